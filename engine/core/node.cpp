@@ -1,0 +1,365 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/scene_tree.h"
+#include "engine/core/tween.h"
+#include "engine/engine.h"
+#include "engine/io/log.h"
+
+namespace engine {
+
+// ---- Routine -------------------------------------------------------------------------------
+
+Routine::Routine(Node* owner, Task<> task) : owner_(owner), task_(std::move(task)) {}
+
+Routine::~Routine() { token_->alive = false; }
+
+void Routine::start() {
+    task_.handle().promise().routine = this;
+    resume(task_.handle());
+}
+
+void Routine::wake(std::coroutine_handle<> h) {
+    CallQueue* queue = owner_ ? owner_->call_queue() : nullptr;
+    if (!queue) {
+        // Outside a tree there is no end of step to wait for.
+        resume(h);
+        return;
+    }
+    queue->push([this, h] { resume(h); }, token_);
+}
+
+void Routine::resume(std::coroutine_handle<> h) {
+    running_ = true;
+    h.resume();
+    running_ = false;
+    if (orphaned_) {
+        delete this;  // the owner died while we ran and handed us over to ourselves
+        return;
+    }
+    if (task_.done()) owner_->finish_routine(this);  // destroys this routine
+}
+
+void Routine::orphan() {
+    orphaned_ = true;
+    token_->alive = false;
+    owner_ = nullptr;
+}
+
+// ---- Node ----------------------------------------------------------------------------------
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() {
+    for (auto& r : routines_) {
+        if (r->running()) {
+            r->orphan();
+            (void)r.release();
+        }
+    }
+    routines_.clear();
+    children_.clear();
+}
+
+std::string Node::get_path() const {
+    std::vector<const Node*> chain;
+    for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
+    std::string path = tree_ ? "" : chain.back()->name_;
+    for (auto it = chain.rbegin() + (tree_ ? 0 : 1); it != chain.rend(); ++it) {
+        path += "/" + (*it)->name_;
+    }
+    return path;
+}
+
+Node* Node::get_child(size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+std::vector<Node*> Node::get_children() const {
+    std::vector<Node*> out;
+    out.reserve(children_.size());
+    for (const auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+int Node::get_index() const {
+    if (!parent_) return -1;
+    for (size_t i = 0; i < parent_->children_.size(); ++i)
+        if (parent_->children_[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void Node::add_child_node(std::unique_ptr<Node> child, int index) {
+    if (!child) return;
+    Node* raw = child.get();
+    raw->parent_ = this;
+    if (index < 0 || static_cast<size_t>(index) >= children_.size()) {
+        children_.push_back(std::move(child));
+    } else {
+        children_.insert(children_.begin() + index, std::move(child));
+    }
+    if (tree_) {
+        tree_->mark_process_lists_dirty();
+        raw->propagate_enter(tree_);
+        raw->propagate_ready();
+    }
+}
+
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+    if (!child || child->parent_ != this) return nullptr;
+    SceneTree* tree = tree_;
+    if (tree) child->propagate_exit();
+    // Exit hooks may have rearranged the children, so look the child up afterwards.
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    if (tree) {
+        tree->mark_process_lists_dirty();
+        owned->propagate_exited();
+    }
+    return owned;
+}
+
+void Node::move_child(Node* child, size_t index) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<long>(index), std::move(owned));
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
+bool Node::is_ancestor_of(const Node* other) const {
+    for (const Node* n = other ? other->parent_ : nullptr; n; n = n->parent_)
+        if (n == this) return true;
+    return false;
+}
+
+Node* Node::get_node_or_null(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const Node* at = this;
+    if (path.front() == '/') {
+        if (!tree_) return nullptr;
+        at = tree_->root();
+        path.remove_prefix(1);
+        // The first name of an absolute path is the root's own.
+        size_t slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        if (first != at->name_) return nullptr;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    while (!path.empty() && at) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            at = at->parent_;
+            continue;
+        }
+        const Node* next = nullptr;
+        for (const auto& c : at->children_) {
+            if (c->name_ == part) {
+                next = c.get();
+                break;
+            }
+        }
+        at = next;
+    }
+    return const_cast<Node*>(at);
+}
+
+Node* Node::get_node(std::string_view path) const {
+    Node* n = get_node_or_null(path);
+    if (!n) {
+        std::string msg = "Node not found: \"" + std::string(path) + "\" (relative to \"" +
+                          get_path() + "\")";
+        if (tree_) {
+            tree_->engine().log().error(msg);
+        } else {
+            log_fallback(msg);
+        }
+    }
+    return n;
+}
+
+Node* Node::find_child(std::string_view name, bool recursive) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c.get();
+    if (!recursive) return nullptr;
+    for (const auto& c : children_)
+        if (Node* found = c->find_child(name, true)) return found;
+    return nullptr;
+}
+
+void Node::add_to_group(std::string_view group) {
+    if (is_in_group(group)) return;
+    groups_.emplace_back(group);
+    if (tree_) tree_->groups_[std::string(group)].push_back(Handle<Node>(this));
+}
+
+void Node::remove_from_group(std::string_view group) {
+    auto it = std::find(groups_.begin(), groups_.end(), group);
+    if (it == groups_.end()) return;
+    groups_.erase(it);
+    if (!tree_) return;
+    auto g = tree_->groups_.find(std::string(group));
+    if (g != tree_->groups_.end()) {
+        std::erase_if(g->second, [this](const Handle<Node>& h) { return h.get_unchecked() == this; });
+    }
+}
+
+bool Node::is_in_group(std::string_view group) const {
+    return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
+}
+
+void Node::set_process(bool enabled) {
+    if (process_ == enabled) return;
+    process_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
+void Node::set_physics_process(bool enabled) {
+    if (physics_process_ == enabled) return;
+    physics_process_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
+void Node::set_process_mode(ProcessMode mode) {
+    process_mode_ = mode;
+    update_effective_mode();
+}
+
+void Node::update_effective_mode() {
+    if (process_mode_ != ProcessMode::INHERIT) {
+        effective_mode_ = process_mode_;
+    } else {
+        effective_mode_ = parent_ ? parent_->effective_mode_ : ProcessMode::PAUSABLE;
+    }
+    for (auto& c : children_)
+        if (c->process_mode_ == ProcessMode::INHERIT) c->update_effective_mode();
+}
+
+bool Node::can_process() const {
+    if (!tree_) return false;
+    switch (effective_mode_) {
+        case ProcessMode::ALWAYS: return true;
+        case ProcessMode::WHEN_PAUSED: return tree_->is_paused();
+        case ProcessMode::DISABLED: return false;
+        default: return !tree_->is_paused();
+    }
+}
+
+Engine& Node::engine() const {
+    if (!tree_) {
+        log_fallback("Node::engine() called on \"" + name_ + "\", which is outside the tree");
+        std::abort();
+    }
+    return tree_->engine();
+}
+
+void Node::queue_free() {
+    if (queued_free_) return;
+    queued_free_ = true;
+    if (tree_) {
+        tree_->queue_delete(this);
+    } else if (parent_) {
+        // Part of a subtree being built: nothing can be processing it, so it goes now.
+        Node* parent = parent_;
+        kill_routines();
+        parent->remove_child(this).reset();
+    }
+    // A free-standing node stays with whoever owns it; it is freed if it enters a tree.
+}
+
+CallQueue* Node::call_queue() const { return tree_ ? &tree_->deferred() : nullptr; }
+
+void Node::call_deferred(std::function<void()> fn) {
+    if (tree_) {
+        tree_->deferred().push(std::move(fn), life_token());
+    } else {
+        fn();
+    }
+}
+
+void Node::start(Task<> routine) {
+    if (!routine.valid()) return;
+    auto r = std::make_unique<Routine>(this, std::move(routine));
+    Routine* raw = r.get();
+    routines_.push_back(std::move(r));
+    raw->start();
+}
+
+void Node::finish_routine(Routine* routine) {
+    auto it = std::find_if(routines_.begin(), routines_.end(),
+                           [routine](const std::unique_ptr<Routine>& r) { return r.get() == routine; });
+    if (it != routines_.end()) routines_.erase(it);
+}
+
+void Node::kill_routines() {
+    for (auto& c : children_) c->kill_routines();
+    for (auto& r : routines_) {
+        if (r->running()) {
+            r->orphan();
+            (void)r.release();
+        }
+    }
+    routines_.clear();
+}
+
+std::shared_ptr<Tween> Node::create_tween() {
+    auto tween = std::make_shared<Tween>(this);
+    if (tree_) {
+        tree_->register_tween(tween);
+    } else {
+        log_fallback("create_tween on \"" + name_ + "\" outside the tree: the tween will not run");
+    }
+    return tween;
+}
+
+void Node::propagate_enter(SceneTree* tree) {
+    tree_ = tree;
+    update_effective_mode();
+    tree->node_entered(this);
+    _enter_tree();
+    tree_entered.emit();
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node* c = children_[i].get();
+        if (!c->tree_) c->propagate_enter(tree);
+    }
+    if (queued_free_) tree->queue_delete(this);
+}
+
+void Node::propagate_ready() {
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
+    if (!ready_done_ && tree_) {
+        ready_done_ = true;
+        _ready();
+        ready.emit();
+    }
+}
+
+void Node::propagate_exit() {
+    for (size_t i = children_.size(); i-- > 0;) {
+        if (i < children_.size() && children_[i]->tree_) children_[i]->propagate_exit();
+    }
+    _exit_tree();
+    tree_exiting.emit();
+    if (tree_) tree_->node_exited(this);
+    tree_ = nullptr;
+}
+
+void Node::propagate_exited() {
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_exited();
+    tree_exited.emit();
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/core/task.h"
+
+namespace engine {
+
+class SceneTree;
+class Engine;
+class Tween;
+
+// How a node behaves while the tree is paused. INHERIT takes the parent's mode (the root's is
+// PAUSABLE); PAUSABLE stops while paused; WHEN_PAUSED runs only while paused; ALWAYS runs
+// whatever the pause; DISABLED never runs.
+enum class ProcessMode : uint8_t { INHERIT, PAUSABLE, WHEN_PAUSED, ALWAYS, DISABLED };
+
+// A node of the scene tree. A parent owns its children; a node outside the tree is owned by
+// whoever holds its unique_ptr. `queue_free` deletes a node in the tree at the end of the step;
+// keep a Handle<Node> (or Handle<T>) to refer to a node that may be freed meanwhile.
+//
+// Hooks, in the order they run: `_enter_tree` (parent before children) each time the node
+// enters the tree, `_ready` once, after all its children are ready, `_process` and
+// `_physics_process` while enabled with set_process / set_physics_process, and `_exit_tree`
+// (children before parent) when it leaves.
+class Node : public Object {
+public:
+    explicit Node(std::string name = "Node");
+    ~Node() override;
+
+    // ---- identity
+    const std::string& get_name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+    // "/root/Main/Player" in the tree, the names from the topmost ancestor outside it.
+    std::string get_path() const;
+
+    // ---- hierarchy
+    Node* get_parent() const { return parent_; }
+    size_t get_child_count() const { return children_.size(); }
+    Node* get_child(size_t index) const;
+    std::vector<Node*> get_children() const;
+    // Position among the parent's children, -1 without a parent.
+    int get_index() const;
+
+    // Adds a child at the end (or at `index`) and gives it back as its own type.
+    template <class T>
+    T* add_child(std::unique_ptr<T> child, int index = -1) {
+        T* raw = child.get();
+        add_child_node(std::unique_ptr<Node>(std::move(child)), index);
+        return raw;
+    }
+    template <class T, class... A>
+    T* add_new(A&&... args) {
+        return add_child(std::make_unique<T>(std::forward<A>(args)...));
+    }
+    // Detaches a child without freeing it; the caller owns it afterwards.
+    std::unique_ptr<Node> remove_child(Node* child);
+    void move_child(Node* child, size_t index);
+    bool is_ancestor_of(const Node* other) const;
+
+    // "A/B", "../Sibling", "/root/App" or "." relative to this node; null when nothing is there.
+    Node* get_node_or_null(std::string_view path) const;
+    // Like get_node_or_null, but a missing node is logged as an error.
+    Node* get_node(std::string_view path) const;
+    template <class T>
+    T* get_node_as(std::string_view path) const {
+        return dynamic_cast<T*>(get_node(path));
+    }
+    // The first descendant (depth first, in child order) with this name.
+    Node* find_child(std::string_view name, bool recursive = true) const;
+    template <class T>
+    T* find_child_as(std::string_view name) const {
+        return dynamic_cast<T*>(find_child(name));
+    }
+
+    // ---- groups
+    void add_to_group(std::string_view group);
+    void remove_from_group(std::string_view group);
+    bool is_in_group(std::string_view group) const;
+    const std::vector<std::string>& get_groups() const { return groups_; }
+
+    // ---- processing
+    void set_process(bool enabled);
+    bool is_processing() const { return process_; }
+    void set_physics_process(bool enabled);
+    bool is_physics_processing() const { return physics_process_; }
+    void set_process_mode(ProcessMode mode);
+    ProcessMode get_process_mode() const { return process_mode_; }
+    // The mode after inheritance (PAUSABLE for INHERIT up to the root).
+    ProcessMode effective_process_mode() const { return effective_mode_; }
+    // Whether this node runs now, given the tree's pause and its process mode.
+    bool can_process() const;
+
+    // ---- tree
+    bool is_inside_tree() const { return tree_ != nullptr; }
+    bool is_node_ready() const { return ready_done_; }
+    SceneTree* get_tree() const { return tree_; }
+    Engine& engine() const;  // only inside the tree
+    void queue_free();
+    bool is_queued_for_deletion() const { return queued_free_; }
+    CallQueue* call_queue() const override;
+    // Runs `fn` at the end of the step, unless this node is gone by then.
+    void call_deferred(std::function<void()> fn);
+
+    // ---- routines
+    // Starts a routine owned by this node: it runs until it first waits, and is destroyed when
+    // it ends or when this node is freed.
+    void start(Task<> routine);
+    size_t routine_count() const { return routines_.size(); }
+    // A tween bound to this node: it stops when the node is freed and follows its process mode.
+    std::shared_ptr<Tween> create_tween();
+
+    Signal<> tree_entered;
+    Signal<> tree_exiting;
+    Signal<> tree_exited;
+    Signal<> ready;
+
+protected:
+    virtual void _enter_tree() {}
+    virtual void _ready() {}
+    virtual void _exit_tree() {}
+    virtual void _process(double /*delta*/) {}
+    virtual void _physics_process(double /*delta*/) {}
+
+private:
+    friend class SceneTree;
+    friend class Routine;
+
+    void add_child_node(std::unique_ptr<Node> child, int index);
+    void propagate_enter(SceneTree* tree);
+    void propagate_ready();
+    void propagate_exit();
+    void propagate_exited();
+    void update_effective_mode();
+    void finish_routine(Routine* routine);
+    // Destroys this node's routines and those below it, before the node itself is deleted.
+    void kill_routines();
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    SceneTree* tree_ = nullptr;
+    std::vector<std::string> groups_;
+    std::vector<std::unique_ptr<Routine>> routines_;
+    ProcessMode process_mode_ = ProcessMode::INHERIT;
+    ProcessMode effective_mode_ = ProcessMode::PAUSABLE;
+    bool process_ = false;
+    bool physics_process_ = false;
+    bool ready_done_ = false;
+    bool queued_free_ = false;
+};
+
+}  // namespace engine

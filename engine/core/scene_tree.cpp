@@ -1,0 +1,219 @@
+#include "engine/core/scene_tree.h"
+
+#include <algorithm>
+
+#include "engine/core/timer.h"
+#include "engine/core/tween.h"
+#include "engine/engine.h"
+#include "engine/io/log.h"
+
+namespace engine {
+
+SceneTree::SceneTree(Engine& engine) : engine_(engine) {
+    root_ = std::make_unique<Node>("root");
+    root_->propagate_enter(this);
+    root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+    pending_scene_.reset();
+    root_->kill_routines();
+    root_->propagate_exit();
+    root_->propagate_exited();
+    root_.reset();
+}
+
+void SceneTree::add_service_node(std::unique_ptr<Node> service) {
+    root_->add_child(std::move(service), static_cast<int>(service_count_++));
+}
+
+Node* SceneTree::service(std::string_view name) const {
+    for (size_t i = 0; i < service_count_ && i < root_->get_child_count(); ++i) {
+        Node* n = root_->get_child(i);
+        if (n->get_name() == name) return n;
+    }
+    return nullptr;
+}
+
+Error SceneTree::change_scene(std::string_view path) {
+    auto scene = engine_.scenes().instance(path);
+    if (!scene) {
+        engine_.log().error("Cannot change to the scene \"" + std::string(path) +
+                            "\": no scene is registered under that path");
+        return Error::NOT_FOUND;
+    }
+    change_scene_to(std::move(scene));
+    return Error::OK;
+}
+
+void SceneTree::change_scene_to(std::unique_ptr<Node> scene) { pending_scene_ = std::move(scene); }
+
+void SceneTree::apply_scene_change() {
+    if (!pending_scene_) return;
+    if (Node* old = current_scene_.get()) {
+        old->kill_routines();
+        root_->remove_child(old).reset();
+    }
+    std::unique_ptr<Node> scene = std::move(pending_scene_);
+    current_scene_ = Handle<Node>(scene.get());
+    root_->add_child(std::move(scene));
+}
+
+void SceneTree::set_pause(bool paused) { paused_ = paused; }
+
+void SceneTree::quit(int exit_code) {
+    quit_requested_ = true;
+    exit_code_ = exit_code;
+}
+
+void SceneTree::physics_step() {
+    ++physics_frames_;
+    physics_frame.emit();
+    if (physics_stepper_ && !paused_) physics_stepper_->physics_step(PHYSICS_DELTA);
+    run_timers(true, PHYSICS_DELTA);
+    if (process_lists_dirty_) rebuild_process_lists();
+    const size_t count = physics_list_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Node* n = physics_list_[i].get();
+        if (n && n->physics_process_ && n->tree_ && n->can_process()) n->_physics_process(PHYSICS_DELTA);
+    }
+    finish_step();
+}
+
+void SceneTree::idle_step(double delta) {
+    ++idle_frames_;
+    process_frame.emit();
+    run_timers(false, delta);
+    run_tweens(delta);
+    if (process_lists_dirty_) rebuild_process_lists();
+    const size_t count = process_list_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Node* n = process_list_[i].get();
+        if (n && n->process_ && n->tree_ && n->can_process()) n->_process(delta);
+    }
+    finish_step();
+    if (pending_scene_) {
+        apply_scene_change();
+        finish_step();
+    }
+}
+
+void SceneTree::finish_step() {
+    do {
+        deferred_.flush();
+        flush_frees();
+    } while (!deferred_.empty());
+}
+
+void SceneTree::flush_frees() {
+    while (!free_queue_.empty()) {
+        std::vector<Handle<Node>> batch;
+        batch.swap(free_queue_);
+        for (auto& h : batch) {
+            Node* n = h.get();
+            if (!n || n == root_.get()) continue;
+            Node* parent = n->get_parent();
+            if (!parent) continue;  // detached meanwhile: its new owner decides
+            n->kill_routines();
+            parent->remove_child(n).reset();
+        }
+    }
+}
+
+void SceneTree::queue_delete(Node* node) { free_queue_.push_back(Handle<Node>(node)); }
+
+void SceneTree::node_entered(Node* node) {
+    process_lists_dirty_ = true;
+    for (const auto& g : node->groups_) groups_[g].push_back(Handle<Node>(node));
+    if (auto* timer = dynamic_cast<Timer*>(node)) register_timer(timer);
+}
+
+void SceneTree::node_exited(Node* node) {
+    process_lists_dirty_ = true;
+    for (const auto& g : node->groups_) {
+        auto it = groups_.find(g);
+        if (it == groups_.end()) continue;
+        std::erase_if(it->second, [node](const Handle<Node>& h) { return h.get_unchecked() == node; });
+    }
+    if (auto* timer = dynamic_cast<Timer*>(node)) unregister_timer(timer);
+}
+
+void SceneTree::rebuild_process_lists() {
+    process_list_.clear();
+    physics_list_.clear();
+    std::vector<Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n->process_) process_list_.emplace_back(n);
+        if (n->physics_process_) physics_list_.emplace_back(n);
+        for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
+    }
+    process_lists_dirty_ = false;
+}
+
+void SceneTree::register_timer(Timer* timer) {
+    auto& list = timer->process_callback() == Timer::Callback::PHYSICS ? physics_timers_ : idle_timers_;
+    list.emplace_back(timer);
+}
+
+void SceneTree::unregister_timer(Timer* timer) {
+    for (auto* list : {&idle_timers_, &physics_timers_}) {
+        for (auto& h : *list)
+            if (h.get_unchecked() == timer) h.reset();
+    }
+}
+
+void SceneTree::run_timers(bool physics, double delta) {
+    auto& list = physics ? physics_timers_ : idle_timers_;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Timer* t = list[i].get()) t->advance(delta);
+    }
+    std::erase_if(list, [](const Handle<Timer>& h) { return !h.is_valid(); });
+
+    const size_t tree_count = tree_timers_.size();
+    for (size_t i = 0; i < tree_count; ++i) {
+        std::shared_ptr<TreeTimer> t = tree_timers_[i];
+        if (t->physics_ == physics) t->advance(delta);
+    }
+    std::erase_if(tree_timers_, [](const std::shared_ptr<TreeTimer>& t) { return t->is_done(); });
+}
+
+std::shared_ptr<TreeTimer> SceneTree::create_timer(double seconds, Node* owner, bool physics) {
+    auto timer = std::make_shared<TreeTimer>(seconds, Handle<Node>(owner), owner != nullptr, physics);
+    tree_timers_.push_back(timer);
+    return timer;
+}
+
+void SceneTree::register_tween(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }
+
+void SceneTree::run_tweens(double delta) {
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Tween> t = tweens_[i];
+        t->step(delta);
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->is_valid(); });
+}
+
+std::vector<Node*> SceneTree::get_nodes_in_group(std::string_view group) const {
+    std::vector<Node*> out;
+    auto it = groups_.find(std::string(group));
+    if (it == groups_.end()) return out;
+    for (const auto& h : it->second)
+        if (Node* n = h.get()) out.push_back(n);
+    return out;
+}
+
+Node* SceneTree::get_first_node_in_group(std::string_view group) const {
+    auto it = groups_.find(std::string(group));
+    if (it == groups_.end()) return nullptr;
+    for (const auto& h : it->second)
+        if (Node* n = h.get()) return n;
+    return nullptr;
+}
+
+size_t SceneTree::group_size(std::string_view group) const { return get_nodes_in_group(group).size(); }
+
+}  // namespace engine

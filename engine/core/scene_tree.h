@@ -1,0 +1,152 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/call_queue.h"
+#include "engine/core/error.h"
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
+
+namespace engine {
+
+class Engine;
+class Timer;
+class TreeTimer;
+class Tween;
+
+// Something stepped at the start of every physics step, before timers and nodes: the overlap
+// detection of the 2D world.
+class PhysicsStepper {
+public:
+    virtual ~PhysicsStepper() = default;
+    virtual void physics_step(double delta) = 0;
+};
+
+// The scene tree: a root node holding the global services (in the order they were added) and
+// then the current scene. It is stepped from outside, a fixed physics step at a time and an
+// idle step per drawn frame:
+//
+//   physics step: physics_frame signal, overlap detection and its signals, physics timers,
+//                 _physics_process, deferred calls and woken routines until none is left, frees;
+//   idle step:    process_frame signal, idle timers, tweens, _process, deferred calls and
+//                 routines, frees, then a pending scene change (with its own deferred calls
+//                 and frees).
+//
+// The engine root owns the tree; the tree owns every node in it.
+class SceneTree {
+public:
+    static constexpr double PHYSICS_DELTA = 1.0 / 60.0;
+
+    explicit SceneTree(Engine& engine);
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    Engine& engine() const { return engine_; }
+    Node* root() const { return root_.get(); }
+    Node* current_scene() const { return current_scene_.get(); }
+
+    // ---- global services: nodes under the root, kept across scene changes
+    // Adds a service under the root, after the services added before it and before the
+    // current scene. It is found by its node name and by its type.
+    template <class T>
+    T* add_service(std::unique_ptr<T> service) {
+        T* raw = service.get();
+        services_by_type_[std::type_index(typeid(T))] = raw;
+        add_service_node(std::move(service));
+        return raw;
+    }
+    Node* service(std::string_view name) const;
+    template <class T>
+    T* service() const {
+        auto it = services_by_type_.find(std::type_index(typeid(T)));
+        return it == services_by_type_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // ---- scenes
+    // Replaces the current scene at the end of the idle step. Fails at once for an unknown path.
+    Error change_scene(std::string_view path);
+    void change_scene_to(std::unique_ptr<Node> scene);
+    bool has_pending_scene_change() const { return pending_scene_ != nullptr; }
+
+    // ---- pause
+    void set_pause(bool paused);
+    bool is_paused() const { return paused_; }
+
+    // ---- stepping
+    void physics_step();
+    void idle_step(double delta);
+    uint64_t physics_frame_count() const { return physics_frames_; }
+    uint64_t idle_frame_count() const { return idle_frames_; }
+    Signal<> physics_frame;  // emitted as each physics step begins
+    Signal<> process_frame;  // emitted as each idle step begins
+    void set_physics_stepper(PhysicsStepper* stepper) { physics_stepper_ = stepper; }
+
+    void quit(int exit_code = 0);
+    bool quit_requested() const { return quit_requested_; }
+    int exit_code() const { return exit_code_; }
+
+    // ---- deferred work
+    CallQueue& deferred() { return deferred_; }
+    // Deletes every node queued for freeing now (the end of a step does this by itself).
+    void flush_frees();
+
+    // ---- groups
+    std::vector<Node*> get_nodes_in_group(std::string_view group) const;
+    Node* get_first_node_in_group(std::string_view group) const;
+    size_t group_size(std::string_view group) const;
+
+    // ---- timers
+    // A one-shot timer owned by the tree. With an owner it follows the owner's process mode and
+    // dies with it; without one it runs even while the tree is paused.
+    std::shared_ptr<TreeTimer> create_timer(double seconds, Node* owner = nullptr,
+                                            bool physics = false);
+
+private:
+    friend class Node;
+    friend class Timer;
+
+    void add_service_node(std::unique_ptr<Node> service);
+    void node_entered(Node* node);
+    void node_exited(Node* node);
+    void register_timer(Timer* timer);
+    void unregister_timer(Timer* timer);
+    void register_tween(std::shared_ptr<Tween> tween);
+    void queue_delete(Node* node);
+    void mark_process_lists_dirty() { process_lists_dirty_ = true; }
+    void rebuild_process_lists();
+    void run_timers(bool physics, double delta);
+    void run_tweens(double delta);
+    void finish_step();
+    void apply_scene_change();
+
+    Engine& engine_;
+    std::unique_ptr<Node> root_;
+    size_t service_count_ = 0;
+    std::unordered_map<std::type_index, Node*> services_by_type_;
+    Handle<Node> current_scene_;
+    std::unique_ptr<Node> pending_scene_;
+    bool paused_ = false;
+    bool quit_requested_ = false;
+    int exit_code_ = 0;
+    uint64_t physics_frames_ = 0;
+    uint64_t idle_frames_ = 0;
+    PhysicsStepper* physics_stepper_ = nullptr;
+    CallQueue deferred_;
+    std::vector<Handle<Node>> free_queue_;
+    std::unordered_map<std::string, std::vector<Handle<Node>>> groups_;
+    std::vector<Handle<Node>> process_list_;
+    std::vector<Handle<Node>> physics_list_;
+    bool process_lists_dirty_ = true;
+    std::vector<Handle<Timer>> idle_timers_;
+    std::vector<Handle<Timer>> physics_timers_;
+    std::vector<std::shared_ptr<TreeTimer>> tree_timers_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+};
+
+}  // namespace engine

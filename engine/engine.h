@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/scene_registry.h"
+#include "engine/core/scene_tree.h"
+#include "engine/io/file_system.h"
+#include "engine/io/log.h"
+#include "engine/io/resource.h"
+#include "engine/io/translation.h"
+#include "engine/math/random.h"
+
+namespace engine {
+
+struct EngineOptions {
+    std::filesystem::path res_dir;   // empty: KELB_RES_DIR, else found from the executable
+    std::filesystem::path user_dir;  // empty: KELB_USER_DIR, else the platform's data folder
+    std::optional<uint64_t> seed;    // seeds both random generators; empty: the clock
+    bool quiet = false;              // no console output (lines can still be captured)
+};
+
+// The engine root: owns everything the engine is made of, and nothing outlives it. Tests build
+// a fresh one each; the game builds one in main.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    FileSystem& files() { return files_; }
+    Log& log() { return log_; }
+    ResourceLoader& resources() { return resources_; }
+    Translation& translation() { return translation_; }
+    SceneRegistry& scenes() { return scenes_; }
+    // The shared generator, and a second one for services that draw apart from it.
+    RandomNumberGenerator& rng() { return rng_; }
+    RandomNumberGenerator& second_rng() { return second_rng_; }
+    SceneTree& tree() { return *tree_; }
+
+    // One drawn frame of `real_delta` seconds: as many fixed physics steps as the time calls
+    // for (at most a few, so a slow frame does not snowball), then one idle step.
+    void step_frame(double real_delta);
+    // One physics step and one idle step of a 60th of a second: the headless game, tests and
+    // benchmarks step like this, as fast as they can.
+    void step_fixed();
+
+    // The "res" folder: KELB_RES_DIR, else the first folder named "res" holding project.json
+    // above the executable or the working folder.
+    static std::filesystem::path locate_res_dir();
+    static std::filesystem::path default_user_dir();
+
+private:
+    EngineOptions options_;
+    Log log_;
+    FileSystem files_;
+    ResourceLoader resources_;
+    Translation translation_;
+    SceneRegistry scenes_;
+    RandomNumberGenerator rng_;
+    RandomNumberGenerator second_rng_;
+    double physics_accumulator_ = 0.0;
+    // Last, so that the tree (and every node's exit hooks) goes before the rest.
+    std::unique_ptr<SceneTree> tree_;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/io/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kRes = "res://";
+constexpr std::string_view kUser = "user://";
+
+Error write_all(int fd, std::string_view data, long long limit) {
+    size_t to_write = data.size();
+    if (limit >= 0 && static_cast<size_t>(limit) < to_write) to_write = static_cast<size_t>(limit);
+    size_t done = 0;
+    while (done < to_write) {
+        ssize_t n = ::write(fd, data.data() + done, to_write - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Error::CANT_WRITE;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return limit >= 0 && static_cast<size_t>(limit) < data.size() ? Error::CANT_WRITE : Error::OK;
+}
+
+void sync_dir(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileSystem::FileSystem(fs::path res_dir, fs::path user_dir)
+    : res_dir_(std::move(res_dir)), user_dir_(std::move(user_dir)) {}
+
+fs::path FileSystem::globalize(std::string_view path) const {
+    if (path.substr(0, kRes.size()) == kRes) return res_dir_ / fs::path(path.substr(kRes.size()));
+    if (path.substr(0, kUser.size()) == kUser) return user_dir_ / fs::path(path.substr(kUser.size()));
+    return fs::path(path);
+}
+
+bool FileSystem::file_exists(std::string_view path) const {
+    std::error_code ec;
+    return fs::is_regular_file(globalize(path), ec);
+}
+
+bool FileSystem::dir_exists(std::string_view path) const {
+    std::error_code ec;
+    return fs::is_directory(globalize(path), ec);
+}
+
+Error FileSystem::make_dir_recursive(std::string_view path) const {
+    std::error_code ec;
+    fs::path p = globalize(path);
+    if (fs::is_directory(p, ec)) return Error::OK;
+    fs::create_directories(p, ec);
+    return ec ? Error::CANT_CREATE : Error::OK;
+}
+
+Error FileSystem::list_dir(std::string_view path, std::vector<std::string>& names) const {
+    names.clear();
+    std::error_code ec;
+    fs::directory_iterator it(globalize(path), ec);
+    if (ec) return Error::CANT_OPEN;
+    for (const auto& entry : it) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return Error::OK;
+}
+
+Error FileSystem::list_files(std::string_view path, std::vector<std::string>& names,
+                             std::string_view extension) const {
+    std::vector<std::string> all;
+    Error err = list_dir(path, all);
+    names.clear();
+    if (err != Error::OK) return err;
+    fs::path base = globalize(path);
+    for (auto& n : all) {
+        std::error_code ec;
+        if (!fs::is_regular_file(base / n, ec)) continue;
+        if (!extension.empty() &&
+            (n.size() < extension.size() || n.compare(n.size() - extension.size(), extension.size(), extension) != 0))
+            continue;
+        names.push_back(n);
+    }
+    return Error::OK;
+}
+
+Error FileSystem::read_text(std::string_view path, std::string& out) const {
+    fs::path p = globalize(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return Error::NOT_FOUND;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return Error::CANT_OPEN;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return Error::CANT_READ;
+    out = ss.str();
+    return Error::OK;
+}
+
+Error FileSystem::read_lines(std::string_view path, std::vector<std::string>& lines) const {
+    std::string text;
+    Error err = read_text(path, text);
+    lines.clear();
+    if (err != Error::OK) return err;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return Error::OK;
+}
+
+Error FileSystem::write_atomic(std::string_view path, std::string_view data) const {
+    fs::path target = globalize(path);
+    fs::path tmp = target;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Error::CANT_OPEN;
+    long long limit = fail_after_;
+    fail_after_ = -1;
+    Error err = write_all(fd, data, limit);
+    if (err != Error::OK) {
+        ::close(fd);
+        return err;  // as after a crash: the target is untouched, the temporary file stays
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) return Error::CANT_WRITE;
+    if (::rename(tmp.c_str(), target.c_str()) != 0) return Error::CANT_WRITE;
+    sync_dir(target.parent_path());
+    return Error::OK;
+}
+
+Error FileSystem::remove(std::string_view path) const {
+    std::error_code ec;
+    bool removed = fs::remove(globalize(path), ec);
+    if (ec) return Error::FAILED;
+    return removed ? Error::OK : Error::NOT_FOUND;
+}
+
+Error FileSystem::rename(std::string_view from, std::string_view to) const {
+    std::error_code ec;
+    fs::rename(globalize(from), globalize(to), ec);
+    return ec ? Error::FAILED : Error::OK;
+}
+
+Error FileSystem::copy(std::string_view from, std::string_view to) const {
+    std::string data;
+    Error err = read_text(from, data);
+    if (err != Error::OK) return err;
+    return write_atomic(to, data);
+}
+
+}  // namespace engine

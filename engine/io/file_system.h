@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/error.h"
+
+namespace engine {
+
+// Files of the game: "res://" is the shipped resource folder, "user://" the player's data
+// folder; any other path is used as it is. Failures come back as error codes.
+// Every save goes through `write_atomic`, so a crash mid-write leaves the old file whole.
+class FileSystem {
+public:
+    FileSystem(std::filesystem::path res_dir, std::filesystem::path user_dir);
+
+    const std::filesystem::path& res_dir() const { return res_dir_; }
+    const std::filesystem::path& user_dir() const { return user_dir_; }
+    // The real path of a "res://" or "user://" path.
+    std::filesystem::path globalize(std::string_view path) const;
+
+    bool file_exists(std::string_view path) const;
+    bool dir_exists(std::string_view path) const;
+    Error make_dir_recursive(std::string_view path) const;
+    // Names of the files and folders in a folder, sorted.
+    Error list_dir(std::string_view path, std::vector<std::string>& names) const;
+    // Like list_dir, files only, the names ending in `extension` (all with an empty one).
+    Error list_files(std::string_view path, std::vector<std::string>& names,
+                     std::string_view extension = "") const;
+
+    Error read_text(std::string_view path, std::string& out) const;
+    Error read_lines(std::string_view path, std::vector<std::string>& lines) const;
+
+    // Writes a temporary file in the same folder, flushes it to disk, then renames it over
+    // `path` and flushes the folder.
+    Error write_atomic(std::string_view path, std::string_view data) const;
+    Error remove(std::string_view path) const;
+    Error rename(std::string_view from, std::string_view to) const;
+    Error copy(std::string_view from, std::string_view to) const;
+
+    // For tests: the next atomic write stops after `bytes` bytes as if the process had died,
+    // leaving the temporary file behind and the target untouched.
+    void fail_next_write_after(size_t bytes) { fail_after_ = static_cast<long long>(bytes); }
+
+private:
+    std::filesystem::path res_dir_;
+    std::filesystem::path user_dir_;
+    mutable long long fail_after_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/io/resource.h"
+
+#include "engine/io/file_system.h"
+#include "engine/io/json.h"
+#include "engine/io/log.h"
+
+namespace engine {
+namespace {
+
+std::string normalize(std::string_view path) {
+    std::string p(path);
+    if (p.find("://") == std::string::npos) p = "res://" + p;
+    return p;
+}
+
+std::string extension_of(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return path.substr(dot + 1);
+}
+
+}  // namespace
+
+ResourceLoader::ResourceLoader(FileSystem& files, Log& log) : files_(files), log_(log) {
+    add_loader("json", [this](const std::string& path, Error& error) { return load_json(path, error); });
+}
+
+void ResourceLoader::add_loader(std::string extension, Loader loader) {
+    loaders_[std::move(extension)] = std::move(loader);
+}
+
+void ResourceLoader::add_json_type(std::string type_name, JsonResourceFactory factory) {
+    json_types_[std::move(type_name)] = std::move(factory);
+}
+
+bool ResourceLoader::has_json_type(std::string_view type_name) const {
+    return json_types_.count(std::string(type_name)) > 0;
+}
+
+std::shared_ptr<Resource> ResourceLoader::load(std::string_view path_in) {
+    std::string path = normalize(path_in);
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    auto loader = loaders_.find(extension_of(path));
+    if (loader == loaders_.end()) {
+        log_.error("Cannot load \"" + path + "\": no loader for this kind of file");
+        return nullptr;
+    }
+    if (loading_.count(path)) {
+        log_.error("Cannot load \"" + path + "\": it refers to itself");
+        return nullptr;
+    }
+    loading_.insert(path);
+    Error error = Error::OK;
+    std::shared_ptr<Resource> res = loader->second(path, error);
+    loading_.erase(path);
+    if (!res) {
+        log_.error("Cannot load \"" + path + "\": " + error_name(error) + " (error code " +
+                   std::to_string(error_code(error)) + ")");
+        return nullptr;
+    }
+    res->set_resource_path(path);
+    cache_[path] = res;
+    return res;
+}
+
+std::shared_ptr<Resource> ResourceLoader::load_json(const std::string& path, Error& error) {
+    std::string text;
+    error = files_.read_text(path, text);
+    if (error != Error::OK) return nullptr;
+    Variant data;
+    json::ParseError pe;
+    error = json::parse(text, data, &pe);
+    if (error != Error::OK) {
+        log_.error(path + ":" + std::to_string(pe.line) + ": " + pe.message);
+        return nullptr;
+    }
+    const std::string& type = data.get("type").as_string();
+    auto factory = json_types_.find(type);
+    if (!data.is_dictionary() || factory == json_types_.end()) {
+        log_.error(path + ": unknown resource type \"" + type + "\"");
+        error = Error::INVALID_DATA;
+        return nullptr;
+    }
+    auto res = factory->second(data.as_dict(), *this);
+    if (!res) error = Error::INVALID_DATA;
+    return res;
+}
+
+bool ResourceLoader::exists(std::string_view path) const {
+    std::string p = normalize(path);
+    return cache_.count(p) > 0 || files_.file_exists(p);
+}
+
+void ResourceLoader::add(std::string_view path, std::shared_ptr<Resource> resource) {
+    std::string p = normalize(path);
+    if (resource) resource->set_resource_path(p);
+    cache_[p] = std::move(resource);
+}
+
+std::shared_ptr<Resource> ResourceLoader::cached(std::string_view path) const {
+    auto it = cache_.find(normalize(path));
+    return it == cache_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine

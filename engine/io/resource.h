@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/error.h"
+#include "engine/core/object.h"
+#include "engine/core/variant.h"
+
+namespace engine {
+
+class FileSystem;
+class Log;
+
+// Shared data loaded from a file: one path, one instance, shared by every holder (a write to it
+// is seen by all). Held by shared_ptr; the loader's cache keeps it for the engine's lifetime.
+class Resource : public Object {
+public:
+    const std::string& resource_path() const { return path_; }
+    void set_resource_path(std::string path) { path_ = std::move(path); }
+
+private:
+    std::string path_;
+};
+
+class ResourceLoader;
+
+// Builds a resource of one type from the JSON object of its file. `load` reads nested resources
+// named by path through the same loader.
+using JsonResourceFactory =
+    std::function<std::shared_ptr<Resource>(const Dictionary& data, ResourceLoader& loader)>;
+
+// Loads resources by path through loaders registered by file extension, and caches them.
+// JSON resource files name their type in the key "type"; each type has a registered factory.
+// A failed load gives null, logs one line and is tried again next time.
+class ResourceLoader {
+public:
+    using Loader = std::function<std::shared_ptr<Resource>(const std::string& path, Error& error)>;
+
+    ResourceLoader(FileSystem& files, Log& log);
+
+    // `extension` without the dot: "png", "svg", "ogg".
+    void add_loader(std::string extension, Loader loader);
+    void add_json_type(std::string type_name, JsonResourceFactory factory);
+    bool has_json_type(std::string_view type_name) const;
+
+    std::shared_ptr<Resource> load(std::string_view path);
+    template <class T>
+    std::shared_ptr<T> load_as(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(load(path));
+    }
+    // Whether a file or a cached resource is there.
+    bool exists(std::string_view path) const;
+    // Puts a resource built in code under a path.
+    void add(std::string_view path, std::shared_ptr<Resource> resource);
+    std::shared_ptr<Resource> cached(std::string_view path) const;
+    size_t cache_size() const { return cache_.size(); }
+    void clear_cache() { cache_.clear(); }
+
+    FileSystem& files() { return files_; }
+
+private:
+    std::shared_ptr<Resource> load_json(const std::string& path, Error& error);
+
+    FileSystem& files_;
+    Log& log_;
+    std::unordered_map<std::string, Loader> loaders_;
+    std::unordered_map<std::string, JsonResourceFactory> json_types_;
+    std::unordered_map<std::string, std::shared_ptr<Resource>> cache_;
+    std::unordered_set<std::string> loading_;  // to refuse a file that includes itself
+};
+
+}  // namespace engine

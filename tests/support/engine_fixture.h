@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "support/temp_dir.h"
+
+namespace test_support {
+
+// A fresh engine per test: its own user folder, the shipped res folder, seeded generators,
+// a quiet console with every line captured. Step the tree by hand.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() {
+        engine::EngineOptions o;
+        o.user_dir = user_.path();
+        o.seed = 12345;
+        o.quiet = true;
+        engine_ = std::make_unique<engine::Engine>(o);
+        engine_->log().set_capture(true);
+    }
+
+    engine::Engine& eng() { return *engine_; }
+    engine::SceneTree& tree() { return engine_->tree(); }
+    engine::Node* root() { return tree().root(); }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine_->step_fixed();
+    }
+    const std::filesystem::path& user_dir() const { return user_.path(); }
+
+    TempDir user_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace test_support
