@@ -8,7 +8,7 @@ deps:
 
 run: deps
 	cmake --preset release
-	cmake --build --preset release --target game -j $(JOBS)
+	cmake --build --preset release --target game_app -j $(JOBS)
 	./build/release/apps/game/game
 
 test: deps
