@@ -58,6 +58,16 @@ std::string character_row(const std::string& id) {
     return row;
 }
 
+// A JSON array of the given row texts.
+std::string array_of(const std::vector<std::string>& rows) {
+    std::string out = "[";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i) out.append(", ");
+        out.append(rows[i]);
+    }
+    return out.append("]");
+}
+
 TEST(ConfigTypes, AsksForEveryTableOnceInTheModulesOrder) {
     FakeLoader loader;
     game::Types types(loader);
@@ -93,7 +103,7 @@ TEST(ConfigTypes, KeepsBothRowsOfOneIdInTheListAndTheLaterInTheMap) {
 
 TEST(ConfigTypes, NumericIdsAreRealsFoundByNumberNeverByText) {
     FakeLoader loader;
-    loader.set("game_dtcharacter", "[" + character_row("10001") + "]");
+    loader.set("game_dtcharacter", array_of({character_row("10001")}));
     game::Types types(loader);
     ASSERT_FALSE(types.error());
     const game::GameDRCharacter* tinker = types.DTCharacter.get(10001.0);
@@ -147,8 +157,9 @@ TEST(ConfigTypes, ExpireTimeMayBeAbsentOrNull) {
     const std::string rest = R"("name": "ITEM", "desc": "", "price": 0, "upgrade_to_item_id": 0,
         "batch_useable": true, "quality": 1, "exchange_stream": {"id": 15000, "num": 1},
         "exchange_list": [], "exchange_column": {"id": 15000, "num": 2}})";
-    loader.set("item_tbitem", "[{\"id\": 1, " + rest + ", {\"id\": 2, \"expire_time\": null, " +
-                                  rest + ", {\"id\": 3, \"expire_time\": 86400, " + rest + "]");
+    loader.set("item_tbitem", array_of({R"({"id": 1, )" + rest,
+                                        R"({"id": 2, "expire_time": null, )" + rest,
+                                        R"({"id": 3, "expire_time": 86400, )" + rest}));
     game::Types types(loader);
     ASSERT_FALSE(types.error()) << types.error()->line();
     EXPECT_TRUE(types.TbItem.get(1)->expire_time.is_nil());
@@ -250,7 +261,7 @@ TEST(ConfigTypes, BrokenTablesAreNamedByFileRowAndKey) {
 
 TEST(ConfigTypes, FirstBrokenTableIsTheOneReportedAndStaysEmpty) {
     FakeLoader loader;
-    loader.set("game_dtcharacter", "[" + character_row("10001") + R"(, {"id": 10002}])");
+    loader.set("game_dtcharacter", array_of({character_row("10001"), R"({"id": 10002})"}));
     loader.set("game_dtwaveunit", "[1]");
     game::Types types(loader);
     ASSERT_TRUE(types.error());

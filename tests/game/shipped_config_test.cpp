@@ -80,9 +80,13 @@ protected:
         for (const auto& r : t().DTGameZoneReward.get_data_list()) {
             for (const auto& chest : r.rewards) all("zone chest", chest.rewards);
         }
-        for (const auto& r : t().DTChallenge.get_data_list()) out.emplace_back("challenge", &r.exchange);
+        for (const auto& r : t().DTChallenge.get_data_list()) {
+            out.emplace_back("challenge", &r.exchange);
+        }
         for (const auto& r : t().DTTaskDaily.get_data_list()) out.emplace_back("task", &r.exchange);
-        for (const auto& r : t().DTSevenDay.get_data_list()) out.emplace_back("seven-day task", &r.exchange);
+        for (const auto& r : t().DTSevenDay.get_data_list()) {
+            out.emplace_back("seven-day task", &r.exchange);
+        }
         return out;
     }
 
@@ -164,6 +168,37 @@ TEST_F(ShippedConfig, EveryGoalNamesAConditionAndCharacterGoalsTheirCharacter) {
                                                   : "CHARACTER" + n + "_UNLOCKED";
         EXPECT_EQ(c.key.to_string(), expected) << "condition " << id;
         EXPECT_EQ(id % 1000, std::stoi(n));
+    }
+}
+
+// A goal whose event its service never counts can never be reached: each kind of goal uses
+// only the event names that its service is told of.
+TEST_F(ShippedConfig, GoalsUseTheEventNamesOfTheirService) {
+    const std::set<std::string> challenge = {
+        "PLAY_CHALLENGE", "ENEMY", "BOSS", "MATERIAL", "CHARACTER_PASS_DIFFICULTY", "TREE", "HEAL",
+        "CANNON", "SPEED", "DIAMOND", "GOLD", "BUY_POWER", "PLAYER_LEVEL", "CHARATER_LEVEL",
+        "CHEST_OPEN", "PAY_COUNT", "PATROL", "LOW_MASTERY", "HIGH_MASTERY"};
+    const std::set<std::string> daily = {
+        "LOGIN_COUNT", "PLAY_COUNT", "PLAY_CHALLENGE", "WAVE", "ENEMY", "GOLD", "SPEND_POWER",
+        "BUY_POWER", "PLAYER_LEVEL", "CHARATER_LEVEL", "CHEST_OPEN", "WATCH_AD", "PAY_COUNT",
+        "PATROL", "QUICK_PATROL"};
+    const std::set<std::string> seven_day = {
+        "LOGIN_COUNT", "ENEMY", "GOLD", "DIAMOND_2", "PLAYER_LEVEL", "CHARACTER_PIECE",
+        "CHEST_OPEN", "QUICK_PATROL", "MASTERY", "HIGH_MASTERY", "CHARACTER_PASS_DIFFICULTY"};
+    auto key_of = [&](const ItemItemExchange& condition) {
+        const game::ItemConditionItem* row = t().TbConditionItem.get(condition.id);
+        return row ? row->key.to_string() : std::string();
+    };
+    for (const auto& r : t().DTChallenge.get_data_list()) {
+        const std::string key = key_of(r.condition);
+        const bool per_character = whole(r.condition.id) > 70000 && whole(r.condition.id) < 73000;
+        EXPECT_TRUE(challenge.count(key) || per_character) << key;
+    }
+    for (const auto& r : t().DTTaskDaily.get_data_list()) {
+        EXPECT_TRUE(daily.count(key_of(r.condition))) << key_of(r.condition);
+    }
+    for (const auto& r : t().DTSevenDay.get_data_list()) {
+        EXPECT_TRUE(seven_day.count(key_of(r.condition))) << key_of(r.condition);
     }
 }
 
@@ -330,11 +365,14 @@ TEST_F(ShippedConfig, StoreHoldsTheFixedProducts) {
     EXPECT_EQ(whole(rows[1].usetype), 0);
     EXPECT_FALSE(is(rows[1].buyType, game::Gameget_type::AD));
     int ad_rows = 0;
-    for (const auto& r : rows) ad_rows += whole(r.usetype) == 0 && is(r.buyType, game::Gameget_type::AD);
+    for (const auto& r : rows) {
+        ad_rows += whole(r.usetype) == 0 && is(r.buyType, game::Gameget_type::AD);
+    }
     EXPECT_EQ(ad_rows, 1);
 
     const std::map<std::string, game::Gameiap_type> fixed = {
-        {"dailypack", game::Gameiap_type::daily_pack}, {"growthgift", game::Gameiap_type::growth_gift},
+        {"dailypack", game::Gameiap_type::daily_pack},
+        {"growthgift", game::Gameiap_type::growth_gift},
         {"advancegrowthgift", game::Gameiap_type::growth_gift},
         {"heropack0", game::Gameiap_type::hero_pack}, {"heropack1", game::Gameiap_type::hero_pack},
         {"heropack2", game::Gameiap_type::hero_pack}, {"johnpack", game::Gameiap_type::hero_pack},
@@ -395,7 +433,9 @@ TEST_F(ShippedConfig, ChestsGiftsAndNoticesHaveTheirFixedRows) {
 
     const auto& percent = t().DTDiamondGainRolePercent.get_data_list();
     ASSERT_FALSE(percent.empty());
-    for (size_t i = 0; i < percent.size(); ++i) EXPECT_EQ(whole(percent[i].id), static_cast<int>(i) + 1);
+    for (size_t i = 0; i < percent.size(); ++i) {
+        EXPECT_EQ(whole(percent[i].id), static_cast<int>(i) + 1);
+    }
     EXPECT_EQ(whole(percent.back().percent), 100);  // the count of openings stays in the table
 
     EXPECT_NE(t().DTGift.get(1001), nullptr);
@@ -469,7 +509,9 @@ TEST_F(ShippedConfig, CalendarsTalentsFundAndPatrolHaveTheirShapes) {
         last = whole(fund[i].level);
     }
     // Patrol income for every player level from 0 to 100 (row = level + 1).
-    for (int level = 0; level <= 100; ++level) EXPECT_NE(t().DTPartrol.get(level + 1), nullptr) << level;
+    for (int level = 0; level <= 100; ++level) {
+        EXPECT_NE(t().DTPartrol.get(level + 1), nullptr) << level;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 namespace game {
 
-ConfigRowReader::ConfigRowReader(const engine::Dictionary& row, ConfigFault& fault, std::string path)
+ConfigRowReader::ConfigRowReader(const engine::Dictionary& row, ConfigFault& fault,
+                                 std::string path)
     : row_(row), fault_(fault), path_(std::move(path)) {}
 
 engine::Variant ConfigRowReader::plain(std::string_view key) {

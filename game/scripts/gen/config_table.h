@@ -59,7 +59,9 @@ std::optional<ConfigError> ConfigTable<Record>::build(std::string_view file,
                                                       const engine::Variant& content) {
     _data_map.clear();
     _data_list.clear();
-    if (!content.is_array()) return ConfigError{std::string(file), 0, {}, {}, "holds no array of rows"};
+    if (!content.is_array()) {
+        return ConfigError{std::string(file), 0, {}, {}, "holds no array of rows"};
+    }
     const engine::Array& rows = content.as_array();
     _data_list.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -74,7 +76,8 @@ std::optional<ConfigError> ConfigTable<Record>::build(std::string_view file,
         Record record(reader);
         if (fault) {
             _data_list.clear();
-            return ConfigError{std::string(file), position, row.get("id"), fault.key, fault.problem};
+            return ConfigError{std::string(file), position, row.get("id"), fault.key,
+                               fault.problem};
         }
         _data_list.push_back(std::move(record));
     }
