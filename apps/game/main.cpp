@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/window.h"
+#include "game/singletons/config_file_loader.h"
 #include "placeholder_scene.h"
 
 namespace {
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     if (headless) use_dummy_drivers();
 
     engine::Engine eng;
+    if (std::string problem = game::load_config_tables(eng.files()).problem; !problem.empty()) {
+        eng.log().error(problem);
+        return 1;
+    }
     eng.scenes().add("placeholder", [] { return std::make_unique<PlaceholderScene>(); });
     eng.tree().change_scene("placeholder");
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/variant.h"
+#include "game/scripts/gen/config_error.h"
+#include "game/scripts/gen/config_row_reader.h"
+
+namespace game {
+
+// Hashes record ids the way Variant compares them: numbers by their real value (so 10001 and
+// 10001.0 meet), texts by their characters; a number never meets a text.
+struct ConfigKeyHash {
+    size_t operator()(const engine::Variant& key) const;
+};
+
+// One configuration table: its records in file order and a map from each record's `id` to the
+// record. Both are filled once by `build` and never change afterwards; readers hold pointers
+// into the table for as long as the table lives. Not copyable, since the map points into the
+// list.
+template <class Record>
+class ConfigTable {
+public:
+    using Map = std::unordered_map<engine::Variant, const Record*, ConfigKeyHash>;
+
+    ConfigTable() = default;
+    ConfigTable(const ConfigTable&) = delete;
+    ConfigTable& operator=(const ConfigTable&) = delete;
+    ConfigTable(ConfigTable&&) = default;
+    ConfigTable& operator=(ConfigTable&&) = default;
+
+    // Fills the table from the parsed content of its file `file`. A later row with the id of an
+    // earlier one replaces it in the map; both stay in the list. On a malformed file or row the
+    // table stays empty and the answer says where.
+    std::optional<ConfigError> build(std::string_view file, const engine::Variant& content);
+
+    // The record whose id equals `key`, or null. A number finds a real id of the same value; a
+    // text finds the same text.
+    const Record* get(const engine::Variant& key) const {
+        auto it = _data_map.find(key);
+        return it == _data_map.end() ? nullptr : it->second;
+    }
+    // The table's own map and list (not copies).
+    const Map& get_data_map() const { return _data_map; }
+    const std::vector<Record>& get_data_list() const { return _data_list; }
+
+private:
+    std::vector<Record> _data_list;
+    Map _data_map;
+};
+
+template <class Record>
+std::optional<ConfigError> ConfigTable<Record>::build(std::string_view file,
+                                                      const engine::Variant& content) {
+    _data_map.clear();
+    _data_list.clear();
+    if (!content.is_array()) {
+        return ConfigError{std::string(file), 0, {}, {}, "holds no array of rows"};
+    }
+    const engine::Array& rows = content.as_array();
+    _data_list.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int position = static_cast<int>(i) + 1;
+        if (!rows[i].is_dictionary()) {
+            _data_list.clear();
+            return ConfigError{std::string(file), position, {}, {}, "is not an object"};
+        }
+        const engine::Dictionary& row = rows[i].as_dict();
+        ConfigFault fault;
+        ConfigRowReader reader(row, fault);
+        Record record(reader);
+        if (fault) {
+            _data_list.clear();
+            return ConfigError{std::string(file), position, row.get("id"), fault.key,
+                               fault.problem};
+        }
+        _data_list.push_back(std::move(record));
+    }
+    for (const Record& record : _data_list) _data_map[record.id] = &record;
+    return std::nullopt;
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/singletons/config_file_loader.h"
+
+#include "engine/io/json.h"
+
+namespace game {
+
+engine::Variant ConfigFileLoader::call(std::string_view name) {
+    const std::string path = std::string(CONFIG_FOLDER) + std::string(name) + ".json";
+    auto fail = [&](const std::string& why) {
+        if (failure_.empty()) failure_ = "config: " + path + " " + why;
+        return engine::Variant();
+    };
+    std::string text;
+    if (engine::Error err = files_.read_text(path, text); err != engine::Error::OK) {
+        return fail(std::string("cannot be read (") + engine::error_name(err) + ")");
+    }
+    engine::Variant content;
+    engine::json::ParseError where;
+    if (engine::json::parse(text, content, &where) != engine::Error::OK) {
+        return fail("does not parse: " + where.message);
+    }
+    return content;
+}
+
+LoadedConfig load_config_tables(const engine::FileSystem& files) {
+    ConfigFileLoader loader(files);
+    auto types = std::make_unique<Types>(loader);
+    // A file that could not be read or parsed is also the table that stopped the build; the
+    // loader's line says more about it.
+    if (!loader.failure().empty()) return {nullptr, loader.failure()};
+    if (types->error()) return {nullptr, types->error()->line()};
+    return {std::move(types), {}};
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/io/file_system.h"
+#include "game/scripts/gen/config_loader.h"
+#include "game/scripts/gen/types.h"
+
+namespace game {
+
+// The folder of the configuration tables among the game's resources.
+inline constexpr std::string_view CONFIG_FOLDER = "res://assets/configs/";
+
+// Hands the record module the parsed tables from CONFIG_FOLDER + name + ".json". App will own
+// one; until App exists, start-up makes its own through `load_config_tables`. It keeps a line
+// about the first file that could not be read or parsed.
+class ConfigFileLoader final : public ConfigLoader {
+public:
+    explicit ConfigFileLoader(const engine::FileSystem& files) : files_(files) {}
+
+    engine::Variant call(std::string_view name) override;
+
+    // The first read or parse failure, empty when there was none.
+    const std::string& failure() const { return failure_; }
+
+private:
+    const engine::FileSystem& files_;
+    std::string failure_;
+};
+
+// The tables built from the shipped files, or, when one is broken, the one line that says
+// which file, row and key (then `types` is null). A broken table is a packaging fault:
+// start-up prints the line and stops.
+struct LoadedConfig {
+    std::unique_ptr<Types> types;
+    std::string problem;
+};
+
+LoadedConfig load_config_tables(const engine::FileSystem& files);
+
+}  // namespace game

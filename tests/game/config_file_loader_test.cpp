@@ -1,0 +1,98 @@
+// Start-up's loading of the tables from the resource folder, and the one line it gives for a
+// broken file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/file_system.h"
+#include "game/singletons/config_file_loader.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kTables = {
+    "item_tbitem", "item_tbmasteryitem", "item_tbrewarditem", "item_tbconditionitem",
+    "game_dtdaily", "game_dtdailyreward", "game_dtiap", "game_dtpartrol", "global_dtglobal",
+    "game_dtmastery", "game_dtcharacter", "game_dtcharacterlevel", "game_dtcharacterlevelcost",
+    "game_dtgift", "game_dtquality", "game_dtchallenge", "game_dttaskdaily",
+    "game_dttaskdailyreward", "game_dtshopchest", "game_dtdifficulty", "game_dtgoldiap",
+    "game_dtroleiap", "game_dtdiamondgainrolepercent", "game_dtredpoint", "game_dtfund",
+    "game_dtgamezone", "game_dtwavegroup", "game_dtwaveunit", "game_dtsevenday",
+    "game_dtsevendayreward", "game_dtgamezonereward", "game_dtchallengetier"};
+
+// The text of a valid table: no rows, or for the global table its one row.
+std::string valid(const std::string& name) {
+    return name == "global_dtglobal" ? R"([{"TestMode": false, "DefaultDiamond": 200}])" : "[]";
+}
+
+// A resource folder whose 32 tables are all valid and nearly all empty.
+class ConfigFiles : public ::testing::Test {
+protected:
+    ConfigFiles() : files_(res_.path(), user_.path()) {
+        fs::create_directories(folder());
+        for (const auto& name : kTables) write(name, valid(name));
+    }
+    fs::path folder() const { return res_.path() / "assets" / "configs"; }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder() / (name + ".json")) << text;
+    }
+
+    test_support::TempDir res_;
+    test_support::TempDir user_;
+    engine::FileSystem files_;
+};
+
+TEST_F(ConfigFiles, LoadsTheTablesOfTheConfigFolder) {
+    write("game_dtredpoint", R"([{"id": 1, "key_map": "main,shop"}])");
+    game::LoadedConfig config = game::load_config_tables(files_);
+    EXPECT_EQ(config.problem, "");
+    ASSERT_NE(config.types, nullptr);
+    ASSERT_NE(config.types->DTRedPoint.get(1), nullptr);
+    EXPECT_EQ(config.types->DTGlobal.DefaultDiamond(), engine::Variant(200.0));
+}
+
+TEST_F(ConfigFiles, ABrokenFileGivesOneLineAndNoTables) {
+    struct Case {
+        const char* table;
+        std::optional<std::string> text;  // nothing: the file is removed
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"game_dtfund", std::nullopt,
+         "config: res://assets/configs/game_dtfund.json cannot be read (not found)"},
+        {"game_dtfund", "[{\"id\": 1,\n \"level\": }]",
+         "config: res://assets/configs/game_dtfund.json does not parse: "},
+        {"game_dtfund", R"([{"id": 1, "level": 3, "free": [], "fund_1": []}])",
+         "config: game_dtfund.json row 1 (id 1): key \"fund_2\" is missing"},
+        {"global_dtglobal", R"([{"TestMode": false, "DefaultDiamond": 1}, {}])",
+         "config: global_dtglobal.json: table mode=one, but size != 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (c.text) {
+            write(c.table, *c.text);
+        } else {
+            fs::remove(folder() / (std::string(c.table) + ".json"));
+        }
+        game::LoadedConfig config = game::load_config_tables(files_);
+        EXPECT_EQ(config.types, nullptr);
+        EXPECT_EQ(config.problem.substr(0, c.line.size()), c.line);
+        EXPECT_EQ(config.problem.find('\n'), std::string::npos);
+        write(c.table, valid(c.table));  // mended for the next case
+    }
+}
+
+TEST_F(ConfigFiles, AParseFailureSaysWhere) {
+    write("game_dtgift", "[\n{\"id\": 1001,\n\"name\": \"\",\n\"rewardinfos\": [}\n]");
+    game::LoadedConfig config = game::load_config_tables(files_);
+    EXPECT_NE(config.problem.find("game_dtgift.json does not parse"), std::string::npos);
+    EXPECT_NE(config.problem.find("line 4"), std::string::npos) << config.problem;
+}
+
+}  // namespace
