@@ -33,6 +33,8 @@ Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       files_(resolve_res(options_), resolve_user(options_)),
       resources_(files_, log_),
+      textures_(resources_, files_, log_),
+      display_(textures_, files_, log_),
       rng_(options_.seed.value_or(0)),
       second_rng_(options_.seed.value_or(0) ^ 0x9e3779b97f4a7c15ULL) {
     if (!options_.seed) {

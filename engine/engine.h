@@ -12,6 +12,8 @@
 #include "engine/io/resource.h"
 #include "engine/io/translation.h"
 #include "engine/math/random.h"
+#include "engine/render/display.h"
+#include "engine/render/textures.h"
 
 namespace engine {
 
@@ -36,6 +38,9 @@ public:
     ResourceLoader& resources() { return resources_; }
     Translation& translation() { return translation_; }
     SceneRegistry& scenes() { return scenes_; }
+    Textures& textures() { return textures_; }
+    // The window (or none, headless) and the world's view.
+    Display& display() { return display_; }
     // The shared generator, and a second one for services that draw apart from it.
     RandomNumberGenerator& rng() { return rng_; }
     RandomNumberGenerator& second_rng() { return second_rng_; }
@@ -60,6 +65,8 @@ private:
     ResourceLoader resources_;
     Translation translation_;
     SceneRegistry scenes_;
+    Textures textures_;
+    Display display_;
     RandomNumberGenerator rng_;
     RandomNumberGenerator second_rng_;
     double physics_accumulator_ = 0.0;

@@ -42,11 +42,8 @@ int main(int argc, char** argv) {
     eng.scenes().add("placeholder", [] { return std::make_unique<PlaceholderScene>(); });
     eng.tree().change_scene("placeholder");
 
-    std::unique_ptr<engine::Window> window;
-    if (!headless) {
-        window = engine::Window::open("Kelb", 540, 960, eng.log());
-        if (!window) use_dummy_drivers();
-    }
+    bool windowed = !headless && eng.display().open_window("Kelb", 540, 960);
+    if (!headless && !windowed) use_dummy_drivers();
 
     auto& tree = eng.tree();
     auto done = [&] {
@@ -54,28 +51,29 @@ int main(int argc, char** argv) {
                (frames >= 0 && tree.physics_frame_count() >= static_cast<uint64_t>(frames));
     };
 
-    if (!window) {
+    if (!windowed) {
         while (!done()) eng.step_fixed();
     } else {
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        while (!done() && window->poll_events()) {
+        bool open = true;
+        while (!done() && open) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) open = false;
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    eng.display().window()->update_logical_size();
+            }
             Uint64 now = SDL_GetPerformanceCounter();
             eng.step_frame(static_cast<double>(now - last) / freq);
             last = now;
-            auto* scene = dynamic_cast<PlaceholderScene*>(tree.current_scene());
-            window->clear(engine::Color::from_rgba8(38, 34, 48));
-            if (scene) {
-                scene->set_bounds(window->logical_size());
-                window->fill_rect(scene->square(), engine::Color::from_rgba8(242, 166, 60));
-            }
-            window->present();
+            eng.display().render(tree);
         }
     }
 
     if (frames >= 0) eng.log().print("frames: " + std::to_string(tree.physics_frame_count()));
     int code = tree.exit_code();
-    window.reset();
+    eng.display().close_window();
     SDL_Quit();
     return code;
 }

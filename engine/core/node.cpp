@@ -329,6 +329,7 @@ void Node::propagate_enter(SceneTree* tree) {
     tree_ = tree;
     update_effective_mode();
     tree->node_entered(this);
+    enter_tree_internal();
     _enter_tree();
     tree_entered.emit();
     for (size_t i = 0; i < children_.size(); ++i) {
@@ -352,6 +353,7 @@ void Node::propagate_exit() {
         if (i < children_.size() && children_[i]->tree_) children_[i]->propagate_exit();
     }
     _exit_tree();
+    exit_tree_internal();
     tree_exiting.emit();
     if (tree_) tree_->node_exited(this);
     tree_ = nullptr;

@@ -128,6 +128,12 @@ protected:
     virtual void _process(double /*delta*/) {}
     virtual void _physics_process(double /*delta*/) {}
 
+    // For the engine's own node types: `enter_tree_internal` runs just before `_enter_tree`,
+    // `exit_tree_internal` just after `_exit_tree`, so a game class that overrides the hooks
+    // above never has to call up. An override calls its base class's first.
+    virtual void enter_tree_internal() {}
+    virtual void exit_tree_internal() {}
+
 private:
     friend class SceneTree;
     friend class Routine;
