@@ -48,6 +48,7 @@ Engine::Engine(EngineOptions options)
     files_.make_dir_recursive("user://");
     load_project_settings();
     tree_ = std::make_unique<SceneTree>(*this);
+    tree_->set_physics_stepper(&physics_);
     input_.attach(tree_.get());
 }
 

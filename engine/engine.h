@@ -13,6 +13,7 @@
 #include "engine/io/resource.h"
 #include "engine/io/translation.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/display.h"
 #include "engine/render/textures.h"
 
@@ -43,6 +44,8 @@ public:
     // The window (or none, headless) and the world's view.
     Display& display() { return display_; }
     Input& input() { return input_; }
+    // Overlap areas and bodies, stepped at the start of each physics step.
+    PhysicsWorld& physics() { return physics_; }
     // The shared generator, and a second one for services that draw apart from it.
     RandomNumberGenerator& rng() { return rng_; }
     RandomNumberGenerator& second_rng() { return second_rng_; }
@@ -74,6 +77,7 @@ private:
     Textures textures_;
     Display display_;
     Input input_;
+    PhysicsWorld physics_;
     RandomNumberGenerator rng_;
     RandomNumberGenerator second_rng_;
     double physics_accumulator_ = 0.0;
