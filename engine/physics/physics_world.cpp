@@ -222,7 +222,8 @@ void PhysicsWorld::build_grid() {
         uint32_t c = cell_of_[k];
         if (c == UINT32_MAX) continue;
         const ShapeRecord& r = shapes_[seen_[k]];
-        grid_[cell_start_[c]++] = {r.lo, r.hi, seen_[k], r.layer, r.slot};
+        double radius = r.geom.kind == ShapeGeometry::Kind::CIRCLE ? r.geom.radius : -1.0;
+        grid_[cell_start_[c]++] = {r.geom.center, radius, seen_[k], r.layer, r.slot, serial_of(r.slot)};
     }
     for (size_t c = cells; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
     cell_start_[0] = 0;
@@ -230,9 +231,9 @@ void PhysicsWorld::build_grid() {
 
 void PhysicsWorld::test_candidate(const ShapeRecord& seer, uint32_t seen_shape) {
     const ShapeRecord& other = shapes_[seen_shape];
+    if (!boxes_touch(seer.lo, seer.hi, other.lo, other.hi)) return;
     ++stats_.candidates;
-    if (!shapes_overlap(seer.geom, other.geom)) return;
-    current_.push_back({pair_key(serial_of(seer.slot), serial_of(other.slot)), seer.slot, other.slot});
+    if (shapes_overlap(seer.geom, other.geom)) add_pair(seer.slot, other.slot);
 }
 
 void PhysicsWorld::find_overlaps() {
@@ -240,6 +241,8 @@ void PhysicsWorld::find_overlaps() {
     const double reach = cell_ * 0.5;  // no small shape reaches farther from its centre
     for (uint32_t si : seers_) {
         const ShapeRecord& s = shapes_[si];
+        const bool seer_circle = s.geom.kind == ShapeGeometry::Kind::CIRCLE;
+        const uint64_t seer_key = static_cast<uint64_t>(serial_of(s.slot)) << 32;
         if (cols_ > 0) {
             int x0 = static_cast<int>(std::floor((s.lo.x - reach - grid_origin_.x) / cell_));
             int x1 = static_cast<int>(std::floor((s.hi.x + reach - grid_origin_.x) / cell_));
@@ -256,14 +259,20 @@ void PhysicsWorld::find_overlaps() {
                 for (uint32_t k = begin; k < end; ++k) {
                     const GridEntry& e = grid_[k];
                     if (e.slot == s.slot || !(s.mask & e.layer)) continue;
-                    if (!boxes_touch(s.lo, s.hi, e.lo, e.hi)) continue;
-                    test_candidate(s, e.shape);
+                    if (seer_circle && e.radius >= 0.0) {
+                        ++stats_.candidates;
+                        double r = s.geom.radius + e.radius;
+                        if (s.geom.center.distance_squared_to(e.center) < r * r)
+                            current_.push_back({seer_key | e.serial, s.slot, e.slot});
+                    } else {
+                        test_candidate(s, e.shape);
+                    }
                 }
             }
         }
         for (uint32_t li : seen_large_) {
             const ShapeRecord& o = shapes_[li];
-            if (o.slot == s.slot || !(s.mask & o.layer) || !boxes_touch(s.lo, s.hi, o.lo, o.hi)) continue;
+            if (o.slot == s.slot || !(s.mask & o.layer)) continue;
             test_candidate(s, li);
         }
     }

@@ -64,11 +64,15 @@ private:
         uint32_t layer;
         uint32_t mask;
     };
+    // A seen shape as the grid holds it: enough for the usual circle test without going back
+    // to the shape record.
     struct GridEntry {
-        Vector2 lo, hi;
+        Vector2 center;
+        double radius;  // negative for a box
         uint32_t shape;
         uint32_t layer;
         uint32_t slot;
+        uint32_t serial;
     };
     struct Pair {
         uint64_t key;  // seer serial, then seen serial
@@ -87,6 +91,9 @@ private:
     void build_grid();
     void find_overlaps();
     void test_candidate(const ShapeRecord& seer, uint32_t seen_shape);
+    void add_pair(uint32_t seer_slot, uint32_t seen_slot) {
+        current_.push_back({static_cast<uint64_t>(serial_of(seer_slot)) << 32 | serial_of(seen_slot), seer_slot, seen_slot});
+    }
     void diff_and_report();
     void emit(const Event& e);
     uint32_t serial_of(uint32_t slot) const { return slots_[slot].serial; }

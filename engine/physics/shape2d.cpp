@@ -63,12 +63,6 @@ bool box_box(const ShapeGeometry& moving, const ShapeGeometry& fixed, Vector2& n
 
 }  // namespace
 
-Vector2 ShapeGeometry::aabb_half() const {
-    if (kind == Kind::CIRCLE) return {radius, radius};
-    return {std::fabs(axis_x.x) * half.x + std::fabs(axis_y.x) * half.y,
-            std::fabs(axis_x.y) * half.x + std::fabs(axis_y.y) * half.y};
-}
-
 bool shape_penetration(const ShapeGeometry& moving, const ShapeGeometry& fixed, Vector2& normal, double& depth) {
     using K = ShapeGeometry::Kind;
     if (moving.kind == K::CIRCLE && fixed.kind == K::CIRCLE) {
@@ -99,22 +93,6 @@ bool shapes_overlap(const ShapeGeometry& a, const ShapeGeometry& b) {
     Vector2 normal;
     double depth = 0.0;
     return shape_penetration(a, b, normal, depth);
-}
-
-ShapeGeometry Shape2D::placed(const Transform2D& t) const {
-    ShapeGeometry g;
-    g.center = t.origin;
-    double sx = t.x.length(), sy = t.y.length();
-    if (type == Type::CIRCLE) {
-        g.kind = ShapeGeometry::Kind::CIRCLE;
-        g.radius = radius * std::max(sx, sy);
-    } else {
-        g.kind = ShapeGeometry::Kind::BOX;
-        g.axis_x = sx > 0 ? t.x / sx : Vector2{1, 0};
-        g.axis_y = sy > 0 ? t.y / sy : Vector2{0, 1};
-        g.half = {size.x * 0.5 * sx, size.y * 0.5 * sy};
-    }
-    return g;
 }
 
 }  // namespace engine

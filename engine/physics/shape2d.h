@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/rect2.h"
@@ -19,7 +20,11 @@ struct ShapeGeometry {
     Vector2 half;            // BOX: half the size along each axis
 
     // Half the size of the axis-aligned box around the shape.
-    Vector2 aabb_half() const;
+    Vector2 aabb_half() const {
+        if (kind == Kind::CIRCLE) return {radius, radius};
+        return {std::fabs(axis_x.x) * half.x + std::fabs(axis_y.x) * half.y,
+                std::fabs(axis_x.y) * half.x + std::fabs(axis_y.y) * half.y};
+    }
 };
 
 // Whether two placed shapes overlap (touching edges do not).
@@ -40,7 +45,22 @@ struct Shape2D {
     static Shape2D rectangle(Vector2 size) { return {Type::RECTANGLE, 0.0, size}; }
 
     // The shape placed by a node's global transform (a circle takes the larger scale).
-    ShapeGeometry placed(const Transform2D& transform) const;
+    ShapeGeometry placed(const Transform2D& t) const {
+        ShapeGeometry g;
+        g.center = t.origin;
+        const bool plain = t.x == Vector2{1, 0} && t.y == Vector2{0, 1};
+        const double sx = plain ? 1.0 : t.x.length(), sy = plain ? 1.0 : t.y.length();
+        if (type == Type::CIRCLE) {
+            g.kind = ShapeGeometry::Kind::CIRCLE;
+            g.radius = radius * (sx > sy ? sx : sy);
+        } else {
+            g.kind = ShapeGeometry::Kind::BOX;
+            g.axis_x = sx > 0 ? t.x / sx : Vector2{1, 0};
+            g.axis_y = sy > 0 ? t.y / sy : Vector2{0, 1};
+            g.half = {size.x * 0.5 * sx, size.y * 0.5 * sy};
+        }
+        return g;
+    }
 };
 
 }  // namespace engine

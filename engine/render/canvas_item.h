@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
@@ -95,6 +96,9 @@ private:
 
     DrawList draw_list_;
     std::shared_ptr<Material> material_;
+    // While in the tree: the parent when it is a canvas item, and the children that are.
+    CanvasItem* parent_item_ = nullptr;
+    std::vector<CanvasItem*> child_items_;
     Color modulate_ = colors::WHITE;
     Color self_modulate_ = colors::WHITE;
     mutable Transform2D global_;

@@ -35,11 +35,16 @@ protected:
         return make<StaticBody2D>(name, at, Shape2D::circle(r), layer, 0);
     }
     void listen(Area2D* a) {
-        std::string me = a->get_name();
-        a->area_entered.connect(a, [this, me](Area2D* o) { events.push_back(me + "+" + o->get_name()); });
-        a->area_exited.connect(a, [this, me](Area2D* o) { events.push_back(me + "-" + o->get_name()); });
-        a->body_entered.connect(a, [this, me](PhysicsBody2D* o) { events.push_back(me + "+" + o->get_name()); });
-        a->body_exited.connect(a, [this, me](PhysicsBody2D* o) { events.push_back(me + "-" + o->get_name()); });
+        a->area_entered.connect(a, [this, a](Area2D* o) { note(a, '+', o); });
+        a->area_exited.connect(a, [this, a](Area2D* o) { note(a, '-', o); });
+        a->body_entered.connect(a, [this, a](PhysicsBody2D* o) { note(a, '+', o); });
+        a->body_exited.connect(a, [this, a](PhysicsBody2D* o) { note(a, '-', o); });
+    }
+    void note(Node* seer, char sign, Node* other) {
+        std::string line = seer->get_name();
+        line += sign;
+        line += other->get_name();
+        events.push_back(std::move(line));
     }
     std::vector<std::string> take() {
         auto out = events;
@@ -195,7 +200,7 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirExactGeometry) {
 TEST_F(PhysicsTest, LargeAreasMeetSmallOnesBothWays) {
     // Many small bodies set the grid's cells; one huge area sees the far ones, and small areas
     // see a huge body.
-    for (int i = 0; i < 20; ++i) body("b" + std::to_string(i), {i * 100.0, 0}, 8);
+    for (int i = 0; i < 20; ++i) body("Small body", {i * 100.0, 0}, 8);
     auto* range = area("Range", {1000, 0}, 500, 0, 1);
     auto* small = area("Small", {-3000, 0}, 8, 0, 2);
     auto* huge = body("Huge", {-3000, 600}, 700, 2);
