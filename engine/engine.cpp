@@ -38,6 +38,8 @@ Engine::Engine(EngineOptions options)
       textures_(resources_, files_, log_),
       display_(textures_, files_, log_),
       input_(log_),
+      audio_(resources_, files_, log_),
+      vibration_(log_),
       rng_(options_.seed.value_or(0)),
       second_rng_(options_.seed.value_or(0) ^ 0x9e3779b97f4a7c15ULL) {
     if (!options_.seed) {
@@ -70,6 +72,7 @@ Engine::~Engine() {
 
 void Engine::step_frame(double real_delta) {
     constexpr int kMaxStepsPerFrame = 4;
+    audio_.update(real_delta);
     input_.flush_events();
     physics_accumulator_ += real_delta;
     int steps = 0;
@@ -83,6 +86,7 @@ void Engine::step_frame(double real_delta) {
 }
 
 void Engine::step_fixed() {
+    audio_.update(SceneTree::PHYSICS_DELTA);
     input_.flush_events();
     tree_->physics_step();
     tree_->idle_step(SceneTree::PHYSICS_DELTA);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/audio.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
@@ -14,6 +15,7 @@
 #include "engine/io/translation.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/vibration.h"
 #include "engine/render/display.h"
 #include "engine/render/textures.h"
 
@@ -46,17 +48,20 @@ public:
     Input& input() { return input_; }
     // Overlap areas and bodies, stepped at the start of each physics step.
     PhysicsWorld& physics() { return physics_; }
+    // Buses and sound players' backend: silent until `open_device`.
+    Audio& audio() { return audio_; }
+    Vibration& vibration() { return vibration_; }
     // The shared generator, and a second one for services that draw apart from it.
     RandomNumberGenerator& rng() { return rng_; }
     RandomNumberGenerator& second_rng() { return second_rng_; }
     SceneTree& tree() { return *tree_; }
 
-    // One drawn frame of `real_delta` seconds: the queued input events, as many fixed physics
-    // steps as the time calls for (at most a few, so a slow frame does not snowball), then one
-    // idle step.
+    // One drawn frame of `real_delta` seconds: ended sounds and the queued input events, as
+    // many fixed physics steps as the time calls for (at most a few, so a slow frame does not
+    // snowball), then one idle step.
     void step_frame(double real_delta);
-    // The queued input events, one physics step and one idle step of a 60th of a second: the
-    // headless game, tests and benchmarks step like this, as fast as they can.
+    // Ended sounds, the queued input events, one physics step and one idle step of a 60th of a
+    // second: the headless game, tests and benchmarks step like this, as fast as they can.
     void step_fixed();
 
     // The "res" folder: KELB_RES_DIR, else the first folder named "res" holding project.json
@@ -78,6 +83,8 @@ private:
     Display display_;
     Input input_;
     PhysicsWorld physics_;
+    Audio audio_;
+    Vibration vibration_;
     RandomNumberGenerator rng_;
     RandomNumberGenerator second_rng_;
     double physics_accumulator_ = 0.0;
