@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
     const Case cases[] = {
         {"main", {4000, 4000}, 2000, 16, 16, 1000, 0.0, 24, 24, 0, 0, true, 0, 150},
         {"main", {4000, 4000}, 10000, 16, 16, 5000, 0.0, 24, 24, 0, 0, true, 0, 150},
+        // The large main case again in an arena five times the area: the small case's density.
+        {"main, same density", {8944, 8944}, 10000, 16, 16, 5000, 0.0, 24, 24, 0, 0, true, 0, 150},
         {"game-like", {2048, 2240}, 2000, 16, 24, 1000, 0.1, 20, 40, 200, 500, false, 100, 300},
     };
     for (const Case& c : cases) {
