@@ -127,7 +127,17 @@ void PhysicsWorld::gather() {
     shapes_.clear();
     seers_.clear();
     seen_.clear();
-    for (uint32_t slot : order_) {
+    // Objects are scattered over the heap: fetch the ones a few places ahead while this one is
+    // worked on, and their shapes a little later.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        if (i + kAhead < order_.size()) __builtin_prefetch(slots_[order_[i + kAhead]].object);
+        if (i + kAhead / 2 < order_.size()) {
+            if (const CollisionObject2D* next = slots_[order_[i + kAhead / 2]].object) {
+                if (!next->shapes_.empty()) __builtin_prefetch(next->shapes_.front());
+            }
+        }
+        const uint32_t slot = order_[i];
         CollisionObject2D* obj = slots_[slot].object;
         if (!obj || !obj->is_inside_tree()) continue;
         const bool area = obj->is_area();
