@@ -96,17 +96,18 @@ private:
 
     DrawList draw_list_;
     std::shared_ptr<Material> material_;
-    // While in the tree: the parent when it is a canvas item, and the children that are.
-    CanvasItem* parent_item_ = nullptr;
-    std::vector<CanvasItem*> child_items_;
     Color modulate_ = colors::WHITE;
     Color self_modulate_ = colors::WHITE;
-    mutable Transform2D global_;
     int z_index_ = 0;
     bool z_relative_ = true;
     bool visible_ = true;
     bool redraw_ = true;
+    // Last, next to a subclass's transform: what every moving item touches each step.
     mutable bool global_dirty_ = true;
+    mutable Transform2D global_;
+    // While in the tree: the parent when it is a canvas item, and the children that are.
+    CanvasItem* parent_item_ = nullptr;
+    std::vector<CanvasItem*> child_items_;
 };
 
 }  // namespace engine
