@@ -1,5 +1,6 @@
 // The game executable: a portrait window, or with --headless no window and no sound, stepping
-// fixed frames as fast as it can.
+// fixed frames as fast as it can. Scripted input and a screenshot make headless runs checkable:
+//   game --headless --press ui_right:1 --frames 60 --screenshot out.png
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
@@ -7,11 +8,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
-#include "engine/platform/window.h"
+#include "engine/platform/main_loop.h"
+#include "game/placeholder_scene.h"
 #include "game/singletons/config_file_loader.h"
-#include "placeholder_scene.h"
 
 namespace {
 
@@ -28,59 +30,43 @@ void use_dummy_drivers() {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Kelb: an arena survival game for phones"};
-    bool headless = false;
+    engine::RunOptions run;
     long long frames = -1;
-    cli.add_flag("--headless", headless, "Run with no window and no audio device, as fast as possible");
+    std::vector<std::string> presses;
+    cli.add_flag("--headless", run.headless, "Run with no window and no audio device, as fast as possible");
     cli.add_option("--frames", frames, "Stop after this many physics frames and print how many ran")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--press", presses,
+                   "Hold an action: ACTION[:STRENGTH][@FROM[-TO]] (frames), for example ui_right:1");
+    cli.add_option("--screenshot", run.screenshot, "Write a PNG of the last frame to this file");
     CLI11_PARSE(cli, argc, argv);
+
+    for (const std::string& text : presses) {
+        auto press = engine::ScriptedPress::parse(text);
+        if (!press) {
+            std::fprintf(stderr, "--press: cannot read \"%s\"\n", text.c_str());
+            return 2;
+        }
+        run.presses.push_back(*press);
+    }
+    if (frames >= 0) run.frames = static_cast<uint64_t>(frames);
 
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);
-    if (headless) use_dummy_drivers();
+    if (run.headless) use_dummy_drivers();
 
-    engine::Engine eng;
-    if (std::string problem = game::load_config_tables(eng.files()).problem; !problem.empty()) {
-        eng.log().error(problem);
-        return 1;
-    }
-    eng.scenes().add("placeholder", [] { return std::make_unique<PlaceholderScene>(); });
-    eng.tree().change_scene("placeholder");
-
-    std::unique_ptr<engine::Window> window;
-    if (!headless) {
-        window = engine::Window::open("Kelb", 540, 960, eng.log());
-        if (!window) use_dummy_drivers();
-    }
-
-    auto& tree = eng.tree();
-    auto done = [&] {
-        return g_interrupted || tree.quit_requested() ||
-               (frames >= 0 && tree.physics_frame_count() >= static_cast<uint64_t>(frames));
-    };
-
-    if (!window) {
-        while (!done()) eng.step_fixed();
-    } else {
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        while (!done() && window->poll_events()) {
-            Uint64 now = SDL_GetPerformanceCounter();
-            eng.step_frame(static_cast<double>(now - last) / freq);
-            last = now;
-            auto* scene = dynamic_cast<PlaceholderScene*>(tree.current_scene());
-            window->clear(engine::Color::from_rgba8(38, 34, 48));
-            if (scene) {
-                scene->set_bounds(window->logical_size());
-                window->fill_rect(scene->square(), engine::Color::from_rgba8(242, 166, 60));
-            }
-            window->present();
+    int code = 0;
+    {
+        engine::Engine eng;
+        if (std::string problem = game::load_config_tables(eng.files()).problem; !problem.empty()) {
+            eng.log().error(problem);
+            return 1;
         }
+        eng.scenes().add(PlaceholderScene::PATH, [] { return std::make_unique<PlaceholderScene>(); });
+        eng.tree().change_scene(PlaceholderScene::PATH);
+        code = engine::run_main_loop(eng, run, &g_interrupted);
+        if (run.frames) eng.log().print("frames: " + std::to_string(eng.tree().physics_frame_count()));
     }
-
-    if (frames >= 0) eng.log().print("frames: " + std::to_string(tree.physics_frame_count()));
-    int code = tree.exit_code();
-    window.reset();
     SDL_Quit();
     return code;
 }

@@ -233,6 +233,30 @@ void Node::set_physics_process(bool enabled) {
     if (tree_) tree_->mark_process_lists_dirty();
 }
 
+void Node::set_process_internal(bool enabled) {
+    if (process_internal_ == enabled) return;
+    process_internal_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
+void Node::set_physics_process_internal(bool enabled) {
+    if (physics_process_internal_ == enabled) return;
+    physics_process_internal_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
+void Node::set_process_input(bool enabled) {
+    if (process_input_ == enabled) return;
+    process_input_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
+void Node::set_process_unhandled_input(bool enabled) {
+    if (process_unhandled_input_ == enabled) return;
+    process_unhandled_input_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
 void Node::set_process_mode(ProcessMode mode) {
     process_mode_ = mode;
     update_effective_mode();
@@ -329,6 +353,7 @@ void Node::propagate_enter(SceneTree* tree) {
     tree_ = tree;
     update_effective_mode();
     tree->node_entered(this);
+    enter_tree_internal();
     _enter_tree();
     tree_entered.emit();
     for (size_t i = 0; i < children_.size(); ++i) {
@@ -352,6 +377,7 @@ void Node::propagate_exit() {
         if (i < children_.size() && children_[i]->tree_) children_[i]->propagate_exit();
     }
     _exit_tree();
+    exit_tree_internal();
     tree_exiting.emit();
     if (tree_) tree_->node_exited(this);
     tree_ = nullptr;

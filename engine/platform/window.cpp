@@ -50,6 +50,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         log.warn("No display found: running the headless game.");
         return nullptr;
     }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -76,6 +77,8 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+uint32_t Window::id() const { return SDL_GetWindowID(window_); }
+
 Vector2 Window::logical_size() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -87,31 +90,21 @@ void Window::update_logical_size() {
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.x), static_cast<int>(std::lround(size.y)));
 }
 
-bool Window::poll_events() {
-    SDL_Event e;
-    bool open = true;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_logical_size();
-    }
-    return open;
-}
-
-void Window::clear(const Color& c) {
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r8()), static_cast<Uint8>(c.g8()),
-                           static_cast<Uint8>(c.b8()), static_cast<Uint8>(c.a8()));
-    SDL_RenderClear(renderer_);
-}
-
-void Window::fill_rect(const Rect2& r, const Color& c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r8()), static_cast<Uint8>(c.g8()),
-                           static_cast<Uint8>(c.b8()), static_cast<Uint8>(c.a8()));
-    SDL_FRect fr{static_cast<float>(r.position.x), static_cast<float>(r.position.y),
-                 static_cast<float>(r.size.x), static_cast<float>(r.size.y)};
-    SDL_RenderFillRectF(renderer_, &fr);
-}
-
 void Window::present() { SDL_RenderPresent(renderer_); }
+
+void Window::set_fullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    update_logical_size();
+}
+
+bool Window::is_fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+Vector2 Window::logical_to_window(Vector2 logical) const {
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(logical.x), static_cast<float>(logical.y), &x, &y);
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
 
 }  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/render/canvas_item.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/engine.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/display.h"
+
+namespace engine {
+
+CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
+
+CanvasItem* CanvasItem::parent_item() const {
+    return is_inside_tree() ? parent_item_ : dynamic_cast<CanvasItem*>(get_parent());
+}
+
+void CanvasItem::set_visible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    if (visible) queue_redraw();
+    propagate_visibility_changed();
+}
+
+void CanvasItem::propagate_visibility_changed() {
+    visibility_changed.emit();
+    for (size_t i = 0; i < get_child_count(); ++i) {
+        auto* child = dynamic_cast<CanvasItem*>(get_child(i));
+        if (child && child->visible_) child->propagate_visibility_changed();
+    }
+}
+
+bool CanvasItem::is_visible_in_tree() const {
+    const CanvasItem* item = this;
+    for (; item; item = item->parent_item()) {
+        if (!item->visible_) return false;
+        if (!item->parent_item()) break;
+    }
+    CanvasLayer* layer = get_canvas_layer();
+    return !layer || layer->is_visible();
+}
+
+Color CanvasItem::get_global_modulate() const {
+    Color c = modulate_;
+    for (const CanvasItem* p = parent_item(); p; p = p->parent_item()) c = p->modulate_ * c;
+    return c;
+}
+
+void CanvasItem::set_z_index(int z) { z_index_ = std::clamp(z, Z_MIN, Z_MAX); }
+
+int CanvasItem::get_effective_z_index() const {
+    int z = z_index_;
+    if (z_relative_) {
+        if (const CanvasItem* p = parent_item()) z += p->get_effective_z_index();
+    }
+    return std::clamp(z, Z_MIN, Z_MAX);
+}
+
+Transform2D CanvasItem::get_global_transform() const {
+    if (global_dirty_) {
+        const CanvasItem* p = parent_item();
+        global_ = p ? p->get_global_transform() * get_transform() : get_transform();
+        global_dirty_ = false;
+    }
+    return global_;
+}
+
+Transform2D CanvasItem::get_screen_transform() const {
+    if (CanvasLayer* layer = get_canvas_layer()) return layer->get_transform() * get_global_transform();
+    if (!is_inside_tree()) return get_global_transform();
+    return engine().display().get_canvas_transform() * get_global_transform();
+}
+
+CanvasLayer* CanvasItem::get_canvas_layer() const {
+    for (Node* n = get_parent(); n; n = n->get_parent()) {
+        if (auto* layer = dynamic_cast<CanvasLayer*>(n)) return layer;
+    }
+    return nullptr;
+}
+
+const DrawList& CanvasItem::draw_list() {
+    if (redraw_) {
+        redraw_ = false;
+        draw_list_.clear();
+        _draw(draw_list_);
+    }
+    return draw_list_;
+}
+
+void CanvasItem::transform_changed() { mark_global_dirty(); }
+
+void CanvasItem::mark_global_dirty() {
+    // A clean item has clean ancestors, so an item already dirty has dirty descendants.
+    if (global_dirty_) return;
+    global_dirty_ = true;
+    if (!is_inside_tree()) {
+        for (size_t i = 0; i < get_child_count(); ++i) {
+            if (auto* child = dynamic_cast<CanvasItem*>(get_child(i))) child->mark_global_dirty();
+        }
+        return;
+    }
+    for (CanvasItem* child : child_items_) child->mark_global_dirty();
+}
+
+void CanvasItem::enter_tree_internal() {
+    Node::enter_tree_internal();
+    parent_item_ = dynamic_cast<CanvasItem*>(get_parent());
+    if (parent_item_) parent_item_->child_items_.push_back(this);
+    global_dirty_ = true;
+    queue_redraw();
+}
+
+void CanvasItem::exit_tree_internal() {
+    if (parent_item_) {
+        // Children leave last first, so look from the back.
+        auto& siblings = parent_item_->child_items_;
+        auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+        if (it != siblings.rend()) siblings.erase(std::next(it).base());
+    }
+    parent_item_ = nullptr;
+    global_dirty_ = true;
+    Node::exit_tree_internal();
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/render/canvas_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/node.h"
+#include "engine/math/triangulate.h"
+#include "engine/render/canvas_item.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/render/textures.h"
+#include "engine/render/uploaded_textures.h"
+
+namespace engine {
+namespace {
+
+SDL_Color to_sdl(const Color& c) {
+    return {static_cast<Uint8>(c.r8()), static_cast<Uint8>(c.g8()), static_cast<Uint8>(c.b8()),
+            static_cast<Uint8>(c.a8())};
+}
+
+SDL_FPoint to_sdl(Vector2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+
+double axis_scale(const Transform2D& t) { return std::max(t.x.length(), t.y.length()); }
+
+}  // namespace
+
+// Triangles gathered for one SDL texture (or none) and sent in one call.
+struct CanvasRenderer::Batch {
+    SDL_Renderer* target = nullptr;
+    UploadedTextures* uploads = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<int> scratch;
+
+    void use(SDL_Texture* t) {
+        if (t != texture) flush();
+        texture = t;
+    }
+    void flush() {
+        if (!indices.empty() && target) {
+            SDL_RenderGeometry(target, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+        }
+        vertices.clear();
+        indices.clear();
+    }
+    int vertex(Vector2 p, SDL_Color c, Vector2 uv = {}) {
+        vertices.push_back({to_sdl(p), c, to_sdl(uv)});
+        return static_cast<int>(vertices.size()) - 1;
+    }
+    // Corners in order around the quad. SDL's software renderer draws an upright textured quad
+    // as a plain copy and then gets a mirrored one wrong unless its corners come top-left,
+    // top-right, bottom-right, bottom-left; so they are sent in that order.
+    void quad(const Vector2 (&p)[4], SDL_Color c, const Vector2 (&uv)[4]) {
+        int first = 0;
+        for (int i = 1; i < 4; ++i)
+            if (p[i].x + p[i].y < p[first].x + p[first].y) first = i;
+        int step = p[(first + 1) % 4].x >= p[(first + 3) % 4].x ? 1 : 3;
+        int v[4];
+        for (int k = 0; k < 4; ++k) {
+            int i = (first + k * step) % 4;
+            v[k] = vertex(p[i], c, uv[i]);
+        }
+        indices.insert(indices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    }
+    void solid_quad(const Transform2D& t, Vector2 a, Vector2 b, Vector2 c, Vector2 d, SDL_Color color) {
+        use(nullptr);
+        quad({t.xform(a), t.xform(b), t.xform(c), t.xform(d)}, color, {{}, {}, {}, {}});
+    }
+    void segment(const Transform2D& t, Vector2 from, Vector2 to, double width, SDL_Color color) {
+        Vector2 dir = (to - from).normalized();
+        if (dir == Vector2{}) return;
+        Vector2 n = Vector2{-dir.y, dir.x} * (std::max(width, 1.0) * 0.5);
+        solid_quad(t, from + n, to + n, to - n, from - n, color);
+    }
+};
+
+CanvasRenderer::CanvasRenderer(Textures& textures)
+    : textures_(textures), batch_(std::make_unique<Batch>()) {}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+void CanvasRenderer::walk(Node* node, int layer, const Transform2D& base, const Color& modulate,
+                          int z, bool chain) {
+    if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(node)) {
+        if (!canvas_layer->is_visible()) return;
+        layer = canvas_layer->get_layer();
+        Transform2D layer_base = canvas_layer->get_transform();
+        for (size_t i = 0; i < node->get_child_count(); ++i)
+            walk(node->get_child(i), layer, layer_base, colors::WHITE, 0, false);
+        return;
+    }
+    auto* item = dynamic_cast<CanvasItem*>(node);
+    if (!item) {
+        for (size_t i = 0; i < node->get_child_count(); ++i)
+            walk(node->get_child(i), layer, base, colors::WHITE, 0, false);
+        return;
+    }
+    if (!item->is_visible()) return;
+    Color mod = (chain ? modulate : colors::WHITE) * item->get_modulate();
+    int own_z = item->is_z_relative() ? (chain ? z : 0) + item->get_z_index() : item->get_z_index();
+    own_z = std::clamp(own_z, CanvasItem::Z_MIN, CanvasItem::Z_MAX);
+    items_.push_back({item, layer, own_z, base * item->get_global_transform(), mod * item->get_self_modulate()});
+    for (size_t i = 0; i < node->get_child_count(); ++i)
+        walk(node->get_child(i), layer, base, mod, own_z, true);
+}
+
+const std::vector<CanvasRenderer::Item>& CanvasRenderer::collect(Node* root, const Transform2D& world_to_screen) {
+    items_.clear();
+    if (root) walk(root, 0, world_to_screen, colors::WHITE, 0, false);
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
+    });
+    return items_;
+}
+
+void CanvasRenderer::render(Node* root, const Transform2D& world_to_screen, SDL_Renderer* target,
+                            UploadedTextures& uploads) {
+    collect(root, world_to_screen);
+    Batch& batch = *batch_;
+    batch.target = target;
+    batch.uploads = &uploads;
+    batch.texture = nullptr;
+    for (const Item& item : items_) draw_item(item, batch);
+    batch.flush();
+}
+
+void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
+    const DrawList& list = it.item->draw_list();
+    const auto& points = list.points();
+    const auto& point_colors = list.colors();
+    const Material* material = it.item->get_material().get();
+
+    auto textured = [&](const std::shared_ptr<Texture>& tex, int detail, const Transform2D& t,
+                        const Rect2& rect, const Rect2& src, const Color& color) {
+        if (!tex || color.a <= 0.0) return;
+        SDL_Texture* gpu = batch.uploads->get(tex, detail);
+        if (!gpu) return;
+        batch.use(gpu);
+        Vector2 ts = tex->size();
+        Vector2 uv0{src.position.x / ts.x, src.position.y / ts.y};
+        Vector2 uv1{src.end().x / ts.x, src.end().y / ts.y};
+        Vector2 p0 = rect.position, p1 = rect.end();
+        batch.quad({t.xform(p0), t.xform({p1.x, p0.y}), t.xform(p1), t.xform({p0.x, p1.y})},
+                   to_sdl(color), {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}});
+    };
+
+    for (const DrawCommand& cmd : list.commands()) {
+        const Transform2D t = it.screen * cmd.transform;
+        const Color color = cmd.color * it.color;
+        const SDL_Color c = to_sdl(color);
+        switch (cmd.type) {
+            case DrawCommand::Type::RECT: {
+                const Rect2& r = cmd.rect;
+                Vector2 a = r.position, b = r.end();
+                if (cmd.filled) {
+                    batch.solid_quad(t, a, {b.x, a.y}, b, {a.x, b.y}, c);
+                } else {
+                    double w = std::min({cmd.width, std::fabs(r.size.x) / 2, std::fabs(r.size.y) / 2});
+                    batch.solid_quad(t, a, {b.x, a.y}, {b.x, a.y + w}, {a.x, a.y + w}, c);
+                    batch.solid_quad(t, {a.x, b.y - w}, {b.x, b.y - w}, b, {a.x, b.y}, c);
+                    batch.solid_quad(t, {a.x, a.y + w}, {a.x + w, a.y + w}, {a.x + w, b.y - w}, {a.x, b.y - w}, c);
+                    batch.solid_quad(t, {b.x - w, a.y + w}, {b.x, a.y + w}, {b.x, b.y - w}, {b.x - w, b.y - w}, c);
+                }
+                break;
+            }
+            case DrawCommand::Type::LINE:
+            case DrawCommand::Type::POLYLINE:
+                for (uint32_t i = 1; i < cmd.point_count; ++i) {
+                    batch.segment(t, points[cmd.first_point + i - 1], points[cmd.first_point + i], cmd.width, c);
+                }
+                break;
+            case DrawCommand::Type::POLYGON: {
+                std::span<const Vector2> poly(points.data() + cmd.first_point, cmd.point_count);
+                batch.scratch.clear();
+                if (!triangulate_polygon(poly, batch.scratch)) break;
+                batch.use(nullptr);
+                int first = static_cast<int>(batch.vertices.size());
+                for (uint32_t i = 0; i < cmd.point_count; ++i) {
+                    Color pc = cmd.per_point_colors ? point_colors[cmd.first_color + i] * it.color : color;
+                    batch.vertex(t.xform(poly[i]), to_sdl(pc));
+                }
+                for (int idx : batch.scratch) batch.indices.push_back(first + idx);
+                break;
+            }
+            case DrawCommand::Type::CIRCLE: {
+                double screen_radius = cmd.radius * axis_scale(t);
+                int segments = std::clamp(static_cast<int>(std::ceil(screen_radius / 2)), 12, 64);
+                batch.use(nullptr);
+                int center = batch.vertex(t.xform(cmd.center), c);
+                for (int i = 0; i < segments; ++i) {
+                    double a = 2 * std::numbers::pi * i / segments;
+                    batch.vertex(t.xform(cmd.center + Vector2::from_angle(a) * cmd.radius), c);
+                }
+                for (int i = 0; i < segments; ++i) {
+                    batch.indices.insert(batch.indices.end(), {center, center + 1 + i, center + 1 + (i + 1) % segments});
+                }
+                break;
+            }
+            case DrawCommand::Type::TEXTURE: {
+                const auto& tex = cmd.texture;
+                if (!tex || cmd.source.size.x == 0 || cmd.source.size.y == 0) break;
+                if (material) {
+                    if (auto outline = material->get_color("outline_color")) {
+                        int w = static_cast<int>(std::lround(material->get_number("outline_width", 4)));
+                        if (auto ring = textures_.outline_of(tex, w)) {
+                            Vector2 k{cmd.rect.size.x / cmd.source.size.x, cmd.rect.size.y / cmd.source.size.y};
+                            Rect2 dest(cmd.rect.position - Vector2{w * k.x, w * k.y},
+                                       cmd.rect.size + Vector2{2 * w * k.x, 2 * w * k.y});
+                            Rect2 src(cmd.source.position, cmd.source.size + Vector2{2.0 * w, 2.0 * w});
+                            textured(ring, 0, t, dest, src, *outline * Color(1, 1, 1, color.a));
+                        }
+                    }
+                }
+                double scale = std::max(t.x.length() * std::fabs(cmd.rect.size.x / cmd.source.size.x),
+                                        t.y.length() * std::fabs(cmd.rect.size.y / cmd.source.size.y));
+                textured(tex, tex->detail_for_scale(scale), t, cmd.rect, cmd.source, color);
+                double flash = material ? material->get_number("flash_modifier") : 0.0;
+                if (flash > 0.0) {
+                    textured(textures_.flash_of(tex), 0, t, cmd.rect, cmd.source,
+                             Color(1, 1, 1, std::min(flash, 1.0) * color.a));
+                }
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace engine

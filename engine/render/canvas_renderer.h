@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/transform2d.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class CanvasItem;
+class Node;
+class Textures;
+class UploadedTextures;
+
+// Turns the canvas items of a tree into triangles for an SDL renderer (a window's, or the
+// software renderer of a screenshot). Works on the tree as it stands: collect, sort, then
+// tessellate every item's recorded drawing; it keeps no state between frames beyond its buffers.
+class CanvasRenderer {
+public:
+    // One item to draw, with what the walk worked out for it.
+    struct Item {
+        CanvasItem* item = nullptr;
+        int layer = 0;
+        int z = 0;
+        Transform2D screen;  // item coordinates to logical screen coordinates
+        Color color;         // the chain's modulate times the item's self-modulate
+    };
+
+    explicit CanvasRenderer(Textures& textures);
+    ~CanvasRenderer();
+
+    // The visible items under `root` in draw order; the world canvas is seen through
+    // `world_to_screen`.
+    const std::vector<Item>& collect(Node* root, const Transform2D& world_to_screen);
+    // Draws them onto `target` (which the caller cleared and presents).
+    void render(Node* root, const Transform2D& world_to_screen, SDL_Renderer* target,
+                UploadedTextures& uploads);
+
+private:
+    struct Batch;
+    void walk(Node* node, int layer, const Transform2D& base, const Color& modulate, int z, bool chain);
+    void draw_item(const Item& item, Batch& batch);
+
+    Textures& textures_;
+    std::vector<Item> items_;
+    std::unique_ptr<Batch> batch_;
+};
+
+}  // namespace engine

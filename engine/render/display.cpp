@@ -1,0 +1,160 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/scene_tree.h"
+#include "engine/io/file_system.h"
+#include "engine/io/log.h"
+#include "engine/platform/window.h"
+#include "engine/render/texture.h"
+#include "engine/render/textures.h"
+#include "engine/render/uploaded_textures.h"
+#include "engine/scene2d/camera2d.h"
+
+namespace engine {
+namespace {
+
+void clear_target(SDL_Renderer* r, const Color& c) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(c.r8()), static_cast<Uint8>(c.g8()),
+                           static_cast<Uint8>(c.b8()), static_cast<Uint8>(c.a8()));
+    SDL_RenderClear(r);
+}
+
+}  // namespace
+
+Display::Display(Textures& textures, FileSystem& files, Log& log)
+    : textures_(textures), files_(files), log_(log), renderer_(textures) {}
+
+Display::~Display() { close_window(); }
+
+bool Display::open_window(const std::string& title, int width, int height) {
+    close_window();
+    window_ = Window::open(title, width, height, log_);
+    if (!window_) return false;
+    uploads_ = std::make_unique<UploadedTextures>(window_->renderer());
+    if (fullscreen_) window_->set_fullscreen(true);
+    return true;
+}
+
+void Display::close_window() {
+    if (cursor_) {
+        SDL_FreeCursor(cursor_);
+        cursor_ = nullptr;
+    }
+    uploads_.reset();
+    window_.reset();
+}
+
+Vector2 Display::get_viewport_size() const {
+    return window_ ? window_->logical_size() : headless_size_;
+}
+
+void Display::set_current_camera(Camera2D* camera) { camera_ = camera; }
+
+Transform2D Display::get_canvas_transform() const {
+    if (Camera2D* camera = camera_.get()) return camera->get_view_transform(get_viewport_size());
+    return canvas_transform_;
+}
+
+Vector2 Display::screen_to_world(Vector2 screen) const {
+    return get_canvas_transform().affine_inverse().xform(screen);
+}
+
+Vector2 Display::world_to_screen(Vector2 world) const { return get_canvas_transform().xform(world); }
+
+Rect2 Display::get_visible_world_rect() const {
+    Vector2 size = get_viewport_size();
+    Transform2D inv = get_canvas_transform().affine_inverse();
+    Vector2 corners[4] = {inv.xform({0, 0}), inv.xform({size.x, 0}), inv.xform(size), inv.xform({0, size.y})};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (Vector2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo, hi - lo};
+}
+
+void Display::render(SceneTree& tree) {
+    if (!window_) return;
+    SDL_Renderer* r = window_->renderer();
+    clear_target(r, clear_color);
+    renderer_.render(tree.root(), get_canvas_transform(), r, *uploads_);
+    window_->present();
+    if (++frames_ % 600 == 0) {
+        uploads_->purge();
+        textures_.purge();
+    }
+}
+
+std::shared_ptr<Texture> Display::capture(SceneTree& tree) {
+    Vector2 size = get_viewport_size();
+    SDL_Surface* surface = new_rgba_surface(static_cast<int>(std::lround(size.x)),
+                                            static_cast<int>(std::lround(size.y)));
+    if (!surface) return nullptr;
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+    if (!soft) {
+        log_.error(std::string("Cannot make a software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    {
+        UploadedTextures uploads(soft);
+        clear_target(soft, clear_color);
+        renderer_.render(tree.root(), get_canvas_transform(), soft, uploads);
+        SDL_RenderPresent(soft);
+    }
+    SDL_DestroyRenderer(soft);
+    return Texture::from_surface(surface);
+}
+
+Error Display::save_screenshot(SceneTree& tree, std::string_view path) {
+    auto frame = capture(tree);
+    if (!frame) return Error::FAILED;
+    std::filesystem::path target = files_.globalize(path);
+    std::error_code ec;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    if (IMG_SavePNG(frame->surface(), target.string().c_str()) != 0) {
+        log_.error("Cannot write the screenshot \"" + std::string(path) + "\": " + SDL_GetError());
+        return Error::CANT_WRITE;
+    }
+    return Error::OK;
+}
+
+void Display::set_cursor_image(const std::shared_ptr<Texture>& texture, Vector2 hot_spot) {
+    if (!window_) return;
+    SDL_Cursor* made = nullptr;
+    if (texture && texture->surface()) {
+        made = SDL_CreateColorCursor(texture->surface(), static_cast<int>(hot_spot.x),
+                                     static_cast<int>(hot_spot.y));
+    }
+    SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
+    if (cursor_) SDL_FreeCursor(cursor_);
+    cursor_ = made;
+}
+
+void Display::set_cursor_visible(bool visible) {
+    cursor_visible_ = visible;
+    if (window_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Display::warp_mouse(Vector2 screen_position) {
+    warp_position_ = screen_position;
+    if (!window_) return;
+    Vector2 p = window_->logical_to_window(screen_position);
+    SDL_WarpMouseInWindow(window_->sdl_window(), static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+void Display::set_fullscreen(bool fullscreen) {
+    fullscreen_ = fullscreen;
+    if (window_) window_->set_fullscreen(fullscreen);
+}
+
+bool Display::is_fullscreen() const { return window_ ? window_->is_fullscreen() : fullscreen_; }
+
+}  // namespace engine

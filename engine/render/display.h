@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/error.h"
+#include "engine/core/object.h"
+#include "engine/math/color.h"
+#include "engine/math/rect2.h"
+#include "engine/math/transform2d.h"
+#include "engine/math/vector2.h"
+#include "engine/render/canvas_renderer.h"
+
+struct SDL_Cursor;
+
+namespace engine {
+
+class Camera2D;
+class FileSystem;
+class Log;
+class SceneTree;
+class Texture;
+class Textures;
+class UploadedTextures;
+class Window;
+
+// Where frames go: the game's window, or nothing at all (headless, the default). Either way it
+// knows the logical screen size (1080 wide), how the world is seen (the current camera's
+// transform) and the cursor's state, and it can draw any frame into a PNG file through SDL's
+// software renderer. The engine root owns it.
+class Display {
+public:
+    static constexpr double LOGICAL_WIDTH = 1080.0;
+    static constexpr double HEADLESS_HEIGHT = 1920.0;
+
+    Display(Textures& textures, FileSystem& files, Log& log);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Opens the window; false (with a line in the log) when none can be opened, and the
+    // display stays headless.
+    bool open_window(const std::string& title, int width, int height);
+    bool has_window() const { return window_ != nullptr; }
+    Window* window() const { return window_.get(); }
+    void close_window();
+
+    // ---- the screen, in logical units
+    Vector2 get_viewport_size() const;
+    // The size used while headless.
+    void set_headless_size(Vector2 size) { headless_size_ = size; }
+    Color clear_color = Color::from_rgba8(24, 22, 30);
+
+    // ---- the world's view: world coordinates to screen coordinates, the current camera's
+    // view while there is one, else the transform set here (identity at first)
+    Transform2D get_canvas_transform() const;
+    void set_canvas_transform(const Transform2D& transform) { canvas_transform_ = transform; }
+    Camera2D* get_current_camera() const { return camera_.get(); }
+    void set_current_camera(Camera2D* camera);
+    Vector2 screen_to_world(Vector2 screen) const;
+    Vector2 world_to_screen(Vector2 world) const;
+    // The part of the world on the screen (the bounding box when the view is turned).
+    Rect2 get_visible_world_rect() const;
+
+    // ---- frames
+    // Draws the tree into the window and shows it; does nothing headless.
+    void render(SceneTree& tree);
+    // Draws the tree as it stands with the software renderer, at the logical size.
+    std::shared_ptr<Texture> capture(SceneTree& tree);
+    // `capture` written as a PNG file ("user://" and "res://" paths work; folders are made).
+    Error save_screenshot(SceneTree& tree, std::string_view path);
+    CanvasRenderer& canvas_renderer() { return renderer_; }
+
+    // ---- the mouse cursor and the window's mode (remembered headless)
+    // A picture for the cursor with its hot spot in pixels; null goes back to the system's.
+    void set_cursor_image(const std::shared_ptr<Texture>& texture, Vector2 hot_spot);
+    void set_cursor_visible(bool visible);
+    bool is_cursor_visible() const { return cursor_visible_; }
+    // Puts the mouse at a logical screen position.
+    void warp_mouse(Vector2 screen_position);
+    Vector2 last_warp_position() const { return warp_position_; }
+    void set_fullscreen(bool fullscreen);
+    bool is_fullscreen() const;
+
+private:
+    Textures& textures_;
+    FileSystem& files_;
+    Log& log_;
+    CanvasRenderer renderer_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<UploadedTextures> uploads_;
+    Vector2 headless_size_{LOGICAL_WIDTH, HEADLESS_HEIGHT};
+    Transform2D canvas_transform_;
+    Handle<Camera2D> camera_;
+    SDL_Cursor* cursor_ = nullptr;
+    Vector2 warp_position_;
+    uint64_t frames_ = 0;
+    bool cursor_visible_ = true;
+    bool fullscreen_ = false;
+};
+
+}  // namespace engine
