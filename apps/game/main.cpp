@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/window.h"
-#include "game/singletons/config_file_loader.h"
+#include "game/singletons/game_root.h"
 #include "placeholder_scene.h"
 
 namespace {
@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
     if (headless) use_dummy_drivers();
 
     engine::Engine eng;
-    if (std::string problem = game::load_config_tables(eng.files()).problem; !problem.empty()) {
-        eng.log().error(problem);
+    game::GameRoot game_root(eng);
+    if (!game_root.problem().empty()) {
+        eng.log().error(game_root.problem());
         return 1;
     }
     eng.scenes().add("placeholder", [] { return std::make_unique<PlaceholderScene>(); });
