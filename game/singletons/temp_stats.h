@@ -31,6 +31,9 @@ public:
     // The stored value, without the gain.
     int64_t stored(std::string_view stat_name) const;
 
+    // The player unit of the current wave, set by the run scene.
+    engine::Handle<engine::Node> player;
+
     engine::Signal<std::string, int64_t> temp_stat_updated;
 
 protected:
