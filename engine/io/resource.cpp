@@ -75,30 +75,34 @@ std::shared_ptr<Resource> ResourceLoader::load_json(const std::string& path, Err
         log_.error(path + ":" + std::to_string(pe.line) + ": " + pe.message);
         return nullptr;
     }
-    return build_typed(data, path, error);
+    if (!data.is_dictionary()) {
+        log_.error(path + ": holds no resource object");
+        error = Error::INVALID_DATA;
+        return nullptr;
+    }
+    return build_typed(data.as_dict(), path, error);
 }
 
-std::shared_ptr<Resource> ResourceLoader::build_typed(const Variant& data, const std::string& where,
+std::shared_ptr<Resource> ResourceLoader::build_typed(const Dictionary& data, const std::string& where,
                                                       Error& error) {
     const std::string& type = data.get("type").as_string();
     auto factory = json_types_.find(type);
-    if (!data.is_dictionary() || factory == json_types_.end()) {
+    if (factory == json_types_.end()) {
         log_.error(where + ": unknown resource type \"" + type + "\"");
         error = Error::INVALID_DATA;
         return nullptr;
     }
-    auto res = factory->second(data.as_dict(), *this);
-    if (!res) error = Error::INVALID_DATA;
+    auto res = factory->second(data, *this);
+    if (!res) {
+        log_.error(where + ": the \"" + type + "\" resource could not be built");
+        error = Error::INVALID_DATA;
+    }
     return res;
 }
 
 std::shared_ptr<Resource> ResourceLoader::build(const Dictionary& data, std::string_view where) {
     Error error = Error::OK;
-    auto res = build_typed(Variant(data), std::string(where), error);
-    if (!res && error == Error::INVALID_DATA && json_types_.count(data.get("type").as_string())) {
-        log_.error(std::string(where) + ": the inline resource could not be built");
-    }
-    return res;
+    return build_typed(data, std::string(where), error);
 }
 
 std::shared_ptr<Resource> ResourceLoader::load_field(const Variant& field, std::string_view where) {

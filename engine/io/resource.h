@@ -78,7 +78,7 @@ public:
 
 private:
     std::shared_ptr<Resource> load_json(const std::string& path, Error& error);
-    std::shared_ptr<Resource> build_typed(const Variant& data, const std::string& where,
+    std::shared_ptr<Resource> build_typed(const Dictionary& data, const std::string& where,
                                           Error& error);
     void log_wrong_type(std::string_view where);
 

@@ -1,28 +1,57 @@
 // The stats of RunData: the run's own values with their gains, and the numbers derived from
 // stats (damage, armour, regeneration).
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "engine/engine.h"
 #include "engine/math/rounding.h"
 #include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
-#include "game/singletons/text.h"
 #include "game/singletons/utils.h"
 
 namespace game {
 
+namespace {
+
+// A prefix and a key in lower case, kept on the stack when short: stats are read many times a
+// frame, and their keys come in lower case already.
+class LowerKey {
+public:
+    LowerKey(std::string_view prefix, std::string_view key) {
+        const size_t size = prefix.size() + key.size();
+        char* out = size <= small_.size() ? small_.data() : (large_.resize(size), large_.data());
+        std::memcpy(out, prefix.data(), prefix.size());
+        for (size_t i = 0; i < key.size(); ++i) {
+            out[prefix.size() + i] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
+        }
+        view_ = std::string_view(out, size);
+    }
+    LowerKey(const LowerKey&) = delete;
+    LowerKey& operator=(const LowerKey&) = delete;
+    std::string_view view() const { return view_; }
+
+private:
+    std::array<char, 48> small_{};
+    std::string large_;
+    std::string_view view_;
+};
+
+}  // namespace
+
 double RunData::get_stat(std::string_view stat_name) const {
-    const std::string key = Text::lower(stat_name);
-    const engine::Variant* v = effects.find(key);
-    if (!v) engine().log().print(key);
-    return (v ? v->to_real() : 0.0) * get_stat_gain(key);
+    const LowerKey key("", stat_name);
+    const engine::Variant* v = effects.find(key.view());
+    if (!v) engine().log().print(key.view());
+    return (v ? v->to_real() : 0.0) * get_stat_gain(key.view());
 }
 
 double RunData::get_stat_gain(std::string_view stat_name) const {
-    const std::string gain_key = "gain_" + Text::lower(stat_name);
-    const engine::Variant* v = effects.find(gain_key);
-    if (!v) engine().log().print(gain_key);
+    const LowerKey gain_key("gain_", stat_name);
+    const engine::Variant* v = effects.find(gain_key.view());
+    if (!v) engine().log().print(gain_key.view());
     return 1.0 + (v ? v->to_real() : 0.0) / 100.0;
 }
 
