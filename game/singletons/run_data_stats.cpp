@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 // A prefix and a key in lower case, kept on the stack when short: stats are read many times a
-// frame, and their keys come in lower case already.
+// frame, so the usual reading makes no string.
 class LowerKey {
 public:
     LowerKey(std::string_view prefix, std::string_view key) {

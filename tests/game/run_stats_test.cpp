@@ -97,6 +97,9 @@ TEST_F(RunStatsTest, AddingAndRemovingStatsIsAnnounced) {
 TEST_F(RunStatsTest, MissingKeysArePrintedAndReadAsZero) {
     EXPECT_EQ(run().get_stat("stat_made_up"), 0.0);
     EXPECT_TRUE(eng().log().captured("stat_made_up"));
+    run().effects.set("stat_with_a_name_far_longer_than_any_of_the_real_ones", 4);
+    run().effects.set("gain_stat_with_a_name_far_longer_than_any_of_the_real_ones", 50);
+    EXPECT_EQ(run().get_stat("STAT_WITH_A_NAME_FAR_LONGER_THAN_ANY_OF_THE_REAL_ONES"), 6.0);
     // "stat_damage" has no gain: its gain reads as none.
     EXPECT_DOUBLE_EQ(run().get_stat_gain("stat_damage"), 1.0);
 }
