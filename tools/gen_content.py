@@ -28,7 +28,7 @@ def build():
     files = content.Files()
     stats = content.build_stats(files)
     upgrades = content.build_upgrades(files)
-    consumables = [content.build_consumable(files, spec) for spec in content.CONSUMABLES]
+    consumables = [content.build_consumable(files, entry) for entry in content.CONSUMABLES]
     item_box = content.build_consumable(files, content.ITEM_BOX)
     diamond_box = content.build_consumable(files, content.DIAMOND_BOX)
     difficulties = content.build_difficulties(files)

@@ -105,8 +105,8 @@ ITEM_BOX = ("consumable_item_box", "CONSUMABLE_ITEM_BOX", 0, g.box, "#b07a4a", [
 DIAMOND_BOX = ("consumable_diamond_box", "CONSUMABLE_DIAMOND_BOX", 2, g.box, "#6fd3ff", [], False)
 
 
-def build_consumable(files, spec):
-    my_id, name, tier, symbol, colour, effects, queued = spec
+def build_consumable(files, entry):
+    my_id, name, tier, symbol, colour, effects, queued = entry
     icon = files.svg("items/consumables/icons/%s.svg" % my_id, document(128, symbol(colour)))
     return files.json("items/consumables/%s.json" % my_id, {
         "type": "ConsumableData", "my_id": my_id, "unlocked_by_default": True, "icon": icon,
