@@ -13,7 +13,7 @@
 #include "engine/engine.h"
 #include "engine/platform/main_loop.h"
 #include "game/placeholder_scene.h"
-#include "game/singletons/config_file_loader.h"
+#include "game/singletons/game_root.h"
 
 namespace {
 
@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         engine::Engine eng;
-        if (std::string problem = game::load_config_tables(eng.files()).problem; !problem.empty()) {
-            eng.log().error(problem);
+        game::GameRoot game_root(eng);
+        if (!game_root.problem().empty()) {
+            eng.log().error(game_root.problem());
             return 1;
         }
         eng.scenes().add(PlaceholderScene::PATH, [] { return std::make_unique<PlaceholderScene>(); });

@@ -41,7 +41,7 @@ void Dictionary::rebuild_index() const {
         index_.reset();
         return;
     }
-    if (!index_) index_ = std::make_unique<std::unordered_map<std::string, size_t>>();
+    if (!index_) index_ = std::make_unique<Index>();
     index_->clear();
     for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
 }
@@ -49,7 +49,7 @@ void Dictionary::rebuild_index() const {
 long Dictionary::index_of(std::string_view key) const {
     if (entries_.size() >= kIndexThreshold) {
         if (!index_ || index_->size() != entries_.size()) rebuild_index();
-        auto it = index_->find(std::string(key));
+        auto it = index_->find(key);
         return it == index_->end() ? -1 : static_cast<long>(it->second);
     }
     for (size_t i = 0; i < entries_.size(); ++i)

@@ -62,9 +62,16 @@ private:
     long index_of(std::string_view key) const;
     void rebuild_index() const;
 
+    // Looks keys up by string_view, without making a string of them.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+
     std::vector<Entry> entries_;
     // Built for larger maps only; small ones are searched in order.
-    mutable std::unique_ptr<std::unordered_map<std::string, size_t>> index_;
+    mutable std::unique_ptr<Index> index_;
 };
 
 // A dynamic value: null, boolean, whole number, real, text, list, ordered map, a shared object

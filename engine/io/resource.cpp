@@ -75,16 +75,47 @@ std::shared_ptr<Resource> ResourceLoader::load_json(const std::string& path, Err
         log_.error(path + ":" + std::to_string(pe.line) + ": " + pe.message);
         return nullptr;
     }
-    const std::string& type = data.get("type").as_string();
-    auto factory = json_types_.find(type);
-    if (!data.is_dictionary() || factory == json_types_.end()) {
-        log_.error(path + ": unknown resource type \"" + type + "\"");
+    if (!data.is_dictionary()) {
+        log_.error(path + ": holds no resource object");
         error = Error::INVALID_DATA;
         return nullptr;
     }
-    auto res = factory->second(data.as_dict(), *this);
-    if (!res) error = Error::INVALID_DATA;
+    return build_typed(data.as_dict(), path, error);
+}
+
+std::shared_ptr<Resource> ResourceLoader::build_typed(const Dictionary& data, const std::string& where,
+                                                      Error& error) {
+    const std::string& type = data.get("type").as_string();
+    auto factory = json_types_.find(type);
+    if (factory == json_types_.end()) {
+        log_.error(where + ": unknown resource type \"" + type + "\"");
+        error = Error::INVALID_DATA;
+        return nullptr;
+    }
+    auto res = factory->second(data, *this);
+    if (!res) {
+        log_.error(where + ": the \"" + type + "\" resource could not be built");
+        error = Error::INVALID_DATA;
+    }
     return res;
+}
+
+std::shared_ptr<Resource> ResourceLoader::build(const Dictionary& data, std::string_view where) {
+    Error error = Error::OK;
+    return build_typed(data, std::string(where), error);
+}
+
+std::shared_ptr<Resource> ResourceLoader::load_field(const Variant& field, std::string_view where) {
+    if (field.is_nil() || (field.is_string() && field.as_string().empty())) return nullptr;
+    if (field.is_string()) return load(field.as_string());
+    if (field.is_dictionary()) return build(field.as_dict(), where);
+    log_.error(std::string(where) + ": a resource is a path or an object, not " +
+               Variant::type_name(field.type()));
+    return nullptr;
+}
+
+void ResourceLoader::log_wrong_type(std::string_view where) {
+    log_.error(std::string(where) + ": the resource is not of the expected type");
 }
 
 bool ResourceLoader::exists(std::string_view path) const {

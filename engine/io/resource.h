@@ -53,6 +53,19 @@ public:
     std::shared_ptr<T> load_as(std::string_view path) {
         return std::dynamic_pointer_cast<T>(load(path));
     }
+    // Builds a resource from an inline JSON object with its own "type", for one holder alone: it
+    // has no path and is not cached. `where` names the holder in the line of a failure.
+    std::shared_ptr<Resource> build(const Dictionary& data, std::string_view where);
+    // A field that holds a resource: a path (loaded and shared) or an inline object (built for
+    // this holder). Null for a null or empty field; anything else that gives no resource logs one line.
+    std::shared_ptr<Resource> load_field(const Variant& field, std::string_view where);
+    template <class T>
+    std::shared_ptr<T> load_field_as(const Variant& field, std::string_view where) {
+        auto res = load_field(field, where);
+        auto typed = std::dynamic_pointer_cast<T>(res);
+        if (res && !typed) log_wrong_type(where);
+        return typed;
+    }
     // Whether a file or a cached resource is there.
     bool exists(std::string_view path) const;
     // Puts a resource built in code under a path.
@@ -65,6 +78,9 @@ public:
 
 private:
     std::shared_ptr<Resource> load_json(const std::string& path, Error& error);
+    std::shared_ptr<Resource> build_typed(const Dictionary& data, const std::string& where,
+                                          Error& error);
+    void log_wrong_type(std::string_view where);
 
     FileSystem& files_;
     Log& log_;

@@ -69,3 +69,27 @@ TEST_F(ResourceTest, AFileThatNamesItselfIsRefused) {
     EXPECT_EQ(w->upgrades_into, nullptr);
     EXPECT_TRUE(eng().log().captured("refers to itself"));
 }
+
+TEST_F(ResourceTest, FieldsHoldPathsOrInlineObjects) {
+    write(user_dir() / "w" / "shared.json", R"({"type":"Weapon","name":"Shared"})");
+    auto& loader = eng().resources();
+    auto by_path = loader.load_field_as<Weapon>(engine::Variant("user://w/shared.json"), "test");
+    ASSERT_TRUE(by_path);
+    EXPECT_EQ(by_path, loader.load_as<Weapon>("user://w/shared.json"));
+
+    engine::Dictionary inline_weapon{{"type", "Weapon"}, {"name", "Own"}};
+    auto own1 = loader.load_field_as<Weapon>(engine::Variant(inline_weapon), "holder a");
+    auto own2 = loader.load_field_as<Weapon>(engine::Variant(inline_weapon), "holder b");
+    ASSERT_TRUE(own1 && own2);
+    EXPECT_NE(own1, own2);  // built for each holder, not cached
+    EXPECT_EQ(own1->name, "Own");
+    EXPECT_TRUE(own1->resource_path().empty());
+
+    EXPECT_EQ(loader.load_field(engine::Variant(), "none"), nullptr);
+    EXPECT_EQ(loader.load_field(engine::Variant(""), "none"), nullptr);
+    EXPECT_FALSE(eng().log().captured("none"));
+    EXPECT_EQ(loader.load_field(engine::Variant(3.0), "a number"), nullptr);
+    EXPECT_TRUE(eng().log().captured("a number: a resource is a path or an object"));
+    EXPECT_EQ(loader.load_field(engine::Variant(engine::Dictionary{{"type", "Spoon"}}), "spoon"), nullptr);
+    EXPECT_TRUE(eng().log().captured("spoon: unknown resource type \"Spoon\""));
+}

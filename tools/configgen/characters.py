@@ -12,6 +12,22 @@ TEXT_KEYS = {
     "chance_double_gold": "EFFECT_CHANCE_DOUBLE_GOLD",
 }
 
+# Effect templates (res/effects/characters/<name>.json) that rows name by file. A row's text
+# key replaces the template's, so rows carry the template's own text key.
+TEMPLATE_TEXT_KEYS = {
+    "effect_tinker_drive": "EFFECT_TINKER_DRIVE",
+    "effect_dozer_plating": "EFFECT_DOZER_PLATING",
+    "effect_magnet_field": "EFFECT_MAGNET_FIELD",
+    "effect_ram_frame": "EFFECT_NO_WEAPON_SLOTS",
+    "effect_level_milestone": "",
+}
+
+
+def from_template(key, value, name, replaces=""):
+    """A quality or level effect built from a template; with `replaces`, it takes the place of
+    the lower-quality effect filed under that name."""
+    return (key, value, name, replaces)
+
 COMMON_PIECES, COMMON_DIAMONDS = [40, 40, 60, 90, 140], [0, 100, 200, 400, 800]
 RARE_PIECES, RARE_DIAMONDS = [50, 50, 80, 120, 180], [50, 150, 300, 600, 1000]
 EPIC_PIECES, EPIC_DIAMONDS = [80, 60, 100, 150, 220], [100, 200, 400, 800, 1500]
@@ -23,8 +39,9 @@ ROSTER = [
     dict(id=10001, key="character_tinker", role_tag="Starter", role_quality=1, unlock_type=0,
          piece_weight=12, quality_pieces=[10, 30, 50, 80, 120], quality_diamond=[0, 50, 100, 200, 400],
          enemy_strength=0, gain_path="GAIN_PATH_DEFAULT",
-         quality=[[("stat_max_hp", 3)], [("stat_percent_damage", 5)], [("stat_armor", 1)],
-                  [("stat_speed", 5)], [("stat_percent_damage", 10), ("stat_luck", 10)]],
+         quality=[[("stat_max_hp", 3)], [from_template("stat_percent_damage", 5, "effect_tinker_drive")],
+                  [("stat_armor", 1)], [("stat_speed", 5)],
+                  [from_template("stat_percent_damage", 15, "effect_tinker_drive"), ("stat_luck", 10)]],
          levels=[("stat_percent_damage", 1), ("stat_harvesting", 1), ("stat_max_hp", 2)]),
     dict(id=10002, key="character_dent", role_tag="Brawler", role_quality=1, unlock_type=0,
          piece_weight=12, quality_pieces=COMMON_PIECES, quality_diamond=COMMON_DIAMONDS,
@@ -50,8 +67,10 @@ ROSTER = [
     dict(id=10005, key="character_magnet", role_tag="Harvester", role_quality=1, unlock_type=0,
          piece_weight=12, quality_pieces=COMMON_PIECES, quality_diamond=COMMON_DIAMONDS,
          enemy_strength=0, gain_path="GAIN_PATH_PIECES",
-         quality=[[("stat_harvesting", 10), ("pickup_range", 50), ("stat_percent_damage", -10)],
-                  [("stat_harvesting", 5)], [("stat_luck", 10)], [("stat_harvesting", 5)],
+         quality=[[("stat_harvesting", 10), from_template("pickup_range", 50, "effect_magnet_field"),
+                   ("stat_percent_damage", -10)],
+                  [("stat_harvesting", 5)], [("stat_luck", 10)],
+                  [("stat_harvesting", 5), from_template("pickup_range", 75, "effect_magnet_field")],
                   [("stat_harvesting", 10), ("chance_double_gold", 10)]],
          levels=[("stat_harvesting", 1), ("stat_luck", 1), ("stat_max_hp", 2)]),
     dict(id=10006, key="character_wrench", role_tag="Engineer", role_quality=2, unlock_type=1,
@@ -65,7 +84,9 @@ ROSTER = [
          piece_weight=10, quality_pieces=RARE_PIECES, quality_diamond=RARE_DIAMONDS,
          enemy_strength=0, gain_path="GAIN_PATH_PIECES",
          quality=[[("stat_max_hp", 8), ("stat_armor", 2), ("stat_speed", -10)],
-                  [("stat_max_hp", 3)], [("stat_armor", 1)], [("stat_hp_regeneration", 2)],
+                  [("stat_max_hp", 3)],
+                  [from_template("stat_armor", 3, "effect_dozer_plating", replaces="effect_1000701_2")],
+                  [("stat_hp_regeneration", 2)],
                   [("stat_max_hp", 5), ("stat_armor", 2)]],
          levels=[("stat_max_hp", 1), ("stat_percent_damage", 1), ("stat_armor", 1)]),
     dict(id=10008, key="character_zippy", role_tag="Speedster", role_quality=2, unlock_type=0,
@@ -79,7 +100,7 @@ ROSTER = [
     dict(id=10009, key="character_ram", role_tag="Unarmed", role_quality=3, unlock_type=0,
          piece_weight=6, quality_pieces=EPIC_PIECES, quality_diamond=EPIC_DIAMONDS,
          enemy_strength=0, gain_path="GAIN_PATH_PIECES",
-         quality=[[("weapon_slot", -6), ("stat_max_hp", 10), ("stat_armor", 3), ("explosion_damage", 20)],
+         quality=[[from_template("weapon_slot", -6, "effect_ram_frame"), ("stat_max_hp", 10), ("stat_armor", 3), ("explosion_damage", 20)],
                   [("stat_max_hp", 5)], [("stat_armor", 2)], [("explosion_damage", 20)],
                   [("stat_max_hp", 10), ("explosion_size", 15)]],
          levels=[("stat_max_hp", 1), ("explosion_damage", 1), ("stat_armor", 1)]),
@@ -109,8 +130,16 @@ def name_key(character):
     return "CHARACTER_" + character["key"][len("character_"):].upper()
 
 
-def _effects(pairs):
-    return [effect(key, value, TEXT_KEYS.get(key, "")) for key, value in pairs]
+def _effect(entry):
+    if len(entry) == 2:
+        key, value = entry
+        return effect(key, value, TEXT_KEYS.get(key, ""))
+    key, value, name, replaces = entry
+    return effect(key, value, TEMPLATE_TEXT_KEYS[name], effect_file=name, replace_file=replaces)
+
+
+def _effects(entries):
+    return [_effect(entry) for entry in entries]
 
 
 def character_rows():
@@ -134,15 +163,17 @@ def quality_rows():
 
 
 def level_rows():
-    """Every level adds the robot's two level effects; every fifth level also its milestone."""
+    """Every level adds the robot's two level effects; every fifth level also its milestone,
+    built from the milestone template (one copy per row), worth double from level 30 on."""
     rows = []
     for c in ROSTER:
-        first, second, milestone = c["levels"]
+        first, second, (milestone_key, milestone_value) = c["levels"]
         for level in range(1, MAX_LEVEL + 1):
-            pairs = [first, second]
+            entries = [first, second]
             if level % 5 == 0:
-                pairs.append(milestone)
-            rows.append({"id": c["id"] * 100 + level, "effects": _effects(pairs)})
+                value = milestone_value * (2 if level >= 30 else 1)
+                entries.append(from_template(milestone_key, value, "effect_level_milestone"))
+            rows.append({"id": c["id"] * 100 + level, "effects": _effects(entries)})
     return rows
 
 

@@ -32,7 +32,9 @@ def product(word):
     return STORE_PRODUCT_PREFIX + word
 
 
-def effect(key, value, text_key=""):
-    """A plain effect of a level or quality row."""
-    return {"effect_file": "", "key": key, "key_value": value, "text_key": text_key,
-            "effect_sign": SIGN_FROM_VALUE, "replace_file": ""}
+def effect(key, value, text_key="", effect_file="", replace_file=""):
+    """An effect of a level or quality row: plain, or built from the effect template named by
+    `effect_file` (res/effects/characters/), optionally replacing the lower-quality effect
+    filed under `replace_file`."""
+    return {"effect_file": effect_file, "key": key, "key_value": value, "text_key": text_key,
+            "effect_sign": SIGN_FROM_VALUE, "replace_file": replace_file}

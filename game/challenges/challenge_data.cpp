@@ -1,0 +1,26 @@
+#include "game/challenges/challenge_data.h"
+
+#include "game/items/json_fields.h"
+#include "game/singletons/text.h"
+
+namespace game {
+
+std::vector<std::string> ChallengeData::get_title_args() const { return {std::to_string(number)}; }
+
+std::vector<std::string> ChallengeData::get_desc_args(const Text& text) const {
+    if (name.starts_with("CHARACTER_")) return {text.text(name)};
+    return {std::to_string(value), text.tr(Text::upper(stat))};
+}
+
+void ChallengeData::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+    namespace f = json_fields;
+    ItemParentData::read_json(d, loader);
+    description = f::text(d, "description");
+    reward_type = f::enumerated(d, "reward_type", RewardType::ITEM);
+    reward = f::resource<ItemParentData>(d, "reward", loader);
+    number = f::whole(d, "number");
+    stat = f::text(d, "stat");
+    frame = f::picture(d, "frame");
+}
+
+}  // namespace game

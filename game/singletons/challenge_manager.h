@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
+#include "game/scripts/gen/types.h"
+
+namespace game {
+
+class AchievementInfo;
+
+// Turns named events into progress on the lifetime challenges: each event moves a counter of
+// the challenge record, and every open challenge goal of that event that the counter reaches
+// is announced once with `achievement_event`.
+class ChallengeManager : public engine::Node {
+public:
+    ChallengeManager() : engine::Node("ChallengeManager") {}
+
+    // Adds `value` to the counter of `key`; true when a goal was newly reached.
+    bool trigger_challenge_event(std::string_view key, int64_t value);
+    // The same, keeping the larger of the counter and `value`.
+    bool trigger_challenge_state_event(std::string_view key, int64_t value);
+    // Reports the whole part of the run's full "stat_speed" as the state event "SPEED".
+    void check_stat_challenges();
+    int64_t get_challenge_count(std::string_view key) const;
+
+    // Emitted once for each goal that becomes reached, with its condition row.
+    engine::Signal<const ItemConditionItem*> achievement_event;
+
+protected:
+    void _ready() override;
+
+private:
+    bool report_reached(std::string_view key);
+    AchievementInfo* record() const;
+    const Types* config() const;
+
+    // Event name to the goals ({condition row, target}) of unclaimed challenges not yet reached.
+    std::vector<std::pair<std::string, std::vector<const ItemItemExchange*>>> challenge_condition_dict_;
+};
+
+}  // namespace game

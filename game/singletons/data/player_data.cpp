@@ -1,0 +1,17 @@
+#include "game/singletons/data/player_data.h"
+
+#include "engine/core/number_format.h"
+
+namespace game {
+
+std::shared_ptr<CharacterGrow> PlayerData::getCharacterGrow(double id, bool create) {
+    const std::string key = engine::format_number(id);
+    if (create) {
+        auto fresh = std::make_shared<CharacterGrow>();
+        player_.characterGrows.set(key, fresh);
+        return fresh;
+    }
+    return player_.characterGrows.get_or_add(key);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/singletons/game_root.h"
+
+#include <memory>
+
+#include "game/items/content_types.h"
+#include "game/singletons/app.h"
+#include "game/singletons/challenge_manager.h"
+#include "game/singletons/challenge_service.h"
+#include "game/singletons/data/other_data.h"
+#include "game/singletons/data/player_data.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/debug_service.h"
+#include "game/singletons/input_service.h"
+#include "game/singletons/item_service.h"
+#include "game/singletons/linked_stats.h"
+#include "game/singletons/mastery_manager.h"
+#include "game/singletons/menu_data.h"
+#include "game/singletons/run_data.h"
+#include "game/singletons/temp_stats.h"
+#include "game/singletons/text.h"
+#include "game/singletons/utils.h"
+
+namespace game {
+
+GameRoot::GameRoot(engine::Engine& engine) : engine_(engine) {
+    register_content_types(engine.resources());
+    if (engine.translation().load_csv(engine.files(), TRANSLATIONS_PATH) != engine::Error::OK) {
+        engine.log().error("cannot read the translation table " + std::string(TRANSLATIONS_PATH));
+    }
+
+    engine::SceneTree& tree = engine.tree();
+    // Each service may use, while it starts, only those added before it. The save service
+    // resets the run state, so everything a reset reaches comes first; App comes after the
+    // save service, and the services that read App's tables after App.
+    tree.add_service(std::make_unique<DebugService>());
+    tree.add_service(std::make_unique<MenuData>());
+    tree.add_service(std::make_unique<InputService>());
+    tree.add_service(std::make_unique<PlayerData>());
+    tree.add_service(std::make_unique<OtherData>());
+    tree.add_service(std::make_unique<ItemService>());
+    tree.add_service(std::make_unique<ChallengeService>());
+    tree.add_service(std::make_unique<TempStats>());
+    tree.add_service(std::make_unique<LinkedStats>());
+    tree.add_service(std::make_unique<Utils>());
+    tree.add_service(std::make_unique<Text>());
+    tree.add_service(std::make_unique<RunData>());
+    tree.add_service(std::make_unique<ProgressData>());
+    App* app = tree.add_service(std::make_unique<App>());
+    if (!app->config()) {
+        problem_ = app->config_problem();
+        return;
+    }
+    tree.add_service(std::make_unique<MasteryManager>());
+    tree.add_service(std::make_unique<ChallengeManager>());
+}
+
+}  // namespace game

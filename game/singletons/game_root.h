@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "game/singletons/service_access.h"
+
+namespace game {
+
+// Builds the game's global services into an engine's scene tree, in their start-up order, after
+// loading the content types and the translation table. The tree owns the services for its
+// lifetime; nothing of the game's state lives anywhere else, so a fresh engine with a fresh
+// GameRoot is a fresh game. Build one per engine.
+class GameRoot {
+public:
+    static constexpr const char* TRANSLATIONS_PATH = "res://translations/texts.csv";
+
+    explicit GameRoot(engine::Engine& engine);
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    // Why the game cannot start (a broken configuration table), or empty. Services that need
+    // the tables are not built then.
+    const std::string& problem() const { return problem_; }
+
+    template <class T>
+    T& get() const {
+        return *engine_.tree().service<T>();
+    }
+
+private:
+    engine::Engine& engine_;
+    std::string problem_;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/singletons/linked_stats.h"
+
+#include "engine/math/rounding.h"
+#include "game/singletons/run_data.h"
+
+namespace game {
+
+void LinkedStats::reset() {
+    TempStats::reset();
+    update_on_gold_chance = false;
+    RunData* r = run();
+    if (!r) return;
+    // A copy: raising a stat tells listeners, which may change the table.
+    const engine::Array links = r->effects.get("stat_links").as_array();
+    for (const engine::Variant& link : links) {
+        const std::string raised = link.at(0).to_string();
+        const double amount = link.at(1).to_real();
+        const std::string scaled = link.at(2).to_string();
+        const int64_t per = link.at(3).to_int();
+        double add = 0.0;
+        if (scaled == "materials") {
+            update_on_gold_chance = true;
+            add = amount * static_cast<double>(engine::whole_div(r->gold, per));
+        } else if (per != 0) {
+            add = amount * (r->get_stat(scaled) / static_cast<double>(per));
+        }
+        if (per == 0 || base_stat_index(raised) < 0) continue;
+        add_stat(raised, engine::to_whole(add));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+"""The translation table: every text key of the content and the run rules with its English text.
+
+Texts of keys that name a signed value ("STAT_ARMOR") have no "{0}": the value with its sign
+is put in front. Other effect texts place their value with "{0}" themselves.
+"""
+
+import csv
+import io
+
+from configgen import characters as config_characters
+from configgen import meta as config_meta
+
+from . import content, robots, stats
+
+LANGUAGES = [("en", "English"), ("fr", "Français"), ("zh", "简体中文"), ("zh_TW", "繁體中文"),
+             ("ja", "日本語"), ("ko", "한국어"), ("ru", "Русский"), ("pl", "Polski"),
+             ("es", "Español"), ("pt", "Português"), ("de", "Deutsch")]
+
+UPGRADE_NAMES = {key: upgrade for key, _, _, _, upgrade, _ in stats.BASE_STATS}
+
+EFFECT_TEXTS = {
+    # Rule keys that the content's plain effects change.
+    "ENEMY_STRENGTH": "{0}% enemy strength",
+    "NUMBER_OF_ENEMIES": "{0} enemies",
+    "ENEMY_SPEED": "{0} enemy speed",
+    "DOUBLE_BOSS": "Bosses arrive in pairs",
+    "EXPLOSION_DAMAGE": "{0} explosion damage",
+    "EXPLOSION_SIZE": "{0} explosion size",
+    "EFFECT_PICKUP_RANGE": "{0} pickup range",
+    "EFFECT_CHANCE_DOUBLE_GOLD": "{0} chance that a scrap bolt counts twice",
+    "EFFECT_NO_WEAPON_SLOTS": "Fights with no weapons",
+    # The character effect templates.
+    "EFFECT_TINKER_DRIVE": "Tinker's Drive: +{0}% damage",
+    "EFFECT_DOZER_PLATING": "Dozer Plating: +{0} armor",
+    "EFFECT_MAGNET_FIELD": "Magnet Field: +{0}% pickup range",
+}
+
+CONSUMABLE_TEXTS = {
+    "CONSUMABLE_OIL_CAN": "Oil Can",
+    "CONSUMABLE_SPARE_CELL": "Spare Cell",
+    "CONSUMABLE_POWER_CORE": "Power Core",
+    "CONSUMABLE_GOLDEN_GEAR": "Golden Gear",
+    "CONSUMABLE_ITEM_BOX": "Scrap Crate",
+    "CONSUMABLE_DIAMOND_BOX": "Crystal Crate",
+}
+
+CHALLENGE_TEXTS = {
+    "CHAL_HOARDER": "Hoarder",
+    "CHAL_HOARDER_DESC": "Hold {0} scrap bolts at once",
+    "CHAL_MEDICINE": "Field Medic",
+    "CHAL_MEDICINE_DESC": "Repair {0} health in a single wave",
+    "CHAL_SURVIVOR": "Exterminator",
+    "CHAL_SURVIVOR_DESC": "Defeat {0} enemies in all",
+    "CHAL_GATHERER": "Scrap Collector",
+    "CHAL_GATHERER_DESC": "Pick up {0} scrap bolts in all",
+    "CHAL_LUMBERJACK": "Tree Feller",
+    "CHAL_LUMBERJACK_DESC": "Fell {0} scrap trees in all",
+}
+
+TIER_TEXTS = {
+    "TIER_COMMON": "Common", "TIER_UNCOMMON": "Uncommon", "TIER_RARE": "Rare",
+    "TIER_LEGENDARY": "Legendary", "CATEGORY_ITEM": "Item", "CATEGORY_WEAPON": "Weapon",
+}
+
+WEAPON_CLASS_TEXTS = {
+    "WEAPON_CLASS_GUN": "Gun", "WEAPON_CLASS_PRIMITIVE": "Primitive", "WEAPON_CLASS_HEAVY": "Heavy",
+    "WEAPON_CLASS_ELEMENTAL": "Elemental", "WEAPON_CLASS_UNARMED": "Unarmed",
+    "WEAPON_CLASS_PRECISE": "Precise", "WEAPON_CLASS_BLUNT": "Blunt", "WEAPON_CLASS_SUPPORT": "Support",
+    "WEAPON_CLASS_MEDICAL": "Medical", "WEAPON_CLASS_ETHEREAL": "Ethereal", "WEAPON_CLASS_TOOL": "Tool",
+    "WEAPON_CLASS_EXPLOSIVE": "Explosive", "WEAPON_CLASS_BLADE": "Blade", "WEAPON_CLASS_NONE": "None",
+}
+
+BACKGROUND_TEXTS = {
+    "BACKGROUND_SCRAP_YARD": "Scrap Yard", "BACKGROUND_RUST_FLATS": "Rust Flats",
+    "BACKGROUND_NIGHT_SHIFT": "Night Shift", "BACKGROUND_OIL_SLICK": "Oil Slick",
+}
+
+GAIN_PATH_TEXTS = {
+    "GAIN_PATH_DEFAULT": "Your first robot",
+    "GAIN_PATH_PIECES": "Collect its pieces to build it",
+    "GAIN_PATH_ADS": "Watch ads to build it",
+    "GAIN_PATH_FIRST_PURCHASE": "A gift for your first purchase",
+    "GAIN_PATH_NO_ADS": "Comes with the no-ads pack",
+}
+
+TALENT_TEXTS = {
+    "TALENT_MAX_HP_DESC": "+{0} Max HP in every run",
+    "TALENT_PERCENT_DAMAGE_DESC": "+{0}% damage in every run",
+    "TALENT_ARMOR_DESC": "+{0} armor in every run",
+    "TALENT_ATTACK_SPEED_DESC": "+{0}% attack speed in every run",
+    "TALENT_HARVESTING_DESC": "+{0} harvesting in every run",
+    "TALENT_LUCK_DESC": "+{0} luck in every run",
+    "TALENT_SPEED_DESC": "+{0}% speed in every run",
+    "TALENT_CRIT_CHANCE_DESC": "+{0}% crit chance in every run",
+    "TALENT_HP_REGENERATION_DESC": "+{0} HP regeneration in every run",
+    "TALENT_PATROL_INCOME_DESC": "+{0}% patrol income",
+}
+
+# Goal texts: "{0}" takes the target (a count of 1 turns "times" and "enemies" singular);
+# the character goals take the robot's name first.
+CONDITION_TEXTS = {
+    "COND_LOGIN": "Log in on {0} days",
+    "COND_PLAY_WAVES": "Start {0} waves in normal runs",
+    "COND_PLAY_GOLD_RUSH": "Start {0} waves of the gold rush",
+    "COND_CLEAR_WAVES": "Clear {0} waves",
+    "COND_DEFEAT_PESTS": "Defeat {0} enemies",
+    "COND_DEFEAT_BOSSES": "Defeat a boss {0} times",
+    "COND_PICK_BOLTS": "Pick up {0} scrap bolts",
+    "COND_WIN_RUNS": "Win a run {0} times",
+    "COND_REACH_ZONE": "Open zone {0}",
+    "COND_FELL_TREES": "Fell {0} scrap trees",
+    "COND_HEAL_IN_WAVE": "Repair {0} health in one wave",
+    "COND_TURRETS": "Have {0} turrets standing at once",
+    "COND_REACH_SPEED": "Reach {0}% speed",
+    "COND_SPEND_CRYSTALS": "Spend {0} crystals",
+    "COND_EARN_TOKENS": "Earn {0} brass tokens",
+    "COND_BUY_TOKENS": "Take a token offer in the shop {0} times",
+    "COND_SPEND_POWER": "Spend {0} power",
+    "COND_REFILL_POWER": "Refill power {0} times",
+    "COND_PLAYER_LEVELS": "Gain {0} player levels",
+    "COND_CHARACTER_BEST_LEVEL": "Raise a robot to level {0}",
+    "COND_UPGRADE_CHARACTER": "Upgrade a robot {0} times",
+    "COND_OPEN_CHESTS": "Open a chest {0} times",
+    "COND_WATCH_ADS": "Watch an ad {0} times",
+    "COND_PURCHASES": "Make a purchase {0} times",
+    "COND_COLLECT_PATROL": "Collect patrol income {0} times",
+    "COND_QUICK_PATROL": "Take a quick patrol {0} times",
+    "COND_LOW_TALENTS": "Learn {0} low talents",
+    "COND_HIGH_TALENTS": "Learn {0} high talents",
+    "COND_EARN_CRYSTALS": "Earn {0} crystals",
+    "COND_EARN_PIECES": "Earn {0} robot pieces",
+    "COND_TALENTS": "Learn {0} talents",
+    "COND_CHARACTER_ZONES": "Open {1} zones with {0}",
+    "COND_CHARACTER_QUALITY": "Raise {0} to {1}",
+    "COND_CHARACTER_UNLOCK": "Build {0}",
+}
+
+
+def table():
+    """(key, English) rows in a fixed order."""
+    rows = []
+    for key, name, *_ in stats.BASE_STATS + [(k, n) for k, n, _, _ in stats.OTHER_STATS]:
+        rows.append((key.upper(), name))
+    for key, upgrade in UPGRADE_NAMES.items():
+        rows.append((content.upgrade_name_key(key), upgrade))
+    for row in config_characters.ROSTER:
+        rows.append((config_characters.name_key(row), robots.name_of(row["key"])))
+    rows.append(("DIFFICULTY_NAME", "Danger {0}"))
+    for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
+                  BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS):
+        rows.extend(group.items())
+    rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)
+    keys = [k for k, _ in rows]
+    assert len(keys) == len(set(keys)), "a text key is listed twice"
+    missing = {name for _, _, name, _ in config_meta.CONDITIONS} - set(keys)
+    assert not missing, "condition texts missing: %s" % sorted(missing)
+    return rows
+
+
+def render():
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
+    writer.writerow(["keys", "en"])
+    writer.writerows(table())
+    return out.getvalue()
