@@ -18,6 +18,10 @@ void BurningData::remove(const BurningData& other) {
     spread -= other.spread;
 }
 
+std::shared_ptr<BurningData> BurningData::duplicate() const {
+    return std::make_shared<BurningData>(chance, damage, duration, spread, type);
+}
+
 engine::Dictionary BurningData::serialize() const {
     return {{"chance", chance},
             {"damage", damage},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
@@ -28,6 +29,8 @@ public:
     // Adds (or takes away) the other's four numbers field by field; `type` stays.
     void merge(const BurningData& other);
     void remove(const BurningData& other);
+    // A new, unshared record with the same five fields.
+    std::shared_ptr<BurningData> duplicate() const;
 
     engine::Dictionary serialize() const;
     void deserialize_and_merge(const engine::Dictionary& saved);

@@ -1,5 +1,13 @@
 #include "game/effects/effect_registry.h"
 
+#include "game/effects/weapons/burning_effect.h"
+#include "game/effects/weapons/exploding_effect.h"
+#include "game/effects/weapons/gain_stat_every_killed_enemies_effect.h"
+#include "game/effects/weapons/null_effect.h"
+#include "game/effects/weapons/projectiles_on_hit_effect.h"
+#include "game/effects/weapons/slow_in_zone_effect.h"
+#include "game/effects/weapons/weapon_stack_effect.h"
+
 namespace game {
 
 namespace {
@@ -25,6 +33,14 @@ std::shared_ptr<Effect> EffectRegistry::rebuild(const engine::Dictionary& saved)
 std::vector<EffectClass> game_effect_classes() {
     return {
         effect_class<Effect>("Effect"),
+        // Weapon effects.
+        effect_class<NullEffect>("NullEffect"),
+        effect_class<BurningEffect>("BurningEffect"),
+        effect_class<ExplodingEffect>("ExplodingEffect"),
+        effect_class<GainStatEveryKilledEnemiesEffect>("GainStatEveryKilledEnemiesEffect"),
+        effect_class<ProjectilesOnHitEffect>("ProjectilesOnHitEffect"),
+        effect_class<SlowInZoneEffect>("SlowInZoneEffect"),
+        effect_class<WeaponStackEffect>("WeaponStackEffect"),
     };
 }
 

@@ -17,6 +17,8 @@
 #include "game/items/stat_data.h"
 #include "game/items/upgrade_data.h"
 #include "game/items/weapon_data.h"
+#include "game/weapons/weapon_stats/melee_weapon_stats.h"
+#include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 namespace game {
 
@@ -47,6 +49,9 @@ void register_content_types(engine::ResourceLoader& loader) {
     add_type<QuailtyResConfig>(loader, "QuailtyResConfig");
     add_type<BackgroundData>(loader, "BackgroundData");
     add_type<BurningData>(loader, "BurningData");
+    add_type<WeaponStats>(loader, "WeaponStats");
+    add_type<MeleeWeaponStats>(loader, "MeleeWeaponStats");
+    add_type<RangedWeaponStats>(loader, "RangedWeaponStats");
     register_effect_types(loader);
 }
 

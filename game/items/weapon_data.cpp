@@ -1,8 +1,43 @@
 #include "game/items/weapon_data.h"
 
+#include "engine/engine.h"
 #include "game/items/json_fields.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/text.h"
+#include "game/singletons/weapon_service.h"
 
 namespace game {
+
+const WeaponStats* WeaponData::matching_stats() const {
+    if (type == WeaponType::MELEE) return dynamic_cast<const MeleeWeaponStats*>(stats.get());
+    return dynamic_cast<const RangedWeaponStats*>(stats.get());
+}
+
+std::shared_ptr<WeaponStats> WeaponData::get_weapon_stats(const WeaponService& weapons) const {
+    const WeaponStats* authored = matching_stats();
+    if (!authored && weapons.is_inside_tree()) {
+        weapons.engine().log().error("weapon " + my_id + ": its numbers are not " +
+                                     (type == WeaponType::MELEE ? "melee" : "ranged") + " numbers");
+    }
+    if (type == WeaponType::MELEE) {
+        return weapons.init_melee_stats(static_cast<const MeleeWeaponStats*>(authored), weapon_id, weapon_classes,
+                                        effects);
+    }
+    return weapons.init_ranged_stats(static_cast<const RangedWeaponStats*>(authored), weapon_id, weapon_classes,
+                                     effects);
+}
+
+std::string WeaponData::get_weapon_stats_text(const Text& text, const std::vector<std::string>& exclude_effects) const {
+    const WeaponService* weapons = service<WeaponService>(text);
+    if (!weapons) return "";
+    const MeleeWeaponStats melee_defaults;
+    const RangedWeaponStats ranged_defaults;
+    const WeaponStats* authored = matching_stats();
+    const WeaponStats& base = authored ? *authored
+                                       : (type == WeaponType::MELEE ? static_cast<const WeaponStats&>(melee_defaults)
+                                                                    : ranged_defaults);
+    return get_weapon_stats(*weapons)->get_text(text, base, exclude_effects);
+}
 
 void WeaponData::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
     namespace f = json_fields;
@@ -16,6 +51,7 @@ void WeaponData::read_json(const engine::Dictionary& d, engine::ResourceLoader& 
         }
     }
     scene = f::text(d, "scene");
+    stats = f::resource<WeaponStats>(d, "stats", loader);
     upgrades_into = f::resource<WeaponData>(d, "upgrades_into", loader);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/items/content_types.h"
+#include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/challenge_service.h"
@@ -19,11 +20,13 @@
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/weapon_service.h"
 
 namespace game {
 
 GameRoot::GameRoot(engine::Engine& engine) : engine_(engine) {
     register_content_types(engine.resources());
+    register_projectile_scenes(engine.scenes());
     if (engine.translation().load_csv(engine.files(), TRANSLATIONS_PATH) != engine::Error::OK) {
         engine.log().error("cannot read the translation table " + std::string(TRANSLATIONS_PATH));
     }
@@ -38,6 +41,7 @@ GameRoot::GameRoot(engine::Engine& engine) : engine_(engine) {
     tree.add_service(std::make_unique<PlayerData>());
     tree.add_service(std::make_unique<OtherData>());
     tree.add_service(std::make_unique<ItemService>());
+    tree.add_service(std::make_unique<WeaponService>());
     tree.add_service(std::make_unique<ChallengeService>());
     tree.add_service(std::make_unique<TempStats>());
     tree.add_service(std::make_unique<LinkedStats>());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/effects/burning_data.h"
+#include "game/effects/weapons/null_effect.h"
+
+namespace game {
+
+// Gives a weapon a burning of its own (a structure builds its burning from it too).
+class BurningEffect : public NullEffect {
+public:
+    static constexpr std::string_view ID = "weapon_burning";
+
+    std::shared_ptr<BurningData> burning_data;  // none until authored
+
+    // The weapon's own burning that the effect gives: its chance, damage and duration, no
+    // spread, the red flames.
+    std::shared_ptr<BurningData> weapon_burning() const;
+
+    std::string get_id() const override { return std::string(ID); }
+    // The effective burning's damage and duration (as the weapon service computes it for a
+    // weapon's own burning), then the elemental damage icon.
+    std::vector<std::string> get_args(const Text& text) const override;
+    engine::Dictionary serialize() const override;
+    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/effects/weapons/null_effect.h"
+#include "game/weapons/weapon_stats/ranged_weapon_stats.h"
+
+namespace game {
+
+// A unit hurt by the weapon's hit area fires `value` projectiles with these numbers from itself,
+// aimed at a random enemy with `auto_target_enemy`. The last such effect of a weapon wins.
+class ProjectilesOnHitEffect : public NullEffect {
+public:
+    static constexpr std::string_view ID = "weapon_projectiles_on_hit";
+
+    std::shared_ptr<RangedWeaponStats> weapon_stats;  // none until authored
+    bool auto_target_enemy = false;
+
+    std::string get_id() const override { return std::string(ID); }
+    // The count, the effective damage of the numbers, their effective bounce plus 1, and the
+    // icons of their scaling stats.
+    std::vector<std::string> get_args(const Text& text) const override;
+    engine::Dictionary serialize() const override;
+    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+};
+
+}  // namespace game
