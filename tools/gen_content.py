@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's generated content to res/: characters, upgrades, consumables,
-difficulties, stats, tiers, backgrounds, their pictures, the catalogue lists of the services
-and the translation table. Deterministic: the same content gives the same files, byte for byte.
+"""Writes the game's generated content to res/: characters, weapons and their sets, upgrades,
+consumables, difficulties, stats, tiers, backgrounds, their pictures and sounds, the catalogue
+lists of the services and the translation table. Deterministic: the same content gives the same files, byte for byte.
 The effect templates (res/effects/characters/) and the challenges (res/challenges/) are written
 by hand; this script only lists them and draws their pictures.
 
@@ -13,7 +13,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentgen import content, texts
+from contentgen import content, texts, weapons
 
 RES = Path(__file__).resolve().parent.parent / "res"
 HAND_WRITTEN = ["effects/characters", "challenges"]
@@ -34,14 +34,15 @@ def build():
     difficulties = content.build_difficulties(files)
     tiers = content.build_tiers(files)
     role_frames = content.build_role_quality_frames(files)
-    characters = content.build_characters(files)
+    weapon_paths, sets, starting_weapons = weapons.build(files)
+    characters = content.build_characters(files, starting_weapons)
     backgrounds = content.build_backgrounds(files)
     pending = content.build_pending_level_icon(files)
     content.build_template_and_challenge_pictures(files)
 
     files.json("singletons/item_service.json", {
-        "items": [], "weapons": [], "consumables": consumables, "upgrades": upgrades,
-        "characters": characters, "sets": [], "difficulties": difficulties, "stats": stats,
+        "items": [], "weapons": weapon_paths, "consumables": consumables, "upgrades": upgrades,
+        "characters": characters, "sets": sets, "difficulties": difficulties, "stats": stats,
         "res_effects": hand_written("effects/characters"), "quailtyRes": tiers,
         "roleQualityRes": role_frames, "item_box": item_box, "diamond_box": diamond_box,
         "upgrade_to_process_icon": pending,
@@ -58,14 +59,15 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
     args = parser.parse_args()
     stale = []
-    for rel, text in build().items():
+    for rel, content_of in build().items():
         path = RES / rel
+        data = content_of if isinstance(content_of, bytes) else content_of.encode("utf-8")
         if args.check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
+            if not path.exists() or path.read_bytes() != data:
                 stale.append(rel)
         else:
             path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
+            path.write_bytes(data)
     if stale:
         print("out of date: " + ", ".join(stale), file=sys.stderr)
         return 1

@@ -44,7 +44,7 @@ void BurningData::read_json(const engine::Dictionary& d, engine::ResourceLoader&
     damage = f::real(d, "damage");
     duration = f::whole(d, "duration");
     spread = f::whole(d, "spread");
-    type = f::enumerated(d, "type", BurningType::ELEMENTAL);
+    type = f::enumerated(d, "burning_type", BurningType::ELEMENTAL);  // "type" names the class
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ void WeaponData::read_json(const engine::Dictionary& d, engine::ResourceLoader& 
     namespace f = json_fields;
     ItemParentData::read_json(d, loader);
     weapon_id = f::text(d, "weapon_id");
-    type = f::enumerated(d, "type", WeaponType::MELEE);
+    type = f::enumerated(d, "weapon_type", WeaponType::MELEE);  // "type" names the resource class
     if (const engine::Variant* classes = d.find("weapon_classes")) {
         weapon_classes.clear();
         for (const engine::Variant& c : classes->as_array()) {

@@ -45,10 +45,15 @@ TEST_F(ItemServiceTest, LookUps) {
     std::vector<std::shared_ptr<game::DifficultyData>> with_unnamed{unnamed};
     EXPECT_EQ(game::ItemService::get_element(with_unnamed, "", 1), unnamed);  // an empty id matches
 
+    // A class with a set gets the catalogue's; one without gets a new, empty set each time.
+    auto blade = items().get_set(game::WeaponClass::BLADE);
+    EXPECT_EQ(blade->weapon_class, game::WeaponClass::BLADE);
+    EXPECT_EQ(items().get_set(game::WeaponClass::BLADE), blade);
+    items().sets.clear();
     auto set = items().get_set(game::WeaponClass::BLADE);
     EXPECT_EQ(set->weapon_class, game::WeaponClass::GUN);
     EXPECT_EQ(set->set_bonuses.size(), 5u);
-    EXPECT_NE(items().get_set(game::WeaponClass::BLADE), set);  // a new one each time
+    EXPECT_NE(items().get_set(game::WeaponClass::BLADE), set);
 
     EXPECT_EQ(items().get_stat_icon("stat_armor"), "res://items/stats/icons/stat_armor.svg");
     EXPECT_EQ(items().get_stat_icon("STAT_ARMOR"), "");

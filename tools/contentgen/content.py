@@ -41,6 +41,10 @@ class Files:
         self.files[path] = text
         return res(path)
 
+    def binary(self, path, data):
+        self.files[path] = data
+        return res(path)
+
 
 # ---- stats --------------------------------------------------------------------------------------
 
@@ -184,7 +188,8 @@ def _default_effect(entry):
     return effect(key, value, config_characters.TEXT_KEYS.get(key, ""))
 
 
-def build_characters(files):
+def build_characters(files, starting_weapons):
+    """`starting_weapons`: the start weapons' paths by character key."""
     paths = []
     for row in config_characters.ROSTER:
         key = row["key"]
@@ -202,7 +207,8 @@ def build_characters(files):
             "name": config_characters.name_key(row), "tier": 0, "value": 1,
             "effects": [_default_effect(e) for e in row["quality"][0]],
             "item_appearances": appearances, "tags": [], "piece_icon": piece,
-            "wanted_tags": robots.wanted_tags(key), "starting_weapons": [], "starting_ad_weapon": None,
+            "wanted_tags": robots.wanted_tags(key), "starting_weapons": starting_weapons[key],
+            "starting_ad_weapon": None,
         }))
     return paths
 
