@@ -13,6 +13,7 @@
 #include "game/effects/burning_data.h"
 #include "game/effects/effect.h"
 #include "game/items/item_enums.h"
+#include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/service_access.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
@@ -38,7 +39,7 @@ public:
     using Effects = std::vector<std::shared_ptr<Effect>>;
 
     static constexpr int64_t MIN_RANGE = 25;  // the shortest effective reach of a weapon
-    static constexpr std::string_view DEFAULT_PROJECTILE_SCENE = "projectiles/bullet/bullet_projectile";
+    static constexpr std::string_view DEFAULT_PROJECTILE_SCENE = BULLET_PROJECTILE_SCENE;
     // The cooldown stat divides a cooldown by 1 + stat / 100; at -100 or below that would be
     // zero or negative, so the divisor never goes below this (a cooldown at most 100 times longer).
     static constexpr double MIN_COOLDOWN_DIVISOR = 0.01;
