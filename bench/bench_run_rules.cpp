@@ -6,6 +6,7 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/weapon_service.h"
 
 namespace {
 
@@ -53,6 +54,40 @@ void BM_ItemInAndOut(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ItemInAndOut);
+
+// What the weapon nodes ask after every stat change: the effective numbers of a full loadout.
+void BM_LoadoutWeaponNumbers(benchmark::State& state) {
+    engine::Engine eng(quiet_options());
+    game::GameRoot root(eng);
+    auto& run = root.get<game::RunData>();
+    auto& catalogue = root.get<game::ItemService>();
+    const auto& weapons = root.get<game::WeaponService>();
+    run.add_character(catalogue.characters.front(), 10001);
+    for (size_t i = 0; i < 6; ++i) run.add_weapon(catalogue.weapons[i * 7 % catalogue.weapons.size()]);
+    for (auto _ : state) {
+        for (const auto& w : run.weapons) benchmark::DoNotOptimize(w->get_weapon_stats(weapons));
+    }
+}
+BENCHMARK(BM_LoadoutWeaponNumbers);
+
+// A burst of projectiles fired from overlap callbacks: queued, added at the end of the frame,
+// then freed.
+void BM_DeferredProjectileBurst(benchmark::State& state) {
+    engine::Engine eng(quiet_options());
+    game::GameRoot root(eng);
+    auto& weapons = root.get<game::WeaponService>();
+    eng.tree().change_scene_to(std::make_unique<engine::Node>("Main"));
+    eng.step_fixed();
+    const auto numbers = weapons.init_ranged_stats();
+    for (auto _ : state) {
+        for (int i = 0; i < 64; ++i) weapons.spawn_projectile(0.1 * i, *numbers, {100, 100}, {}, true);
+        eng.tree().deferred().flush();
+        for (engine::Node* child : eng.tree().current_scene()->get_children()) child->queue_free();
+        eng.tree().flush_frees();
+    }
+    state.SetItemsProcessed(state.iterations() * 64);
+}
+BENCHMARK(BM_DeferredProjectileBurst);
 
 }  // namespace
 

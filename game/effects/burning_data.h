@@ -15,9 +15,11 @@ enum class BurningType { ELEMENTAL = 0, ENGINEERING = 1 };
 // "burn_chance": the sum of every applied burn-chance effect.
 class BurningData : public engine::Resource {
 public:
-    BurningData() = default;
-    BurningData(double chance_, double damage_, int64_t duration_ = 0, int64_t spread_ = 0,
-                BurningType type_ = BurningType::ELEMENTAL)
+    using Type = BurningType;
+
+    // Every field left out is 0 (the red flames).
+    explicit BurningData(double chance_ = 0.0, double damage_ = 0.0, int64_t duration_ = 0, int64_t spread_ = 0,
+                         BurningType type_ = BurningType::ELEMENTAL)
         : chance(chance_), damage(damage_), duration(duration_), spread(spread_), type(type_) {}
 
     double chance = 0.0;  // from 0 to 1, per hit

@@ -20,22 +20,24 @@ std::shared_ptr<WeaponStats> WeaponData::get_weapon_stats(const WeaponService& w
                                      (type == WeaponType::MELEE ? "melee" : "ranged") + " numbers");
     }
     if (type == WeaponType::MELEE) {
-        return weapons.init_melee_stats(static_cast<const MeleeWeaponStats*>(authored), weapon_id, weapon_classes,
-                                        effects);
+        return weapons.init_melee_stats(static_cast<const MeleeWeaponStats*>(authored), weapon_id,
+                                        weapon_classes, effects);
     }
-    return weapons.init_ranged_stats(static_cast<const RangedWeaponStats*>(authored), weapon_id, weapon_classes,
-                                     effects);
+    return weapons.init_ranged_stats(static_cast<const RangedWeaponStats*>(authored), weapon_id,
+                                     weapon_classes, effects);
 }
 
-std::string WeaponData::get_weapon_stats_text(const Text& text, const std::vector<std::string>& exclude_effects) const {
+std::string WeaponData::get_weapon_stats_text(
+    const Text& text, const std::vector<std::string>& exclude_effects) const {
     const WeaponService* weapons = service<WeaponService>(text);
     if (!weapons) return "";
     const MeleeWeaponStats melee_defaults;
     const RangedWeaponStats ranged_defaults;
     const WeaponStats* authored = matching_stats();
-    const WeaponStats& base = authored ? *authored
-                                       : (type == WeaponType::MELEE ? static_cast<const WeaponStats&>(melee_defaults)
-                                                                    : ranged_defaults);
+    const WeaponStats& base =
+        authored ? *authored
+                 : (type == WeaponType::MELEE ? static_cast<const WeaponStats&>(melee_defaults)
+                                              : ranged_defaults);
     return get_weapon_stats(*weapons)->get_text(text, base, exclude_effects);
 }
 

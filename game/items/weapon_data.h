@@ -16,12 +16,12 @@ class WeaponService;
 // bonuses, stacking) and have each their own `my_id` (removal, combining); `upgrades_into`
 // chains them.
 class WeaponData : public ItemParentData {
-public:
+  public:
     std::string weapon_id;
     WeaponType type = WeaponType::MELEE;
     std::vector<WeaponClass> weapon_classes{WeaponClass::PRIMITIVE};
-    std::string scene;  // path of the weapon node's scene
-    std::shared_ptr<WeaponStats> stats;  // the authored numbers: melee or ranged, by `type`
+    std::string scene;                          // path of the weapon node's scene
+    std::shared_ptr<WeaponStats> stats;         // the authored numbers: melee or ranged, by `type`
     std::shared_ptr<WeaponData> upgrades_into;  // the next tier; none at the top
 
     int get_category() const override { return static_cast<int>(Category::WEAPON); }
@@ -31,11 +31,12 @@ public:
     std::shared_ptr<WeaponStats> get_weapon_stats(const WeaponService& weapons) const;
     // The description of the effective numbers against the authored ones, leaving out the
     // parts named ("damage", "critical").
-    std::string get_weapon_stats_text(const Text& text, const std::vector<std::string>& exclude_effects = {}) const;
+    std::string get_weapon_stats_text(const Text& text,
+                                      const std::vector<std::string>& exclude_effects = {}) const;
 
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 
-private:
+  private:
     // `stats` when they are numbers of the weapon's type, else null.
     const WeaponStats* matching_stats() const;
 };

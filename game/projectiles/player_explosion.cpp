@@ -7,8 +7,9 @@
 
 namespace game {
 
-void PlayerExplosion::set_damage(int64_t value, double accuracy, double crit_chance, double crit_damage,
-                                 std::shared_ptr<BurningData> burning_data, bool is_healing,
+void PlayerExplosion::set_damage(int64_t value, double accuracy, double crit_chance,
+                                 double crit_damage, std::shared_ptr<BurningData> burning_data,
+                                 bool is_healing,
                                  std::vector<engine::Handle<engine::Node>> ignored_objects) {
     hit.damage = value;
     hit.accuracy = accuracy;

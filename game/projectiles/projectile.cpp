@@ -12,7 +12,8 @@ void Projectile::set_damage(int64_t value, double accuracy, double crit_chance, 
     hit.is_healing = is_healing;
 }
 
-void Projectile::set_knockback_vector(engine::Vector2 knockback_direction, double knockback_amount) {
+void Projectile::set_knockback_vector(engine::Vector2 knockback_direction,
+                                      double knockback_amount) {
     hit.knockback_direction = knockback_direction;
     hit.knockback_amount = knockback_amount;
 }

@@ -11,14 +11,14 @@ namespace game {
 // What plays a one-shot sound heard at a place in the world. The positional sound service
 // implements it and is found among the global services by its name.
 class PositionalSoundPlayer {
-public:
+  public:
     static constexpr std::string_view SERVICE_NAME = "SoundManager2D";
 
     virtual ~PositionalSoundPlayer() = default;
     // `volume_mod` in decibels; the pitch is 1 plus a uniform draw within +-`pitch_rand`; with
     // `always_play` the sound is not dropped when the players are busy.
-    virtual void play(std::shared_ptr<engine::AudioStream> sound, engine::Vector2 pos, double volume_mod,
-                      double pitch_rand, bool always_play) = 0;
+    virtual void play(std::shared_ptr<engine::AudioStream> sound, engine::Vector2 pos,
+                      double volume_mod, double pitch_rand, bool always_play) = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/math/rounding.h"
@@ -42,12 +43,13 @@ using Pending = std::shared_ptr<std::unique_ptr<T>>;
 
 // ---- effective numbers
 
-std::shared_ptr<MeleeWeaponStats> WeaponService::init_melee_stats(const MeleeWeaponStats* from_stats,
-                                                                  std::string_view weapon_id,
-                                                                  const std::vector<WeaponClass>& weapon_classes,
-                                                                  const Effects& effects, bool is_structure) const {
+std::shared_ptr<MeleeWeaponStats> WeaponService::init_melee_stats(
+    const MeleeWeaponStats* from_stats, std::string_view weapon_id,
+    const std::vector<WeaponClass>& weapon_classes, const Effects& effects,
+    bool is_structure) const {
     const MeleeWeaponStats defaults;
-    const Computed c = compute_base(from_stats ? *from_stats : defaults, weapon_id, weapon_classes, effects, is_structure);
+    const Computed c = compute_base(from_stats ? *from_stats : defaults, weapon_id, weapon_classes,
+                                    effects, is_structure);
     auto effective = std::static_pointer_cast<MeleeWeaponStats>(c.effective);
     const auto& copy = static_cast<const MeleeWeaponStats&>(*c.copy);
     effective->alternate_attack_type = copy.alternate_attack_type;
@@ -59,12 +61,13 @@ std::shared_ptr<MeleeWeaponStats> WeaponService::init_melee_stats(const MeleeWea
     return effective;
 }
 
-std::shared_ptr<RangedWeaponStats> WeaponService::init_ranged_stats(const RangedWeaponStats* from_stats,
-                                                                    std::string_view weapon_id,
-                                                                    const std::vector<WeaponClass>& weapon_classes,
-                                                                    const Effects& effects, bool is_structure) const {
+std::shared_ptr<RangedWeaponStats> WeaponService::init_ranged_stats(
+    const RangedWeaponStats* from_stats, std::string_view weapon_id,
+    const std::vector<WeaponClass>& weapon_classes, const Effects& effects,
+    bool is_structure) const {
     const RangedWeaponStats defaults;
-    const Computed c = compute_base(from_stats ? *from_stats : defaults, weapon_id, weapon_classes, effects, is_structure);
+    const Computed c = compute_base(from_stats ? *from_stats : defaults, weapon_id, weapon_classes,
+                                    effects, is_structure);
     auto effective = std::static_pointer_cast<RangedWeaponStats>(c.effective);
     const auto& copy = static_cast<const RangedWeaponStats&>(*c.copy);
     const RunData* run = run_.get(*this);
@@ -82,20 +85,24 @@ std::shared_ptr<RangedWeaponStats> WeaponService::init_ranged_stats(const Ranged
     if (copy.increase_projectile_speed_with_range) {
         const double speed = static_cast<double>(copy.projectile_speed);
         const double per_range = static_cast<double>(engine::whole_div(copy.projectile_speed, 300));
-        effective->projectile_speed = engine::to_whole(std::min(6000.0, speed + per_range * utils_stat("stat_range")));
+        effective->projectile_speed =
+            engine::to_whole(std::min(6000.0, speed + per_range * utils_stat("stat_range")));
     }
     return effective;
 }
 
-std::shared_ptr<WeaponStats> WeaponService::init_base_stats(const WeaponStats& from_stats, std::string_view weapon_id,
-                                                            const std::vector<WeaponClass>& weapon_classes,
-                                                            const Effects& effects, bool is_structure) const {
+std::shared_ptr<WeaponStats> WeaponService::init_base_stats(
+    const WeaponStats& from_stats, std::string_view weapon_id,
+    const std::vector<WeaponClass>& weapon_classes, const Effects& effects,
+    bool is_structure) const {
     return compute_base(from_stats, weapon_id, weapon_classes, effects, is_structure).effective;
 }
 
-WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stats, std::string_view weapon_id,
+WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stats,
+                                                    std::string_view weapon_id,
                                                     const std::vector<WeaponClass>& weapon_classes,
-                                                    const Effects& effects, bool is_structure) const {
+                                                    const Effects& effects,
+                                                    bool is_structure) const {
     // 1. The copy takes the bonuses; the new record takes what follows from it.
     std::shared_ptr<WeaponStats> copy = from_stats.duplicate();
     std::shared_ptr<WeaponStats> out;
@@ -118,10 +125,12 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
         if (const engine::Variant* bonuses = table->find("weapon_class_bonus")) {
             for (const engine::Variant& entry : bonuses->as_array()) {
                 const auto weapon_class = static_cast<WeaponClass>(entry.at(0).to_int());
-                if (std::find(weapon_classes.begin(), weapon_classes.end(), weapon_class) == weapon_classes.end()) {
+                if (std::find(weapon_classes.begin(), weapon_classes.end(), weapon_class) ==
+                    weapon_classes.end()) {
                     continue;
                 }
-                apply_bonus(*copy, entry.at(1).to_string(), entry.at(2).to_real(), entry.at(3).to_bool());
+                apply_bonus(*copy, entry.at(1).to_string(), entry.at(2).to_real(),
+                            entry.at(3).to_bool());
             }
         }
     }
@@ -132,7 +141,8 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
         if (const auto* burning = dynamic_cast<const BurningEffect*>(effect.get())) {
             copy->burning_data = burning->weapon_burning();
         } else if (const auto* stack = dynamic_cast<const WeaponStackEffect*>(effect.get())) {
-            const int64_t others = std::max<int64_t>(0, count_weapons(stack->weapon_stacked_id) - 1);
+            const int64_t others =
+                std::max<int64_t>(0, count_weapons(stack->weapon_stacked_id) - 1);
             apply_bonus(*copy, stack->stat_name, static_cast<double>(stack->value * others), false);
         } else if (dynamic_cast<const ExplodingEffect*>(effect.get())) {
             exploding = true;
@@ -141,13 +151,15 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
 
     // 5. to 8.
     out->scaling_stats = copy->scaling_stats;
-    const double attack_speed = is_structure ? 0.0 : (utils_stat("stat_attack_speed") + copy->attack_speed_mod) / 100.0;
+    const double attack_speed =
+        is_structure ? 0.0 : (utils_stat("stat_attack_speed") + copy->attack_speed_mod) / 100.0;
     out->burning_data = init_burning_data(copy->burning_data.get(), false, is_structure);
     out->min_range = table_number("no_min_range") != 0.0 ? 0 : copy->min_range;
     out->effect_scale = copy->effect_scale;
 
     // 9. Cooldown: a positive attack speed divides it, a negative one lengthens it by its size.
-    const double divisor = std::max(MIN_COOLDOWN_DIVISOR, 1.0 + utils_stat("stat_cooldown") / 100.0);
+    const double divisor =
+        std::max(MIN_COOLDOWN_DIVISOR, 1.0 + utils_stat("stat_cooldown") / 100.0);
     const double cooldown = static_cast<double>(copy->cooldown) / divisor;
     if (attack_speed > 0.0) {
         out->cooldown = engine::to_whole(std::max(2.0, cooldown / (1.0 + attack_speed)));
@@ -161,36 +173,45 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
 
     // 10. and 11.
     out->attack_speed_mod = copy->attack_speed_mod;
-    out->max_range = is_structure ? copy->max_range
-                                  : engine::to_whole(std::max<double>(
-                                        MIN_RANGE, static_cast<double>(copy->max_range) + utils_stat("stat_range")));
+    out->max_range =
+        is_structure
+            ? copy->max_range
+            : engine::to_whole(std::max<double>(
+                  MIN_RANGE, static_cast<double>(copy->max_range) + utils_stat("stat_range")));
 
     // 12. Damage: the scaling stats (cut into the whole field), then the percent damage, then
     // the explosion damage of an exploding weapon, each rounded and at least 1.
-    const double scaling = get_scaling_stats_value(copy->scaling_stats) * (1.0 + run_stat("bull_explosion_damage") / 100.0);
+    const double scaling = get_scaling_stats_value(copy->scaling_stats) *
+                           (1.0 + run_stat("bull_explosion_damage") / 100.0);
     int64_t damage = engine::to_whole(static_cast<double>(copy->damage) + scaling);
     const double percent = is_structure ? 1.0 : 1.0 + utils_stat("stat_percent_damage") / 100.0;
     damage = std::max<int64_t>(1, engine::round_to_whole(static_cast<double>(damage) * percent));
     const double explosion = exploding ? 1.0 + run_stat("explosion_damage") / 100.0 : 1.0;
-    out->damage = std::max<int64_t>(1, engine::round_to_whole(static_cast<double>(damage) * explosion));
+    out->damage =
+        std::max<int64_t>(1, engine::round_to_whole(static_cast<double>(damage) * explosion));
 
     // 13. to 18.
     out->crit_damage = copy->crit_damage;
     out->crit_chance = copy->crit_chance + (is_structure ? run_stat("stat_structure_crit_chance")
-                                                         : utils_stat("stat_crit_chance")) / 100.0;
+                                                         : utils_stat("stat_crit_chance")) /
+                                               100.0;
     out->accuracy = copy->accuracy;
     out->is_healing = copy->is_healing;
-    out->lifesteal = is_structure ? copy->lifesteal : utils_stat("stat_lifesteal") / 100.0 + copy->lifesteal;
-    out->knockback = engine::to_whole(std::max(0.0, static_cast<double>(copy->knockback) + table_number("knockback")));
+    out->lifesteal =
+        is_structure ? copy->lifesteal : utils_stat("stat_lifesteal") / 100.0 + copy->lifesteal;
+    out->knockback = engine::to_whole(
+        std::max(0.0, static_cast<double>(copy->knockback) + table_number("knockback")));
     out->shooting_sounds = copy->shooting_sounds;
     out->sound_db_mod = copy->sound_db_mod;
     return {copy, out};
 }
 
-void WeaponService::apply_bonus(WeaponStats& stats, std::string_view field, double value, bool percent) const {
+void WeaponService::apply_bonus(WeaponStats& stats, std::string_view field, double value,
+                                bool percent) const {
     const std::optional<double> current = stats.get_number(field);
     if (!current) {
-        engine().log().warn("weapon service: no number field \"" + std::string(field) + "\" to add a bonus to");
+        engine().log().warn("weapon service: no number field \"" + std::string(field) +
+                            "\" to add a bonus to");
         return;
     }
     if (percent) {
@@ -202,7 +223,8 @@ void WeaponService::apply_bonus(WeaponStats& stats, std::string_view field, doub
     }
 }
 
-std::shared_ptr<BurningData> WeaponService::init_burning_data(const BurningData* base_burning_data, bool is_global,
+std::shared_ptr<BurningData> WeaponService::init_burning_data(const BurningData* base_burning_data,
+                                                              bool is_global,
                                                               bool is_structure) const {
     std::shared_ptr<BurningData> out =
         base_burning_data ? base_burning_data->duplicate() : std::make_shared<BurningData>();
@@ -222,7 +244,9 @@ std::shared_ptr<BurningData> WeaponService::init_burning_data(const BurningData*
     if (run) out->spread += engine::to_whole(run->effect_number("burning_spread"));
     if (!(is_structure && base_chance > 0.0)) {
         out->damage += utils_stat("stat_elemental_damage");
-        out->damage = std::max(1.0, engine::round_half_away(out->damage * (1.0 + utils_stat("stat_percent_damage") / 100.0)));
+        out->damage =
+            std::max(1.0, engine::round_half_away(
+                              out->damage * (1.0 + utils_stat("stat_percent_damage") / 100.0)));
     }
     return out;
 }
@@ -243,8 +267,10 @@ std::string WeaponService::get_scaling_stats_icons(const ScalingStats& scaling_s
 
 // ---- projectiles and explosions
 
-PlayerProjectile* WeaponService::spawn_projectile(double rotation, const RangedWeaponStats& weapon_stats,
-                                                  engine::Vector2 pos, engine::Vector2 knockback_direction,
+PlayerProjectile* WeaponService::spawn_projectile(double rotation,
+                                                  const RangedWeaponStats& weapon_stats,
+                                                  engine::Vector2 pos,
+                                                  engine::Vector2 knockback_direction,
                                                   bool deferred, const Effects& effects) {
     engine::SceneTree* tree = get_tree();
     if (!tree) return nullptr;
@@ -252,19 +278,21 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation, const RangedW
     for (const auto& effect : effects) {
         if (effect) copies.push_back(effect->duplicate());
     }
-    const std::string_view scene =
-        weapon_stats.projectile_scene.empty() ? DEFAULT_PROJECTILE_SCENE : std::string_view(weapon_stats.projectile_scene);
+    const std::string_view scene = weapon_stats.projectile_scene.empty()
+                                       ? DEFAULT_PROJECTILE_SCENE
+                                       : std::string_view(weapon_stats.projectile_scene);
     std::unique_ptr<PlayerProjectile> owned = instance_as<PlayerProjectile>(engine(), scene);
     if (!owned) return nullptr;
     PlayerProjectile* projectile = owned.get();
 
-    const engine::Vector2 velocity = engine::Vector2::from_angle(rotation) * static_cast<double>(weapon_stats.projectile_speed);
+    const engine::Vector2 velocity =
+        engine::Vector2::from_angle(rotation) * static_cast<double>(weapon_stats.projectile_speed);
     auto numbers = std::static_pointer_cast<RangedWeaponStats>(weapon_stats.duplicate());
     // The last three steps of both modes: the numbers of the hit.
-    auto set_hit = [damage = weapon_stats.damage, accuracy = weapon_stats.accuracy, crit_chance = weapon_stats.crit_chance,
-                    crit_damage = weapon_stats.crit_damage, burning = weapon_stats.burning_data,
-                    is_healing = weapon_stats.is_healing, knockback_direction,
-                    knockback = static_cast<double>(weapon_stats.knockback),
+    auto set_hit = [damage = weapon_stats.damage, accuracy = weapon_stats.accuracy,
+                    crit_chance = weapon_stats.crit_chance, crit_damage = weapon_stats.crit_damage,
+                    burning = weapon_stats.burning_data, is_healing = weapon_stats.is_healing,
+                    knockback_direction, knockback = static_cast<double>(weapon_stats.knockback),
                     effect_scale = weapon_stats.effect_scale](PlayerProjectile& p) {
         p.set_damage(damage, accuracy, crit_chance, crit_damage, burning, is_healing);
         p.set_knockback_vector(knockback_direction, knockback);
@@ -288,7 +316,8 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation, const RangedW
         return projectile;
     }
 
-    Pending<PlayerProjectile> pending = std::make_shared<std::unique_ptr<PlayerProjectile>>(std::move(owned));
+    Pending<PlayerProjectile> pending =
+        std::make_shared<std::unique_ptr<PlayerProjectile>>(std::move(owned));
     tree->deferred().push(
         [this, tree, pending, pos, velocity, numbers, copies, set_hit]() mutable {
             engine::Node* current = tree->current_scene();
@@ -309,11 +338,12 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation, const RangedW
     return projectile;
 }
 
-PlayerProjectile* WeaponService::manage_special_spawn_projectile(const engine::Node2D& entity_from,
-                                                                 const RangedWeaponStats& weapon_stats,
-                                                                 bool auto_target_enemy,
-                                                                 RandomEnemySource* entity_spawner_ref,
-                                                                 std::optional<double> direction) {
+PlayerProjectile* WeaponService::manage_special_spawn_projectile(
+    const engine::Node2D& entity_from, const RangedWeaponStats& weapon_stats,
+    bool auto_target_enemy, RandomEnemySource* entity_spawner_ref,
+    std::optional<double> direction) {
+    engine::SceneTree* tree = get_tree();
+    if (!tree) return nullptr;
     const engine::Vector2 pos = entity_from.get_global_position();
     // The copy's burning is a fresh one without chance: these projectiles never burn.
     const auto numbers = std::static_pointer_cast<RangedWeaponStats>(weapon_stats.duplicate());
@@ -321,16 +351,19 @@ PlayerProjectile* WeaponService::manage_special_spawn_projectile(const engine::N
     const Utils* utils = utils_.get(*this);
     if (utils) {
         if (const std::string* path = utils->get_rand_element(numbers->shooting_sounds)) {
-            auto* sounds = dynamic_cast<PositionalSoundPlayer*>(get_tree()->service(PositionalSoundPlayer::SERVICE_NAME));
+            auto* sounds = dynamic_cast<PositionalSoundPlayer*>(
+                tree->service(PositionalSoundPlayer::SERVICE_NAME));
             auto sound = engine().resources().load_as<engine::AudioStream>(*path);
             if (sounds && sound) sounds->play(sound, pos, 0.0, 0.2, false);
         }
     }
 
-    double angle = direction ? *direction : engine().rng().randf_range(-std::numbers::pi, std::numbers::pi);
+    double angle =
+        direction ? *direction : engine().rng().randf_range(-std::numbers::pi, std::numbers::pi);
     if (auto_target_enemy && entity_spawner_ref) {
         const engine::Node2D* enemy = entity_spawner_ref->get_rand_enemy(&entity_from);
-        if (enemy && !enemy->is_queued_for_deletion()) angle = pos.angle_to_point(enemy->get_global_position());
+        if (enemy && !enemy->is_queued_for_deletion())
+            angle = pos.angle_to_point(enemy->get_global_position());
     }
     // Like a weapon's own shot, the knockback points back along the flight, so a struck unit is
     // pushed the way the projectile flies.
@@ -338,20 +371,24 @@ PlayerProjectile* WeaponService::manage_special_spawn_projectile(const engine::N
     return spawn_projectile(angle, *numbers, pos, knockback_direction, true);
 }
 
-void WeaponService::explode(const ExplodingEffect& effect, engine::Vector2 pos, int64_t damage, double accuracy,
-                            double crit_chance, double crit_dmg, std::shared_ptr<BurningData> burning_data,
-                            bool is_healing, std::vector<engine::Handle<engine::Node>> ignored_objects) {
+void WeaponService::explode(const ExplodingEffect& effect, engine::Vector2 pos, int64_t damage,
+                            double accuracy, double crit_chance, double crit_dmg,
+                            std::shared_ptr<BurningData> burning_data, bool is_healing,
+                            std::vector<engine::Handle<engine::Node>> ignored_objects) {
     engine::SceneTree* tree = get_tree();
     if (!tree) return;
-    std::unique_ptr<PlayerExplosion> owned = instance_as<PlayerExplosion>(engine(), effect.explosion_scene);
+    std::unique_ptr<PlayerExplosion> owned =
+        instance_as<PlayerExplosion>(engine(), effect.explosion_scene);
     if (!owned) return;
-    Pending<PlayerExplosion> pending = std::make_shared<std::unique_ptr<PlayerExplosion>>(std::move(owned));
+    Pending<PlayerExplosion> pending =
+        std::make_shared<std::unique_ptr<PlayerExplosion>>(std::move(owned));
     const double sound_db_mod = static_cast<double>(effect.sound_db_mod);
-    const int64_t smoke = engine::round_to_whole(effect.scale * static_cast<double>(effect.base_smoke_amount));
+    const int64_t smoke =
+        engine::round_to_whole(effect.scale * static_cast<double>(effect.base_smoke_amount));
     const double area = effect.scale;
     tree->deferred().push(
-        [this, tree, pending, pos, sound_db_mod, damage, accuracy, crit_chance, crit_dmg, burning_data, is_healing,
-         ignored_objects, smoke, area]() mutable {
+        [this, tree, pending, pos, sound_db_mod, damage, accuracy, crit_chance, crit_dmg,
+         burning_data, is_healing, ignored_objects, smoke, area]() mutable {
             engine::Node* current = tree->current_scene();
             if (!current) {
                 engine().log().error("weapon service: no current scene to explode in");
@@ -360,8 +397,8 @@ void WeaponService::explode(const ExplodingEffect& effect, engine::Vector2 pos, 
             (*pending)->set_position(pos);
             PlayerExplosion* e = current->add_child(std::move(*pending));
             e->sound_db_mod = sound_db_mod;
-            e->set_damage(damage, accuracy, crit_chance, crit_dmg, std::move(burning_data), is_healing,
-                          std::move(ignored_objects));
+            e->set_damage(damage, accuracy, crit_chance, crit_dmg, std::move(burning_data),
+                          is_healing, std::move(ignored_objects));
             e->set_smoke_amount(smoke);
             e->set_area(area);
         },

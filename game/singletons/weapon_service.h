@@ -35,7 +35,7 @@ class Utils;
 // base, ranged numbers otherwise); the authored numbers never change. Projectiles and explosions
 // are instanced by scene path and belong to the current scene once added.
 class WeaponService : public engine::Node {
-public:
+  public:
     using Effects = std::vector<std::shared_ptr<Effect>>;
 
     static constexpr int64_t MIN_RANGE = 25;  // the shortest effective reach of a weapon
@@ -47,24 +47,26 @@ public:
     WeaponService() : engine::Node("WeaponService") {}
 
     // ---- effective numbers. `from_stats` null means a new default record of the kind.
-    std::shared_ptr<MeleeWeaponStats> init_melee_stats(const MeleeWeaponStats* from_stats = nullptr,
-                                                       std::string_view weapon_id = "",
-                                                       const std::vector<WeaponClass>& weapon_classes = {},
-                                                       const Effects& effects = {}, bool is_structure = false) const;
-    std::shared_ptr<RangedWeaponStats> init_ranged_stats(const RangedWeaponStats* from_stats = nullptr,
-                                                         std::string_view weapon_id = "",
-                                                         const std::vector<WeaponClass>& weapon_classes = {},
-                                                         const Effects& effects = {}, bool is_structure = false) const;
+    std::shared_ptr<MeleeWeaponStats> init_melee_stats(
+        const MeleeWeaponStats* from_stats = nullptr, std::string_view weapon_id = "",
+        const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
+        bool is_structure = false) const;
+    std::shared_ptr<RangedWeaponStats> init_ranged_stats(
+        const RangedWeaponStats* from_stats = nullptr, std::string_view weapon_id = "",
+        const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
+        bool is_structure = false) const;
     // The common part of both, as a melee or ranged record by the class of `from_stats`; used
     // directly for explosions.
-    std::shared_ptr<WeaponStats> init_base_stats(const WeaponStats& from_stats, std::string_view weapon_id = "",
-                                                 const std::vector<WeaponClass>& weapon_classes = {},
-                                                 const Effects& effects = {}, bool is_structure = false) const;
+    std::shared_ptr<WeaponStats> init_base_stats(
+        const WeaponStats& from_stats, std::string_view weapon_id = "",
+        const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
+        bool is_structure = false) const;
     // The burning a hit applies, from a base burning (null: a record with chance 0). Unless
     // `is_global`, a base without chance takes the run's burn chance, damage and duration, and
     // one with a chance adds the run's burning damage.
     std::shared_ptr<BurningData> init_burning_data(const BurningData* base_burning_data = nullptr,
-                                                   bool is_global = false, bool is_structure = false) const;
+                                                   bool is_global = false,
+                                                   bool is_structure = false) const;
     // The sum of each stat's full value times its factor.
     double get_scaling_stats_value(const ScalingStats& scaling_stats) const;
     // The small icons of the stats, in order, as inline image tags.
@@ -75,25 +77,28 @@ public:
     // the angle `rotation`, with its own copies of `effects`. Immediately: added to the current
     // scene at once. Deferred (callers inside an overlap callback): everything happens at the
     // end of the frame, in the order of the calls; the projectile returned is not in the scene
-    // yet, and the caller may set it up further only until then. Null when there is no current
-    // scene or the scene gives no player projectile (with a line).
-    PlayerProjectile* spawn_projectile(double rotation, const RangedWeaponStats& weapon_stats, engine::Vector2 pos,
-                                       engine::Vector2 knockback_direction = {}, bool deferred = false,
-                                       const Effects& effects = {});
+    // yet, and the caller may set it up further only until then (it is dropped, with a line,
+    // when there is no current scene by then). Null when the scene gives no player projectile,
+    // or, at once, when there is no current scene (with a line).
+    PlayerProjectile* spawn_projectile(double rotation, const RangedWeaponStats& weapon_stats,
+                                       engine::Vector2 pos,
+                                       engine::Vector2 knockback_direction = {},
+                                       bool deferred = false, const Effects& effects = {});
     // A deferred projectile that `entity_from` fires on behalf of an effect: from its position,
     // with a copy of the numbers (so it never burns), a random shooting sound, and aimed at a
     // random other enemy of the spawner with `auto_target_enemy`, else along `direction`
     // (random without one). It pushes the units it hits along its flight.
-    PlayerProjectile* manage_special_spawn_projectile(const engine::Node2D& entity_from,
-                                                      const RangedWeaponStats& weapon_stats, bool auto_target_enemy,
-                                                      RandomEnemySource* entity_spawner_ref,
-                                                      std::optional<double> direction = std::nullopt);
+    PlayerProjectile* manage_special_spawn_projectile(
+        const engine::Node2D& entity_from, const RangedWeaponStats& weapon_stats,
+        bool auto_target_enemy, RandomEnemySource* entity_spawner_ref,
+        std::optional<double> direction = std::nullopt);
     // An explosion of the effect's scene at `pos`, set up at the end of the frame.
-    void explode(const ExplodingEffect& effect, engine::Vector2 pos, int64_t damage, double accuracy,
-                 double crit_chance, double crit_dmg, std::shared_ptr<BurningData> burning_data,
-                 bool is_healing = false, std::vector<engine::Handle<engine::Node>> ignored_objects = {});
+    void explode(const ExplodingEffect& effect, engine::Vector2 pos, int64_t damage,
+                 double accuracy, double crit_chance, double crit_dmg,
+                 std::shared_ptr<BurningData> burning_data, bool is_healing = false,
+                 std::vector<engine::Handle<engine::Node>> ignored_objects = {});
 
-private:
+  private:
     // The base numbers copied with the weapon and class bonuses and the weapon's effects on
     // them, and the new record with the common part computed from that copy.
     struct Computed {

@@ -20,7 +20,7 @@ using game::WeaponClass;
 using game::WeaponData;
 
 class ShippedWeapons : public test_support::GameTest {
-protected:
+  protected:
     game::ItemService& catalogue() { return get<game::ItemService>(); }
     const std::vector<std::shared_ptr<WeaponData>>& weapons() { return catalogue().weapons; }
     bool translated(const std::string& key) { return eng().translation().has_translation(key); }
@@ -30,7 +30,8 @@ TEST_F(ShippedWeapons, EveryTierYieldsItsNumbersAndItsText) {
     ASSERT_GE(weapons().size(), 16u * 3);
     // A run with stats in every direction, so that every line of the descriptions shows.
     run().reset();
-    for (const char* stat : {"stat_melee_damage", "stat_ranged_damage", "stat_elemental_damage", "stat_engineering"}) {
+    for (const char* stat :
+         {"stat_melee_damage", "stat_ranged_damage", "stat_elemental_damage", "stat_engineering"}) {
         run().effects.set(stat, 3);
     }
     run().effects.set("stat_attack_speed", 20);
@@ -40,19 +41,24 @@ TEST_F(ShippedWeapons, EveryTierYieldsItsNumbersAndItsText) {
         ASSERT_TRUE(w->stats) << w->my_id;
         auto numbers = w->get_weapon_stats(get<game::WeaponService>());
         const bool melee = w->type == game::WeaponType::MELEE;
-        EXPECT_EQ(dynamic_cast<game::MeleeWeaponStats*>(numbers.get()) != nullptr, melee) << w->my_id;
+        EXPECT_EQ(dynamic_cast<game::MeleeWeaponStats*>(numbers.get()) != nullptr, melee)
+            << w->my_id;
         EXPECT_GE(numbers->damage, 1) << w->my_id;
         EXPECT_GE(numbers->cooldown, 2) << w->my_id;
         EXPECT_LE(numbers->cooldown, w->stats->cooldown) << w->my_id;  // attack speed is up
         EXPECT_GE(numbers->max_range, game::WeaponService::MIN_RANGE) << w->my_id;
         const std::string text = w->get_weapon_stats_text(get<game::Text>());
-        EXPECT_NE(text.find(melee ? "(Melee)" : "(Ranged)"), std::string::npos) << w->my_id << ": " << text;
+        EXPECT_NE(text.find(melee ? "(Melee)" : "(Ranged)"), std::string::npos)
+            << w->my_id << ": " << text;
         EXPECT_NE(text.find("Cooldown"), std::string::npos) << w->my_id;
-        const std::string card = w->get_weapon_stats_text(get<game::Text>(), {"damage", "critical"});
+        const std::string card =
+            w->get_weapon_stats_text(get<game::Text>(), {"damage", "critical"});
         EXPECT_EQ(card.find("Critical"), std::string::npos) << w->my_id;
-        EXPECT_EQ(w->get_effects_text(get<game::Text>()).find("EFFECT_"), std::string::npos) << w->my_id;
+        EXPECT_EQ(w->get_effects_text(get<game::Text>()).find("EFFECT_"), std::string::npos)
+            << w->my_id;
     }
-    for (const auto& line : eng().log().lines()) EXPECT_NE(line.level, engine::LogLevel::ERROR) << line.text;
+    for (const auto& line : eng().log().lines())
+        EXPECT_NE(line.level, engine::LogLevel::ERROR) << line.text;
 }
 
 TEST_F(ShippedWeapons, TiersChainByUpgrade) {
@@ -71,8 +77,10 @@ TEST_F(ShippedWeapons, TiersChainByUpgrade) {
         for (size_t i = 0; i < tiers.size(); ++i) {
             const auto& w = tiers[i];
             if (i + 1 < tiers.size()) {
-                ASSERT_EQ(w->upgrades_into, tiers[i + 1]) << w->my_id;  // the catalogue's own record
-                EXPECT_EQ(static_cast<int>(w->upgrades_into->tier), static_cast<int>(w->tier) + 1) << w->my_id;
+                ASSERT_EQ(w->upgrades_into, tiers[i + 1])
+                    << w->my_id;  // the catalogue's own record
+                EXPECT_EQ(static_cast<int>(w->upgrades_into->tier), static_cast<int>(w->tier) + 1)
+                    << w->my_id;
                 EXPECT_GT(w->upgrades_into->value, w->value) << w->my_id;
                 EXPECT_GE(w->upgrades_into->stats->damage, w->stats->damage) << w->my_id;
             } else {
@@ -112,7 +120,8 @@ TEST_F(ShippedWeapons, EveryClassIsArmedAndHasItsSet) {
     const double before = run().effects.get(gun->set_bonuses[0][0]->key).to_real();
     run().add_weapon(rivet);
     run().add_weapon(rivet);
-    EXPECT_EQ(run().effects.get(gun->set_bonuses[0][0]->key).to_real(), before + gun->set_bonuses[0][0]->value);
+    EXPECT_EQ(run().effects.get(gun->set_bonuses[0][0]->key).to_real(),
+              before + gun->set_bonuses[0][0]->value);
 }
 
 TEST_F(ShippedWeapons, EveryRobotButRamHasStartWeapons) {
@@ -125,7 +134,8 @@ TEST_F(ShippedWeapons, EveryRobotButRamHasStartWeapons) {
         for (const auto& w : c->starting_weapons) {
             ASSERT_TRUE(w) << c->my_id;
             EXPECT_EQ(w->tier, game::Tier::COMMON) << c->my_id << " " << w->my_id;
-            EXPECT_EQ(game::ItemService::get_element(weapons(), w->my_id), w) << w->my_id;  // shared
+            EXPECT_EQ(game::ItemService::get_element(weapons(), w->my_id), w)
+                << w->my_id;  // shared
         }
     }
     EXPECT_FALSE(catalogue().get_pool(game::Tier::COMMON, game::TierData::WEAPONS).empty());
@@ -137,7 +147,8 @@ TEST_F(ShippedWeapons, EverySoundSceneAndTextItNamesExists) {
     for (const auto& w : weapons()) {
         keys.insert(w->name);
         for (const std::string& sound : w->stats->shooting_sounds) {
-            EXPECT_TRUE(eng().resources().load_as<engine::AudioStream>(sound)) << w->my_id << " " << sound;
+            EXPECT_TRUE(eng().resources().load_as<engine::AudioStream>(sound))
+                << w->my_id << " " << sound;
         }
         if (const auto* ranged = dynamic_cast<const game::RangedWeaponStats*>(w->stats.get())) {
             if (!ranged->projectile_scene.empty()) {
@@ -152,10 +163,11 @@ TEST_F(ShippedWeapons, EverySoundSceneAndTextItNamesExists) {
             }
         }
     }
-    for (const char* key : {"DAMAGE_FORMATTED", "CRITICAL_FORMATTED", "STAT_FORMATTED", "RANGE_FORMATTED",
-                            "PIERCING_FORMATTED", "STAT_DAMAGE", "CRITICAL", "COOLDOWN", "KNOCKBACK", "STAT_RANGE",
-                            "BOUNCE", "PIERCING", "LIFESTEAL", "DEALS_DAMAGE_ON_RETURN", "ALTERNATES_ATTACK_TYPE",
-                            "MELEE", "RANGED"}) {
+    for (const char* key :
+         {"DAMAGE_FORMATTED", "CRITICAL_FORMATTED", "STAT_FORMATTED", "RANGE_FORMATTED",
+          "PIERCING_FORMATTED", "STAT_DAMAGE", "CRITICAL", "COOLDOWN", "KNOCKBACK", "STAT_RANGE",
+          "BOUNCE", "PIERCING", "LIFESTEAL", "DEALS_DAMAGE_ON_RETURN", "ALTERNATES_ATTACK_TYPE",
+          "MELEE", "RANGED"}) {
         keys.insert(key);
     }
     for (const std::string& key : keys) EXPECT_TRUE(translated(key)) << key;

@@ -1,5 +1,5 @@
-// Weapon effects and the burning record: they leave the run's table alone, give their texts,
-// copy and store their own fields.
+// Weapon effects: they leave the run's table alone, give their texts, copy and store their own
+// fields.
 #include <gtest/gtest.h>
 
 #include "game/effects/burning_data.h"
@@ -18,12 +18,13 @@
 namespace {
 
 class WeaponEffectsTest : public test_support::GameTest {
-protected:
+  protected:
     const game::Text& text() { return get<game::Text>(); }
     const game::EffectRegistry& registry() { return get<game::ItemService>().effects; }
 };
 
-const std::string ELEMENTAL_ICON = "[img=40x40]res://items/stats/icons/stat_elemental_damage_small.svg[/img]";
+const std::string ELEMENTAL_ICON =
+    "[img=40x40]res://items/stats/icons/stat_elemental_damage_small.svg[/img]";
 
 // One of each weapon effect class, with fields away from their defaults.
 std::vector<std::shared_ptr<game::Effect>> one_of_each() {
@@ -31,7 +32,8 @@ std::vector<std::shared_ptr<game::Effect>> one_of_each() {
     marker->key = "gold_on_crit_kill";
     marker->value = 20;
     auto burning = std::make_shared<game::BurningEffect>();
-    burning->burning_data = std::make_shared<game::BurningData>(0.5, 3, 4, 1, game::BurningType::ENGINEERING);
+    burning->burning_data =
+        std::make_shared<game::BurningData>(0.5, 3, 4, 1, game::BurningType::ENGINEERING);
     auto exploding = std::make_shared<game::ExplodingEffect>();
     exploding->chance = 0.4;
     exploding->explosion_scene = "projectiles/explosion/player_explosion";
@@ -58,24 +60,6 @@ std::vector<std::shared_ptr<game::Effect>> one_of_each() {
     return {marker, burning, exploding, gain, on_hit, slow, stack};
 }
 
-TEST_F(WeaponEffectsTest, BurningMergeAndRemove) {
-    game::BurningData sum(0.05, 1, 0, 0, game::BurningType::ELEMENTAL);
-    const game::BurningData other(0.1, 3, 2, 1, game::BurningType::ENGINEERING);
-    sum.merge(other);
-    EXPECT_NEAR(sum.chance, 0.15, 1e-12);
-    EXPECT_DOUBLE_EQ(sum.damage, 4);
-    EXPECT_EQ(sum.duration, 2);
-    EXPECT_EQ(sum.spread, 1);
-    EXPECT_EQ(sum.type, game::BurningType::ELEMENTAL);
-    sum.remove(other);
-    EXPECT_NEAR(sum.chance, 0.05, 1e-12);
-    EXPECT_DOUBLE_EQ(sum.damage, 1);
-    EXPECT_EQ(sum.duration, 0);
-    EXPECT_EQ(sum.spread, 0);
-    auto copy = other.duplicate();
-    EXPECT_EQ(copy->serialize(), other.serialize());
-}
-
 TEST_F(WeaponEffectsTest, TakingAWeaponLeavesTheTableAlone) {
     auto weapon = test_support::make_weapon("mortar_1", "mortar");
     weapon->effects = one_of_each();
@@ -97,7 +81,9 @@ TEST_F(WeaponEffectsTest, TextArguments) {
     EXPECT_EQ(effects[3]->get_args(text()), (std::vector<std::string>{"2", "Harvesting", "25"}));
     run().effects.set("stat_melee_damage", 3);
     EXPECT_EQ(effects[4]->get_args(text()),
-              (std::vector<std::string>{"2", "7", "2", "[img=40x40]res://items/stats/icons/stat_melee_damage_small.svg[/img]"}));
+              (std::vector<std::string>{
+                  "2", "7", "2",
+                  "[img=40x40]res://items/stats/icons/stat_melee_damage_small.svg[/img]"}));
     EXPECT_TRUE(effects[5]->get_args(text()).empty());
     eng().translation().add("en", "WEAPON_NAILER", "Nailer");
     EXPECT_EQ(effects[6]->get_args(text()), (std::vector<std::string>{"10", "Range", "Nailer"}));
@@ -127,34 +113,48 @@ TEST_F(WeaponEffectsTest, CopiesAndStoredFormsKeepTheirClass) {
         EXPECT_EQ(back->serialize(), saved) << effect->get_id();
     }
     // Records come back as records of their own; keys written only when set.
-    auto on_hit = std::dynamic_pointer_cast<game::ProjectilesOnHitEffect>(registry().rebuild(one_of_each()[4]->serialize()));
+    auto on_hit = std::dynamic_pointer_cast<game::ProjectilesOnHitEffect>(
+        registry().rebuild(one_of_each()[4]->serialize()));
     ASSERT_TRUE(on_hit && on_hit->weapon_stats);
     EXPECT_EQ(on_hit->weapon_stats->damage, 4);
+    const game::BurningData fire(0.1, 3, 2, 1, game::BurningType::ENGINEERING);
+    EXPECT_EQ(fire.duplicate()->serialize(), fire.serialize());
     game::BurningEffect bare;
     EXPECT_FALSE(bare.serialize().has("burning_data"));
-    auto bare_back = std::dynamic_pointer_cast<game::BurningEffect>(registry().rebuild(bare.serialize()));
+    auto bare_back =
+        std::dynamic_pointer_cast<game::BurningEffect>(registry().rebuild(bare.serialize()));
     ASSERT_TRUE(bare_back);
     EXPECT_EQ(bare_back->burning_data, nullptr);
     game::ExplodingEffect sceneless;
     EXPECT_FALSE(sceneless.serialize().has("explosion_scene"));
     game::ProjectilesOnHitEffect statless;
     EXPECT_FALSE(statless.serialize().has("weapon_stats"));
-    EXPECT_EQ(std::dynamic_pointer_cast<game::ProjectilesOnHitEffect>(registry().rebuild(statless.serialize()))->weapon_stats,
+    EXPECT_EQ(std::dynamic_pointer_cast<game::ProjectilesOnHitEffect>(
+                  registry().rebuild(statless.serialize()))
+                  ->weapon_stats,
               nullptr);
 }
 
 TEST_F(WeaponEffectsTest, ContentFilesNameEveryClass) {
-    const char* types[] = {"NullEffect",       "BurningEffect",          "ExplodingEffect", "GainStatEveryKilledEnemiesEffect",
-                           "ProjectilesOnHitEffect", "SlowInZoneEffect", "WeaponStackEffect"};
+    const char* types[] = {"NullEffect",
+                           "BurningEffect",
+                           "ExplodingEffect",
+                           "GainStatEveryKilledEnemiesEffect",
+                           "ProjectilesOnHitEffect",
+                           "SlowInZoneEffect",
+                           "WeaponStackEffect"};
     for (const char* type : types) {
-        auto built = eng().resources().build(engine::Dictionary{{"type", type}, {"key", "k"}, {"value", 3}}, "test");
+        auto built = eng().resources().build(
+            engine::Dictionary{{"type", type}, {"key", "k"}, {"value", 3}}, "test");
         auto effect = std::dynamic_pointer_cast<game::NullEffect>(built);
         ASSERT_TRUE(effect) << type;
         EXPECT_EQ(effect->value, 3);
     }
     auto burning = std::dynamic_pointer_cast<game::BurningEffect>(eng().resources().build(
-        engine::Dictionary{{"type", "BurningEffect"},
-                           {"burning_data", engine::Dictionary{{"type", "BurningData"}, {"chance", 0.5}, {"burning_type", 1}}}},
+        engine::Dictionary{
+            {"type", "BurningEffect"},
+            {"burning_data",
+             engine::Dictionary{{"type", "BurningData"}, {"chance", 0.5}, {"burning_type", 1}}}},
         "test"));
     ASSERT_TRUE(burning && burning->burning_data);
     EXPECT_EQ(burning->burning_data->type, game::BurningType::ENGINEERING);

@@ -1,5 +1,7 @@
 // The weapon service: effective numbers from authored numbers and the run's stats, burning,
 // scaling stats, and projectiles and explosions spawned at once or at the end of the frame.
+#include "game/singletons/weapon_service.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +16,6 @@
 #include "game/projectiles/player_explosion.h"
 #include "game/projectiles/player_projectile.h"
 #include "game/singletons/positional_sound_player.h"
-#include "game/singletons/weapon_service.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -40,10 +41,12 @@ std::shared_ptr<RangedWeaponStats> shot_numbers() {
 }
 
 class WeaponServiceTest : public test_support::GameTest {
-protected:
+  protected:
     game::WeaponService& weapons() { return get<game::WeaponService>(); }
     void set(const char* key, double value) { run().effects.set(key, value); }
-    void push(const char* list, engine::Array entry) { run().effects[list].as_array().push_back(std::move(entry)); }
+    void push(const char* list, engine::Array entry) {
+        run().effects[list].as_array().push_back(std::move(entry));
+    }
 
     // A current scene for what the service spawns.
     engine::Node2D* main_scene() {
@@ -57,9 +60,11 @@ protected:
     std::shared_ptr<RangedWeaponStats> shot_numbers_ = shot_numbers();
 };
 
-std::shared_ptr<game::BurningEffect> burning_effect(double chance, double damage, int64_t duration) {
+std::shared_ptr<game::BurningEffect> burning_effect(double chance, double damage,
+                                                    int64_t duration) {
     auto e = std::make_shared<game::BurningEffect>();
-    e->burning_data = std::make_shared<game::BurningData>(chance, damage, duration, 7, game::BurningType::ENGINEERING);
+    e->burning_data = std::make_shared<game::BurningData>(chance, damage, duration, 7,
+                                                          game::BurningType::ENGINEERING);
     return e;
 }
 
@@ -68,7 +73,7 @@ TEST_F(WeaponServiceTest, WorkedNumbers) {
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, double>> table;  // effects-table entries
-        std::function<void(WeaponStats&)> base;                // changes to the default numbers
+        std::function<void(WeaponStats&)> base;             // changes to the default numbers
         Kind kind;
         const char* field;
         double expected;
@@ -84,14 +89,30 @@ TEST_F(WeaponServiceTest, WorkedNumbers) {
         // Cooldown with attack speed and the cooldown stat.
         {"attack speed +50", {{"stat_attack_speed", 50}}, none, RANGED, "cooldown", 40},
         {"attack speed -50", {{"stat_attack_speed", -50}}, none, RANGED, "cooldown", 90},
-        {"attack speed +1000", {{"stat_attack_speed", 1000}}, none, RANGED, "cooldown", 5},  // 5.45 cut
+        {"attack speed +1000", {{"stat_attack_speed", 1000}}, none, RANGED, "cooldown", 5},  // 5.45
+                                                                                             // cut
         {"no attack speed below 2", {{"stat_attack_speed", 100000}}, none, MELEE, "cooldown", 2},
         {"cooldown stat 20", {{"stat_cooldown", 20}}, none, RANGED, "cooldown", 50},
         {"cooldown stat -100", {{"stat_cooldown", -100}}, none, RANGED, "cooldown", 6000},
         {"cooldown stat -250", {{"stat_cooldown", -250}}, none, MELEE, "cooldown", 6000},
-        {"a structure ignores attack speed", {{"stat_attack_speed", 50}}, none, STRUCTURE, "cooldown", 60},
-        {"recoil shortens with attack speed", {{"stat_attack_speed", 50}}, none, RANGED, "recoil", 16},
-        {"recoil stays with slow attacks", {{"stat_attack_speed", -50}}, none, RANGED, "recoil", 25},
+        {"a structure ignores attack speed",
+         {{"stat_attack_speed", 50}},
+         none,
+         STRUCTURE,
+         "cooldown",
+         60},
+        {"recoil shortens with attack speed",
+         {{"stat_attack_speed", 50}},
+         none,
+         RANGED,
+         "recoil",
+         16},
+        {"recoil stays with slow attacks",
+         {{"stat_attack_speed", -50}},
+         none,
+         RANGED,
+         "recoil",
+         25},
         // Range by kind.
         {"ranged range +100", {{"stat_range", 100}}, range_150, RANGED, "max_range", 250},
         {"melee range +100", {{"stat_range", 100}}, range_150, MELEE, "max_range", 200},
@@ -99,35 +120,121 @@ TEST_F(WeaponServiceTest, WorkedNumbers) {
         {"melee range -200", {{"stat_range", -200}}, range_150, MELEE, "max_range", 125},
         {"structure range +100", {{"stat_range", 100}}, range_150, STRUCTURE, "max_range", 150},
         {"structure range -200", {{"stat_range", -200}}, range_150, STRUCTURE, "max_range", 150},
-        {"no min range", {{"no_min_range", 1}}, [](WeaponStats& s) { s.min_range = 100; }, RANGED, "min_range", 0},
+        {"no min range",
+         {{"no_min_range", 1}},
+         [](WeaponStats& s) { s.min_range = 100; },
+         RANGED,
+         "min_range",
+         0},
         // Damage with scaling stats and rounding.
-        {"scaling cut, then percent rounded", {{"stat_melee_damage", 5.5}, {"stat_percent_damage", 10}}, damage_10,
-         MELEE, "damage", 17},
+        {"scaling cut, then percent rounded",
+         {{"stat_melee_damage", 5.5}, {"stat_percent_damage", 10}},
+         damage_10,
+         MELEE,
+         "damage",
+         17},
         {"negative damage becomes 1", {{"stat_melee_damage", -30}}, damage_10, MELEE, "damage", 1},
         {"percent -200 leaves 1", {{"stat_percent_damage", -200}}, damage_10, RANGED, "damage", 1},
-        {"a structure has no percent damage", {{"stat_percent_damage", 50}}, damage_10, STRUCTURE, "damage", 10},
-        {"charge damage raises the scaling", {{"stat_melee_damage", 5}, {"bull_explosion_damage", 100}}, damage_10,
-         MELEE, "damage", 20},
-        {"explosion damage of an exploding weapon", {{"explosion_damage", 50}}, damage_10, MELEE, "damage", 15, true},
-        {"explosion damage of a plain weapon", {{"explosion_damage", 50}}, damage_10, MELEE, "damage", 10},
+        {"a structure has no percent damage",
+         {{"stat_percent_damage", 50}},
+         damage_10,
+         STRUCTURE,
+         "damage",
+         10},
+        {"charge damage raises the scaling",
+         {{"stat_melee_damage", 5}, {"bull_explosion_damage", 100}},
+         damage_10,
+         MELEE,
+         "damage",
+         20},
+        {"explosion damage of an exploding weapon",
+         {{"explosion_damage", 50}},
+         damage_10,
+         MELEE,
+         "damage",
+         15,
+         true},
+        {"explosion damage of a plain weapon",
+         {{"explosion_damage", 50}},
+         damage_10,
+         MELEE,
+         "damage",
+         10},
         // Critical chance, lifesteal, knockback.
-        {"crit chance", {{"stat_crit_chance", 10}, {"stat_structure_crit_chance", 20}}, none, RANGED, "crit_chance", 0.13},
-        {"structure crit chance", {{"stat_crit_chance", 10}, {"stat_structure_crit_chance", 20}}, none, STRUCTURE,
-         "crit_chance", 0.23},
-        {"lifesteal", {{"stat_lifesteal", 5}}, [](WeaponStats& s) { s.lifesteal = 0.1; }, RANGED, "lifesteal", 0.15},
-        {"structure lifesteal", {{"stat_lifesteal", 5}}, [](WeaponStats& s) { s.lifesteal = 0.1; }, STRUCTURE,
-         "lifesteal", 0.1},
-        {"knockback", {{"knockback", 3}}, [](WeaponStats& s) { s.knockback = 5; }, MELEE, "knockback", 8},
-        {"knockback never below 0", {{"knockback", -9}}, [](WeaponStats& s) { s.knockback = 5; }, MELEE, "knockback", 0},
+        {"crit chance",
+         {{"stat_crit_chance", 10}, {"stat_structure_crit_chance", 20}},
+         none,
+         RANGED,
+         "crit_chance",
+         0.13},
+        {"structure crit chance",
+         {{"stat_crit_chance", 10}, {"stat_structure_crit_chance", 20}},
+         none,
+         STRUCTURE,
+         "crit_chance",
+         0.23},
+        {"lifesteal",
+         {{"stat_lifesteal", 5}},
+         [](WeaponStats& s) { s.lifesteal = 0.1; },
+         RANGED,
+         "lifesteal",
+         0.15},
+        {"structure lifesteal",
+         {{"stat_lifesteal", 5}},
+         [](WeaponStats& s) { s.lifesteal = 0.1; },
+         STRUCTURE,
+         "lifesteal",
+         0.1},
+        {"knockback",
+         {{"knockback", 3}},
+         [](WeaponStats& s) { s.knockback = 5; },
+         MELEE,
+         "knockback",
+         8},
+        {"knockback never below 0",
+         {{"knockback", -9}},
+         [](WeaponStats& s) { s.knockback = 5; },
+         MELEE,
+         "knockback",
+         0},
         // Projectile speed, piercing and bounce.
-        {"speed with range 150", {{"stat_range", 150}}, speed_with_range, RANGED, "projectile_speed", 4500},
-        {"speed with range 300", {{"stat_range", 300}}, speed_with_range, RANGED, "projectile_speed", 6000},
-        {"speed with range 500", {{"stat_range", 500}}, speed_with_range, RANGED, "projectile_speed", 6000},
+        {"speed with range 150",
+         {{"stat_range", 150}},
+         speed_with_range,
+         RANGED,
+         "projectile_speed",
+         4500},
+        {"speed with range 300",
+         {{"stat_range", 300}},
+         speed_with_range,
+         RANGED,
+         "projectile_speed",
+         6000},
+        {"speed with range 500",
+         {{"stat_range", 500}},
+         speed_with_range,
+         RANGED,
+         "projectile_speed",
+         6000},
         {"speed without the flag", {{"stat_range", 150}}, none, RANGED, "projectile_speed", 3000},
-        {"piercing reduction -20", {{"piercing_damage", 20}}, none, RANGED, "piercing_dmg_reduction", 0.3},
-        {"piercing reduction -60", {{"piercing_damage", 60}}, none, RANGED, "piercing_dmg_reduction", 0.0},
-        {"piercing", {{"piercing", 2}}, [](WeaponStats& s) { static_cast<RangedWeaponStats&>(s).piercing = 1; },
-         RANGED, "piercing", 3},
+        {"piercing reduction -20",
+         {{"piercing_damage", 20}},
+         none,
+         RANGED,
+         "piercing_dmg_reduction",
+         0.3},
+        {"piercing reduction -60",
+         {{"piercing_damage", 60}},
+         none,
+         RANGED,
+         "piercing_dmg_reduction",
+         0.0},
+        {"piercing",
+         {{"piercing", 2}},
+         [](WeaponStats& s) { static_cast<RangedWeaponStats&>(s).piercing = 1; },
+         RANGED,
+         "piercing",
+         3},
         {"bounce reduction", {{"bounce_damage", 20}}, none, RANGED, "bounce_dmg_reduction", 0.3},
         {"bounce", {{"bounce", 1}}, none, RANGED, "bounce", 1},
     };
@@ -144,7 +251,8 @@ TEST_F(WeaponServiceTest, WorkedNumbers) {
         } else {
             RangedWeaponStats base;
             c.base(base);
-            out = weapons().init_ranged_stats(&base, "w", {WeaponClass::GUN}, effects, c.kind == STRUCTURE);
+            out = weapons().init_ranged_stats(&base, "w", {WeaponClass::GUN}, effects,
+                                              c.kind == STRUCTURE);
         }
         ASSERT_TRUE(out->get_number(c.field)) << c.what;
         EXPECT_NEAR(*out->get_number(c.field), c.expected, 1e-9) << c.what;
@@ -171,7 +279,8 @@ TEST_F(WeaponServiceTest, TheEffectiveNumbersAreANewRecordOfTheKind) {
 
     // The common part gives melee numbers for a melee base and ranged numbers otherwise.
     EXPECT_TRUE(std::dynamic_pointer_cast<MeleeWeaponStats>(weapons().init_base_stats(melee)));
-    EXPECT_TRUE(std::dynamic_pointer_cast<RangedWeaponStats>(weapons().init_base_stats(WeaponStats())));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<RangedWeaponStats>(weapons().init_base_stats(WeaponStats())));
 
     RangedWeaponStats ranged;
     ranged.nb_projectiles = 3;
@@ -195,11 +304,16 @@ TEST_F(WeaponServiceTest, WeaponAndClassBonuses) {
     push("weapon_bonus", engine::Array{"nailer", "damage", 5});
     push("weapon_bonus", engine::Array{"other", "damage", 100});
     push("weapon_bonus", engine::Array{"nailer", "piercing", 2});
-    push("weapon_class_bonus", engine::Array{static_cast<int64_t>(WeaponClass::GUN), "damage", 50, true});
-    push("weapon_class_bonus", engine::Array{static_cast<int64_t>(WeaponClass::GUN), "lifesteal", 10, false});
-    push("weapon_class_bonus", engine::Array{static_cast<int64_t>(WeaponClass::GUN), "max_range", 50, false});
-    push("weapon_class_bonus", engine::Array{static_cast<int64_t>(WeaponClass::BLADE), "damage", 1000, false});
-    push("weapon_class_bonus", engine::Array{static_cast<int64_t>(WeaponClass::GUN), "no_such_field", 1, false});
+    push("weapon_class_bonus",
+         engine::Array{static_cast<int64_t>(WeaponClass::GUN), "damage", 50, true});
+    push("weapon_class_bonus",
+         engine::Array{static_cast<int64_t>(WeaponClass::GUN), "lifesteal", 10, false});
+    push("weapon_class_bonus",
+         engine::Array{static_cast<int64_t>(WeaponClass::GUN), "max_range", 50, false});
+    push("weapon_class_bonus",
+         engine::Array{static_cast<int64_t>(WeaponClass::BLADE), "damage", 1000, false});
+    push("weapon_class_bonus",
+         engine::Array{static_cast<int64_t>(WeaponClass::GUN), "no_such_field", 1, false});
     auto out = weapons().init_ranged_stats(&base, "nailer", {WeaponClass::TOOL, WeaponClass::GUN});
     EXPECT_EQ(out->damage, 22);  // (10 + 5) x 1.5 = 22.5, cut in the whole field
     EXPECT_NEAR(out->lifesteal, 0.2, 1e-12);
@@ -220,13 +334,15 @@ TEST_F(WeaponServiceTest, WeaponStackingCountsTheOtherCopies) {
     RangedWeaponStats base;
     base.damage = 10;
     auto nailer = test_support::make_weapon("nailer_1", "nailer");
-    auto nailer_2 = test_support::make_weapon("nailer_2", "nailer", {WeaponClass::GUN}, game::WeaponType::RANGED,
-                                              game::Tier::UNCOMMON);
+    auto nailer_2 = test_support::make_weapon("nailer_2", "nailer", {WeaponClass::GUN},
+                                              game::WeaponType::RANGED, game::Tier::UNCOMMON);
     EXPECT_EQ(weapons().init_ranged_stats(&base, "nailer", {}, {stack})->damage, 10);  // none held
     run().weapons = {nailer};
     EXPECT_EQ(weapons().init_ranged_stats(&base, "nailer", {}, {stack})->damage, 10);  // held once
-    run().weapons = {nailer, nailer_2, nailer, test_support::make_weapon("rivet_gun_1", "rivet_gun")};
-    EXPECT_EQ(weapons().init_ranged_stats(&base, "nailer", {}, {stack})->damage, 14);  // three copies: +2 x 2
+    run().weapons = {nailer, nailer_2, nailer,
+                     test_support::make_weapon("rivet_gun_1", "rivet_gun")};
+    EXPECT_EQ(weapons().init_ranged_stats(&base, "nailer", {}, {stack})->damage,
+              14);  // three copies: +2 x 2
 }
 
 TEST_F(WeaponServiceTest, Burning) {
@@ -243,7 +359,8 @@ TEST_F(WeaponServiceTest, Burning) {
     EXPECT_EQ(plain->spread, 1);
 
     // Its own burning keeps its chance and duration, adds the run's damage, starts without spread.
-    auto own = weapons().init_melee_stats(nullptr, "", {}, {burning_effect(0.5, 4, 3)})->burning_data;
+    auto own =
+        weapons().init_melee_stats(nullptr, "", {}, {burning_effect(0.5, 4, 3)})->burning_data;
     EXPECT_DOUBLE_EQ(own->chance, 0.5);
     EXPECT_DOUBLE_EQ(own->damage, 14);  // (4 + 3 + 2) x 1.5 = 13.5, rounded
     EXPECT_EQ(own->duration, 3);
@@ -251,7 +368,9 @@ TEST_F(WeaponServiceTest, Burning) {
     EXPECT_EQ(own->type, game::BurningType::ELEMENTAL);
 
     // A structure with a burning of its own gets neither the elemental nor the percent damage.
-    auto structure = weapons().init_ranged_stats(nullptr, "", {}, {burning_effect(0.5, 4, 3)}, true)->burning_data;
+    auto structure = weapons()
+                         .init_ranged_stats(nullptr, "", {}, {burning_effect(0.5, 4, 3)}, true)
+                         ->burning_data;
     EXPECT_DOUBLE_EQ(structure->damage, 7);
     // The run-wide burning's text: not merged with the run's record.
     const game::BurningData global(0.1, 2, 3);
@@ -281,12 +400,12 @@ TEST_F(WeaponServiceTest, ScalingStats) {
 
 // A projectile scene that notes where it stood when it entered the scene, and with what numbers.
 class RecordingProjectile : public game::PlayerProjectile {
-public:
+  public:
     using game::PlayerProjectile::PlayerProjectile;
     engine::Vector2 position_on_entry{-1, -1};
     bool had_numbers_on_entry = false;
 
-protected:
+  protected:
     void _enter_tree() override {
         position_on_entry = get_position();
         had_numbers_on_entry = weapon_stats != nullptr;
@@ -294,7 +413,7 @@ protected:
 };
 
 class SoundDouble : public engine::Node, public game::PositionalSoundPlayer {
-public:
+  public:
     SoundDouble() : engine::Node(std::string(SERVICE_NAME)) {}
     struct Played {
         std::string path;
@@ -303,14 +422,14 @@ public:
         bool always_play;
     };
     std::vector<Played> played;
-    void play(std::shared_ptr<engine::AudioStream> sound, engine::Vector2 pos, double volume_mod, double pitch_rand,
-              bool always_play) override {
+    void play(std::shared_ptr<engine::AudioStream> sound, engine::Vector2 pos, double volume_mod,
+              double pitch_rand, bool always_play) override {
         played.push_back({sound->resource_path(), pos, volume_mod, pitch_rand, always_play});
     }
 };
 
 class SpawnerDouble : public game::RandomEnemySource {
-public:
+  public:
     engine::Node2D* enemy = nullptr;
     const engine::Node* asked_to_ignore = nullptr;
     engine::Node2D* get_rand_enemy(const engine::Node* ignore_unit) override {
@@ -319,14 +438,14 @@ public:
     }
 };
 
-
 TEST_F(WeaponServiceTest, SpawnsAProjectileAtOnce) {
     engine::Node2D* scene = main_scene();
     auto marker = std::make_shared<game::NullEffect>();
     marker->key = std::string(game::NullEffect::BOUNCE_ON_CRIT);
     marker->value = 2;
     const RangedWeaponStats& numbers = *shot_numbers_;
-    auto* p = weapons().spawn_projectile(std::numbers::pi / 2, numbers, {100, 50}, {0, -1}, false, {marker});
+    auto* p = weapons().spawn_projectile(std::numbers::pi / 2, numbers, {100, 50}, {0, -1}, false,
+                                         {marker});
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->get_parent(), scene);
     EXPECT_EQ(p->get_name(), "BulletProjectile");  // the default scene
@@ -358,7 +477,8 @@ TEST_F(WeaponServiceTest, SpawnsAProjectileAtOnce) {
 
 TEST_F(WeaponServiceTest, DeferredSpawnsComeAtTheEndOfTheFrameInCallOrder) {
     engine::Node2D* scene = main_scene();
-    eng().scenes().add("test/recording", [] { return std::make_unique<RecordingProjectile>("Recording"); });
+    eng().scenes().add("test/recording",
+                       [] { return std::make_unique<RecordingProjectile>("Recording"); });
     RangedWeaponStats& numbers = *shot_numbers_;
     numbers.projectile_scene = "test/recording";
     auto boom = std::make_shared<game::ExplodingEffect>();
@@ -385,7 +505,8 @@ TEST_F(WeaponServiceTest, DeferredSpawnsComeAtTheEndOfTheFrameInCallOrder) {
     EXPECT_TRUE(first->weapon_stats);
 
     // At once: placed before it enters the scene.
-    auto* now = static_cast<RecordingProjectile*>(weapons().spawn_projectile(0.0, numbers, {40, 40}));
+    auto* now =
+        static_cast<RecordingProjectile*>(weapons().spawn_projectile(0.0, numbers, {40, 40}));
     EXPECT_EQ(now->position_on_entry, engine::Vector2(40, 40));
 }
 
@@ -437,7 +558,8 @@ TEST_F(WeaponServiceTest, SpecialProjectilesAimPlayAndNeverBurn) {
 
     // No other enemy: the given direction stays; without one, a random direction.
     spawner.enemy = nullptr;
-    auto* lone = weapons().manage_special_spawn_projectile(*from, numbers, true, &spawner, std::numbers::pi);
+    auto* lone =
+        weapons().manage_special_spawn_projectile(*from, numbers, true, &spawner, std::numbers::pi);
     auto* wild = weapons().manage_special_spawn_projectile(*from, numbers, false, nullptr);
     tree().deferred().flush();
     EXPECT_NEAR(lone->velocity.x, -1000.0, 1e-9);
@@ -469,8 +591,8 @@ TEST_F(WeaponServiceTest, ExplodesAtTheEndOfTheFrame) {
     EXPECT_TRUE(e->hit.is_healing);
     ASSERT_EQ(e->hit.ignored_objects.size(), 1u);
     EXPECT_EQ(e->hit.ignored_objects[0].get(), ignored);
-    EXPECT_EQ(e->smoke_amount, 60);                    // 1.5 x 40
-    EXPECT_NEAR(e->get_scale().x, 1.8, 1e-12);          // 1.5 x (1 + 20 / 100)
+    EXPECT_EQ(e->smoke_amount, 60);             // 1.5 x 40
+    EXPECT_NEAR(e->get_scale().x, 1.8, 1e-12);  // 1.5 x (1 + 20 / 100)
     // The defaults of an exploding effect: 40 smoke particles and the authored size.
     auto plain = std::make_shared<game::ExplodingEffect>();
     plain->explosion_scene = boom->explosion_scene;

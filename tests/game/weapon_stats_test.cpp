@@ -17,16 +17,20 @@ using game::RangedWeaponStats;
 using game::WeaponStats;
 
 class WeaponStatsTest : public test_support::GameTest {
-protected:
+  protected:
     const game::Text& text() { return get<game::Text>(); }
     game::WeaponService& weapons() { return get<game::WeaponService>(); }
 };
 
 const std::string LABEL = "[color=#ffeae2b0]";
-const std::string MELEE_ICON = "[img=40x40]res://items/stats/icons/stat_melee_damage_small.svg[/img]";
-const std::string RANGED_ICON = "[img=40x40]res://items/stats/icons/stat_ranged_damage_small.svg[/img]";
+const std::string MELEE_ICON =
+    "[img=40x40]res://items/stats/icons/stat_melee_damage_small.svg[/img]";
+const std::string RANGED_ICON =
+    "[img=40x40]res://items/stats/icons/stat_ranged_damage_small.svg[/img]";
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST_F(WeaponStatsTest, ACopyHoldsTheAuthoredFieldsOnly) {
     RangedWeaponStats base;
@@ -83,7 +87,8 @@ TEST_F(WeaponStatsTest, TimingOfOneAttack) {
     EXPECT_NEAR(fast.range_factor, 150.0 / 93.3333333, 1e-6);
     EXPECT_NEAR(fast.get_atk_duration(), 0.3411, 1e-4);
     EXPECT_DOUBLE_EQ(fast.back_duration, 0.05);
-    EXPECT_NEAR(game::MeleeShootingData(melee, 2.142857).range_factor, 1.25, 1e-6);  // divisor 120 from here
+    EXPECT_NEAR(game::MeleeShootingData(melee, 2.142857).range_factor, 1.25,
+                1e-6);  // divisor 120 from here
     EXPECT_NEAR(game::MeleeShootingData(melee, 5.0).range_factor, 1.25, 1e-6);
     const game::MeleeShootingData slow(melee, -0.5);  // divisor stays 70, the strike is longer
     EXPECT_NEAR(slow.range_factor, 2.142857, 1e-6);
@@ -109,10 +114,10 @@ TEST_F(WeaponStatsTest, DescribesDefaultMeleeNumbers) {
     const MeleeWeaponStats base;
     const auto effective = weapons().init_melee_stats(&base);
     EXPECT_EQ(effective->get_text(text(), base),
-              LABEL + "Damage[/color]: [color=white]1[/color] " + MELEE_ICON + "\n" +
-              LABEL + "Critical[/color]: [color=white]x1.3[/color] ([color=white]3[/color]% chance)\n" +
-              LABEL + "Cooldown[/color]: [color=white]1.56s[/color]\n" +
-              LABEL + "Range[/color]: [color=white]150[/color] (Melee)");
+              LABEL + "Damage[/color]: [color=white]1[/color] " + MELEE_ICON + "\n" + LABEL +
+                  "Critical[/color]: [color=white]x1.3[/color] ([color=white]3[/color]% chance)\n" +
+                  LABEL + "Cooldown[/color]: [color=white]1.56s[/color]\n" + LABEL +
+                  "Range[/color]: [color=white]150[/color] (Melee)");
 }
 
 TEST_F(WeaponStatsTest, DescriptionLines) {
@@ -120,7 +125,8 @@ TEST_F(WeaponStatsTest, DescriptionLines) {
     const auto plain = weapons().init_ranged_stats(&base);
     const std::string text_of_plain = plain->get_text(text(), base);
     EXPECT_TRUE(has(text_of_plain, "Cooldown[/color]: [color=white]1.2s[/color]"));
-    EXPECT_TRUE(has(text_of_plain, "Damage[/color]: [color=white]1[/color] " + MELEE_ICON));  // the default pair
+    EXPECT_TRUE(has(text_of_plain,
+                    "Damage[/color]: [color=white]1[/color] " + MELEE_ICON));  // the default pair
     EXPECT_FALSE(has(text_of_plain, "[/color]x1"));  // one projectile: no count
     EXPECT_FALSE(has(text_of_plain, "Bounce"));
     EXPECT_FALSE(has(text_of_plain, "Pierce"));
@@ -145,11 +151,18 @@ TEST_F(WeaponStatsTest, DescriptionLines) {
     const std::string t = effective->get_text(text(), rich);
     EXPECT_TRUE(has(t, "[color=#00ff00]6[/color]x3 " + RANGED_ICON)) << t;
     EXPECT_TRUE(has(t, "([color=#00ff00]100[/color]% chance)")) << t;  // capped at 100
-    EXPECT_TRUE(has(t, "Cooldown[/color]: [color=#00ff00]0.8s[/color]")) << t;  // 40 frames and a shorter recoil
+    EXPECT_TRUE(has(t, "Cooldown[/color]: [color=#00ff00]0.8s[/color]"))
+        << t;  // 40 frames and a shorter recoil
     EXPECT_TRUE(has(t, "Knockback[/color]: [color=white]4[/color]")) << t;
-    EXPECT_TRUE(has(t, "Range[/color]: [color=red]100[/color] [color=#999999]| 150[/color] (Ranged)")) << t;
-    EXPECT_TRUE(has(t, "Bounce[/color]: [color=white]1[/color] (-[color=white]50[/color]% damage each)")) << t;
-    EXPECT_TRUE(has(t, "Pierce[/color]: [color=white]2[/color] (-[color=#00ff00]30[/color]% damage each)")) << t;
+    EXPECT_TRUE(
+        has(t, "Range[/color]: [color=red]100[/color] [color=#999999]| 150[/color] (Ranged)"))
+        << t;
+    EXPECT_TRUE(
+        has(t, "Bounce[/color]: [color=white]1[/color] (-[color=white]50[/color]% damage each)"))
+        << t;
+    EXPECT_TRUE(
+        has(t, "Pierce[/color]: [color=white]2[/color] (-[color=#00ff00]30[/color]% damage each)"))
+        << t;
     EXPECT_TRUE(has(t, "Life Steal[/color]: [color=white]5%[/color]")) << t;
 
     // Parts left out: a description without the damage line starts with a line break.
@@ -162,7 +175,8 @@ TEST_F(WeaponStatsTest, DescriptionLines) {
     saw.deal_dmg_on_return = true;
     saw.alternate_attack_type = true;
     const std::string melee_text = weapons().init_melee_stats(&saw)->get_text(text(), saw);
-    EXPECT_TRUE(has(melee_text, "\nAlso hits on the way back\nAlternates stabs and swings")) << melee_text;
+    EXPECT_TRUE(has(melee_text, "\nAlso hits on the way back\nAlternates stabs and swings"))
+        << melee_text;
 }
 
 TEST_F(WeaponStatsTest, CriticalMultiplierWithTheCritDamageStat) {

@@ -11,15 +11,16 @@ namespace game {
 
 std::shared_ptr<BurningData> BurningEffect::weapon_burning() const {
     if (!burning_data) return std::make_shared<BurningData>();
-    return std::make_shared<BurningData>(burning_data->chance, burning_data->damage, burning_data->duration, 0,
-                                         BurningType::ELEMENTAL);
+    return std::make_shared<BurningData>(burning_data->chance, burning_data->damage,
+                                         burning_data->duration, 0, BurningType::ELEMENTAL);
 }
 
 std::vector<std::string> BurningEffect::get_args(const Text& text) const {
     const auto* weapons = service<WeaponService>(text);
     const auto* utils = service<Utils>(text);
     const std::shared_ptr<BurningData> own = weapon_burning();
-    const std::shared_ptr<BurningData> effective = weapons ? weapons->init_burning_data(own.get()) : own;
+    const std::shared_ptr<BurningData> effective =
+        weapons ? weapons->init_burning_data(own.get()) : own;
     return {engine::format_number(effective->damage), std::to_string(effective->duration),
             utils ? utils->get_scaling_stat_text("stat_elemental_damage") : ""};
 }

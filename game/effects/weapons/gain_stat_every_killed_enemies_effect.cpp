@@ -22,7 +22,8 @@ void GainStatEveryKilledEnemiesEffect::deserialize_and_merge(const engine::Dicti
     if (const auto* v = saved.find("stat_nb")) stat_nb = v->to_int();
 }
 
-void GainStatEveryKilledEnemiesEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+void GainStatEveryKilledEnemiesEffect::read_json(const engine::Dictionary& d,
+                                                 engine::ResourceLoader& loader) {
     NullEffect::read_json(d, loader);
     stat = json_fields::text(d, "stat");
     stat_nb = json_fields::whole(d, "stat_nb", 1);

@@ -11,7 +11,8 @@ std::vector<std::string> ProjectilesOnHitEffect::get_args(const Text& text) cons
     const auto* weapons = service<WeaponService>(text);
     if (!weapons) return {std::to_string(value)};
     const auto effective = weapons->init_ranged_stats(weapon_stats.get());
-    return {std::to_string(value), std::to_string(effective->damage), std::to_string(effective->bounce + 1),
+    return {std::to_string(value), std::to_string(effective->damage),
+            std::to_string(effective->bounce + 1),
             weapons->get_scaling_stats_icons(effective->scaling_stats)};
 }
 
@@ -31,7 +32,8 @@ void ProjectilesOnHitEffect::deserialize_and_merge(const engine::Dictionary& sav
     if (const auto* v = saved.find("auto_target_enemy")) auto_target_enemy = v->to_bool();
 }
 
-void ProjectilesOnHitEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+void ProjectilesOnHitEffect::read_json(const engine::Dictionary& d,
+                                       engine::ResourceLoader& loader) {
     NullEffect::read_json(d, loader);
     weapon_stats = json_fields::resource<RangedWeaponStats>(d, "weapon_stats", loader);
     auto_target_enemy = json_fields::flag(d, "auto_target_enemy");

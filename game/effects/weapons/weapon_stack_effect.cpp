@@ -6,7 +6,8 @@
 namespace game {
 
 std::vector<std::string> WeaponStackEffect::get_args(const Text& text) const {
-    return {std::to_string(value), text.tr(Text::upper(stat_displayed_name)), text.tr(Text::upper(weapon_stacked_name))};
+    return {std::to_string(value), text.tr(Text::upper(stat_displayed_name)),
+            text.tr(Text::upper(weapon_stacked_name))};
 }
 
 engine::Dictionary WeaponStackEffect::serialize() const {

@@ -8,7 +8,8 @@
 
 namespace game {
 
-double ShootingData::attack_speed(const WeaponStats& stats, const Utils* utils, bool use_global_stats) {
+double ShootingData::attack_speed(const WeaponStats& stats, const Utils* utils,
+                                  bool use_global_stats) {
     if (!use_global_stats || !utils) return 0.0;
     return (utils->get_stat("stat_attack_speed") + stats.attack_speed_mod) / 100.0;
 }
@@ -33,7 +34,8 @@ double MeleeShootingData::get_shooting_total_duration() const {
     return atk_duration / 2.0 + back_duration + recoil_duration;
 }
 
-RangedShootingData::RangedShootingData(const WeaponStats& stats, double atk_spd_) : ShootingData(atk_spd_) {
+RangedShootingData::RangedShootingData(const WeaponStats& stats, double atk_spd_)
+    : ShootingData(atk_spd_) {
     atk_duration = 2.0 * stats.recoil_duration;
 }
 

@@ -19,20 +19,24 @@ std::shared_ptr<WeaponStats> MeleeWeaponStats::duplicate() const {
     return copy;
 }
 
-std::string MeleeWeaponStats::get_cooldown_text(const Text& text, const WeaponStats& base_stats) const {
+std::string MeleeWeaponStats::get_cooldown_text(const Text& text,
+                                                const WeaponStats& base_stats) const {
     const MeleeShootingData now(*this, ShootingData::attack_speed(*this, service<Utils>(text)));
     const MeleeShootingData base(base_stats, 0.0);
     return weapon_text::cycle(now, cooldown, base, base_stats.cooldown);
 }
 
-std::string MeleeWeaponStats::get_damage_text(const Text& text, const WeaponStats& base_stats) const {
+std::string MeleeWeaponStats::get_damage_text(const Text& text,
+                                              const WeaponStats& base_stats) const {
     const WeaponService* weapons = service<WeaponService>(text);
     return get_col_a(static_cast<double>(damage), static_cast<double>(base_stats.damage)) +
            weapon_text::number(static_cast<double>(damage)) + weapon_text::CLOSE + " " +
            (weapons ? weapons->get_scaling_stats_icons(scaling_stats) : "");
 }
 
-std::string MeleeWeaponStats::get_type_text(const Text& text) const { return text.tr("MELEE"); }
+std::string MeleeWeaponStats::get_type_text(const Text& text) const {
+    return text.tr("MELEE");
+}
 
 std::string MeleeWeaponStats::get_alternate_attack_type_text(const Text& text) const {
     return alternate_attack_type ? text.tr("ALTERNATES_ATTACK_TYPE") : "";
@@ -53,7 +57,8 @@ engine::Dictionary MeleeWeaponStats::serialize() const {
 void MeleeWeaponStats::deserialize_and_merge(const engine::Dictionary& saved) {
     WeaponStats::deserialize_and_merge(saved);
     if (const auto* v = saved.find("deal_dmg_on_return")) deal_dmg_on_return = v->to_bool();
-    if (const auto* v = saved.find("attack_type")) attack_type = static_cast<AttackType>(v->to_int());
+    if (const auto* v = saved.find("attack_type"))
+        attack_type = static_cast<AttackType>(v->to_int());
     if (const auto* v = saved.find("alternate_attack_type")) alternate_attack_type = v->to_bool();
 }
 

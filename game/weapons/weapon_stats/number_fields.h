@@ -19,7 +19,8 @@ struct NumberField {
 };
 
 template <class T, class Fields>
-std::optional<double> read_number_field(const T& stats, const Fields& fields, std::string_view name) {
+std::optional<double> read_number_field(const T& stats, const Fields& fields,
+                                        std::string_view name) {
     for (const auto& f : fields) {
         if (f.name != name) continue;
         return f.whole ? static_cast<double>(stats.*(f.whole)) : stats.*(f.real);

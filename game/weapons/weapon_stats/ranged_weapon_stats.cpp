@@ -30,14 +30,16 @@ const RangedWeaponStats& ranged_base(const RangedWeaponStats& self, const Weapon
 }
 
 // "BOUNCE" or "PIERCING": the count and the damage lost at each, in percent, both coloured.
-std::string count_line(const Text& text, std::string_view label_key, int64_t count, int64_t base_count,
-                       double reduction, double base_reduction) {
-    const std::string coloured_count = WeaponStats::get_col_a(static_cast<double>(count), static_cast<double>(base_count)) +
-                                       weapon_text::number(static_cast<double>(count)) + weapon_text::CLOSE;
-    const std::string coloured_reduction = WeaponStats::get_col_a(-reduction, -base_reduction) +
-                                           weapon_text::number(engine::round_half_away(reduction * 100.0)) +
-                                           weapon_text::CLOSE;
-    return text.text("PIERCING_FORMATTED", {weapon_text::label(text, label_key), coloured_count, coloured_reduction});
+std::string count_line(const Text& text, std::string_view label_key, int64_t count,
+                       int64_t base_count, double reduction, double base_reduction) {
+    const std::string coloured_count =
+        WeaponStats::get_col_a(static_cast<double>(count), static_cast<double>(base_count)) +
+        weapon_text::number(static_cast<double>(count)) + weapon_text::CLOSE;
+    const std::string coloured_reduction =
+        WeaponStats::get_col_a(-reduction, -base_reduction) +
+        weapon_text::number(engine::round_half_away(reduction * 100.0)) + weapon_text::CLOSE;
+    return text.text("PIERCING_FORMATTED",
+                     {weapon_text::label(text, label_key), coloured_count, coloured_reduction});
 }
 
 }  // namespace
@@ -67,36 +69,46 @@ std::optional<double> RangedWeaponStats::get_number(std::string_view field) cons
 }
 
 bool RangedWeaponStats::set_number(std::string_view field, double value) {
-    return write_number_field(*this, NUMBER_FIELDS, field, value) || WeaponStats::set_number(field, value);
+    return write_number_field(*this, NUMBER_FIELDS, field, value) ||
+           WeaponStats::set_number(field, value);
 }
 
-std::string RangedWeaponStats::get_cooldown_text(const Text& text, const WeaponStats& base_stats) const {
+std::string RangedWeaponStats::get_cooldown_text(const Text& text,
+                                                 const WeaponStats& base_stats) const {
     const RangedShootingData now(*this, ShootingData::attack_speed(*this, service<Utils>(text)));
     const RangedShootingData base(base_stats, 0.0);
     return weapon_text::cycle(now, cooldown, base, base_stats.cooldown);
 }
 
-std::string RangedWeaponStats::get_damage_text(const Text& text, const WeaponStats& base_stats) const {
+std::string RangedWeaponStats::get_damage_text(const Text& text,
+                                               const WeaponStats& base_stats) const {
     const WeaponService* weapons = service<WeaponService>(text);
-    std::string out = get_col_a(static_cast<double>(damage), static_cast<double>(base_stats.damage)) +
-                      weapon_text::number(static_cast<double>(damage)) + weapon_text::CLOSE;
+    std::string out =
+        get_col_a(static_cast<double>(damage), static_cast<double>(base_stats.damage)) +
+        weapon_text::number(static_cast<double>(damage)) + weapon_text::CLOSE;
     if (nb_projectiles != 1) out += "x" + weapon_text::number(static_cast<double>(nb_projectiles));
     return out + " " + (weapons ? weapons->get_scaling_stats_icons(scaling_stats) : "");
 }
 
-std::string RangedWeaponStats::get_bouncing_text(const Text& text, const WeaponStats& base_stats) const {
+std::string RangedWeaponStats::get_bouncing_text(const Text& text,
+                                                 const WeaponStats& base_stats) const {
     if (bounce <= 0) return "";
     const RangedWeaponStats& base = ranged_base(*this, base_stats);
-    return count_line(text, "BOUNCE", bounce, base.bounce, bounce_dmg_reduction, base.bounce_dmg_reduction);
+    return count_line(text, "BOUNCE", bounce, base.bounce, bounce_dmg_reduction,
+                      base.bounce_dmg_reduction);
 }
 
-std::string RangedWeaponStats::get_piercing_text(const Text& text, const WeaponStats& base_stats) const {
+std::string RangedWeaponStats::get_piercing_text(const Text& text,
+                                                 const WeaponStats& base_stats) const {
     if (piercing <= 0) return "";
     const RangedWeaponStats& base = ranged_base(*this, base_stats);
-    return count_line(text, "PIERCING", piercing, base.piercing, piercing_dmg_reduction, base.piercing_dmg_reduction);
+    return count_line(text, "PIERCING", piercing, base.piercing, piercing_dmg_reduction,
+                      base.piercing_dmg_reduction);
 }
 
-std::string RangedWeaponStats::get_type_text(const Text& text) const { return text.tr("RANGED"); }
+std::string RangedWeaponStats::get_type_text(const Text& text) const {
+    return text.tr("RANGED");
+}
 
 engine::Dictionary RangedWeaponStats::serialize() const {
     engine::Dictionary d = WeaponStats::serialize();
@@ -127,7 +139,8 @@ void RangedWeaponStats::read_json(const engine::Dictionary& d, engine::ResourceL
     namespace f = json_fields;
     WeaponStats::read_json(d, loader);
     for (const auto& field : NUMBER_FIELDS) {
-        if (const auto* v = d.find(field.name); v && v->is_number()) set_number(field.name, v->to_real());
+        if (const auto* v = d.find(field.name); v && v->is_number())
+            set_number(field.name, v->to_real());
     }
     increase_projectile_speed_with_range = f::flag(d, "increase_projectile_speed_with_range");
     projectile_scene = f::text(d, "projectile_scene");

@@ -13,10 +13,10 @@ namespace game {
 // The numbers of an attack that fires projectiles: a ranged weapon, a structure's gun, the
 // projectiles that items fire.
 class RangedWeaponStats : public WeaponStats {
-public:
-    int64_t nb_projectiles = 1;     // per attack
-    double projectile_spread = 0.0;  // each flies within this many radians of the aim
-    int64_t piercing = 0;            // enemies passed through after the first
+  public:
+    int64_t nb_projectiles = 1;           // per attack
+    double projectile_spread = 0.0;       // each flies within this many radians of the aim
+    int64_t piercing = 0;                 // enemies passed through after the first
     double piercing_dmg_reduction = 0.5;  // fraction of the damage lost at each pierce
     int64_t bounce = 0;                   // turns toward another enemy after a hit
     double bounce_dmg_reduction = 0.5;    // fraction of the damage lost at each bounce
@@ -38,7 +38,7 @@ public:
     void deserialize_and_merge(const engine::Dictionary& saved) override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 
-private:
+  private:
     void copy_ranged_fields(RangedWeaponStats& to) const;
 };
 

@@ -1,9 +1,7 @@
 #include "game/weapons/weapon_stats/weapon_stats.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "engine/core/number_format.h"
 #include "engine/math/rounding.h"
 #include "game/items/json_fields.h"
 #include "game/singletons/run_data.h"
@@ -97,47 +95,67 @@ bool WeaponStats::set_number(std::string_view field, double value) {
 std::string WeaponStats::get_text(const Text& text, const WeaponStats& base_stats,
                                   const std::vector<std::string>& exclude_effects) const {
     auto excluded = [&](std::string_view part) {
-        return std::find(exclude_effects.begin(), exclude_effects.end(), part) != exclude_effects.end();
+        return std::find(exclude_effects.begin(), exclude_effects.end(), part) !=
+               exclude_effects.end();
     };
     auto line = [](std::string& out, const std::string& filled) {
         if (!filled.empty()) out += "\n" + filled;
     };
     std::string out;
     if (!excluded("damage")) {
-        out += text.text("DAMAGE_FORMATTED", {weapon_text::label(text, "STAT_DAMAGE"), get_damage_text(text, base_stats)});
+        out += text.text("DAMAGE_FORMATTED", {weapon_text::label(text, "STAT_DAMAGE"),
+                                              get_damage_text(text, base_stats)});
     }
     if (!excluded("critical")) {
         line(out, text.text("CRITICAL_FORMATTED", {weapon_text::label(text, "CRITICAL"),
                                                    get_crit_damage_text(text, base_stats),
                                                    get_crit_chance_text(base_stats)}));
     }
-    line(out, text.text("STAT_FORMATTED", {weapon_text::label(text, "COOLDOWN"), get_cooldown_text(text, base_stats)}));
+    line(out, text.text("STAT_FORMATTED", {weapon_text::label(text, "COOLDOWN"),
+                                           get_cooldown_text(text, base_stats)}));
     if (knockback > 0) {
-        const std::string value = get_col_a(static_cast<double>(knockback), static_cast<double>(base_stats.knockback)) +
-                                  weapon_text::number(static_cast<double>(knockback));
-        line(out, text.text("STAT_FORMATTED", {weapon_text::label(text, "KNOCKBACK"), value}) + weapon_text::CLOSE);
+        const std::string value =
+            get_col_a(static_cast<double>(knockback), static_cast<double>(base_stats.knockback)) +
+            weapon_text::number(static_cast<double>(knockback));
+        line(out, text.text("STAT_FORMATTED", {weapon_text::label(text, "KNOCKBACK"), value}) +
+                      weapon_text::CLOSE);
     }
-    line(out, text.text("RANGE_FORMATTED",
-                        {weapon_text::label(text, "STAT_RANGE"), get_range_text(base_stats), get_type_text(text)}));
+    line(out, text.text("RANGE_FORMATTED", {weapon_text::label(text, "STAT_RANGE"),
+                                            get_range_text(base_stats), get_type_text(text)}));
     line(out, get_bouncing_text(text, base_stats));
     line(out, get_piercing_text(text, base_stats));
     if (lifesteal > 0.0) {
         const std::string value = get_col_a(lifesteal, base_stats.lifesteal) +
                                   weapon_text::number(engine::round_half_away(lifesteal * 100.0));
-        line(out, text.text("STAT_FORMATTED", {weapon_text::label(text, "LIFESTEAL"), value}) + "%" + weapon_text::CLOSE);
+        line(out, text.text("STAT_FORMATTED", {weapon_text::label(text, "LIFESTEAL"), value}) +
+                      "%" + weapon_text::CLOSE);
     }
     line(out, get_deal_dmg_on_return_text(text));
     line(out, get_alternate_attack_type_text(text));
     return out;
 }
 
-std::string WeaponStats::get_cooldown_text(const Text&, const WeaponStats&) const { return ""; }
-std::string WeaponStats::get_damage_text(const Text&, const WeaponStats&) const { return ""; }
-std::string WeaponStats::get_bouncing_text(const Text&, const WeaponStats&) const { return ""; }
-std::string WeaponStats::get_piercing_text(const Text&, const WeaponStats&) const { return ""; }
-std::string WeaponStats::get_type_text(const Text&) const { return ""; }
-std::string WeaponStats::get_alternate_attack_type_text(const Text&) const { return ""; }
-std::string WeaponStats::get_deal_dmg_on_return_text(const Text&) const { return ""; }
+std::string WeaponStats::get_cooldown_text(const Text&, const WeaponStats&) const {
+    return "";
+}
+std::string WeaponStats::get_damage_text(const Text&, const WeaponStats&) const {
+    return "";
+}
+std::string WeaponStats::get_bouncing_text(const Text&, const WeaponStats&) const {
+    return "";
+}
+std::string WeaponStats::get_piercing_text(const Text&, const WeaponStats&) const {
+    return "";
+}
+std::string WeaponStats::get_type_text(const Text&) const {
+    return "";
+}
+std::string WeaponStats::get_alternate_attack_type_text(const Text&) const {
+    return "";
+}
+std::string WeaponStats::get_deal_dmg_on_return_text(const Text&) const {
+    return "";
+}
 
 std::string WeaponStats::get_crit_chance_text(const WeaponStats& base_stats) const {
     const double shown = engine::clampd(crit_chance * 100.0, 0.0, 100.0);
@@ -145,16 +163,19 @@ std::string WeaponStats::get_crit_chance_text(const WeaponStats& base_stats) con
     return get_col_a(shown, base) + weapon_text::number(shown) + weapon_text::CLOSE;
 }
 
-std::string WeaponStats::get_crit_damage_text(const Text& text, const WeaponStats& base_stats) const {
+std::string WeaponStats::get_crit_damage_text(const Text& text,
+                                              const WeaponStats& base_stats) const {
     const RunData* run = service<RunData>(text);
     const double stat = run ? run->get_stat("stat_crit_damage") : 0.0;
     const double shown = (crit_damage - 0.2) * (1.0 + stat * 0.01);
-    return get_col_a(shown, base_stats.crit_damage - 0.2) + "x" + weapon_text::number(shown) + weapon_text::CLOSE;
+    return get_col_a(shown, base_stats.crit_damage - 0.2) + "x" + weapon_text::number(shown) +
+           weapon_text::CLOSE;
 }
 
 std::string WeaponStats::get_range_text(const WeaponStats& base_stats) const {
-    std::string out = get_col_a(static_cast<double>(max_range), static_cast<double>(base_stats.max_range)) +
-                      weapon_text::number(static_cast<double>(max_range)) + weapon_text::CLOSE;
+    std::string out =
+        get_col_a(static_cast<double>(max_range), static_cast<double>(base_stats.max_range)) +
+        weapon_text::number(static_cast<double>(max_range)) + weapon_text::CLOSE;
     if (max_range != base_stats.max_range) {
         out += " [color=" + std::string(Utils::GRAY_COLOR_STR) + "]| " +
                weapon_text::number(static_cast<double>(base_stats.max_range)) + weapon_text::CLOSE;
@@ -191,7 +212,8 @@ engine::Dictionary WeaponStats::serialize() const {
         {"recoil", recoil},
         {"recoil_duration", recoil_duration},
     };
-    if (!custom_on_cooldown_sprite.empty()) d.set("custom_on_cooldown_sprite", custom_on_cooldown_sprite);
+    if (!custom_on_cooldown_sprite.empty())
+        d.set("custom_on_cooldown_sprite", custom_on_cooldown_sprite);
     return d;
 }
 
@@ -203,14 +225,16 @@ void WeaponStats::deserialize_and_merge(const engine::Dictionary& saved) {
     if (const auto* v = saved.find("scaling_stats")) scaling_stats = scaling_stats_of(*v);
     if (const auto* v = saved.find("shooting_sounds")) shooting_sounds = paths_of(*v);
     if (const auto* v = saved.find("is_healing")) is_healing = v->to_bool();
-    if (const auto* v = saved.find("custom_on_cooldown_sprite")) custom_on_cooldown_sprite = v->to_string();
+    if (const auto* v = saved.find("custom_on_cooldown_sprite"))
+        custom_on_cooldown_sprite = v->to_string();
 }
 
 void WeaponStats::read_json(const engine::Dictionary& d, engine::ResourceLoader&) {
     namespace f = json_fields;
     for (const auto& field : NUMBER_FIELDS) {
         if (field.name == "attack_speed_mod") continue;  // not authored
-        if (const auto* v = d.find(field.name); v && v->is_number()) set_number(field.name, v->to_real());
+        if (const auto* v = d.find(field.name); v && v->is_number())
+            set_number(field.name, v->to_real());
     }
     if (const auto* v = d.find("scaling_stats")) scaling_stats = scaling_stats_of(*v);
     shooting_sounds = paths_of(d.get("shooting_sounds"));

@@ -29,11 +29,11 @@ using ScalingStats = std::vector<ScalingStat>;
 // Units: cooldowns in physics frames (60 a second), durations in seconds, ranges and recoil in
 // pixels, chances and damage reductions as fractions from 0 to 1, angles in radians.
 class WeaponStats : public engine::Resource {
-public:
+  public:
     // ---- authored
-    int64_t cooldown = 60;    // frames of rest between two attacks
-    int64_t damage = 1;       // of one hit, before the stats are added
-    double accuracy = 1.0;    // an attack turns the aim by up to 1 - accuracy radians
+    int64_t cooldown = 60;  // frames of rest between two attacks
+    int64_t damage = 1;     // of one hit, before the stats are added
+    double accuracy = 1.0;  // an attack turns the aim by up to 1 - accuracy radians
     double crit_chance = 0.03;
     double crit_damage = 1.5;  // multiplier of a critical hit
     int64_t min_range = 0;     // nearer targets are neither chosen nor attacked
@@ -41,13 +41,13 @@ public:
     int64_t knockback = 0;
     double effect_scale = 1.0;  // size of the hit particles and hit effects
     ScalingStats scaling_stats{{"stat_melee_damage", 1.0}};
-    double lifesteal = 0.0;  // chance per hit of a heal of 1
+    double lifesteal = 0.0;                    // chance per hit of a heal of 1
     std::vector<std::string> shooting_sounds;  // sound paths; one is picked for each attack
     int64_t sound_db_mod = -5;
     bool is_healing = false;  // a hit on the player heals it by the damage instead of hurting
     std::string custom_on_cooldown_sprite;  // picture path shown while cooling down, "" for none
-    int64_t recoil = 25;          // pixels the sprite moves back when attacking
-    double recoil_duration = 0.1;  // seconds of that move
+    int64_t recoil = 25;                    // pixels the sprite moves back when attacking
+    double recoil_duration = 0.1;           // seconds of that move
 
     // ---- not authored: written by the weapon service and the run's bonuses
     std::shared_ptr<BurningData> burning_data = std::make_shared<BurningData>();
@@ -93,7 +93,7 @@ public:
 
     virtual void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader);
 
-protected:
+  protected:
     void copy_authored_fields(WeaponStats& to) const;
 };
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/number_format.h"
 #include "engine/math/rounding.h"
-#include "game/weapons/shooting_behaviors/shooting_data.h"
-#include "game/weapons/weapon_stats/weapon_stats.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
+#include "game/weapons/shooting_behaviors/shooting_data.h"
+#include "game/weapons/weapon_stats/weapon_stats.h"
 
 namespace game::weapon_text {
 
@@ -23,16 +23,22 @@ std::string secondary_tag() {
 
 }  // namespace
 
-std::string label(const Text& text, std::string_view key) { return secondary_tag() + text.tr(key) + CLOSE; }
+std::string label(const Text& text, std::string_view key) {
+    return secondary_tag() + text.tr(key) + CLOSE;
+}
 
-std::string number(double v) { return engine::format_number(v); }
+std::string number(double v) {
+    return engine::format_number(v);
+}
 
 std::string cycle(const ShootingData& attack, int64_t cooldown, const ShootingData& base_attack,
                   int64_t base_cooldown) {
-    const double seconds = attack.get_shooting_total_duration() + static_cast<double>(cooldown) / 60.0;
-    const double base = base_attack.get_shooting_total_duration() + static_cast<double>(base_cooldown) / 60.0;
-    return WeaponStats::get_col_a(-seconds, -base) + number(engine::round_half_away(seconds * 100.0) / 100.0) + "s" +
-           CLOSE;
+    const double seconds =
+        attack.get_shooting_total_duration() + static_cast<double>(cooldown) / 60.0;
+    const double base =
+        base_attack.get_shooting_total_duration() + static_cast<double>(base_cooldown) / 60.0;
+    return WeaponStats::get_col_a(-seconds, -base) +
+           number(engine::round_half_away(seconds * 100.0) / 100.0) + "s" + CLOSE;
 }
 
 }  // namespace game::weapon_text
