@@ -315,7 +315,7 @@ TEXTS = {
     "EFFECT_BOUNCE_ON_CRIT": "Critical hits bounce the shot once more, up to {0} times",
     "EFFECT_GAIN_STAT_EVERY_KILLED_ENEMIES": "{0} {1} every {2} kills in a wave",
     "EFFECT_WEAPON_STACK": "{0} {1} for every other {2} you hold",
-    "EFFECT_PROJECTILES_ON_HIT": "A hit throws {0} sparks at other enemies: {1}{3} damage, up to {2} enemies each",
+    "EFFECT_PROJECTILES_ON_HIT": "A hit throws {0} sparks of {1}{3} damage at other enemies, each striking up to {2}",
     "EFFECT_SLOW_IN_ZONE": "Its shots slow the enemies they touch",
 }
 
