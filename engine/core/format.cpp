@@ -1,6 +1,7 @@
 #include "engine/core/format.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -45,8 +46,12 @@ std::string vformat(std::string_view pattern, std::initializer_list<Variant> val
         } else if (conv == 'd') {
             out += std::to_string(v.to_int());
         } else {
+            // Halves round away from zero, as everywhere in the game.
+            int digits = precision < 0 ? 6 : precision;
+            double scale = std::pow(10.0, digits);
+            double rounded = std::round(v.to_real() * scale) / scale;
             char buf[64];
-            std::snprintf(buf, sizeof buf, "%.*f", precision < 0 ? 6 : precision, v.to_real());
+            std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
             out += buf;
         }
         i = j;

@@ -74,7 +74,7 @@ public:
             return false;
         }
         double t = duration_ <= 0 ? 1.0 : (elapsed_ - delay_) / duration_;
-        if (t >= 1.0) {
+        if (t >= 1.0 - 1e-9) {  // steps of a 60th of a second do not add up exactly
             setter_(end_);
             left = elapsed_ - delay_ - std::max(duration_, 0.0);
             return true;

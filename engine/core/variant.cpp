@@ -201,29 +201,39 @@ std::string Variant::to_string() const {
     return {};
 }
 
-const std::string& Variant::as_string() const {
+const std::string& Variant::as_string() const& {
     static const std::string kEmpty;
     return is_string() ? std::get<std::string>(data_) : kEmpty;
 }
 
-const Array& Variant::as_array() const {
+std::string Variant::as_string() && {
+    return is_string() ? std::move(std::get<std::string>(data_)) : std::string();
+}
+
+const Array& Variant::as_array() const& {
     static const Array kEmpty;
     return is_array() ? std::get<Array>(data_) : kEmpty;
 }
 
-Array& Variant::as_array() {
+Array& Variant::as_array() & {
     if (!is_array()) data_ = Array{};
     return std::get<Array>(data_);
 }
 
-const Dictionary& Variant::as_dict() const {
+Array Variant::as_array() && { return is_array() ? std::move(std::get<Array>(data_)) : Array(); }
+
+const Dictionary& Variant::as_dict() const& {
     static const Dictionary kEmpty;
     return is_dictionary() ? std::get<Dictionary>(data_) : kEmpty;
 }
 
-Dictionary& Variant::as_dict() {
+Dictionary& Variant::as_dict() & {
     if (!is_dictionary()) data_ = Dictionary{};
     return std::get<Dictionary>(data_);
+}
+
+Dictionary Variant::as_dict() && {
+    return is_dictionary() ? std::move(std::get<Dictionary>(data_)) : Dictionary();
 }
 
 std::shared_ptr<Object> Variant::as_object() const {

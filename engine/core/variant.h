@@ -118,12 +118,16 @@ public:
     std::string to_string() const;
 
     // Typed access. On another type the const forms give an empty value and the others turn
-    // the variant into an empty value of the asked type first.
-    const std::string& as_string() const;
-    const Array& as_array() const;
-    Array& as_array();
-    const Dictionary& as_dict() const;
-    Dictionary& as_dict();
+    // the variant into an empty value of the asked type first. On a temporary variant (such as
+    // the result of `get`) they give a copy, so that nothing refers into a dead value.
+    const std::string& as_string() const&;
+    std::string as_string() &&;
+    const Array& as_array() const&;
+    Array& as_array() &;
+    Array as_array() &&;
+    const Dictionary& as_dict() const&;
+    Dictionary& as_dict() &;
+    Dictionary as_dict() &&;
     std::shared_ptr<Object> as_object() const;
     template <class T>
     std::shared_ptr<T> as() const {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/io/log.h"
 
@@ -13,9 +15,39 @@ double Window::logical_height_for(int pixel_width, int pixel_height) {
     return static_cast<double>(pixel_height) / pixel_width * LOGICAL_WIDTH;
 }
 
+namespace {
+
+// SDL quietly falls back to drivers that show nothing; those count as no display.
+bool shows_nothing(const char* driver) {
+    std::string d = driver ? driver : "";
+    return d.empty() || d == "offscreen" || d == "dummy";
+}
+
+bool display_named() {
+#ifdef __linux__
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, Log& log) {
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    if (!display_named() && !(forced && *forced)) {
+        log.warn("No display found: running the headless game.");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log.warn(std::string("No display available (") + SDL_GetError() + "): running headless.");
+        log.warn(std::string("No display found (") + SDL_GetError() + "): running the headless game.");
+        return nullptr;
+    }
+    if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        log.warn("No display found: running the headless game.");
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -22,6 +22,10 @@ protected:
         engine_->log().set_capture(true);
     }
 
+    // The engine goes first, while the test's fixture members are still there for the exit
+    // hooks of the nodes left in the tree.
+    void TearDown() override { engine_.reset(); }
+
     engine::Engine& eng() { return *engine_; }
     engine::SceneTree& tree() { return engine_->tree(); }
     engine::Node* root() { return tree().root(); }

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/core/tween.h"
+#include "support/engine_fixture.h"
+#include "support/spy.h"
+
+using engine::Node;
+using engine::ProcessMode;
+using engine::Timer;
+using test_support::Journal;
+
+namespace {
+
+class Stepper : public engine::PhysicsStepper {
+public:
+    explicit Stepper(Journal* j) : j_(j) {}
+    void physics_step(double) override { j_->add("overlaps"); }
+
+private:
+    Journal* j_;
+};
+
+// Journals its steps; in each it queues a deferred call and frees a child.
+class Worker : public Node {
+public:
+    explicit Worker(Journal* j) : Node("Worker"), j_(j) {
+        set_process(true);
+        set_physics_process(true);
+    }
+
+protected:
+    void _physics_process(double) override { act("physics_process"); }
+    void _process(double) override { act("process"); }
+
+private:
+    void act(const std::string& what) {
+        j_->add(what);
+        call_deferred([this, what] { j_->add(what + " deferred"); });
+        auto* doomed = add_new<Node>("Doomed");
+        doomed->tree_exited.connect(nullptr, [j = j_, what] { j->add(what + " freed"); });
+        doomed->queue_free();
+    }
+    Journal* j_;
+};
+
+class Counter : public Node {
+public:
+    explicit Counter(std::string name) : Node(std::move(name)) { set_process(true); }
+    int frames = 0;
+
+protected:
+    void _process(double) override { ++frames; }
+};
+
+}  // namespace
+
+class SceneTreeTest : public test_support::EngineTest {};
+
+TEST_F(SceneTreeTest, StepsRunInTheirFixedOrder) {
+    Journal j;
+    Stepper stepper(&j);
+    tree().set_physics_stepper(&stepper);
+    auto* physics_timer = root()->add_new<Timer>("PhysicsTimer");
+    physics_timer->set_process_callback(Timer::Callback::PHYSICS);
+    physics_timer->timeout.connect(nullptr, [&] { j.add("physics timer"); });
+    physics_timer->start(0.001);
+    auto* idle_timer = root()->add_new<Timer>("IdleTimer");
+    idle_timer->timeout.connect(nullptr, [&] { j.add("idle timer"); });
+    idle_timer->start(0.001);
+    root()->add_new<Worker>(&j);
+    auto tween = root()->create_tween();
+    tween->tween_callback([&] { j.add("tween"); });
+    eng().scenes().add("next", [&] {
+        j.add("scene made");
+        return std::make_unique<Node>("Next");
+    });
+    ASSERT_EQ(tree().change_scene("next"), engine::Error::OK);
+    j.clear();  // the scene is made at once; it enters the tree at the end of the idle step
+
+    step();
+    EXPECT_EQ(j.entries, (std::vector<std::string>{
+                             "overlaps", "physics timer", "physics_process",
+                             "physics_process deferred", "physics_process freed",
+                             "idle timer", "tween", "process", "process deferred", "process freed"}));
+    EXPECT_EQ(tree().current_scene()->get_name(), "Next");
+    tree().set_physics_stepper(nullptr);
+}
+
+struct PauseCase {
+    ProcessMode parent_mode;
+    ProcessMode own_mode;
+    bool paused;
+    bool runs;
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << "parent " << static_cast<int>(c.parent_mode) << " own " << static_cast<int>(c.own_mode)
+        << (c.paused ? " paused" : " running");
+}
+
+class PauseModes : public test_support::EngineTest,
+                   public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseModes, DecideWhetherANodeRuns) {
+    const auto& c = GetParam();
+    auto* parent = root()->add_new<Node>("Parent");
+    parent->set_process_mode(c.parent_mode);
+    auto* node = parent->add_new<Counter>("Counter");
+    node->set_process_mode(c.own_mode);
+    tree().set_pause(c.paused);
+    step(2);
+    EXPECT_EQ(node->frames > 0, c.runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PauseModes,
+    ::testing::Values(PauseCase{ProcessMode::INHERIT, ProcessMode::INHERIT, false, true},
+                      PauseCase{ProcessMode::INHERIT, ProcessMode::INHERIT, true, false},
+                      PauseCase{ProcessMode::ALWAYS, ProcessMode::INHERIT, true, true},
+                      PauseCase{ProcessMode::WHEN_PAUSED, ProcessMode::INHERIT, true, true},
+                      PauseCase{ProcessMode::WHEN_PAUSED, ProcessMode::INHERIT, false, false},
+                      PauseCase{ProcessMode::ALWAYS, ProcessMode::PAUSABLE, true, false},
+                      PauseCase{ProcessMode::PAUSABLE, ProcessMode::ALWAYS, true, true},
+                      PauseCase{ProcessMode::INHERIT, ProcessMode::DISABLED, false, false}));
+
+TEST_F(SceneTreeTest, ChangingAParentsModeReachesInheritingChildren) {
+    auto* parent = root()->add_new<Node>("Parent");
+    auto* child = parent->add_new<Counter>("Child");
+    tree().set_pause(true);
+    step();
+    EXPECT_EQ(child->frames, 0);
+    parent->set_process_mode(ProcessMode::ALWAYS);
+    step();
+    EXPECT_EQ(child->frames, 1);
+}
+
+TEST_F(SceneTreeTest, NodesAddedDuringProcessingStartNextStep) {
+    struct Spawner : Node {
+        Counter* spawned = nullptr;
+        Spawner() : Node("Spawner") { set_process(true); }
+        void _process(double) override {
+            if (!spawned) spawned = add_new<Counter>("Spawned");
+        }
+    };
+    auto* s = root()->add_new<Spawner>();
+    step();
+    ASSERT_NE(s->spawned, nullptr);
+    EXPECT_EQ(s->spawned->frames, 0);
+    step();
+    EXPECT_EQ(s->spawned->frames, 1);
+}

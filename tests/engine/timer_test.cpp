@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/timer.h"
+#include "support/engine_fixture.h"
+
+using engine::Timer;
+
+class TimerTest : public test_support::EngineTest {
+protected:
+    Timer* make_timer(double wait, bool one_shot) {
+        auto* t = root()->add_new<Timer>();
+        t->wait_time = wait;
+        t->one_shot = one_shot;
+        t->timeout.connect(nullptr, [this] { ++timeouts; });
+        return t;
+    }
+    int timeouts = 0;
+};
+
+TEST_F(TimerTest, OneShotFiresOnceAndStops) {
+    auto* t = make_timer(0.1, true);
+    t->start();
+    step(5);
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_NEAR(t->time_left(), 0.1 - 5.0 / 60, 1e-9);
+    step(1);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_TRUE(t->is_stopped());
+    step(20);
+    EXPECT_EQ(timeouts, 1);
+}
+
+TEST_F(TimerTest, RepeatingTimerKeepsItsOvershoot) {
+    // 0.025 s at 60 Hz: the overshoot carries, so 60 steps give 40 timeouts, not 30.
+    auto* t = make_timer(0.025, false);
+    t->start();
+    step(60);
+    EXPECT_EQ(timeouts, 40);
+    EXPECT_FALSE(t->is_stopped());
+}
+
+TEST_F(TimerTest, PausedFlagAndTreePauseHoldTheCount) {
+    auto* t = make_timer(0.05, true);
+    t->start();
+    t->paused = true;
+    step(10);
+    EXPECT_EQ(timeouts, 0);
+    t->paused = false;
+    tree().set_pause(true);
+    step(10);
+    EXPECT_EQ(timeouts, 0);
+    t->set_process_mode(engine::ProcessMode::ALWAYS);
+    step(3);
+    EXPECT_EQ(timeouts, 1);
+}
+
+TEST_F(TimerTest, AutostartAndRestartFromTimeout) {
+    auto t = std::make_unique<Timer>();
+    t->autostart = true;
+    t->one_shot = true;
+    t->wait_time = 1.0 / 60;
+    Timer* raw = root()->add_child(std::move(t));
+    raw->timeout.connect(nullptr, [&] {
+        if (++timeouts < 3) raw->start();
+    });
+    step(10);
+    EXPECT_EQ(timeouts, 3);
+}
+
+TEST_F(TimerTest, PhysicsTimersCountPhysicsSteps) {
+    auto* t = make_timer(0.5, true);
+    t->set_process_callback(Timer::Callback::PHYSICS);
+    t->start();
+    tree().physics_step();
+    EXPECT_NEAR(t->time_left(), 0.5 - 1.0 / 60, 1e-9);
+    tree().idle_step(0.25);
+    EXPECT_NEAR(t->time_left(), 0.5 - 1.0 / 60, 1e-9);
+}
+
+TEST_F(TimerTest, TreeTimerWithADeadOwnerNeverFires) {
+    auto* owner = root()->add_new<engine::Node>("Owner");
+    auto timer = tree().create_timer(0.05, owner);
+    int fired = 0;
+    timer->timeout.connect(nullptr, [&] { ++fired; });
+    owner->queue_free();
+    step(10);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(timer->is_done());
+}

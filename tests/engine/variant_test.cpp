@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/format.h"
+#include "engine/core/variant.h"
+
+using engine::Array;
+using engine::Dictionary;
+using engine::Variant;
+
+TEST(Variant, WholeNumbersAndRealsCompareByValue) {
+    EXPECT_EQ(Variant(10001), Variant(10001.0));
+    EXPECT_NE(Variant(10001), Variant("10001"));
+    EXPECT_NE(Variant(1), Variant(true));
+    EXPECT_EQ(Variant(Array{1, 2.0}), Variant(Array{1.0, 2}));
+}
+
+TEST(Variant, ConversionsNeverMisbehave) {
+    EXPECT_EQ(Variant(2.9).to_int(), 2);
+    EXPECT_EQ(Variant(-2.9).to_int(), -2);
+    EXPECT_EQ(Variant(std::numeric_limits<double>::infinity()).to_int(), 9200000000000000000LL);
+    EXPECT_EQ(Variant(std::nan("")).to_int(), 0);
+    EXPECT_EQ(Variant("12.5").to_real(), 12.5);
+    EXPECT_EQ(Variant("abc").to_real(), 0.0);
+    EXPECT_EQ(Variant(0.5).to_string(), "0.5");
+    EXPECT_EQ(Variant(25.0).to_string(), "25");
+    EXPECT_EQ(Variant(Array{1, "a"}).to_string(), "[1, a]");
+    EXPECT_FALSE(Variant("").to_bool());
+    EXPECT_TRUE(Variant(Array{Variant()}).to_bool());
+}
+
+TEST(Variant, ContainersAreCopiedAsValues) {
+    Dictionary table;
+    table.set("weapons", Array{1, 2});
+    Variant snapshot = table;
+    table["weapons"].as_array().push_back(3);
+    EXPECT_EQ(snapshot.get("weapons").size(), 2u);
+    EXPECT_EQ(table.get("weapons").size(), 3u);
+}
+
+TEST(Dictionary, KeepsOrderAndFindsKeysInLargeMaps) {
+    Dictionary d;
+    for (int i = 0; i < 40; ++i) d.set("k" + std::to_string(39 - i), i);
+    EXPECT_EQ(d.keys().front(), "k39");
+    EXPECT_EQ(d.get("k0").to_int(), 39);
+    EXPECT_TRUE(d.erase("k20"));
+    EXPECT_FALSE(d.has("k20"));
+    EXPECT_EQ(d.get("k19").to_int(), 20);
+    EXPECT_EQ(d.size(), 39u);
+    d["k20"] = "back";
+    EXPECT_EQ(d.keys().back(), "k20");
+    Dictionary other;
+    other.set("k0", "x");
+    other.set("new", 1);
+    d.merge(other);
+    EXPECT_EQ(d.get("k0").to_int(), 39);
+    EXPECT_EQ(d.get("new").to_int(), 1);
+    d.merge(other, true);
+    EXPECT_EQ(d.get("k0").as_string(), "x");
+}
+
+TEST(Format, FillsPlaceholders) {
+    EXPECT_EQ(engine::vformat("Could not open the file %s. Error code: %s", {"user://save.json", 5}),
+              "Could not open the file user://save.json. Error code: 5");
+    EXPECT_EQ(engine::vformat("%d%% at %.2f", {7.9, 0.125}), "7% at 0.13");
+    EXPECT_EQ(engine::vformat("%s and %s", {"one"}), "one and %s");
+}
