@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "engine/io/json.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -35,6 +37,7 @@ Engine::Engine(EngineOptions options)
       resources_(files_, log_),
       textures_(resources_, files_, log_),
       display_(textures_, files_, log_),
+      input_(log_),
       rng_(options_.seed.value_or(0)),
       second_rng_(options_.seed.value_or(0) ^ 0x9e3779b97f4a7c15ULL) {
     if (!options_.seed) {
@@ -43,13 +46,30 @@ Engine::Engine(EngineOptions options)
     }
     log_.set_console_enabled(!options_.quiet);
     files_.make_dir_recursive("user://");
+    load_project_settings();
     tree_ = std::make_unique<SceneTree>(*this);
+    input_.attach(tree_.get());
 }
 
-Engine::~Engine() { tree_.reset(); }
+void Engine::load_project_settings() {
+    std::string text;
+    if (files_.read_text("res://project.json", text) != Error::OK) return;
+    Variant project;
+    if (json::parse(text, project) != Error::OK) {
+        log_.error("res://project.json is not valid JSON: the project's settings are not read");
+        return;
+    }
+    if (project.has("input")) input_.map().load(project.get("input"), log_);
+}
+
+Engine::~Engine() {
+    tree_.reset();
+    input_.attach(nullptr);
+}
 
 void Engine::step_frame(double real_delta) {
     constexpr int kMaxStepsPerFrame = 4;
+    input_.flush_events();
     physics_accumulator_ += real_delta;
     int steps = 0;
     while (physics_accumulator_ >= SceneTree::PHYSICS_DELTA && steps < kMaxStepsPerFrame) {
@@ -62,6 +82,7 @@ void Engine::step_frame(double real_delta) {
 }
 
 void Engine::step_fixed() {
+    input_.flush_events();
     tree_->physics_step();
     tree_->idle_step(SceneTree::PHYSICS_DELTA);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
 #include "engine/io/file_system.h"
 #include "engine/io/log.h"
 #include "engine/io/resource.h"
@@ -41,16 +42,18 @@ public:
     Textures& textures() { return textures_; }
     // The window (or none, headless) and the world's view.
     Display& display() { return display_; }
+    Input& input() { return input_; }
     // The shared generator, and a second one for services that draw apart from it.
     RandomNumberGenerator& rng() { return rng_; }
     RandomNumberGenerator& second_rng() { return second_rng_; }
     SceneTree& tree() { return *tree_; }
 
-    // One drawn frame of `real_delta` seconds: as many fixed physics steps as the time calls
-    // for (at most a few, so a slow frame does not snowball), then one idle step.
+    // One drawn frame of `real_delta` seconds: the queued input events, as many fixed physics
+    // steps as the time calls for (at most a few, so a slow frame does not snowball), then one
+    // idle step.
     void step_frame(double real_delta);
-    // One physics step and one idle step of a 60th of a second: the headless game, tests and
-    // benchmarks step like this, as fast as they can.
+    // The queued input events, one physics step and one idle step of a 60th of a second: the
+    // headless game, tests and benchmarks step like this, as fast as they can.
     void step_fixed();
 
     // The "res" folder: KELB_RES_DIR, else the first folder named "res" holding project.json
@@ -59,6 +62,9 @@ public:
     static std::filesystem::path default_user_dir();
 
 private:
+    // Settings of res://project.json that the engine reads: "input", the input map.
+    void load_project_settings();
+
     EngineOptions options_;
     Log log_;
     FileSystem files_;
@@ -67,6 +73,7 @@ private:
     SceneRegistry scenes_;
     Textures textures_;
     Display display_;
+    Input input_;
     RandomNumberGenerator rng_;
     RandomNumberGenerator second_rng_;
     double physics_accumulator_ = 0.0;

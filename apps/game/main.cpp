@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/platform/window.h"
+#include "engine/platform/event_pump.h"
 #include "placeholder_scene.h"
 
 namespace {
@@ -56,14 +56,8 @@ int main(int argc, char** argv) {
     } else {
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        bool open = true;
-        while (!done() && open) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) open = false;
-                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    eng.display().window()->update_logical_size();
-            }
+        engine::EventPump events(eng.input(), eng.display(), tree);
+        while (!done() && events.poll()) {
             Uint64 now = SDL_GetPerformanceCounter();
             eng.step_frame(static_cast<double>(now - last) / freq);
             last = now;

@@ -233,6 +233,18 @@ void Node::set_physics_process(bool enabled) {
     if (tree_) tree_->mark_process_lists_dirty();
 }
 
+void Node::set_process_input(bool enabled) {
+    if (process_input_ == enabled) return;
+    process_input_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
+void Node::set_process_unhandled_input(bool enabled) {
+    if (process_unhandled_input_ == enabled) return;
+    process_unhandled_input_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
 void Node::set_process_mode(ProcessMode mode) {
     process_mode_ = mode;
     update_effective_mode();

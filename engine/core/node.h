@@ -14,6 +14,7 @@ namespace engine {
 
 class SceneTree;
 class Engine;
+class InputEvent;
 class Tween;
 
 // How a node behaves while the tree is paused. INHERIT takes the parent's mode (the root's is
@@ -28,7 +29,9 @@ enum class ProcessMode : uint8_t { INHERIT, PAUSABLE, WHEN_PAUSED, ALWAYS, DISAB
 // Hooks, in the order they run: `_enter_tree` (parent before children) each time the node
 // enters the tree, `_ready` once, after all its children are ready, `_process` and
 // `_physics_process` while enabled with set_process / set_physics_process, and `_exit_tree`
-// (children before parent) when it leaves.
+// (children before parent) when it leaves. Input events reach `_input` and then
+// `_unhandled_input` while enabled with set_process_input / set_process_unhandled_input
+// (see SceneTree::dispatch_input).
 class Node : public Object {
 public:
     explicit Node(std::string name = "Node");
@@ -90,6 +93,10 @@ public:
     bool is_processing() const { return process_; }
     void set_physics_process(bool enabled);
     bool is_physics_processing() const { return physics_process_; }
+    void set_process_input(bool enabled);
+    bool is_processing_input() const { return process_input_; }
+    void set_process_unhandled_input(bool enabled);
+    bool is_processing_unhandled_input() const { return process_unhandled_input_; }
     void set_process_mode(ProcessMode mode);
     ProcessMode get_process_mode() const { return process_mode_; }
     // The mode after inheritance (PAUSABLE for INHERIT up to the root).
@@ -127,6 +134,10 @@ protected:
     virtual void _exit_tree() {}
     virtual void _process(double /*delta*/) {}
     virtual void _physics_process(double /*delta*/) {}
+    // An input event; call event.set_handled() to keep it from the nodes after this one.
+    virtual void _input(InputEvent& /*event*/) {}
+    // An input event that no `_input` hook and no control handled.
+    virtual void _unhandled_input(InputEvent& /*event*/) {}
 
     // For the engine's own node types: `enter_tree_internal` runs just before `_enter_tree`,
     // `exit_tree_internal` just after `_exit_tree`, so a game class that overrides the hooks
@@ -158,6 +169,8 @@ private:
     ProcessMode effective_mode_ = ProcessMode::PAUSABLE;
     bool process_ = false;
     bool physics_process_ = false;
+    bool process_input_ = false;
+    bool process_unhandled_input_ = false;
     bool ready_done_ = false;
     bool queued_free_ = false;
 };

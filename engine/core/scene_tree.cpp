@@ -5,6 +5,7 @@
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/engine.h"
+#include "engine/input/input_event.h"
 #include "engine/io/log.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ void SceneTree::quit(int exit_code) {
 }
 
 void SceneTree::physics_step() {
+    in_physics_ = true;
     ++physics_frames_;
     physics_frame.emit();
     if (physics_stepper_ && !paused_) physics_stepper_->physics_step(PHYSICS_DELTA);
@@ -78,9 +80,11 @@ void SceneTree::physics_step() {
         if (n && n->physics_process_ && n->tree_ && n->can_process()) n->_physics_process(PHYSICS_DELTA);
     }
     finish_step();
+    in_physics_ = false;
 }
 
 void SceneTree::idle_step(double delta) {
+    in_idle_ = true;
     ++idle_frames_;
     process_frame.emit();
     run_timers(false, delta);
@@ -96,6 +100,27 @@ void SceneTree::idle_step(double delta) {
         apply_scene_change();
         finish_step();
     }
+    in_idle_ = false;
+}
+
+void SceneTree::dispatch_input(InputEvent& event) {
+    if (process_lists_dirty_) rebuild_process_lists();
+    auto deliver = [&event](const std::vector<Handle<Node>>& list, bool unhandled) {
+        for (size_t i = list.size(); i-- > 0 && !event.is_handled();) {
+            Node* n = list[i].get();
+            if (!n || !n->tree_ || !n->can_process()) continue;
+            if (unhandled ? n->process_unhandled_input_ : n->process_input_) {
+                if (unhandled) {
+                    n->_unhandled_input(event);
+                } else {
+                    n->_input(event);
+                }
+            }
+        }
+    };
+    deliver(input_list_, false);
+    if (!event.is_handled() && gui_stage_) gui_stage_->gui_input(event);
+    deliver(unhandled_input_list_, true);
 }
 
 void SceneTree::finish_step() {
@@ -141,12 +166,16 @@ void SceneTree::node_exited(Node* node) {
 void SceneTree::rebuild_process_lists() {
     process_list_.clear();
     physics_list_.clear();
+    input_list_.clear();
+    unhandled_input_list_.clear();
     std::vector<Node*> stack{root_.get()};
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
         if (n->process_) process_list_.emplace_back(n);
         if (n->physics_process_) physics_list_.emplace_back(n);
+        if (n->process_input_) input_list_.emplace_back(n);
+        if (n->process_unhandled_input_) unhandled_input_list_.emplace_back(n);
         for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
     }
     process_lists_dirty_ = false;

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Engine;
+class InputEvent;
 class Timer;
 class TreeTimer;
 class Tween;
@@ -25,6 +26,14 @@ class PhysicsStepper {
 public:
     virtual ~PhysicsStepper() = default;
     virtual void physics_step(double delta) = 0;
+};
+
+// The stage of input delivery between the nodes' `_input` and `_unhandled_input` hooks: the
+// interface's controls, which take the events that fall on them.
+class GuiInputStage {
+public:
+    virtual ~GuiInputStage() = default;
+    virtual void gui_input(InputEvent& event) = 0;
 };
 
 // The scene tree: a root node holding the global services (in the order they were added) and
@@ -86,6 +95,22 @@ public:
     Signal<> physics_frame;  // emitted as each physics step begins
     Signal<> process_frame;  // emitted as each idle step begins
     void set_physics_stepper(PhysicsStepper* stepper) { physics_stepper_ = stepper; }
+    bool in_physics_step() const { return in_physics_; }
+    bool in_idle_step() const { return in_idle_; }
+
+    // ---- input: an event goes to `_input` of the nodes that take it, last in tree order
+    // first (the deepest, frontmost nodes first), then to the interface's controls, then to
+    // `_unhandled_input` in the same order, until one of them marks it handled. Nodes that
+    // cannot process (pause) are skipped.
+    void dispatch_input(InputEvent& event);
+    void set_gui_input_stage(GuiInputStage* stage) { gui_stage_ = stage; }
+
+    // ---- the window and the app (emitted by the platform layer between steps)
+    Signal<> focus_lost;
+    Signal<> focus_gained;
+    Signal<> app_backgrounded;  // save now: the app may be stopped without further notice
+    Signal<> app_foregrounded;
+    Signal<> close_requested;   // the player closed the window; the tree quits after it
 
     void quit(int exit_code = 0);
     bool quit_requested() const { return quit_requested_; }
@@ -137,11 +162,16 @@ private:
     uint64_t physics_frames_ = 0;
     uint64_t idle_frames_ = 0;
     PhysicsStepper* physics_stepper_ = nullptr;
+    GuiInputStage* gui_stage_ = nullptr;
+    bool in_physics_ = false;
+    bool in_idle_ = false;
     CallQueue deferred_;
     std::vector<Handle<Node>> free_queue_;
     std::unordered_map<std::string, std::vector<Handle<Node>>> groups_;
     std::vector<Handle<Node>> process_list_;
     std::vector<Handle<Node>> physics_list_;
+    std::vector<Handle<Node>> input_list_;
+    std::vector<Handle<Node>> unhandled_input_list_;
     bool process_lists_dirty_ = true;
     std::vector<Handle<Timer>> idle_timers_;
     std::vector<Handle<Timer>> physics_timers_;
