@@ -38,6 +38,7 @@ Engine::Engine(EngineOptions options)
       textures_(resources_, files_, log_),
       display_(textures_, files_, log_),
       input_(log_),
+      gui_(display_, files_, log_),
       rng_(options_.seed.value_or(0)),
       second_rng_(options_.seed.value_or(0) ^ 0x9e3779b97f4a7c15ULL) {
     if (!options_.seed) {
@@ -49,6 +50,7 @@ Engine::Engine(EngineOptions options)
     load_project_settings();
     tree_ = std::make_unique<SceneTree>(*this);
     input_.attach(tree_.get());
+    gui_.attach(tree_.get());
 }
 
 void Engine::load_project_settings() {
@@ -63,6 +65,7 @@ void Engine::load_project_settings() {
 }
 
 Engine::~Engine() {
+    gui_.attach(nullptr);
     tree_.reset();
     input_.attach(nullptr);
 }

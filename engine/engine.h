@@ -15,6 +15,7 @@
 #include "engine/math/random.h"
 #include "engine/render/display.h"
 #include "engine/render/textures.h"
+#include "engine/ui/gui.h"
 
 namespace engine {
 
@@ -43,6 +44,8 @@ public:
     // The window (or none, headless) and the world's view.
     Display& display() { return display_; }
     Input& input() { return input_; }
+    // The interface: fonts, the default theme, input for controls.
+    Gui& gui() { return gui_; }
     // The shared generator, and a second one for services that draw apart from it.
     RandomNumberGenerator& rng() { return rng_; }
     RandomNumberGenerator& second_rng() { return second_rng_; }
@@ -74,6 +77,7 @@ private:
     Textures textures_;
     Display display_;
     Input input_;
+    Gui gui_;
     RandomNumberGenerator rng_;
     RandomNumberGenerator second_rng_;
     double physics_accumulator_ = 0.0;
