@@ -76,6 +76,9 @@ std::shared_ptr<Theme> Theme::make_default() {
     t->set_stylebox("OptionItem", "focus",
                     flat(colors::TRANSPARENT, colors::TRANSPARENT, 0, 0, 20, 12));
 
+    // A check button that is on shows it in its box, not in its text.
+    t->set_color("CheckButton", "font_color_pressed", kText);
+    t->set_color("CheckButton", "font_color_hover_pressed", colors::WHITE);
     t->set_color("CheckButton", "check_box_color", kWell);
     t->set_color("CheckButton", "check_color", kAccent);
     t->set_constant("CheckButton", "check_size", 44);

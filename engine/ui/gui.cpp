@@ -168,7 +168,10 @@ void Gui::pointer_button(InputEvent& event) {
     }
     const uint32_t bit = mouse_button_bit(mb.button);
     if (mb.pressed) {
-        if (!mouse_capture_) mouse_capture_ = over;
+        if (!mouse_capture_) {
+            mouse_capture_ = over;
+            set_hovered(over);  // a finger arrives without moving there first
+        }
         buttons_held_ |= bit;
         Control* target = mouse_capture_.get();
         if (target && mb.button == MouseButton::LEFT &&
