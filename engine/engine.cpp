@@ -38,6 +38,8 @@ Engine::Engine(EngineOptions options)
       textures_(resources_, files_, log_),
       display_(textures_, files_, log_),
       input_(log_),
+      audio_(resources_, files_, log_),
+      vibration_(log_),
       gui_(display_, files_, log_),
       rng_(options_.seed.value_or(0)),
       second_rng_(options_.seed.value_or(0) ^ 0x9e3779b97f4a7c15ULL) {
@@ -49,6 +51,7 @@ Engine::Engine(EngineOptions options)
     files_.make_dir_recursive("user://");
     load_project_settings();
     tree_ = std::make_unique<SceneTree>(*this);
+    tree_->set_physics_stepper(&physics_);
     input_.attach(tree_.get());
     gui_.attach(tree_.get());
 }
@@ -72,6 +75,7 @@ Engine::~Engine() {
 
 void Engine::step_frame(double real_delta) {
     constexpr int kMaxStepsPerFrame = 4;
+    audio_.update(real_delta);
     input_.flush_events();
     physics_accumulator_ += real_delta;
     int steps = 0;
@@ -85,6 +89,7 @@ void Engine::step_frame(double real_delta) {
 }
 
 void Engine::step_fixed() {
+    audio_.update(SceneTree::PHYSICS_DELTA);
     input_.flush_events();
     tree_->physics_step();
     tree_->idle_step(SceneTree::PHYSICS_DELTA);

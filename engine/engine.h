@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/audio.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
@@ -13,6 +14,8 @@
 #include "engine/io/resource.h"
 #include "engine/io/translation.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/vibration.h"
 #include "engine/render/display.h"
 #include "engine/render/textures.h"
 #include "engine/ui/gui.h"
@@ -44,6 +47,11 @@ public:
     // The window (or none, headless) and the world's view.
     Display& display() { return display_; }
     Input& input() { return input_; }
+    // Overlap areas and bodies, stepped at the start of each physics step.
+    PhysicsWorld& physics() { return physics_; }
+    // Buses and sound players' backend: silent until `open_device`.
+    Audio& audio() { return audio_; }
+    Vibration& vibration() { return vibration_; }
     // The interface: fonts, the default theme, input for controls.
     Gui& gui() { return gui_; }
     // The shared generator, and a second one for services that draw apart from it.
@@ -51,12 +59,12 @@ public:
     RandomNumberGenerator& second_rng() { return second_rng_; }
     SceneTree& tree() { return *tree_; }
 
-    // One drawn frame of `real_delta` seconds: the queued input events, as many fixed physics
-    // steps as the time calls for (at most a few, so a slow frame does not snowball), then one
-    // idle step.
+    // One drawn frame of `real_delta` seconds: ended sounds and the queued input events, as
+    // many fixed physics steps as the time calls for (at most a few, so a slow frame does not
+    // snowball), then one idle step.
     void step_frame(double real_delta);
-    // The queued input events, one physics step and one idle step of a 60th of a second: the
-    // headless game, tests and benchmarks step like this, as fast as they can.
+    // Ended sounds, the queued input events, one physics step and one idle step of a 60th of a
+    // second: the headless game, tests and benchmarks step like this, as fast as they can.
     void step_fixed();
 
     // The "res" folder: KELB_RES_DIR, else the first folder named "res" holding project.json
@@ -77,6 +85,9 @@ private:
     Textures textures_;
     Display display_;
     Input input_;
+    PhysicsWorld physics_;
+    Audio audio_;
+    Vibration vibration_;
     Gui gui_;
     RandomNumberGenerator rng_;
     RandomNumberGenerator second_rng_;

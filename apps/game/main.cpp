@@ -1,5 +1,6 @@
 // The game executable: a portrait window, or with --headless no window and no sound, stepping
-// fixed frames as fast as it can.
+// fixed frames as fast as it can. Scripted input and a screenshot make headless runs checkable:
+//   game --headless --press ui_right:1 --frames 60 --screenshot out.png
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
@@ -7,10 +8,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
-#include "engine/platform/event_pump.h"
-#include "placeholder_scene.h"
+#include "engine/platform/main_loop.h"
+#include "game/placeholder_scene.h"
 
 namespace {
 
@@ -27,47 +29,39 @@ void use_dummy_drivers() {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Kelb: an arena survival game for phones"};
-    bool headless = false;
+    engine::RunOptions run;
     long long frames = -1;
-    cli.add_flag("--headless", headless, "Run with no window and no audio device, as fast as possible");
+    std::vector<std::string> presses;
+    cli.add_flag("--headless", run.headless, "Run with no window and no audio device, as fast as possible");
     cli.add_option("--frames", frames, "Stop after this many physics frames and print how many ran")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--press", presses,
+                   "Hold an action: ACTION[:STRENGTH][@FROM[-TO]] (frames), for example ui_right:1");
+    cli.add_option("--screenshot", run.screenshot, "Write a PNG of the last frame to this file");
     CLI11_PARSE(cli, argc, argv);
+
+    for (const std::string& text : presses) {
+        auto press = engine::ScriptedPress::parse(text);
+        if (!press) {
+            std::fprintf(stderr, "--press: cannot read \"%s\"\n", text.c_str());
+            return 2;
+        }
+        run.presses.push_back(*press);
+    }
+    if (frames >= 0) run.frames = static_cast<uint64_t>(frames);
 
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);
-    if (headless) use_dummy_drivers();
+    if (run.headless) use_dummy_drivers();
 
-    engine::Engine eng;
-    eng.scenes().add("placeholder", [] { return std::make_unique<PlaceholderScene>(); });
-    eng.tree().change_scene("placeholder");
-
-    bool windowed = !headless && eng.display().open_window("Kelb", 540, 960);
-    if (!headless && !windowed) use_dummy_drivers();
-
-    auto& tree = eng.tree();
-    auto done = [&] {
-        return g_interrupted || tree.quit_requested() ||
-               (frames >= 0 && tree.physics_frame_count() >= static_cast<uint64_t>(frames));
-    };
-
-    if (!windowed) {
-        while (!done()) eng.step_fixed();
-    } else {
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        engine::EventPump events(eng.input(), eng.display(), tree);
-        while (!done() && events.poll()) {
-            Uint64 now = SDL_GetPerformanceCounter();
-            eng.step_frame(static_cast<double>(now - last) / freq);
-            last = now;
-            eng.display().render(tree);
-        }
+    int code = 0;
+    {
+        engine::Engine eng;
+        eng.scenes().add(PlaceholderScene::PATH, [] { return std::make_unique<PlaceholderScene>(); });
+        eng.tree().change_scene(PlaceholderScene::PATH);
+        code = engine::run_main_loop(eng, run, &g_interrupted);
+        if (run.frames) eng.log().print("frames: " + std::to_string(eng.tree().physics_frame_count()));
     }
-
-    if (frames >= 0) eng.log().print("frames: " + std::to_string(tree.physics_frame_count()));
-    int code = tree.exit_code();
-    eng.display().close_window();
     SDL_Quit();
     return code;
 }

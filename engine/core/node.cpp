@@ -254,6 +254,18 @@ void Node::set_physics_process(bool enabled) {
     if (tree_) tree_->mark_process_lists_dirty();
 }
 
+void Node::set_process_internal(bool enabled) {
+    if (process_internal_ == enabled) return;
+    process_internal_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
+void Node::set_physics_process_internal(bool enabled) {
+    if (physics_process_internal_ == enabled) return;
+    physics_process_internal_ = enabled;
+    if (tree_) tree_->mark_process_lists_dirty();
+}
+
 void Node::set_process_input(bool enabled) {
     if (process_input_ == enabled) return;
     process_input_ = enabled;

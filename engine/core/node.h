@@ -107,6 +107,10 @@ public:
     bool is_processing() const { return process_; }
     void set_physics_process(bool enabled);
     bool is_physics_processing() const { return physics_process_; }
+    // Per-step work of the engine's own node types, run before `_process` and
+    // `_physics_process` and switched on apart from them.
+    void set_process_internal(bool enabled);
+    void set_physics_process_internal(bool enabled);
     void set_process_input(bool enabled);
     bool is_processing_input() const { return process_input_; }
     void set_process_unhandled_input(bool enabled);
@@ -158,6 +162,8 @@ protected:
     // above never has to call up. An override calls its base class's first.
     virtual void enter_tree_internal() {}
     virtual void exit_tree_internal() {}
+    virtual void process_internal(double /*delta*/) {}
+    virtual void physics_process_internal(double /*delta*/) {}
 
 private:
     friend class SceneTree;
@@ -185,6 +191,8 @@ private:
     ProcessMode effective_mode_ = ProcessMode::PAUSABLE;
     bool process_ = false;
     bool physics_process_ = false;
+    bool process_internal_ = false;
+    bool physics_process_internal_ = false;
     bool process_input_ = false;
     bool process_unhandled_input_ = false;
     bool unique_name_ = false;

@@ -77,7 +77,9 @@ void SceneTree::physics_step() {
     const size_t count = physics_list_.size();
     for (size_t i = 0; i < count; ++i) {
         Node* n = physics_list_[i].get();
-        if (n && n->physics_process_ && n->tree_ && n->can_process()) n->_physics_process(PHYSICS_DELTA);
+        if (!n || !n->tree_ || !n->can_process()) continue;
+        if (n->physics_process_internal_) n->physics_process_internal(PHYSICS_DELTA);
+        if (n->physics_process_ && n->tree_) n->_physics_process(PHYSICS_DELTA);
     }
     finish_step();
     in_physics_ = false;
@@ -93,7 +95,9 @@ void SceneTree::idle_step(double delta) {
     const size_t count = process_list_.size();
     for (size_t i = 0; i < count; ++i) {
         Node* n = process_list_[i].get();
-        if (n && n->process_ && n->tree_ && n->can_process()) n->_process(delta);
+        if (!n || !n->tree_ || !n->can_process()) continue;
+        if (n->process_internal_) n->process_internal(delta);
+        if (n->process_ && n->tree_) n->_process(delta);
     }
     finish_step();
     if (pending_scene_) {
@@ -172,8 +176,8 @@ void SceneTree::rebuild_process_lists() {
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
-        if (n->process_) process_list_.emplace_back(n);
-        if (n->physics_process_) physics_list_.emplace_back(n);
+        if (n->process_ || n->process_internal_) process_list_.emplace_back(n);
+        if (n->physics_process_ || n->physics_process_internal_) physics_list_.emplace_back(n);
         if (n->process_input_) input_list_.emplace_back(n);
         if (n->process_unhandled_input_) unhandled_input_list_.emplace_back(n);
         for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());

@@ -175,12 +175,15 @@ Vector2 Input::get_vector(std::string_view left, std::string_view right, std::st
     return {get_axis(left, right), get_axis(up, down)};
 }
 
-void Input::action_press(std::string_view action, double strength) {
-    set_source(action, InputBinding::CODE_SOURCE, true, std::clamp(strength, 0.0, 1.0));
+void Input::action_press(std::string_view action, double strength, uint64_t source) {
+    set_source(action, source, true, std::clamp(strength, 0.0, 1.0));
 }
 
-void Input::action_release(std::string_view action) {
-    set_source(action, InputBinding::CODE_SOURCE, false, 0.0);
+void Input::action_release(std::string_view action, uint64_t source) { set_source(action, source, false, 0.0); }
+
+uint64_t Input::new_source() {
+    static uint64_t next = 2;  // above CODE_SOURCE, below every binding's source
+    return next++;
 }
 
 void Input::release_all() {

@@ -58,9 +58,14 @@ public:
     Vector2 get_vector(std::string_view left, std::string_view right, std::string_view up,
                        std::string_view down) const;
     // Holds an action down from code (strength 0 to 1) until `action_release`; a second press
-    // changes the strength. Other sources (keys, a gamepad) hold it on their own.
-    void action_press(std::string_view action, double strength = 1.0);
-    void action_release(std::string_view action);
+    // changes the strength. Other sources (keys, a gamepad, or code passing a `source` of its
+    // own, like the virtual joystick) hold it apart: it is pressed while any of them holds it,
+    // as strongly as the strongest.
+    void action_press(std::string_view action, double strength = 1.0,
+                      uint64_t source = InputBinding::CODE_SOURCE);
+    void action_release(std::string_view action, uint64_t source = InputBinding::CODE_SOURCE);
+    // A source number for code of its own, distinct from every other.
+    static uint64_t new_source();
     // Lets go of every action and key, as when the window loses focus.
     void release_all();
 

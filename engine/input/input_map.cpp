@@ -107,7 +107,7 @@ Error InputMap::load(const Variant& config, Log& log) {
 }
 
 bool InputMap::binding_state(const InputBinding& b, double deadzone, const InputEvent& event,
-                             bool& pressed, double& strength) const {
+                             bool& pressed, double& strength) {
     using Kind = InputBinding::Kind;
     switch (event.type()) {
         case InputEvent::Type::KEY: {

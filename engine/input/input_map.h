@@ -52,11 +52,12 @@ public:
     // What `event` does to the actions: for each action one of its bindings matches, whether
     // that binding is now pressed and how strongly.
     void match(const InputEvent& event, std::vector<InputEvent::ActionMatch>& out) const;
-    // The same for one binding alone; false when the event is not of that binding.
-    bool binding_state(const InputBinding& binding, double deadzone, const InputEvent& event,
-                       bool& pressed, double& strength) const;
 
 private:
+    // `match` for one binding alone; false when the event is not of that binding.
+    static bool binding_state(const InputBinding& binding, double deadzone, const InputEvent& event,
+                              bool& pressed, double& strength);
+
     struct Action {
         std::string name;
         double deadzone = DEFAULT_DEADZONE;

@@ -1,6 +1,7 @@
 #include "engine/render/canvas_item.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/engine.h"
 #include "engine/render/canvas_layer.h"
@@ -10,7 +11,9 @@ namespace engine {
 
 CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
 
-CanvasItem* CanvasItem::parent_item() const { return dynamic_cast<CanvasItem*>(get_parent()); }
+CanvasItem* CanvasItem::parent_item() const {
+    return is_inside_tree() ? parent_item_ : dynamic_cast<CanvasItem*>(get_parent());
+}
 
 void CanvasItem::set_visible(bool visible) {
     if (visible_ == visible) return;
@@ -90,20 +93,33 @@ void CanvasItem::mark_global_dirty() {
     // A clean item has clean ancestors, so an item already dirty has dirty descendants.
     if (global_dirty_) return;
     global_dirty_ = true;
-    for (size_t i = 0; i < get_child_count(); ++i) {
-        if (auto* child = dynamic_cast<CanvasItem*>(get_child(i))) child->mark_global_dirty();
+    if (!is_inside_tree()) {
+        for (size_t i = 0; i < get_child_count(); ++i) {
+            if (auto* child = dynamic_cast<CanvasItem*>(get_child(i))) child->mark_global_dirty();
+        }
+        return;
     }
+    for (CanvasItem* child : child_items_) child->mark_global_dirty();
 }
 
 void CanvasItem::enter_tree_internal() {
     Node::enter_tree_internal();
+    parent_item_ = dynamic_cast<CanvasItem*>(get_parent());
+    if (parent_item_) parent_item_->child_items_.push_back(this);
     global_dirty_ = true;
     queue_redraw();
 }
 
 void CanvasItem::exit_tree_internal() {
-    Node::exit_tree_internal();
+    if (parent_item_) {
+        // Children leave last first, so look from the back.
+        auto& siblings = parent_item_->child_items_;
+        auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+        if (it != siblings.rend()) siblings.erase(std::next(it).base());
+    }
+    parent_item_ = nullptr;
     global_dirty_ = true;
+    Node::exit_tree_internal();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
@@ -105,12 +106,16 @@ private:
     std::shared_ptr<Material> material_;
     Color modulate_ = colors::WHITE;
     Color self_modulate_ = colors::WHITE;
-    mutable Transform2D global_;
     int z_index_ = 0;
     bool z_relative_ = true;
     bool visible_ = true;
     bool redraw_ = true;
+    // Last, next to a subclass's transform: what every moving item touches each step.
     mutable bool global_dirty_ = true;
+    mutable Transform2D global_;
+    // While in the tree: the parent when it is a canvas item, and the children that are.
+    CanvasItem* parent_item_ = nullptr;
+    std::vector<CanvasItem*> child_items_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/textures.h"
 #include "engine/render/uploaded_textures.h"
+#include "engine/scene2d/camera2d.h"
 
 namespace engine {
 namespace {
@@ -54,15 +55,22 @@ Vector2 Display::get_viewport_size() const {
     return window_ ? window_->logical_size() : headless_size_;
 }
 
-Vector2 Display::screen_to_world(Vector2 screen) const {
-    return canvas_transform_.affine_inverse().xform(screen);
+void Display::set_current_camera(Camera2D* camera) { camera_ = camera; }
+
+Transform2D Display::get_canvas_transform() const {
+    if (Camera2D* camera = camera_.get()) return camera->get_view_transform(get_viewport_size());
+    return canvas_transform_;
 }
 
-Vector2 Display::world_to_screen(Vector2 world) const { return canvas_transform_.xform(world); }
+Vector2 Display::screen_to_world(Vector2 screen) const {
+    return get_canvas_transform().affine_inverse().xform(screen);
+}
+
+Vector2 Display::world_to_screen(Vector2 world) const { return get_canvas_transform().xform(world); }
 
 Rect2 Display::get_visible_world_rect() const {
     Vector2 size = get_viewport_size();
-    Transform2D inv = canvas_transform_.affine_inverse();
+    Transform2D inv = get_canvas_transform().affine_inverse();
     Vector2 corners[4] = {inv.xform({0, 0}), inv.xform({size.x, 0}), inv.xform(size), inv.xform({0, size.y})};
     Vector2 lo = corners[0], hi = corners[0];
     for (Vector2 c : corners) {
@@ -76,7 +84,7 @@ void Display::render(SceneTree& tree) {
     if (!window_) return;
     SDL_Renderer* r = window_->renderer();
     clear_target(r, clear_color);
-    renderer_.render(tree.root(), canvas_transform_, r, *uploads_);
+    renderer_.render(tree.root(), get_canvas_transform(), r, *uploads_);
     window_->present();
     if (++frames_ % 600 == 0) {
         uploads_->purge();
@@ -98,7 +106,7 @@ std::shared_ptr<Texture> Display::capture(SceneTree& tree) {
     {
         UploadedTextures uploads(soft);
         clear_target(soft, clear_color);
-        renderer_.render(tree.root(), canvas_transform_, soft, uploads);
+        renderer_.render(tree.root(), get_canvas_transform(), soft, uploads);
         SDL_RenderPresent(soft);
     }
     SDL_DestroyRenderer(soft);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/error.h"
+#include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
@@ -15,6 +16,7 @@ struct SDL_Cursor;
 
 namespace engine {
 
+class Camera2D;
 class FileSystem;
 class Log;
 class SceneTree;
@@ -50,9 +52,12 @@ public:
     void set_headless_size(Vector2 size) { headless_size_ = size; }
     Color clear_color = Color::from_rgba8(24, 22, 30);
 
-    // ---- the world's view: world coordinates to screen coordinates (set by the camera)
-    const Transform2D& get_canvas_transform() const { return canvas_transform_; }
+    // ---- the world's view: world coordinates to screen coordinates, the current camera's
+    // view while there is one, else the transform set here (identity at first)
+    Transform2D get_canvas_transform() const;
     void set_canvas_transform(const Transform2D& transform) { canvas_transform_ = transform; }
+    Camera2D* get_current_camera() const { return camera_.get(); }
+    void set_current_camera(Camera2D* camera);
     Vector2 screen_to_world(Vector2 screen) const;
     Vector2 world_to_screen(Vector2 world) const;
     // The part of the world on the screen (the bounding box when the view is turned).
@@ -87,6 +92,7 @@ private:
     std::unique_ptr<UploadedTextures> uploads_;
     Vector2 headless_size_{LOGICAL_WIDTH, HEADLESS_HEIGHT};
     Transform2D canvas_transform_;
+    Handle<Camera2D> camera_;
     SDL_Cursor* cursor_ = nullptr;
     Vector2 warp_position_;
     uint64_t frames_ = 0;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+
+// The backend of headless runs and tests: plays nothing, lets each sound last its stream's
+// length hint, and keeps a record of what was asked.
+class SilentAudio : public AudioBackend {
+public:
+    struct Played {
+        std::string path;
+        std::string bus;
+        double volume_db = 0.0;
+        double pitch = 1.0;
+        std::optional<Vector2> position;
+        bool music = false;
+    };
+    static constexpr size_t VOICES = 32;
+
+    bool is_silent() const override { return true; }
+    uint64_t play_sound(const SoundRequest& request) override;
+    void set_voice(uint64_t, double, double) override {}
+    void stop_voice(uint64_t voice) override { playing_.erase(voice); }
+    bool play_music(const SoundRequest& request) override;
+    void set_music_gain(double) override {}
+    void stop_music() override { music_left_ = -1.0; }
+    void collect_finished(double delta, std::vector<uint64_t>& voices, bool& music_ended) override;
+
+    const std::vector<Played>& played() const { return played_; }
+    void clear_played() { played_.clear(); }
+    size_t playing_count() const { return playing_.size(); }
+
+private:
+    std::vector<Played> played_;
+    std::map<uint64_t, double> playing_;  // voice to seconds left
+    uint64_t next_voice_ = 1;
+    double music_left_ = -1.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/physics/collision_object2d.h"
+
+namespace engine {
+
+class PhysicsBody2D;
+
+// An overlap area. While `monitoring`, it reports the areas and bodies its mask sees as they
+// start and stop overlapping it; while `monitorable`, other areas can see it. Overlaps are
+// worked out once per physics step, at its start, and reported in a fixed order: first every
+// exit, then every enter, each by the order in which the areas and then the others entered the
+// tree. Switching a shape or `monitorable` off, or changing a layer or mask, reports the exits
+// (and later the enters) that follow at the next step; an area switched back on reports what
+// it overlaps as entering again; a node leaving the tree reports its exits at once.
+class Area2D : public CollisionObject2D {
+public:
+    explicit Area2D(std::string name = "Area2D") : CollisionObject2D(std::move(name), Kind::AREA) {}
+
+    bool monitoring = true;
+    bool monitorable = true;
+
+    // What the last physics step found overlapping, in report order.
+    std::vector<Area2D*> get_overlapping_areas() const;
+    std::vector<PhysicsBody2D*> get_overlapping_bodies() const;
+    bool overlaps(const CollisionObject2D* other) const;
+
+    Signal<Area2D*> area_entered;
+    Signal<Area2D*> area_exited;
+    Signal<PhysicsBody2D*> body_entered;
+    Signal<PhysicsBody2D*> body_exited;
+
+private:
+    friend class PhysicsWorld;
+    void report(CollisionObject2D* other, bool entered);
+};
+
+}  // namespace engine

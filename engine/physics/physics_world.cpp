@@ -1,0 +1,413 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/area2d.h"
+#include "engine/physics/collision_shape2d.h"
+#include "engine/physics/physics_body2d.h"
+
+namespace engine {
+namespace {
+
+constexpr double kLargeFactor = 4.0;  // shapes this many times the median size are large
+constexpr double kMinCell = 1.0;
+
+uint64_t pair_key(uint32_t seer_serial, uint32_t seen_serial) {
+    return static_cast<uint64_t>(seer_serial) << 32 | seen_serial;
+}
+
+bool boxes_touch(Vector2 alo, Vector2 ahi, Vector2 blo, Vector2 bhi) {
+    return alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y;
+}
+
+}  // namespace
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Slot& s : slots_) {
+        if (s.object) s.object->world_ = nullptr;
+    }
+}
+
+void PhysicsWorld::add(CollisionObject2D* object) {
+    uint32_t slot;
+    if (!free_slots_.empty()) {
+        slot = free_slots_.back();
+        free_slots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[slot];
+    s.object = object;
+    s.serial = next_serial_++;
+    s.overlaps = 0;
+    object->world_ = this;
+    object->slot_ = slot;
+    order_.push_back(slot);
+    if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY) statics_.push_back(slot);
+    ++live_objects_;
+}
+
+void PhysicsWorld::remove(CollisionObject2D* object) {
+    if (object->world_ != this) return;
+    const uint32_t slot = object->slot_;
+    Slot& s = slots_[slot];
+
+    // Exits to report now, while the node still exists: the overlaps in force, and the exits
+    // of the step being reported that have not been reached yet. An enter not reported yet is
+    // dropped together with its exit.
+    removal_events_.clear();
+    std::vector<uint64_t> unreported_enters;
+    if (emitting_) {
+        for (size_t i = emit_next_; i < events_.size(); ++i) {
+            Event& e = events_[i];
+            if (e.done || (e.pair.seer != slot && e.pair.seen != slot)) continue;
+            e.done = true;
+            if (e.enter) {
+                unreported_enters.push_back(e.pair.key);
+            } else {
+                removal_events_.push_back(e);
+            }
+        }
+    }
+    if (s.overlaps > 0 || !removal_events_.empty()) {
+        std::erase_if(previous_, [&](const Pair& p) {
+            if (p.seer != slot && p.seen != slot) return false;
+            uint32_t other = p.seer == slot ? p.seen : p.seer;
+            if (slots_[other].overlaps > 0) --slots_[other].overlaps;
+            if (std::find(unreported_enters.begin(), unreported_enters.end(), p.key) == unreported_enters.end()) {
+                removal_events_.push_back({p, slots_[p.seer].generation, slots_[p.seen].generation, false, false});
+            }
+            return true;
+        });
+        std::sort(removal_events_.begin(), removal_events_.end(),
+                  [](const Event& a, const Event& b) { return a.pair.key < b.pair.key; });
+    }
+    // Copied: a listener may remove another object, which reuses the buffer.
+    std::vector<Event> exits;
+    exits.swap(removal_events_);
+
+    s.object = nullptr;
+    s.overlaps = 0;
+    ++s.generation;
+    free_slots_.push_back(slot);
+    if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY) std::erase(statics_, slot);
+    object->world_ = nullptr;
+    --live_objects_;
+
+    for (const Event& e : exits) {
+        // The removed end is told by pointer: its slot is already free.
+        Slot& seer = slots_[e.pair.seer];
+        Slot& seen = slots_[e.pair.seen];
+        CollisionObject2D* seer_obj = e.pair.seer == slot ? object
+                                      : (seer.generation == e.seer_generation ? seer.object : nullptr);
+        CollisionObject2D* seen_obj = e.pair.seen == slot ? object
+                                      : (seen.generation == e.seen_generation ? seen.object : nullptr);
+        if (seer_obj && seen_obj) static_cast<Area2D*>(seer_obj)->report(seen_obj, false);
+    }
+}
+
+void PhysicsWorld::physics_step(double) {
+    stats_ = {};
+    gather();
+    build_grid();
+    find_overlaps();
+    diff_and_report();
+}
+
+void PhysicsWorld::gather() {
+    std::erase_if(order_, [this](uint32_t slot) { return slots_[slot].object == nullptr; });
+    // A slot freed and reused keeps its place by serial: re-sort only when that happened.
+    if (!std::is_sorted(order_.begin(), order_.end(),
+                        [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); })) {
+        std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); });
+        order_.erase(std::unique(order_.begin(), order_.end()), order_.end());
+    }
+    shapes_.clear();
+    seers_.clear();
+    seen_.clear();
+    // Objects are scattered over the heap: fetch the ones a few places ahead while this one is
+    // worked on, and their shapes a little later.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        if (i + kAhead < order_.size()) __builtin_prefetch(slots_[order_[i + kAhead]].object);
+        if (i + kAhead / 2 < order_.size()) {
+            if (const CollisionObject2D* next = slots_[order_[i + kAhead / 2]].object) {
+                if (!next->shapes_.empty()) __builtin_prefetch(next->shapes_.front());
+            }
+        }
+        const uint32_t slot = order_[i];
+        CollisionObject2D* obj = slots_[slot].object;
+        if (!obj || !obj->is_inside_tree()) continue;
+        const bool area = obj->is_area();
+        const auto* as_area = area ? static_cast<const Area2D*>(obj) : nullptr;
+        const bool seer = area && as_area->monitoring && obj->get_collision_mask() != 0;
+        const bool seen = obj->get_collision_layer() != 0 && (!area || as_area->monitorable);
+        if (!seer && !seen) continue;
+        for (CollisionShape2D* shape : obj->get_shapes()) {
+            if (shape->is_disabled()) continue;
+            ShapeRecord r;
+            r.geom = shape->shape.placed(shape->get_global_transform());
+            Vector2 half = r.geom.aabb_half();
+            r.lo = r.geom.center - half;
+            r.hi = r.geom.center + half;
+            r.slot = slot;
+            r.layer = obj->get_collision_layer();
+            r.mask = obj->get_collision_mask();
+            auto index = static_cast<uint32_t>(shapes_.size());
+            shapes_.push_back(r);
+            if (seer) seers_.push_back(index);
+            if (seen) seen_.push_back(index);
+        }
+    }
+    stats_.shapes = shapes_.size();
+}
+
+void PhysicsWorld::build_grid() {
+    seen_large_.clear();
+    grid_.clear();
+    cols_ = rows_ = 0;
+    if (seen_.empty()) return;
+
+    scratch_.clear();
+    for (uint32_t i : seen_) {
+        const ShapeRecord& r = shapes_[i];
+        scratch_.push_back(std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y));
+    }
+    auto mid = scratch_.begin() + static_cast<long>(scratch_.size() / 2);
+    std::nth_element(scratch_.begin(), mid, scratch_.end());
+    const double large = std::max(*mid * kLargeFactor, kMinCell);
+
+    double cell = kMinCell;
+    Vector2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    size_t small = 0;
+    for (uint32_t i : seen_) {
+        const ShapeRecord& r = shapes_[i];
+        double size = std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y);
+        if (size > large) continue;
+        ++small;
+        cell = std::max(cell, size);
+        lo = {std::min(lo.x, r.geom.center.x), std::min(lo.y, r.geom.center.y)};
+        hi = {std::max(hi.x, r.geom.center.x), std::max(hi.y, r.geom.center.y)};
+    }
+    for (uint32_t i : seen_) {
+        const ShapeRecord& r = shapes_[i];
+        if (std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y) > large) seen_large_.push_back(i);
+    }
+    if (small == 0) return;
+
+    // Keep the grid to a few cells per shape, however spread out the shapes are.
+    const double max_cells = 4.0 * static_cast<double>(small) + 1024.0;
+    for (;;) {
+        double c = std::floor((hi.x - lo.x) / cell) + 1, r = std::floor((hi.y - lo.y) / cell) + 1;
+        if (c * r <= max_cells) break;
+        cell *= 1.5;
+    }
+    cell_ = cell;
+    grid_origin_ = lo;
+    cols_ = static_cast<int>((hi.x - lo.x) / cell) + 1;
+    rows_ = static_cast<int>((hi.y - lo.y) / cell) + 1;
+    stats_.cell_size = cell;
+
+    const size_t cells = static_cast<size_t>(cols_) * static_cast<size_t>(rows_);
+    cell_start_.assign(cells + 1, 0);
+    cell_of_.clear();
+    for (uint32_t i : seen_) {
+        const ShapeRecord& r = shapes_[i];
+        if (std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y) > large) {
+            cell_of_.push_back(UINT32_MAX);
+            continue;
+        }
+        int cx = std::min(cols_ - 1, static_cast<int>((r.geom.center.x - lo.x) / cell));
+        int cy = std::min(rows_ - 1, static_cast<int>((r.geom.center.y - lo.y) / cell));
+        auto c = static_cast<uint32_t>(cy * cols_ + cx);
+        cell_of_.push_back(c);
+        ++cell_start_[c + 1];
+    }
+    for (size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
+    grid_.resize(small);
+    // Fill by walking the cell starts forward, then shift them back.
+    for (size_t k = 0; k < seen_.size(); ++k) {
+        uint32_t c = cell_of_[k];
+        if (c == UINT32_MAX) continue;
+        const ShapeRecord& r = shapes_[seen_[k]];
+        double radius = r.geom.kind == ShapeGeometry::Kind::CIRCLE ? r.geom.radius : -1.0;
+        grid_[cell_start_[c]++] = {r.geom.center, radius, seen_[k], r.layer, r.slot, serial_of(r.slot)};
+    }
+    for (size_t c = cells; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
+    cell_start_[0] = 0;
+}
+
+void PhysicsWorld::test_candidate(const ShapeRecord& seer, uint32_t seen_shape) {
+    const ShapeRecord& other = shapes_[seen_shape];
+    if (!boxes_touch(seer.lo, seer.hi, other.lo, other.hi)) return;
+    ++stats_.candidates;
+    if (shapes_overlap(seer.geom, other.geom)) add_pair(seer.slot, other.slot);
+}
+
+void PhysicsWorld::find_overlaps() {
+    current_.clear();
+    const double reach = cell_ * 0.5;  // no small shape reaches farther from its centre
+    for (uint32_t si : seers_) {
+        const ShapeRecord& s = shapes_[si];
+        const bool seer_circle = s.geom.kind == ShapeGeometry::Kind::CIRCLE;
+        const uint64_t seer_key = static_cast<uint64_t>(serial_of(s.slot)) << 32;
+        if (cols_ > 0) {
+            int x0 = static_cast<int>(std::floor((s.lo.x - reach - grid_origin_.x) / cell_));
+            int x1 = static_cast<int>(std::floor((s.hi.x + reach - grid_origin_.x) / cell_));
+            int y0 = static_cast<int>(std::floor((s.lo.y - reach - grid_origin_.y) / cell_));
+            int y1 = static_cast<int>(std::floor((s.hi.y + reach - grid_origin_.y) / cell_));
+            x0 = std::max(x0, 0);
+            y0 = std::max(y0, 0);
+            x1 = std::min(x1, cols_ - 1);
+            y1 = std::min(y1, rows_ - 1);
+            for (int y = y0; y <= y1; ++y) {
+                if (x0 > x1) break;
+                const uint32_t begin = cell_start_[static_cast<size_t>(y * cols_ + x0)];
+                const uint32_t end = cell_start_[static_cast<size_t>(y * cols_ + x1 + 1)];
+                for (uint32_t k = begin; k < end; ++k) {
+                    const GridEntry& e = grid_[k];
+                    if (e.slot == s.slot || !(s.mask & e.layer)) continue;
+                    if (seer_circle && e.radius >= 0.0) {
+                        ++stats_.candidates;
+                        double r = s.geom.radius + e.radius;
+                        if (s.geom.center.distance_squared_to(e.center) < r * r)
+                            current_.push_back({seer_key | e.serial, s.slot, e.slot});
+                    } else {
+                        test_candidate(s, e.shape);
+                    }
+                }
+            }
+        }
+        for (uint32_t li : seen_large_) {
+            const ShapeRecord& o = shapes_[li];
+            if (o.slot == s.slot || !(s.mask & o.layer)) continue;
+            test_candidate(s, li);
+        }
+    }
+    // Seers come in serial order, so only each seer's own run needs sorting: insertion sort
+    // moves nothing past the start of its run.
+    for (size_t i = 1; i < current_.size(); ++i) {
+        Pair p = current_[i];
+        size_t j = i;
+        while (j > 0 && current_[j - 1].key > p.key) {
+            current_[j] = current_[j - 1];
+            --j;
+        }
+        current_[j] = p;
+    }
+    current_.erase(std::unique(current_.begin(), current_.end(),
+                               [](const Pair& a, const Pair& b) { return a.key == b.key; }),
+                   current_.end());
+    stats_.overlaps = current_.size();
+}
+
+void PhysicsWorld::diff_and_report() {
+    events_.clear();
+    size_t i = 0, j = 0;
+    auto make = [this](const Pair& p, bool enter) {
+        return Event{p, slots_[p.seer].generation, slots_[p.seen].generation, enter, false};
+    };
+    // Exits first, then enters; each in key order.
+    while (i < previous_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
+            events_.push_back(make(previous_[i++], false));
+        } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
+            ++j;
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    for (i = 0, j = 0; j < current_.size(); ++j) {
+        while (i < previous_.size() && previous_[i].key < current_[j].key) ++i;
+        if (i == previous_.size() || previous_[i].key != current_[j].key) events_.push_back(make(current_[j], true));
+    }
+    previous_.swap(current_);
+    for (uint32_t slot : order_) slots_[slot].overlaps = 0;
+    for (const Pair& p : previous_) {
+        ++slots_[p.seer].overlaps;
+        ++slots_[p.seen].overlaps;
+    }
+    stats_.events = events_.size();
+
+    emitting_ = true;
+    for (emit_next_ = 0; emit_next_ < events_.size();) {
+        Event e = events_[emit_next_++];
+        if (!e.done) emit(e);
+    }
+    emitting_ = false;
+    events_.clear();
+}
+
+void PhysicsWorld::emit(const Event& e) {
+    const Slot& seer = slots_[e.pair.seer];
+    const Slot& seen = slots_[e.pair.seen];
+    if (!seer.object || !seen.object || seer.generation != e.seer_generation || seen.generation != e.seen_generation)
+        return;
+    static_cast<Area2D*>(seer.object)->report(seen.object, e.enter);
+}
+
+void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D*>& out) const {
+    out.clear();
+    if (area->world_ != this) return;
+    const uint64_t lo = pair_key(serial_of(area->slot_), 0);
+    auto it = std::lower_bound(previous_.begin(), previous_.end(), lo,
+                               [](const Pair& p, uint64_t key) { return p.key < key; });
+    for (; it != previous_.end() && it->seer == area->slot_; ++it) {
+        if (CollisionObject2D* o = slots_[it->seen].object) out.push_back(o);
+    }
+}
+
+bool PhysicsWorld::is_overlapping(const Area2D* area, const CollisionObject2D* other) const {
+    if (area->world_ != this || other->world_ != this) return false;
+    const uint64_t key = pair_key(serial_of(area->slot_), serial_of(other->slot_));
+    return std::binary_search(previous_.begin(), previous_.end(), Pair{key, 0, 0},
+                              [](const Pair& a, const Pair& b) { return a.key < b.key; });
+}
+
+Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, double delta,
+                                     std::vector<Vector2>& normals) {
+    normals.clear();
+    Vector2 position = body.get_global_position();
+    CollisionShape2D* shape = body.first_enabled_shape();
+    if (!shape || !body.is_inside_tree()) {
+        body.set_global_position(position + velocity * delta);
+        return velocity;
+    }
+    ShapeGeometry mover = shape->shape.placed(shape->get_global_transform());
+    const Vector2 offset = mover.center - position;
+    const double thinnest = mover.kind == ShapeGeometry::Kind::CIRCLE ? mover.radius : std::min(mover.half.x, mover.half.y);
+    const double step_length = std::max(thinnest * 0.5, 0.5);
+    const int steps = std::clamp(static_cast<int>(std::ceil((velocity * delta).length() / step_length)), 1, 32);
+
+    for (int s = 0; s < steps; ++s) {
+        position += velocity * (delta / steps);
+        for (int iteration = 0; iteration < 4; ++iteration) {
+            bool pushed = false;
+            mover.center = position + offset;
+            for (uint32_t slot : statics_) {
+                CollisionObject2D* wall = slots_[slot].object;
+                if (!wall || !wall->is_inside_tree() || !(body.get_collision_mask() & wall->get_collision_layer())) continue;
+                for (CollisionShape2D* ws : wall->get_shapes()) {
+                    if (ws->is_disabled()) continue;
+                    Vector2 n;
+                    double depth = 0.0;
+                    if (!shape_penetration(mover, ws->shape.placed(ws->get_global_transform()), n, depth)) continue;
+                    position += n * depth;
+                    mover.center = position + offset;
+                    double into = velocity.dot(n);
+                    if (into < 0) velocity -= n * into;
+                    if (std::find(normals.begin(), normals.end(), n) == normals.end()) normals.push_back(n);
+                    pushed = true;
+                }
+            }
+            if (!pushed) break;
+        }
+    }
+    body.set_global_position(position);
+    return velocity;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/platform/main_loop.h"
+
+#include <SDL.h>
+
+#include "engine/engine.h"
+#include "engine/platform/event_pump.h"
+
+namespace engine {
+
+int run_main_loop(Engine& eng, const RunOptions& options, const volatile std::sig_atomic_t* interrupted) {
+    SceneTree& tree = eng.tree();
+    ScriptedInput script;
+    for (const ScriptedPress& p : options.presses) script.add(p);
+    std::optional<uint64_t> frames = options.frames;
+    if (!frames && !options.screenshot.empty() && options.headless) frames = 1;
+
+    const bool windowed = !options.headless && eng.display().open_window(options.title, options.width, options.height);
+    if (windowed) eng.audio().open_device();
+    eng.vibration().set_log_calls(!windowed);
+
+    auto done = [&] {
+        return (interrupted && *interrupted) || tree.quit_requested() ||
+               (frames && tree.physics_frame_count() >= *frames);
+    };
+
+    if (!windowed) {
+        while (!done()) {
+            script.apply(eng.input(), tree.physics_frame_count());
+            eng.step_fixed();
+        }
+    } else {
+        EventPump events(eng.input(), eng.display(), tree);
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        while (!done() && events.poll()) {
+            script.apply(eng.input(), tree.physics_frame_count());
+            Uint64 now = SDL_GetPerformanceCounter();
+            eng.step_frame(static_cast<double>(now - last) / freq);
+            last = now;
+            eng.display().render(tree);
+        }
+    }
+
+    if (!options.screenshot.empty()) {
+        if (eng.display().save_screenshot(tree, options.screenshot) == Error::OK) {
+            eng.log().print("screenshot: " + options.screenshot);
+        } else if (tree.exit_code() == 0) {
+            tree.quit(1);
+        }
+    }
+    eng.display().close_window();
+    return tree.exit_code();
+}
+
+}  // namespace engine

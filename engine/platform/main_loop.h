@@ -1,0 +1,32 @@
+#pragma once
+
+#include <csignal>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/scripted_input.h"
+
+namespace engine {
+
+class Engine;
+
+struct RunOptions {
+    bool headless = false;                 // no window and no sound device
+    std::optional<uint64_t> frames;        // stop after this many physics frames
+    std::string screenshot;                // a PNG of the last frame, written when the run stops
+    std::vector<ScriptedPress> presses;    // scripted input
+    std::string title = "Kelb";
+    int width = 540;                       // the window's size in pixels
+    int height = 960;
+};
+
+// Runs the engine until the tree quits, the window is closed, `interrupted` is set, or the
+// frames are done: in a window stepping in real time (falling back to headless when none can
+// be opened), or headless stepping fixed frames as fast as it can (with a screenshot asked and
+// no frame count, one frame). Returns the tree's exit code.
+int run_main_loop(Engine& engine, const RunOptions& options,
+                  const volatile std::sig_atomic_t* interrupted = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "game/placeholder_scene.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/input/virtual_joystick.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/gradient_texture.h"
+#include "engine/scene2d/sprite.h"
+
+using namespace engine;
+
+PlaceholderScene::PlaceholderScene() : Node2D("Placeholder") { set_physics_process(true); }
+
+void PlaceholderScene::_ready() {
+    const Vector2 screen = engine().display().get_viewport_size();
+
+    auto* back = add_child(std::make_unique<CanvasLayer>("Background", -1));
+    auto* ground = back->add_new<Sprite>("Ground");
+    ground->set_texture(GradientTexture::make(Color::from_rgba8(38, 34, 48), Color::from_rgba8(70, 58, 84), 4, 256));
+    ground->set_centered(false);
+    ground->set_scale({screen.x / 4, screen.y / 256});
+
+    robot_ = add_new<Sprite>("Robot");
+    robot_->set_texture(engine().textures().load("res://sprites/robot.svg"));
+    robot_->set_position(screen * 0.5);
+    robot_->set_scale({2, 2});
+
+    auto* hud = add_child(std::make_unique<CanvasLayer>("Hud", 1));
+    joystick_ = hud->add_new<VirtualJoystick>("Joystick");
+    joystick_->mode = VirtualJoystick::Mode::DYNAMIC;
+    joystick_->touch_area = Rect2(0, screen.y / 2, screen.x, screen.y / 2);
+    joystick_->hide();
+    joystick_->pressed.connect(joystick_, &VirtualJoystick::show);
+    joystick_->released.connect(joystick_, &VirtualJoystick::hide);
+}
+
+void PlaceholderScene::_physics_process(double delta) {
+    Vector2 direction = engine().input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").limit_length(1.0);
+    const Vector2 screen = engine().display().get_viewport_size();
+    Vector2 p = robot_->get_position() + direction * (SPEED * delta);
+    robot_->set_position({std::clamp(p.x, 0.0, screen.x), std::clamp(p.y, 0.0, screen.y)});
+}

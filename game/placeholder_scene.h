@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene2d/node2d.h"
+
+namespace engine {
+class Sprite;
+class VirtualJoystick;
+}  // namespace engine
+
+// The scene shown until the game's own scenes exist: a robot on a gradient, driven by the
+// movement actions (arrow keys, a gamepad, or the on-screen joystick, which appears under a
+// finger on the lower half of the screen).
+class PlaceholderScene : public engine::Node2D {
+public:
+    static constexpr double SPEED = 600.0;  // units a second
+    static constexpr const char* PATH = "placeholder";
+
+    PlaceholderScene();
+    engine::Sprite* robot() const { return robot_; }
+    engine::VirtualJoystick* joystick() const { return joystick_; }
+
+protected:
+    void _ready() override;
+    void _physics_process(double delta) override;
+
+private:
+    engine::Sprite* robot_ = nullptr;
+    engine::VirtualJoystick* joystick_ = nullptr;
+};

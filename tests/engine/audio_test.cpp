@@ -1,0 +1,139 @@
+// Audio: bus volumes, the silent backend's record and its sounds' ends, resampling for pitch,
+// and the end of a real sound crossing from the audio thread to the main loop.
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "engine/audio/audio_stream.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/audio/resample.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using test_support::EngineTest;
+
+namespace {
+
+// A mono 16-bit WAV file of `frames` samples of a ramp.
+std::string wav_bytes(int frames, int rate = 22050) {
+    auto u32 = [](std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff); };
+    auto u16 = [](std::string& s, uint16_t v) { s += static_cast<char>(v & 0xff); s += static_cast<char>(v >> 8); };
+    std::string s = "RIFF";
+    u32(s, 36 + static_cast<uint32_t>(frames) * 2);
+    s += "WAVEfmt ";
+    u32(s, 16);
+    u16(s, 1);
+    u16(s, 1);
+    u32(s, static_cast<uint32_t>(rate));
+    u32(s, static_cast<uint32_t>(rate) * 2);
+    u16(s, 2);
+    u16(s, 16);
+    s += "data";
+    u32(s, static_cast<uint32_t>(frames) * 2);
+    for (int i = 0; i < frames; ++i) u16(s, static_cast<uint16_t>(static_cast<int16_t>((i % 200) * 100 - 10000)));
+    return s;
+}
+
+class AudioTest : public EngineTest {
+protected:
+    std::shared_ptr<AudioStream> sound(const std::string& name, double length) {
+        EXPECT_EQ(eng().files().write_atomic("user://" + name, wav_bytes(2205)), Error::OK);
+        auto s = eng().resources().load_as<AudioStream>("user://" + name);
+        if (s) s->length_hint = length;
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(AudioTest, BusesCombineWithTheMasterAndZeroMutes) {
+    Audio& a = eng().audio();
+    EXPECT_DOUBLE_EQ(Audio::db_to_linear(0), 1.0);
+    EXPECT_NEAR(Audio::db_to_linear(-6.0206), 0.5, 1e-4);
+    a.set_bus_volume_db("Master", -6.0206);
+    a.set_bus_volume_linear("Sound", 0.5);
+    EXPECT_NEAR(a.bus_gain("Sound"), 0.25, 1e-4);
+    EXPECT_NEAR(a.bus_gain("Music"), 0.5, 1e-4);
+    a.set_bus_volume_linear("Music", 0.0);
+    EXPECT_DOUBLE_EQ(a.bus_gain("Music"), 0.0);
+    a.set_bus_volume_linear("Music", 1.0);
+    a.set_bus_mute("Master", true);
+    EXPECT_DOUBLE_EQ(a.bus_gain("Music"), 0.0);
+}
+
+TEST_F(AudioTest, SilentBackendRecordsWhatIsPlayedAndEndsSoundsInTime) {
+    ASSERT_TRUE(eng().audio().is_silent());
+    auto hit = sound("hit.wav", 0.1);
+    ASSERT_TRUE(hit);
+    auto* p = root()->add_child(std::make_unique<AudioStreamPlayer>());
+    p->stream = hit;
+    p->bus = "Sound";
+    p->set_volume_db(-3);
+    p->pitch_scale = 1.25;
+    int finished = 0;
+    p->finished.connect(nullptr, [&] { ++finished; });
+    p->play();
+    EXPECT_TRUE(p->is_playing());
+    step(4);  // 0.067 s of the 0.08 it lasts at that pitch
+    EXPECT_EQ(finished, 0);
+    step(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(p->is_playing());
+
+    p->play();
+    p->stop();  // a stopped sound does not finish
+    step(10);
+    EXPECT_EQ(finished, 1);
+
+    auto* p2 = root()->add_child(std::make_unique<AudioStreamPlayer2D>());
+    p2->stream = hit;
+    p2->set_position({300, 40});
+    p2->play();
+    auto* music = root()->add_child(std::make_unique<MusicPlayer>());
+    music->stream = sound("song.wav", 1.0);
+    music->play();
+
+    const auto& played = eng().audio().played();
+    ASSERT_EQ(played.size(), 4u);
+    EXPECT_EQ(played[0].path, "user://hit.wav");
+    EXPECT_EQ(played[0].bus, "Sound");
+    EXPECT_DOUBLE_EQ(played[0].volume_db, -3);
+    EXPECT_DOUBLE_EQ(played[0].pitch, 1.25);
+    EXPECT_FALSE(played[0].position.has_value());
+    EXPECT_EQ(played[2].position, Vector2(300, 40));
+    EXPECT_TRUE(played[3].music);
+    EXPECT_EQ(played[3].bus, "Music");
+
+    // A player leaving the tree stops its sound.
+    p2->queue_free();
+    step();
+    EXPECT_EQ(played.size(), 4u);
+}
+
+TEST(Resample, PitchTwoKeepsEveryOtherFrameAndHalfPitchInterpolates) {
+    const int16_t stereo[] = {0, 100, 10, 110, 20, 120, 30, 130};  // four frames
+    EXPECT_EQ(resample_frames(stereo, 4, 2, 2.0), (std::vector<int16_t>{0, 100, 20, 120}));
+    EXPECT_EQ(resample_frames(stereo, 4, 2, 0.5),
+              (std::vector<int16_t>{0, 100, 5, 105, 10, 110, 15, 115, 20, 120, 25, 125, 30, 130, 30, 130}));
+    EXPECT_TRUE(resample_frames(stereo, 1, 2, 1.0).empty());
+}
+
+TEST_F(AudioTest, ARealSoundsEndReachesItsPlayerOnTheMainLoop) {
+    // SDL's dummy sound driver still runs an audio thread at the real pace.
+    if (!eng().audio().open_device()) GTEST_SKIP() << "no sound driver";
+    auto* p = root()->add_child(std::make_unique<AudioStreamPlayer>());
+    p->stream = sound("short.wav", 0.1);  // 0.1 s of sound
+    p->pitch_scale = 2.0;                 // resampled: 0.05 s
+    const auto caller = std::this_thread::get_id();
+    std::thread::id heard_on;
+    p->finished.connect(nullptr, [&] { heard_on = std::this_thread::get_id(); });
+    p->play();
+    ASSERT_TRUE(p->is_playing());
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (p->is_playing() && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+    }
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(heard_on, caller);
+}

@@ -1,0 +1,237 @@
+// Overlap areas and bodies: enters, exits and re-enters as things move, switch off, change
+// layers or leave the tree; their order; shapes; and kinematic bodies sliding along walls.
+#include <cmath>
+#include <numbers>
+
+#include "engine/physics/area2d.h"
+#include "engine/physics/collision_shape2d.h"
+#include "engine/physics/physics_body2d.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using test_support::EngineTest;
+
+namespace {
+
+class PhysicsTest : public EngineTest {
+protected:
+    // The tree reports exits as it is torn down: go before the event list does.
+    ~PhysicsTest() override { engine_.reset(); }
+
+    template <class T>
+    T* make(const std::string& name, Vector2 at, Shape2D shape, uint32_t layer = 1, uint32_t mask = 1) {
+        auto* o = root()->add_child(std::make_unique<T>(name));
+        o->set_position(at);
+        o->set_collision_layer(layer);
+        o->set_collision_mask(mask);
+        o->template add_new<CollisionShape2D>(shape);
+        if constexpr (std::is_same_v<T, Area2D>) listen(o);
+        return o;
+    }
+    Area2D* area(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1, uint32_t mask = 1) {
+        return make<Area2D>(name, at, Shape2D::circle(r), layer, mask);
+    }
+    StaticBody2D* body(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1) {
+        return make<StaticBody2D>(name, at, Shape2D::circle(r), layer, 0);
+    }
+    void listen(Area2D* a) {
+        a->area_entered.connect(a, [this, a](Area2D* o) { note(a, '+', o); });
+        a->area_exited.connect(a, [this, a](Area2D* o) { note(a, '-', o); });
+        a->body_entered.connect(a, [this, a](PhysicsBody2D* o) { note(a, '+', o); });
+        a->body_exited.connect(a, [this, a](PhysicsBody2D* o) { note(a, '-', o); });
+    }
+    void note(Node* seer, char sign, Node* other) {
+        std::string line = seer->get_name();
+        line += sign;
+        line += other->get_name();
+        events.push_back(std::move(line));
+    }
+    std::vector<std::string> take() {
+        auto out = events;
+        events.clear();
+        return out;
+    }
+    using Events = std::vector<std::string>;
+    Events events;
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, ReportsEntersAndExitsOncePerStepInEntryOrder) {
+    auto* a = area("A", {0, 0});
+    auto* b = area("B", {15, 0});
+    body("W", {-15, 0});
+    step();
+    // Exits come before enters; each in the order the seers, then the seen, entered the tree.
+    EXPECT_EQ(take(), (Events{"A+B", "A+W", "B+A"}));
+    step();
+    EXPECT_EQ(take(), Events{});
+    EXPECT_EQ(a->get_overlapping_areas(), std::vector<Area2D*>{b});
+    EXPECT_EQ(a->get_overlapping_bodies().size(), 1u);
+
+    a->set_position({40, 0});  // leaves W, stays on B
+    b->set_position({100, 0});
+    step();
+    EXPECT_EQ(take(), (Events{"A-B", "A-W", "B-A"}));
+    a->set_position({95, 0});
+    step();
+    EXPECT_EQ(take(), (Events{"A+B", "B+A"}));
+    EXPECT_TRUE(a->overlaps(b));
+}
+
+TEST_F(PhysicsTest, LayersMasksAndSwitchesDecideWhoSeesWhom) {
+    auto* seer = area("S", {0, 0}, 10, /*layer=*/0, /*mask=*/0b10);
+    auto* other = area("O", {5, 0}, 10, /*layer=*/0b10, /*mask=*/0);
+    auto* wall = body("W", {-5, 0}, 10, 0b01);
+    step();
+    EXPECT_EQ(take(), Events{"S+O"});  // the mask misses W's layer; O looks at nothing
+
+    struct Change {
+        const char* what;
+        std::function<void()> off, on;
+        Events when_off, when_on;
+    } changes[] = {
+        {"monitorable", [&] { other->monitorable = false; }, [&] { other->monitorable = true; }, {"S-O"}, {"S+O"}},
+        {"monitoring", [&] { seer->monitoring = false; }, [&] { seer->monitoring = true; }, {"S-O"}, {"S+O"}},
+        {"layer", [&] { other->set_collision_layer(0b100); }, [&] { other->set_collision_layer(0b10); }, {"S-O"}, {"S+O"}},
+        {"mask", [&] { seer->set_collision_mask(0b01); }, [&] { seer->set_collision_mask(0b10); }, {"S-O", "S+W"}, {"S-W", "S+O"}},
+        {"shape", [&] { other->get_shapes()[0]->set_disabled(true); }, [&] { other->get_shapes()[0]->set_disabled(false); }, {"S-O"}, {"S+O"}},
+        {"own shape", [&] { seer->get_shapes()[0]->set_disabled(true); }, [&] { seer->get_shapes()[0]->set_disabled(false); }, {"S-O"}, {"S+O"}},
+    };
+    for (auto& c : changes) {
+        c.off();
+        EXPECT_EQ(take(), Events{}) << c.what << ": nothing before the next step";
+        step();
+        EXPECT_EQ(take(), c.when_off) << c.what;
+        step();
+        EXPECT_EQ(take(), Events{}) << c.what;
+        c.on();
+        step();
+        EXPECT_EQ(take(), c.when_on) << c.what;
+    }
+    (void)wall;
+}
+
+TEST_F(PhysicsTest, FreedNodesReportTheirExits) {
+    auto* a = area("A", {0, 0});
+    auto* b = area("B", {5, 0});
+    auto* w = body("W", {-5, 0});
+    step();
+    take();
+    w->queue_free();
+    step();  // freed at the end of the step: the exit comes then, with the body still alive
+    EXPECT_EQ(take(), (Events{"A-W", "B-W"}));
+    b->queue_free();
+    step();
+    EXPECT_EQ(take(), (Events{"A-B", "B-A"}));
+    EXPECT_TRUE(a->get_overlapping_areas().empty());
+
+    // Taken out of the tree directly (not freed), then put back: exits at once, enters later.
+    auto* c = area("C", {5, 0});
+    step();
+    take();
+    auto held = root()->remove_child(c);
+    EXPECT_EQ(take(), (Events{"A-C", "C-A"}));
+    root()->add_child(std::move(held));
+    step();
+    EXPECT_EQ(take(), (Events{"A+C", "C+A"}));
+}
+
+TEST_F(PhysicsTest, ANodeRemovedWhileTheStepReportsGetsNoStrayEvents) {
+    auto* a = area("A", {0, 0});
+    auto* b = area("B", {5, 0}, 10, 1, 0);
+    auto* c = area("C", {-5, 0}, 10, 1, 0);
+    // A's first listener takes C out of the tree as soon as B enters, before C's enter is
+    // reported: C must get neither its enter nor an exit.
+    std::unique_ptr<Node> removed;
+    a->area_entered.connect(nullptr, [&](Area2D* o) {
+        if (o == b && !removed) removed = root()->remove_child(c);
+    });
+    step();
+    EXPECT_EQ(take(), Events{"A+B"});
+    EXPECT_EQ(a->get_overlapping_areas(), std::vector<Area2D*>{b});
+
+    // An exit still due is reported once, when its node goes before its turn.
+    removed.reset();
+    auto* d = area("D", {-5, 0}, 10, 1, 0);
+    step();
+    EXPECT_EQ(take(), Events{"A+D"});
+    std::unique_ptr<Node> gone;
+    a->area_exited.connect(nullptr, [&](Area2D* o) {
+        if (o == b && !gone) gone = root()->remove_child(d);
+    });
+    a->set_position({1000, 0});
+    step();
+    EXPECT_EQ(take(), (Events{"A-B", "A-D"}));
+}
+
+TEST_F(PhysicsTest, ShapesOverlapByTheirExactGeometry) {
+    struct Case {
+        const char* what;
+        Shape2D a;
+        double a_rotation;
+        Shape2D b;
+        Vector2 b_at;
+        bool overlap;
+    } cases[] = {
+        {"circles apart", Shape2D::circle(10), 0, Shape2D::circle(10), {20.5, 0}, false},
+        {"circles crossing", Shape2D::circle(10), 0, Shape2D::circle(10), {19.5, 0}, true},
+        {"circle off a box corner", Shape2D::rectangle({20, 20}), 0, Shape2D::circle(5), {14, 14}, false},
+        {"circle on a box side", Shape2D::rectangle({20, 20}), 0, Shape2D::circle(5), {14, 0}, true},
+        {"circle inside a box", Shape2D::rectangle({100, 100}), 0, Shape2D::circle(5), {10, 10}, true},
+        {"boxes apart", Shape2D::rectangle({20, 20}), 0, Shape2D::rectangle({20, 20}), {21, 0}, false},
+        {"turned box reaches", Shape2D::rectangle({20, 20}), std::numbers::pi / 4, Shape2D::rectangle({2, 2}), {14, 0}, true},
+        {"turned box misses its bounding box corner", Shape2D::rectangle({20, 20}), std::numbers::pi / 4,
+         Shape2D::circle(1), {12, 12}, false},
+    };
+    for (const auto& c : cases) {
+        auto* a = make<Area2D>("A", {0, 0}, c.a);
+        a->set_rotation(c.a_rotation);
+        auto* b = make<StaticBody2D>("B", c.b_at, c.b);
+        step();
+        EXPECT_EQ(a->overlaps(b), c.overlap) << c.what;
+        a->queue_free();
+        b->queue_free();
+        step();
+        take();
+    }
+}
+
+TEST_F(PhysicsTest, LargeAreasMeetSmallOnesBothWays) {
+    // Many small bodies set the grid's cells; one huge area sees the far ones, and small areas
+    // see a huge body.
+    for (int i = 0; i < 20; ++i) body("Small body", {i * 100.0, 0}, 8);
+    auto* range = area("Range", {1000, 0}, 500, 0, 1);
+    auto* small = area("Small", {-3000, 0}, 8, 0, 2);
+    auto* huge = body("Huge", {-3000, 600}, 700, 2);
+    step();
+    EXPECT_EQ(range->get_overlapping_bodies().size(), 11u);  // the bodies at 500 to 1500
+    EXPECT_EQ(small->get_overlapping_bodies(), std::vector<PhysicsBody2D*>{huge});
+}
+
+TEST_F(PhysicsTest, KinematicBodySlidesAlongWalls) {
+    auto* floor = make<StaticBody2D>("Floor", {500, 110}, Shape2D::rectangle({1000, 20}), 1, 0);
+    auto* wall = make<StaticBody2D>("Wall", {210, 0}, Shape2D::rectangle({20, 400}), 1, 0);
+    auto* mover = make<KinematicBody2D>("Mover", {0, 90}, Shape2D::circle(10), 0, 1);
+    (void)floor;
+    (void)wall;
+    // Pressed down into the floor while going right: it slides along it and keeps its speed.
+    Vector2 v;
+    for (int i = 0; i < 30; ++i) v = mover->move_and_slide({120, 300});
+    EXPECT_NEAR(mover->get_position().y, 90.0, 1e-6);
+    EXPECT_NEAR(mover->get_position().x, 60.0, 1e-6);
+    EXPECT_EQ(v, Vector2(120, 0));
+    ASSERT_TRUE(mover->is_on_wall());
+    EXPECT_EQ(mover->get_slide_normals()[0], Vector2(0, -1));
+
+    // Fast into the corner: stopped by both walls, never through them.
+    for (int i = 0; i < 60; ++i) v = mover->move_and_slide({3000, 3000});
+    EXPECT_NEAR(mover->get_position().x, 190.0, 1e-6);
+    EXPECT_NEAR(mover->get_position().y, 90.0, 1e-6);
+    EXPECT_EQ(v, Vector2(0, 0));
+
+    // A mask that misses the walls' layer goes through.
+    mover->set_collision_mask(2);
+    for (int i = 0; i < 60; ++i) mover->move_and_slide({600, 0});
+    EXPECT_GT(mover->get_position().x, 500.0);
+}

@@ -1,0 +1,75 @@
+// The placeholder scene run the way the game runs it headless: scripted input moves the robot,
+// and the screenshot shows it where it went. The joystick moves it too.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/input/virtual_joystick.h"
+#include "engine/platform/main_loop.h"
+#include "engine/render/texture.h"
+#include "engine/scene2d/sprite.h"
+#include "game/placeholder_scene.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using test_support::EngineTest;
+
+namespace {
+
+class PlaceholderTest : public EngineTest {
+protected:
+    PlaceholderTest() {
+        eng().scenes().add(PlaceholderScene::PATH, [] { return std::make_unique<PlaceholderScene>(); });
+        tree().change_scene(PlaceholderScene::PATH);
+    }
+    PlaceholderScene* scene() { return dynamic_cast<PlaceholderScene*>(tree().current_scene()); }
+    std::shared_ptr<Texture> run_and_shoot(std::vector<std::string> presses, uint64_t frames) {
+        RunOptions options;
+        options.headless = true;
+        options.frames = frames;
+        options.screenshot = "user://shot.png";
+        for (const auto& p : presses) options.presses.push_back(*ScriptedPress::parse(p));
+        EXPECT_EQ(run_main_loop(eng(), options), 0);
+        SDL_Surface* png = IMG_Load((user_dir() / "shot.png").string().c_str());
+        return Texture::from_surface(png);
+    }
+};
+
+bool is_body_orange(Color c) { return c.to_html() == "#f2a63c"; }
+
+}  // namespace
+
+TEST_F(PlaceholderTest, ScriptedRightPressMovesTheRobotInTheScreenshot) {
+    auto shot = run_and_shoot({"ui_right:1"}, 30);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->size(), Vector2(1080, 1920));
+    // The scene enters at the end of the first frame, so it moves for 29 frames at 600 a
+    // second: from the middle (540, 960) to (830, 960).
+    EXPECT_NEAR(scene()->robot()->get_position().x, 830, 1e-6);
+    EXPECT_TRUE(is_body_orange(shot->get_pixel(830, 980)));
+    EXPECT_TRUE(is_body_orange(shot->get_pixel(790, 1000)));
+    EXPECT_FALSE(is_body_orange(shot->get_pixel(540, 980)));
+    EXPECT_EQ(shot->get_pixel(540, 980).to_html(), shot->get_pixel(100, 980).to_html());  // only ground there
+}
+
+TEST_F(PlaceholderTest, StandsStillWithoutInput) {
+    auto shot = run_and_shoot({}, 10);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(is_body_orange(shot->get_pixel(540, 980)));
+}
+
+TEST_F(PlaceholderTest, TheJoystickUnderAFingerDrivesTheRobot) {
+    step();
+    Vector2 start = scene()->robot()->get_position();
+    eng().input().push<TouchEvent>(0, true, Vector2(500, 1500));
+    eng().input().push<DragEvent>(0, Vector2(500, 1300), Vector2(0, -200));  // straight up, past the clamp
+    step();
+    EXPECT_TRUE(scene()->joystick()->is_visible());
+    step(29);
+    EXPECT_NEAR(scene()->robot()->get_position().y, start.y - 300, 1e-6);
+    eng().input().push<TouchEvent>(0, false, Vector2(500, 1300));
+    step();
+    EXPECT_FALSE(scene()->joystick()->is_visible());
+    double y = scene()->robot()->get_position().y;
+    step(10);
+    EXPECT_DOUBLE_EQ(scene()->robot()->get_position().y, y);
+}
