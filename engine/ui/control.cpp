@@ -539,6 +539,8 @@ void Control::on_visibility_changed() {
 
 void Control::enter_tree_internal() {
     CanvasItem::enter_tree_internal();
+    canvas_layer_ = get_canvas_layer();
+    engine().gui().control_entered(this);
     minimum_size_dirty_ = true;
     if (watches_translation_)
         engine().translation().locale_changed.connect(this, &Control::on_locale_changed);

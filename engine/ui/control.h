@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class CanvasLayer;
 class Container;
 class Font;
 class Gui;
@@ -272,6 +273,8 @@ class Control : public CanvasItem {
     bool auto_translate_ = true;
     bool watches_translation_ = false;
     bool intercepts_pointer_ = false;
+    size_t gui_index_ = 0;                 // where the Gui keeps it, while in the tree
+    CanvasLayer* canvas_layer_ = nullptr;  // the nearest above it, while in the tree
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/input/input_event.h"
-#include "engine/render/canvas_renderer.h"
+#include "engine/render/canvas_layer.h"
 #include "engine/render/display.h"
 #include "engine/ui/control.h"
 #include "engine/ui/theme.h"
@@ -72,6 +72,52 @@ void collect_focusable(Node* node, const Control* root, const Control* skip,
         collect_focusable(node->get_child(i), root, skip, out);
 }
 
+// Whether the item is drawn at all: it and every item and layer above it are visible.
+bool drawn(const Node* node) {
+    for (const Node* n = node; n; n = n->get_parent()) {
+        if (const auto* item = dynamic_cast<const CanvasItem*>(n); item && !item->is_visible()) return false;
+        if (const auto* layer = dynamic_cast<const CanvasLayer*>(n); layer && !layer->is_visible()) return false;
+    }
+    return true;
+}
+
+// Whether a clipping item in the control's chain of items cuts the point away.
+bool clipped_at(const CanvasItem* item, Vector2 screen_position) {
+    for (const CanvasItem* a = item; a; a = dynamic_cast<const CanvasItem*>(a->get_parent())) {
+        Rect2 clip;
+        if (a->get_clip_rect(clip) && !clip.has_point(a->get_screen_transform().affine_inverse().xform(screen_position)))
+            return true;
+    }
+    return false;
+}
+
+// Where a control comes in the drawing: its canvas layer, then its z index, then tree order.
+struct DrawOrder {
+    int layer = 0;
+    int z = 0;
+};
+
+// Whether `a` comes before `b` in tree order (a parent before its children).
+bool before_in_tree(const Node* a, const Node* b) {
+    std::vector<const Node*> pa, pb;
+    for (const Node* n = a; n; n = n->get_parent()) pa.push_back(n);
+    for (const Node* n = b; n; n = n->get_parent()) pb.push_back(n);
+    size_t i = pa.size(), j = pb.size();
+    while (i > 0 && j > 0 && pa[i - 1] == pb[j - 1]) {
+        --i;
+        --j;
+    }
+    if (i == 0) return true;  // `a` is above `b`
+    if (j == 0) return false;
+    return pa[i - 1]->get_index() < pb[j - 1]->get_index();
+}
+
+bool drawn_before(const DrawOrder& oa, const Control* a, const DrawOrder& ob, const Control* b) {
+    if (oa.layer != ob.layer) return oa.layer < ob.layer;
+    if (oa.z != ob.z) return oa.z < ob.z;
+    return before_in_tree(a, b);
+}
+
 // Calls `fn` with each control whose parent is no control.
 template <class F>
 void for_each_top_control(Node* node, const F& fn) {
@@ -126,17 +172,23 @@ void Gui::check_viewport() {
 }
 
 Control* Gui::control_at(Vector2 screen_position) const {
-    if (!tree_) return nullptr;
-    const auto& items =
-        display_.canvas_renderer().collect(tree_->root(), display_.get_canvas_transform());
-    for (size_t i = items.size(); i-- > 0;) {
-        const auto& it = items[i];
-        auto* c = dynamic_cast<Control*>(it.item);
-        if (!c || c->get_mouse_filter() == MouseFilter::IGNORE) continue;
-        if (it.clipped && !it.clip.has_point(screen_position)) continue;
-        if (c->has_point(it.screen.affine_inverse().xform(screen_position))) return c;
+    Control* best = nullptr;
+    DrawOrder best_order;
+    const Transform2D& world = display_.get_canvas_transform();
+    for (Control* c : controls_) {
+        if (c->get_mouse_filter() == MouseFilter::IGNORE || !c->is_visible()) continue;
+        // The cheap test first: most controls are nowhere near the pointer.
+        const CanvasLayer* layer = c->canvas_layer_;
+        const Transform2D screen = (layer ? layer->get_transform() : world) * c->get_global_transform();
+        if (!c->has_point(screen.affine_inverse().xform(screen_position))) continue;
+        if (!drawn(c) || clipped_at(c, screen_position)) continue;
+        DrawOrder order{layer ? layer->get_layer() : 0, c->get_effective_z_index()};
+        if (!best || drawn_before(best_order, best, order, c)) {
+            best = c;
+            best_order = order;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 void Gui::gui_input(InputEvent& event) {
@@ -190,12 +242,16 @@ void Gui::pointer_button(InputEvent& event) {
 
 void Gui::pointer_motion(InputEvent& event) {
     const auto& mm = *event.as<MouseMotionEvent>();
-    Control* over = control_at(mm.position);
     if (Control* captured = mouse_capture_.get()) {
-        set_hovered(over == captured ? captured : nullptr);
+        // Only the control that has the pointer can be hovered meanwhile.
+        const bool over = drawn(captured) &&
+                          captured->has_point(captured->get_screen_transform().affine_inverse().xform(mm.position)) &&
+                          !clipped_at(captured, mm.position);
+        set_hovered(over ? captured : nullptr);
         deliver(captured, event, true);
         return;
     }
+    Control* over = control_at(mm.position);
     set_hovered(over);
     deliver(over, event, true);
 }
@@ -363,7 +419,18 @@ void Gui::control_hidden(Control* control) {
     }
 }
 
+void Gui::control_entered(Control* control) {
+    control->gui_index_ = controls_.size();
+    controls_.push_back(control);
+}
+
 void Gui::control_exited(Control* control) {
+    const size_t i = control->gui_index_;
+    if (i < controls_.size() && controls_[i] == control) {
+        controls_[i] = controls_.back();
+        controls_[i]->gui_index_ = i;
+        controls_.pop_back();
+    }
     if (focus_.get() == control) set_focus(nullptr);
     if (hovered_.get() == control) hovered_ = nullptr;
     if (mouse_capture_.get() == control) mouse_capture_ = nullptr;

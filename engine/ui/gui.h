@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scene_tree.h"
@@ -23,8 +24,8 @@ class Theme;
 // to controls (the tree's GUI input stage, between the nodes' `_input` and `_unhandled_input`).
 //
 // Pointer events (mouse buttons and motion, real or made from the first finger) go to the
-// topmost control under the pointer, in draw order and respecting clipping, that does not
-// ignore the mouse; from there up through its parent controls while they pass it on. A press
+// topmost control under the pointer (in draw order: canvas layer, z index, tree order; and not
+// cut away by clipping) that does not ignore the mouse; from there up through its parent controls while they pass it on. A press
 // keeps the pointer on the pressed control until every button is up, unless a control above it
 // that intercepts the pointer (a scroll container) takes it. Touches go the same way, each
 // finger staying with the control it pressed. Keys, gamepad buttons and actions go to the
@@ -60,6 +61,7 @@ class Gui : public Object, public GuiInputStage {
     friend class Control;
 
     void set_focus(Control* control);
+    void control_entered(Control* control);
     void control_hidden(Control* control);
     void control_exited(Control* control);
     void accept_current();
@@ -78,6 +80,7 @@ class Gui : public Object, public GuiInputStage {
 
     Display& display_;
     Fonts fonts_;
+    std::vector<Control*> controls_;  // those in the tree, in no order
     std::shared_ptr<Theme> theme_;
     SceneTree* tree_ = nullptr;
     Handle<Control> focus_;
