@@ -31,12 +31,14 @@ void BM_LayOutAndDrawAScreenOfText(benchmark::State& state) {
         column->set_custom_minimum_size({1000, 0});
         for (int i = 0; i < 40; ++i) {
             auto* label = column->add_new<engine::Label>(
-                "Row", "Rivet gun " + std::to_string(i) + ": damage +12, speed -5% 修理机器人的工具箱");
+                "Row",
+                "Rivet gun " + std::to_string(i) + ": damage +12, speed -5% 修理机器人的工具箱");
             label->set_autowrap(true);
         }
         eng.step_fixed();
         for (size_t i = 0; i < column->get_child_count(); ++i)
-            benchmark::DoNotOptimize(static_cast<engine::CanvasItem*>(column->get_child(i))->draw_list());
+            benchmark::DoNotOptimize(
+                static_cast<engine::CanvasItem*>(column->get_child(i))->draw_list());
         column->queue_free();
         eng.step_fixed();
     }

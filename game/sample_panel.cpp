@@ -16,8 +16,9 @@ SamplePanel::SamplePanel() : PanelContainer("SamplePanel") {
     title->add_theme_font_size_override("font_size", 52);
     title->set_align(HAlign::CENTER);
     auto* notes = column->add_new<RichTextLabel>(
-        "Notes", "Rivet gun: damage [color=#00ff00]+12[/color], speed [color=red]-5%[/color]\n"
-                 "[center]修理机器人 · ロボット工房[/center]");
+        "Notes",
+        "Rivet gun: damage [color=#00ff00]+12[/color], speed [color=red]-5%[/color]\n"
+        "[center]修理机器人 · ロボット工房[/center]");
     notes->set_fit_content_height(true);
     status_ = column->add_new<Label>("Status", "Tap a button or a part");
     status_->add_theme_color_override("font_color", Color::from_rgba8(242, 166, 60));
@@ -42,4 +43,6 @@ SamplePanel::SamplePanel() : PanelContainer("SamplePanel") {
     }
 }
 
-void SamplePanel::say(const std::string& what) { status_->set_text(what + " (" + std::to_string(++presses_) + ")"); }
+void SamplePanel::say(const std::string& what) {
+    status_->set_text(what + " (" + std::to_string(++presses_) + ")");
+}

@@ -423,96 +423,101 @@ void Control::add_theme_icon_override(std::string_view name, std::shared_ptr<Tex
     _theme_changed();
 }
 
+const Theme& Control::default_theme() const {
+    Gui* g = gui();
+    return g && g->get_default_theme() ? *g->get_default_theme() : fallback_theme();
+}
+
 template <class T, class F>
-T Control::lookup(std::string_view name, T fallback, F find) const {
+const T* Control::find_theme_item(std::string_view name, F find) const {
     if (overrides_) {
-        if (const auto* v = find(*overrides_, "", name)) return *v;
+        if (const T* v = find(*overrides_, "", name)) return v;
     }
     auto search = [&](const Theme& theme) -> const T* {
         if (!theme_variation_.empty()) {
-            if (const auto* v = find(theme, theme_variation_, name)) return v;
+            if (const T* v = find(theme, theme_variation_, name)) return v;
         }
         for (const std::string& type : theme_types_) {
-            if (const auto* v = find(theme, type, name)) return v;
+            if (const T* v = find(theme, type, name)) return v;
         }
         return nullptr;
     };
     for (const Control* c = this; c; c = c->get_parent_control()) {
         if (c->theme_) {
-            if (const T* v = search(*c->theme_)) return *v;
+            if (const T* v = search(*c->theme_)) return v;
         }
     }
-    Gui* g = gui();
-    const Theme& last = g && g->get_default_theme() ? *g->get_default_theme() : fallback_theme();
-    if (const T* v = search(last)) return *v;
-    return fallback;
+    return search(default_theme());
 }
 
+namespace {
+
+const Color* find_color(const Theme& t, std::string_view type, std::string_view name) {
+    return t.find_color(type, name);
+}
+
+}  // namespace
+
 Color Control::get_theme_color(std::string_view name) const {
-    return lookup<Color>(name, colors::WHITE,
-                         [](const Theme& t, std::string_view type, std::string_view n) {
-                             return t.find_color(type, n);
-                         });
+    const Color* c = find_theme_item<Color>(name, find_color);
+    return c ? *c : colors::WHITE;
 }
 
 bool Control::has_theme_color(std::string_view name) const {
-    constexpr Color kMissing(-1, -1, -1, -1);
-    return !(lookup<Color>(name, kMissing,
-                           [](const Theme& t, std::string_view type, std::string_view n) {
-                               return t.find_color(type, n);
-                           }) == kMissing);
+    return find_theme_item<Color>(name, find_color) != nullptr;
 }
 
 double Control::get_theme_constant(std::string_view name) const {
-    return lookup<double>(name, 0.0, [](const Theme& t, std::string_view type, std::string_view n) {
-        return t.find_constant(type, n);
-    });
+    const double* v =
+        find_theme_item<double>(name, [](const Theme& t, std::string_view type,
+                                         std::string_view n) { return t.find_constant(type, n); });
+    return v ? *v : 0.0;
 }
 
 std::shared_ptr<Font> Control::get_theme_font(std::string_view name) const {
-    auto font = lookup<std::shared_ptr<Font>>(
-        name, nullptr, [](const Theme& t, std::string_view type, std::string_view n) {
+    const auto* font = find_theme_item<std::shared_ptr<Font>>(
+        name, [](const Theme& t, std::string_view type, std::string_view n) {
             return t.find_font(type, n);
         });
-    if (font) return font;
+    if (font && *font) return *font;
     for (const Control* c = this; c; c = c->get_parent_control()) {
         if (c->theme_ && c->theme_->default_font) return c->theme_->default_font;
     }
-    Gui* g = gui();
-    const Theme& last = g && g->get_default_theme() ? *g->get_default_theme() : fallback_theme();
-    if (last.default_font) return last.default_font;
+    if (default_theme().default_font) return default_theme().default_font;
     static const std::shared_ptr<Font> kDefault = Font::make_default();
     return kDefault;
 }
 
 int Control::get_theme_font_size(std::string_view name) const {
-    int size = lookup<int>(name, 0, [](const Theme& t, std::string_view type, std::string_view n) {
-        return t.find_font_size(type, n);
-    });
-    if (size > 0) return size;
+    const int* size =
+        find_theme_item<int>(name, [](const Theme& t, std::string_view type, std::string_view n) {
+            return t.find_font_size(type, n);
+        });
+    if (size && *size > 0) return *size;
     for (const Control* c = this; c; c = c->get_parent_control()) {
         if (c->theme_ && c->theme_->default_font_size > 0) return c->theme_->default_font_size;
     }
-    Gui* g = gui();
-    const Theme& last = g && g->get_default_theme() ? *g->get_default_theme() : fallback_theme();
-    return last.default_font_size > 0 ? last.default_font_size : kDefaultFontSize;
+    const int fallback = default_theme().default_font_size;
+    return fallback > 0 ? fallback : kDefaultFontSize;
 }
 
 std::shared_ptr<StyleBox> Control::get_theme_stylebox(std::string_view name) const {
-    auto style = lookup<std::shared_ptr<StyleBox>>(
-        name, nullptr, [](const Theme& t, std::string_view type, std::string_view n) {
+    const auto* style = find_theme_item<std::shared_ptr<StyleBox>>(
+        name, [](const Theme& t, std::string_view type, std::string_view n) {
             return t.find_stylebox(type, n);
         });
+    if (!style || !*style) return nullptr;
     // A style box that changes (a swapped picture) draws this control again.
-    if (style) style->changed.connect(const_cast<Control*>(this), &CanvasItem::queue_redraw);
-    return style;
+    (*style)->changed.connect(const_cast<Control*>(this), &CanvasItem::queue_redraw);
+    return *style;
 }
 
 std::shared_ptr<Texture> Control::get_theme_icon(std::string_view name) const {
-    return lookup<std::shared_ptr<Texture>>(
-        name, nullptr, [](const Theme& t, std::string_view type, std::string_view n) {
+    const auto* icon = find_theme_item<std::shared_ptr<Texture>>(
+        name, [](const Theme& t, std::string_view type, std::string_view n) {
             return t.find_icon(type, n);
         });
+    return icon ? *icon : nullptr;
 }
 
 // ---- text

@@ -246,8 +246,10 @@ class Control : public CanvasItem {
     void on_visibility_changed();
     void on_locale_changed() { _translation_changed(); }
     Theme& overrides();
+    // The Gui's default theme, or our own outside the tree.
+    const Theme& default_theme() const;
     template <class T, class F>
-    T lookup(std::string_view name, T fallback, F find) const;
+    const T* find_theme_item(std::string_view name, F find) const;
 
     Vector2 position_;
     Vector2 size_;

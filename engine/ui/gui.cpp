@@ -75,8 +75,10 @@ void collect_focusable(Node* node, const Control* root, const Control* skip,
 // Whether the item is drawn at all: it and every item and layer above it are visible.
 bool drawn(const Node* node) {
     for (const Node* n = node; n; n = n->get_parent()) {
-        if (const auto* item = dynamic_cast<const CanvasItem*>(n); item && !item->is_visible()) return false;
-        if (const auto* layer = dynamic_cast<const CanvasLayer*>(n); layer && !layer->is_visible()) return false;
+        if (const auto* item = dynamic_cast<const CanvasItem*>(n); item && !item->is_visible())
+            return false;
+        if (const auto* layer = dynamic_cast<const CanvasLayer*>(n); layer && !layer->is_visible())
+            return false;
     }
     return true;
 }
@@ -85,7 +87,8 @@ bool drawn(const Node* node) {
 bool clipped_at(const CanvasItem* item, Vector2 screen_position) {
     for (const CanvasItem* a = item; a; a = dynamic_cast<const CanvasItem*>(a->get_parent())) {
         Rect2 clip;
-        if (a->get_clip_rect(clip) && !clip.has_point(a->get_screen_transform().affine_inverse().xform(screen_position)))
+        if (a->get_clip_rect(clip) &&
+            !clip.has_point(a->get_screen_transform().affine_inverse().xform(screen_position)))
             return true;
     }
     return false;
@@ -179,7 +182,8 @@ Control* Gui::control_at(Vector2 screen_position) const {
         if (c->get_mouse_filter() == MouseFilter::IGNORE || !c->is_visible()) continue;
         // The cheap test first: most controls are nowhere near the pointer.
         const CanvasLayer* layer = c->canvas_layer_;
-        const Transform2D screen = (layer ? layer->get_transform() : world) * c->get_global_transform();
+        const Transform2D screen =
+            (layer ? layer->get_transform() : world) * c->get_global_transform();
         if (!c->has_point(screen.affine_inverse().xform(screen_position))) continue;
         if (!drawn(c) || clipped_at(c, screen_position)) continue;
         DrawOrder order{layer ? layer->get_layer() : 0, c->get_effective_z_index()};
@@ -244,9 +248,11 @@ void Gui::pointer_motion(InputEvent& event) {
     const auto& mm = *event.as<MouseMotionEvent>();
     if (Control* captured = mouse_capture_.get()) {
         // Only the control that has the pointer can be hovered meanwhile.
-        const bool over = drawn(captured) &&
-                          captured->has_point(captured->get_screen_transform().affine_inverse().xform(mm.position)) &&
-                          !clipped_at(captured, mm.position);
+        const bool over =
+            drawn(captured) &&
+            captured->has_point(
+                captured->get_screen_transform().affine_inverse().xform(mm.position)) &&
+            !clipped_at(captured, mm.position);
         set_hovered(over ? captured : nullptr);
         deliver(captured, event, true);
         return;

@@ -25,13 +25,13 @@ class Theme;
 //
 // Pointer events (mouse buttons and motion, real or made from the first finger) go to the
 // topmost control under the pointer (in draw order: canvas layer, z index, tree order; and not
-// cut away by clipping) that does not ignore the mouse; from there up through its parent controls while they pass it on. A press
-// keeps the pointer on the pressed control until every button is up, unless a control above it
-// that intercepts the pointer (a scroll container) takes it. Touches go the same way, each
-// finger staying with the control it pressed. Keys, gamepad buttons and actions go to the
-// focused control and up through its parents; what they leave, the arrow actions ("ui_left",
-// "ui_right", "ui_up", "ui_down") use to move the focus. Controls that cannot process (a paused
-// tree) get nothing, but still stop the pointer.
+// cut away by clipping) that does not ignore the mouse; from there up through its parent controls
+// while they pass it on. A press keeps the pointer on the pressed control until every button is up,
+// unless a control above it that intercepts the pointer (a scroll container) takes it. Touches go
+// the same way, each finger staying with the control it pressed. Keys, gamepad buttons and actions
+// go to the focused control and up through its parents; what they leave, the arrow actions
+// ("ui_left", "ui_right", "ui_up", "ui_down") use to move the focus. Controls that cannot process
+// (a paused tree) get nothing, but still stop the pointer.
 //
 // The engine root owns one.
 class Gui : public Object, public GuiInputStage {

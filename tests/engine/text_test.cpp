@@ -46,9 +46,11 @@ std::string describe(const std::vector<TextSpan>& spans) {
 }
 
 class TextTest : public UiTest {
-protected:
+  protected:
     // The default font's faces at 40 units: DejaVu Sans, then Droid Sans Fallback.
-    const std::vector<FontFace*>& faces() { return eng().gui().fonts().faces(*Font::make_default(), 40); }
+    const std::vector<FontFace*>& faces() {
+        return eng().gui().fonts().faces(*Font::make_default(), 40);
+    }
     TextLayout lay_out(const std::string& s, double wrap = 0) {
         TextLayout layout;
         std::vector<TextSpan> spans{text(s)};
@@ -75,10 +77,12 @@ TEST(RichText, SplitsMarkupIntoSpans) {
         {"plain text", {text("plain text")}},
         {"[color=#00ff00]+5[/color] hp", {text("+5", colors::GREEN), text(" hp")}},
         {"[color=red]-3[/color]", {text("-3", colors::RED)}},
-        {"[color=#80ff0000]half[/color]", {text("half", Color(1, 0, 0, 128 / 255.0))}},  // alpha first
+        {"[color=#80ff0000]half[/color]",
+         {text("half", Color(1, 0, 0, 128 / 255.0))}},  // alpha first
         {"[color=red]a[color=#0000ff]b[/color]c[/color]",
          {text("a", colors::RED), text("b", colors::BLUE), text("c", colors::RED)}},
-        {"a[img=40x40]res://icon.png[/img]b", {text("a"), image("res://icon.png", {40, 40}), text("b")}},
+        {"a[img=40x40]res://icon.png[/img]b",
+         {text("a"), image("res://icon.png", {40, 40}), text("b")}},
         {"[img=24]res://i.png[/img]", {image("res://i.png", {24, 0})}},
         {"[img]res://i.png[/img]", {image("res://i.png", {})}},
         {"[center]mid[/center]after", {text("mid", white, HAlign::CENTER), text("\nafter")}},
@@ -96,9 +100,9 @@ TEST(TextLayout, BreaksAfterBlanksAndAroundCjkButNotBeforeClosingMarks) {
         char32_t before, after;
         bool can;
     } cases[] = {
-        {U' ', U'a', true},   {U'a', U' ', false}, {U'a', U'b', false}, {U'中', U'文', true},
-        {U'a', U'中', true},  {U'中', U'a', true},  {U'中', U'。', false}, {U'（', U'中', false},
-        {U'ロ', U'ボ', true}, {U'-', U'a', true},  {U'-', U'5', false},  {U'中', U'」', false},
+        {U' ', U'a', true},   {U'a', U' ', false}, {U'a', U'b', false},   {U'中', U'文', true},
+        {U'a', U'中', true},  {U'中', U'a', true}, {U'中', U'。', false}, {U'（', U'中', false},
+        {U'ロ', U'ボ', true}, {U'-', U'a', true},  {U'-', U'5', false},   {U'中', U'」', false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(can_break_between(c.before, c.after), c.can)
@@ -116,7 +120,8 @@ TEST_F(TextTest, WrapsAtBlanksAndCutsWordsLongerThanALine) {
     EXPECT_DOUBLE_EQ(wrapped.size().y, 2.0 * faces()[0]->line_height());
 
     const double five = lay_out("abcde").size().x;
-    EXPECT_EQ(lines(lay_out("abcdefghij", five + 1)), (std::vector<std::u32string>{U"abcde", U"fghij"}));
+    EXPECT_EQ(lines(lay_out("abcdefghij", five + 1)),
+              (std::vector<std::u32string>{U"abcde", U"fghij"}));
     // Without a width, only "\n" breaks; an empty text is one empty line.
     EXPECT_EQ(lines(lay_out("a\n\nb c")), (std::vector<std::u32string>{U"a", U"", U"b c"}));
     TextLayout empty = lay_out("");
@@ -143,7 +148,8 @@ TEST_F(TextTest, CjkComesFromTheFallbackFaceAndBreaksBetweenCharacters) {
     TextLayout mixed = lay_out("ab中");
     EXPECT_EQ(mixed.atoms()[0].face, 0);
     EXPECT_EQ(mixed.atoms()[2].face, 1);
-    EXPECT_EQ(lines(lay_out("中文中文。", 4 * em + 1)), (std::vector<std::u32string>{U"中文中", U"文。"}));
+    EXPECT_EQ(lines(lay_out("中文中文。", 4 * em + 1)),
+              (std::vector<std::u32string>{U"中文中", U"文。"}));
     EXPECT_EQ(lines(lay_out("robot机器人", lay_out("robot机").size().x + 1)),
               (std::vector<std::u32string>{U"robot机", U"器人"}));
 }
@@ -174,13 +180,15 @@ TEST_F(TextTest, LabelsMeasureTheirTextAndWrapToTheirWidth) {
 
 TEST_F(TextTest, AMissingFontIsReportedOnceAndDrawsNothing) {
     auto* label = add<Label>("Label", "nothing to see");
-    label->add_theme_font_override("font", std::make_shared<Font>(std::vector<std::string>{"NoSuchFont-Regular.ttf"}));
+    label->add_theme_font_override(
+        "font", std::make_shared<Font>(std::vector<std::string>{"NoSuchFont-Regular.ttf"}));
     label->set_position({100, 100});
     auto* other = add<Label>("Other", "nor here");
     other->add_theme_font_override("font", label->get_theme_font());
     step();
     int reports = 0;
-    for (const auto& line : eng().log().lines()) reports += line.text.find("NoSuchFont-Regular.ttf") != std::string::npos;
+    for (const auto& line : eng().log().lines())
+        reports += line.text.find("NoSuchFont-Regular.ttf") != std::string::npos;
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(label->get_size(), Vector2(0, 0));
     label->set_size({400, 60});

@@ -26,7 +26,8 @@ using test_support::UiTest;
 
 namespace {
 
-#define EXPECT_PIXEL(x, y, want) EXPECT_EQ(pixel(x, y).to_html(), (want).to_html()) << "at " << (x) << "," << (y)
+#define EXPECT_PIXEL(x, y, want) \
+    EXPECT_EQ(pixel(x, y).to_html(), (want).to_html()) << "at " << (x) << "," << (y)
 
 bool near(const Color& a, const Color& b, int tolerance = 2) {
     return std::abs(a.r8() - b.r8()) <= tolerance && std::abs(a.g8() - b.g8()) <= tolerance &&
@@ -34,12 +35,13 @@ bool near(const Color& a, const Color& b, int tolerance = 2) {
 }
 
 class UiDraw : public UiTest {
-protected:
+  protected:
     // How many pixels of `area` pass `test`.
     int count(const Rect2& area, const std::function<bool(const Color&)>& test) {
         int n = 0;
         for (int y = static_cast<int>(area.position.y); y < static_cast<int>(area.end().y); ++y)
-            for (int x = static_cast<int>(area.position.x); x < static_cast<int>(area.end().x); ++x) n += test(pixel(x, y));
+            for (int x = static_cast<int>(area.position.x); x < static_cast<int>(area.end().x); ++x)
+                n += test(pixel(x, y));
         return n;
     }
 };
@@ -54,13 +56,15 @@ TEST_F(UiDraw, ASamplePanelShowsItsBoxesTextAndList) {
     auto* title = column->add_new<Label>("Title", "Scrap Heap");
     title->add_theme_font_size_override("font_size", 56);
     auto* rich = column->add_new<RichTextLabel>(
-        "Rich", "Damage [color=#00ff00]+12[/color] speed [color=red]-5%[/color]\n修理机器人和ロボット");
+        "Rich",
+        "Damage [color=#00ff00]+12[/color] speed [color=red]-5%[/color]\n修理机器人和ロボット");
     rich->set_fit_content_height(true);
     auto* take = column->add_new<Button>("Take", "Take it");
     auto* scroll = column->add_new<ScrollContainer>("Scroll");
     scroll->set_custom_minimum_size({0, 250});
     auto* list = scroll->add_new<VBoxContainer>("List");
-    for (int i = 0; i < 8; ++i) list->add_new<Button>("Row" + std::to_string(i), "Row " + std::to_string(i));
+    for (int i = 0; i < 8; ++i)
+        list->add_new<Button>("Row" + std::to_string(i), "Row " + std::to_string(i));
     auto* after = column->add_new<Control>("After");
     after->set_custom_minimum_size({0, 40});
     step(2);
@@ -76,15 +80,19 @@ TEST_F(UiDraw, ASamplePanelShowsItsBoxesTextAndList) {
 
     const Rect2 r = rich->get_global_rect();
     const double line = r.size.y / 2;
-    Rect2 first(r.position, {r.size.x, line}), second(r.position + Vector2{0, line}, {r.size.x, line});
-    EXPECT_GT(count(first, [](const Color& c) { return c.g8() > 200 && c.r8() < 60; }), 20);   // "+12"
-    EXPECT_GT(count(first, [](const Color& c) { return c.r8() > 200 && c.g8() < 60; }), 20);   // "-5%"
+    Rect2 first(r.position, {r.size.x, line}),
+        second(r.position + Vector2{0, line}, {r.size.x, line});
+    EXPECT_GT(count(first, [](const Color& c) { return c.g8() > 200 && c.r8() < 60; }),
+              20);  // "+12"
+    EXPECT_GT(count(first, [](const Color& c) { return c.r8() > 200 && c.g8() < 60; }),
+              20);                          // "-5%"
     EXPECT_GT(count(second, bright), 100);  // the CJK line
 
     // The list is cut at the scroll container's edge.
     const Rect2 s = scroll->get_global_rect();
     EXPECT_PIXEL(static_cast<int>(s.position.x) + 20, static_cast<int>(s.end().y) + 5, panel_bg);
-    EXPECT_PIXEL(static_cast<int>(s.position.x) + 20, static_cast<int>(s.position.y) + 30, button_bg);
+    EXPECT_PIXEL(static_cast<int>(s.position.x) + 20, static_cast<int>(s.position.y) + 30,
+                 button_bg);
     EXPECT_EQ(eng().display().save_screenshot(tree(), "user://sample_panel.png"), Error::OK);
 }
 
@@ -94,7 +102,9 @@ TEST_F(UiDraw, PicturesFillControlsAsAskedAndStyleBoxesCanSwapTheirPicture) {
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 30; ++x) {
             int edges = (x < 10 || x >= 20) + (y < 10 || y >= 20);
-            px[static_cast<size_t>(y * 30 + x)] = edges == 2 ? colors::RED : edges == 1 ? colors::GREEN : colors::BLUE;
+            px[static_cast<size_t>(y * 30 + x)] = edges == 2   ? colors::RED
+                                                  : edges == 1 ? colors::GREEN
+                                                               : colors::BLUE;
         }
     }
     auto patch_tex = Texture::from_colors(30, 30, px);
@@ -214,7 +224,8 @@ TEST_F(UiDraw, ClippingAndCutShortOrOutlinedText) {
 
     auto inked = [](const Color& c) { return c.r8() > 128; };
     const Rect2 t = typed->get_global_rect();
-    const Rect2 left_half(t.position, {t.size.x / 2, t.size.y}), right_half(t.position + Vector2{t.size.x / 2, 0}, {t.size.x / 2, t.size.y});
+    const Rect2 left_half(t.position, {t.size.x / 2, t.size.y}),
+        right_half(t.position + Vector2{t.size.x / 2, 0}, {t.size.x / 2, t.size.y});
     const int full = count(right_half, inked);
     EXPECT_GT(full, 100);
     typed->set_visible_characters(2);

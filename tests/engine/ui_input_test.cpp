@@ -40,15 +40,17 @@ Button* button_at(Node* parent, std::string name, Rect2 rect) {
 
 // Records events that no control took.
 class Leftovers : public Node {
-public:
-    explicit Leftovers(int& count) : Node("Leftovers"), count_(count) { set_process_unhandled_input(true); }
+  public:
+    explicit Leftovers(int& count) : Node("Leftovers"), count_(count) {
+        set_process_unhandled_input(true);
+    }
 
-protected:
+  protected:
     void _unhandled_input(InputEvent& e) override {
         if (e.as<TouchEvent>() || e.as<MouseButtonEvent>()) ++count_;
     }
 
-private:
+  private:
     int& count_;
 };
 
@@ -56,7 +58,7 @@ using Strings = std::vector<std::string>;
 
 // The journal outlives the engine, whose controls may still speak as they leave the tree.
 class UiInput : public UiTest {
-protected:
+  protected:
     Journal j;
 };
 
@@ -150,7 +152,8 @@ TEST_F(UiInput, DraggingAListScrollsItAndTheButtonUnderTheFingerLetsGo) {
     const double top = scroll->get_v_scroll();
     click({300, 50});
     EXPECT_EQ(j.entries.size(), 3u);
-    EXPECT_EQ(j.entries[1], "Row" + std::to_string(static_cast<int>((top + 50) / 100)) + " pressed");
+    EXPECT_EQ(j.entries[1],
+              "Row" + std::to_string(static_cast<int>((top + 50) / 100)) + " pressed");
     j.clear();
     click({300, 550});
     EXPECT_TRUE(j.entries.empty());
@@ -196,8 +199,9 @@ TEST_F(UiInput, FocusMovesToNeighboursByKeysAndPadAndAcceptPresses) {
     EXPECT_EQ(eng().gui().get_focus_owner(), far_side);
     key(SDLK_DOWN);  // from up there, straight down is the right-hand button
     EXPECT_EQ(eng().gui().get_focus_owner(), right);
-    EXPECT_EQ(j.entries, (Strings{"Middle focused", "Middle unfocused", "Right focused", "Right unfocused",
-                                  "FarSide focused", "FarSide unfocused", "Right focused"}));
+    EXPECT_EQ(j.entries,
+              (Strings{"Middle focused", "Middle unfocused", "Right focused", "Right unfocused",
+                       "FarSide focused", "FarSide unfocused", "Right focused"}));
 
     // The pad's stick moves once per push, however long it is held.
     middle->grab_focus();
@@ -212,7 +216,8 @@ TEST_F(UiInput, FocusMovesToNeighboursByKeysAndPadAndAcceptPresses) {
     j.clear();
     right->grab_focus();
     key(SDLK_RETURN);
-    EXPECT_EQ(j.entries, (Strings{"Below unfocused", "Right focused", "Right down", "Right pressed", "Right up"}));
+    EXPECT_EQ(j.entries, (Strings{"Below unfocused", "Right focused", "Right down", "Right pressed",
+                                  "Right up"}));
     left->set_focus_mode(FocusMode::NONE);
     middle->grab_focus();
     key(SDLK_LEFT);
@@ -277,7 +282,8 @@ TEST_F(UiInput, MouseFiltersStopPassOrIgnoreThePointer) {
     parent->set_rect({0, 0, 1080, 1920});
     parent->set_mouse_filter(MouseFilter::STOP);
     int parent_saw = 0;
-    parent->gui_input.connect(nullptr, [&](const InputEvent& e) { parent_saw += e.as<MouseButtonEvent>() != nullptr; });
+    parent->gui_input.connect(
+        nullptr, [&](const InputEvent& e) { parent_saw += e.as<MouseButtonEvent>() != nullptr; });
     auto* chip = parent->add_new<ColorRect>("Chip", colors::GREEN);
     chip->set_rect({500, 500, 100, 100});
     chip->set_mouse_filter(MouseFilter::PASS);

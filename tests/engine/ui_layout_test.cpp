@@ -14,7 +14,8 @@ using test_support::UiTest;
 
 namespace {
 
-Control* block(Node* parent, std::string name, Vector2 min, uint8_t h = SIZE_FILL, uint8_t v = SIZE_FILL) {
+Control* block(Node* parent, std::string name, Vector2 min, uint8_t h = SIZE_FILL,
+               uint8_t v = SIZE_FILL) {
     auto* c = parent->add_new<Control>(std::move(name));
     c->set_custom_minimum_size(min);
     c->set_h_size_flags(h);
@@ -22,7 +23,8 @@ Control* block(Node* parent, std::string name, Vector2 min, uint8_t h = SIZE_FIL
     return c;
 }
 
-#define EXPECT_RECT(control, x, y, w, h) EXPECT_EQ((control)->get_rect(), Rect2(x, y, w, h)) << (control)->get_name()
+#define EXPECT_RECT(control, x, y, w, h) \
+    EXPECT_EQ((control)->get_rect(), Rect2(x, y, w, h)) << (control)->get_name()
 
 }  // namespace
 
@@ -159,5 +161,6 @@ TEST_F(UiTest, AGrowingChildGrowsItsContainersOnTheNextStep) {
     step();
     EXPECT_GT(panel->get_size().x, small.x);
     EXPECT_GT(panel->get_size().y, small.y);
-    EXPECT_DOUBLE_EQ(below->get_position().y, label->get_size().y + column->get_theme_constant("separation"));
+    EXPECT_DOUBLE_EQ(below->get_position().y,
+                     label->get_size().y + column->get_theme_constant("separation"));
 }

@@ -1,5 +1,7 @@
 // The sample panel of the placeholder scene, run headless: a finger and a mouse press its
 // buttons and rows, a drag scrolls its list, and the screenshot shows it above the robot.
+#include "game/sample_panel.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,7 +11,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "game/placeholder_scene.h"
-#include "game/sample_panel.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -18,9 +19,10 @@ using test_support::EngineTest;
 namespace {
 
 class SamplePanelTest : public EngineTest {
-protected:
+  protected:
     SamplePanelTest() {
-        eng().scenes().add(PlaceholderScene::PATH, [] { return std::make_unique<PlaceholderScene>(); });
+        eng().scenes().add(PlaceholderScene::PATH,
+                           [] { return std::make_unique<PlaceholderScene>(); });
         tree().change_scene(PlaceholderScene::PATH);
         step(2);
         panel_ = dynamic_cast<PlaceholderScene*>(tree().current_scene())->panel();
@@ -77,9 +79,12 @@ TEST_F(SamplePanelTest, TheHeadlessScreenshotShowsThePanel) {
     auto shot = Texture::from_surface(IMG_Load((user_dir() / "panel.png").string().c_str()));
     ASSERT_TRUE(shot);
     const Rect2 box = panel_->get_screen_rect();
-    EXPECT_EQ(shot->get_pixel(static_cast<int>(box.position.x) + 12, static_cast<int>(box.center().y)).to_html(),
-              "#20232b");  // the panel's face
+    EXPECT_EQ(
+        shot->get_pixel(static_cast<int>(box.position.x) + 12, static_cast<int>(box.center().y))
+            .to_html(),
+        "#20232b");  // the panel's face
     const Rect2 b = dynamic_cast<Control*>(panel_->find_child("Scrap"))->get_screen_rect();
-    EXPECT_EQ(shot->get_pixel(static_cast<int>(b.position.x) + 12, static_cast<int>(b.center().y)).to_html(),
+    EXPECT_EQ(shot->get_pixel(static_cast<int>(b.position.x) + 12, static_cast<int>(b.center().y))
+                  .to_html(),
               "#3a3f4b");  // a button
 }

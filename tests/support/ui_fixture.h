@@ -13,7 +13,7 @@ namespace test_support {
 // An engine with a portrait screen of 1080 x 1920 logical units and an interface layer to put
 // controls on; pointer and touch input pushed as the platform would, delivered by `step`.
 class UiTest : public EngineTest {
-protected:
+  protected:
     UiTest() {
         eng().display().set_headless_size({1080, 1920});
         eng().display().clear_color = engine::colors::BLACK;
@@ -61,7 +61,8 @@ protected:
 };
 
 inline std::shared_ptr<engine::Texture> solid_texture(int w, int h, engine::Color c) {
-    return engine::Texture::from_colors(w, h, std::vector<engine::Color>(static_cast<size_t>(w * h), c));
+    return engine::Texture::from_colors(w, h,
+                                        std::vector<engine::Color>(static_cast<size_t>(w * h), c));
 }
 
 }  // namespace test_support
