@@ -90,7 +90,6 @@ std::string Fonts::find_file(std::string_view name) {
         auto it = index_->find(std::string(name));
         if (it != index_->end()) path = it->second.string();
     }
-    if (path.empty()) log_.get("text").warn("Font file not found: \"" + std::string(name) + "\"");
     found_[std::string(name)] = path;
     return path;
 }
@@ -122,10 +121,22 @@ const std::vector<FontFace*>& Fonts::faces(const Font& font, int size, int outli
     auto it = sets_.find(key);
     if (it != sets_.end()) return it->second;
     std::vector<FontFace*> set;
+    std::string missing;
     for (const std::string& name : font.files()) {
         std::string path = find_file(name);
-        if (path.empty()) continue;
+        if (path.empty()) {
+            missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+            continue;
+        }
         if (FontFace* f = face(path, size, outline)) set.push_back(f);
+    }
+    // One line for each font, whatever the sizes it is asked for.
+    if (!missing.empty() && reported_.insert(join(font.files())).second) {
+        if (set.empty()) {
+            log_.get("text").error("No font file found (" + missing + "): its text is not drawn");
+        } else {
+            log_.get("text").warn("Font file not found (" + missing + "): the others stand in");
+        }
     }
     return sets_[key] = std::move(set);
 }

@@ -21,8 +21,8 @@ class Log;
 // Font files found at run time and opened size by size. A file named by its file name is
 // looked for in res://fonts, then in the folder of the KELB_FONT_DIR setting, then in the
 // standard font folders (the "fonts" folders of the XDG data folders, and ~/.fonts), searched
-// below. A file that cannot be found is reported once; text needing only missing files is
-// measured as empty and draws nothing. The GUI owns one.
+// below. A font with files that cannot be found is reported in one line; when none of its
+// files is found, its text is measured as empty and draws nothing. The Gui owns one.
 class Fonts {
   public:
     Fonts(const FileSystem& files, Log& log);
@@ -49,6 +49,7 @@ class Fonts {
         index_;  // file name -> path
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<FontFace>> faces_;
     std::map<std::tuple<std::string, int, int>, std::vector<FontFace*>> sets_;
+    std::unordered_set<std::string> reported_;  // fonts with missing files, told once
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ using test_support::UiTest;
 
 namespace {
 
+using Strings = std::vector<std::string>;
+
 struct SpanCase {
     const char* markup;
     std::vector<TextSpan> want;  // text, colour, image path, image size, alignment
@@ -178,21 +180,32 @@ TEST_F(TextTest, LabelsMeasureTheirTextAndWrapToTheirWidth) {
     EXPECT_DOUBLE_EQ(column->get_size().y, wrapped->get_size().y);
 }
 
-TEST_F(TextTest, AMissingFontIsReportedOnceAndDrawsNothing) {
+TEST_F(TextTest, MissingFontFilesAreReportedOnceAndTextWithoutAnyDrawsNothing) {
+    auto none = std::make_shared<Font>(
+        std::vector<std::string>{"NoSuchFont-Regular.ttf", "NoSuchFallback.ttf"});
+    auto part = std::make_shared<Font>(
+        std::vector<std::string>{"NoSuchFont-Regular.ttf", Font::DEFAULT_FILE});
     auto* label = add<Label>("Label", "nothing to see");
-    label->add_theme_font_override(
-        "font", std::make_shared<Font>(std::vector<std::string>{"NoSuchFont-Regular.ttf"}));
+    label->add_theme_font_override("font", none);
     label->set_position({100, 100});
-    auto* other = add<Label>("Other", "nor here");
-    other->add_theme_font_override("font", label->get_theme_font());
+    auto* bigger = add<Label>("Bigger", "nor here");
+    bigger->add_theme_font_override("font", none);
+    bigger->add_theme_font_size_override("font_size", 60);
+    auto* stand_in = add<Label>("StandIn", "MMMM");
+    stand_in->add_theme_font_override("font", part);
+    stand_in->set_position({100, 400});
     step();
-    int reports = 0;
+    Strings reports;
     for (const auto& line : eng().log().lines())
-        reports += line.text.find("NoSuchFont-Regular.ttf") != std::string::npos;
-    EXPECT_EQ(reports, 1);
+        if (line.text.find("NoSuch") != std::string::npos) reports.push_back(line.text);
+    ASSERT_EQ(reports.size(), 2u);  // one line for each font, whatever the sizes
+    EXPECT_NE(reports[0].find("\"NoSuchFont-Regular.ttf\", \"NoSuchFallback.ttf\""),
+              std::string::npos);
     EXPECT_EQ(label->get_size(), Vector2(0, 0));
     label->set_size({400, 60});
     for (int x = 100; x < 500; x += 7) ASSERT_EQ(pixel(x, 130).to_html(), colors::BLACK.to_html());
+    EXPECT_GT(stand_in->get_size().x, 0);  // the file that is there draws it
+    EXPECT_EQ(stand_in->get_size(), stand_in->measure_text());
 }
 
 TEST_F(TextTest, TextThatIsATranslationKeyFollowsTheLocale) {
