@@ -17,7 +17,8 @@ class PackedScene {
 public:
     using Factory = std::function<std::unique_ptr<Node>()>;
 
-    PackedScene(std::string path, Factory factory) : path_(std::move(path)), factory_(std::move(factory)) {}
+    PackedScene(std::string path, Factory factory)
+        : path_(std::move(path)), factory_(std::move(factory)) {}
     const std::string& path() const { return path_; }
     bool can_instance() const { return static_cast<bool>(factory_); }
     // A new instance whose root knows its scene path; null when the factory gives none.

@@ -29,8 +29,8 @@ double axis_scale(const Transform2D& t) { return std::max(t.x.length(), t.y.leng
 
 // The screen-aligned box around `rect` seen through `t`.
 Rect2 screen_bounds(const Transform2D& t, const Rect2& rect) {
-    Vector2 p[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}), t.xform(rect.end()),
-                    t.xform({rect.position.x, rect.end().y})};
+    Vector2 p[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}),
+                    t.xform(rect.end()), t.xform({rect.position.x, rect.end().y})};
     Vector2 lo = p[0], hi = p[0];
     for (Vector2 v : p) {
         lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
@@ -233,9 +233,11 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
             if (poly.size() < 3) continue;
             int first = static_cast<int>(batch.vertices.size());
             for (Vector2 p : poly) {
-                double a = kPeak * alpha * std::clamp(1 - std::fabs(along(p) - middle) / kHalfWidth, 0.0, 1.0);
+                const double near = 1 - std::fabs(along(p) - middle) / kHalfWidth;
+                const double a = kPeak * alpha * std::clamp(near, 0.0, 1.0);
                 Vector2 at = rect.position + Vector2{p.x * rect.size.x, p.y * rect.size.y};
-                Vector2 uv{(src.position.x + p.x * src.size.x) / ts.x, (src.position.y + p.y * src.size.y) / ts.y};
+                Vector2 uv{(src.position.x + p.x * src.size.x) / ts.x,
+                           (src.position.y + p.y * src.size.y) / ts.y};
                 batch.vertex(t.xform(at), to_sdl(Color(1, 1, 1, a)), uv);
             }
             for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i)
@@ -323,8 +325,8 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
                              Color(1, 1, 1, std::min(flash, 1.0) * color.a));
                 }
                 if (material && material->has_param("effect_offset")) {
-                    shine(textures_.flash_of(tex), t, cmd.rect, cmd.source, material->get_number("effect_offset"),
-                          color.a);
+                    shine(textures_.flash_of(tex), t, cmd.rect, cmd.source,
+                          material->get_number("effect_offset"), color.a);
                 }
                 break;
             }

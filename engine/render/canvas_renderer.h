@@ -44,8 +44,8 @@ public:
 
 private:
     struct Batch;
-    void walk(Node* node, int layer, const Transform2D& base, const Color& modulate, int z, bool chain,
-              const Rect2* clip);
+    void walk(Node* node, int layer, const Transform2D& base, const Color& modulate, int z,
+              bool chain, const Rect2* clip);
     void set_clip(const Item& item, Batch& batch);
     void draw_item(const Item& item, Batch& batch);
 

@@ -41,10 +41,11 @@ SDL_Surface* make_gray(const SDL_Surface* src) {
     if (!out) return nullptr;
     for (int y = 0; y < src->h; ++y) {
         for (int x = 0; x < src->w; ++x) {
-            const uint8_t* s = static_cast<const uint8_t*>(src->pixels) + static_cast<ptrdiff_t>(y) * src->pitch +
-                               static_cast<ptrdiff_t>(x) * 4;
+            const uint8_t* s = static_cast<const uint8_t*>(src->pixels) +
+                               static_cast<ptrdiff_t>(y) * src->pitch + static_cast<ptrdiff_t>(x) * 4;
             uint8_t* p = pixel_at(out, x, y);
-            p[0] = p[1] = p[2] = static_cast<uint8_t>((299 * s[0] + 587 * s[1] + 114 * s[2]) / 1000);
+            const int luma = (299 * s[0] + 587 * s[1] + 114 * s[2]) / 1000;
+            p[0] = p[1] = p[2] = static_cast<uint8_t>(luma);
             p[3] = s[3];
         }
     }
