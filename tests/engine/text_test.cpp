@@ -22,7 +22,10 @@ struct SpanCase {
     std::vector<TextSpan> want;  // text, colour, image path, image size, alignment
 };
 
-TextSpan text(std::string s, Color c = colors::WHITE, HAlign a = HAlign::LEFT) {
+// The colour of text outside colour tags.
+constexpr Color kPlain(0.8, 0.8, 0.8);
+
+TextSpan text(std::string s, Color c = kPlain, HAlign a = HAlign::LEFT) {
     TextSpan span;
     span.text = std::move(s);
     span.color = c;
@@ -33,6 +36,7 @@ TextSpan text(std::string s, Color c = colors::WHITE, HAlign a = HAlign::LEFT) {
 TextSpan image(std::string path, Vector2 size) {
     TextSpan span;
     span.image_path = std::move(path);
+    span.color = kPlain;
     span.image_size = size;
     return span;
 }
@@ -74,11 +78,11 @@ class TextTest : public UiTest {
 }  // namespace
 
 TEST(RichText, SplitsMarkupIntoSpans) {
-    const Color white = colors::WHITE;
     const SpanCase cases[] = {
         {"plain text", {text("plain text")}},
         {"[color=#00ff00]+5[/color] hp", {text("+5", colors::GREEN), text(" hp")}},
-        {"[color=red]-3[/color]", {text("-3", colors::RED)}},
+        {"[color=red]-3[/color] [color=white]=[/color]",
+         {text("-3", colors::RED), text(" "), text("=", colors::WHITE)}},
         {"[color=#80ff0000]half[/color]",
          {text("half", Color(1, 0, 0, 128 / 255.0))}},  // alpha first
         {"[color=red]a[color=#0000ff]b[/color]c[/color]",
@@ -87,13 +91,13 @@ TEST(RichText, SplitsMarkupIntoSpans) {
          {text("a"), image("res://icon.png", {40, 40}), text("b")}},
         {"[img=24]res://i.png[/img]", {image("res://i.png", {24, 0})}},
         {"[img]res://i.png[/img]", {image("res://i.png", {})}},
-        {"[center]mid[/center]after", {text("mid", white, HAlign::CENTER), text("\nafter")}},
-        {"x[right]crit[/right] ", {text("x\n"), text("crit", white, HAlign::RIGHT)}},
+        {"[center]mid[/center]after", {text("mid", kPlain, HAlign::CENTER), text("\nafter")}},
+        {"x[right]crit[/right] ", {text("x\n"), text("crit", kPlain, HAlign::RIGHT)}},
         {"[b]bold[/b] [color=nonsense]x", {text("[b]bold[/b] [color=nonsense]x")}},
         {"[lb]tag[rb] [img=40x40]unclosed", {text("[tag] [img=40x40]unclosed")}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(describe(parse_rich_text(c.markup, white)), describe(c.want)) << c.markup;
+        EXPECT_EQ(describe(parse_rich_text(c.markup, kPlain)), describe(c.want)) << c.markup;
     }
 }
 
