@@ -20,7 +20,8 @@ void ZoneDifficultyInfo::deserialize_and_merge(const engine::Dictionary& stored)
     if (const engine::Variant* v = stored.find("max_difficulty_beaten"); v && v->is_dictionary()) {
         max_difficulty_beaten.deserialize_and_merge(v->as_dict());
     }
-    if (const engine::Variant* v = stored.find("max_endless_wave_beaten"); v && v->is_dictionary()) {
+    if (const engine::Variant* v = stored.find("max_endless_wave_beaten");
+        v && v->is_dictionary()) {
         max_endless_wave_beaten.deserialize_and_merge(v->as_dict());
     }
 }
@@ -76,7 +77,8 @@ void merge_difficulty_records(DifficultyRecords& records, const engine::Array& s
         const engine::Variant id = character.get("character_id");
         if (!id.is_string()) continue;
         for (const auto& record : records) {
-            if (record->character_id == id.as_string()) record->deserialize_and_merge(character.as_dict());
+            if (record->character_id == id.as_string())
+                record->deserialize_and_merge(character.as_dict());
         }
     }
 }

@@ -16,7 +16,8 @@ LineFile::LineFile(std::string_view text) {
     }
 }
 
-engine::Error LineFile::read(const engine::FileSystem& files, std::string_view path, LineFile& out) {
+engine::Error LineFile::read(const engine::FileSystem& files, std::string_view path,
+                             LineFile& out) {
     out = LineFile();
     std::string text;
     const engine::Error err = files.read_text(path, text);
@@ -34,7 +35,8 @@ LineState LineFile::json(size_t n, engine::Variant& out) const {
     if (!has_line(n)) return LineState::ABSENT;
     const std::string& line = lines_[n - 1];
     if (line.empty()) return LineState::EMPTY;
-    return engine::json::parse(line, out) == engine::Error::OK ? LineState::VALUE : LineState::DAMAGED;
+    return engine::json::parse(line, out) == engine::Error::OK ? LineState::VALUE
+                                                               : LineState::DAMAGED;
 }
 
 void LineFile::append(std::string& file_text, const engine::Variant& value) {

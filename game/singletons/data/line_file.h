@@ -27,7 +27,8 @@ public:
 
     // Reads the file at `path`: NOT_FOUND when there is none, another error when it cannot
     // be read (then the file holds no lines).
-    static engine::Error read(const engine::FileSystem& files, std::string_view path, LineFile& out);
+    static engine::Error read(const engine::FileSystem& files, std::string_view path,
+                              LineFile& out);
 
     size_t line_count() const { return lines_.size(); }
     bool has_line(size_t n) const { return n >= 1 && n <= lines_.size(); }

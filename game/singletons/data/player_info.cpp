@@ -10,7 +10,10 @@ using stored_fields::take_flag;
 using stored_fields::take_whole;
 
 engine::Dictionary CharacterGrow::serialize() const {
-    return {{"exper", exper}, {"level", level}, {"quality", quality}, {"pieces", pieces},
+    return {{"exper", exper},
+            {"level", level},
+            {"quality", quality},
+            {"pieces", pieces},
             {"unlock_nums", unlock_nums}};
 }
 

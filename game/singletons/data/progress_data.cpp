@@ -44,16 +44,22 @@ void add_once(std::vector<T>& list, const T& id) {
 
 // Appends the id of every entry (every one marked unlocked by default, with `defaults_only`).
 template <class T, class IdOf>
-void add_ids(std::vector<std::string>& list, const std::vector<std::shared_ptr<T>>& entries, IdOf id_of,
-             bool defaults_only) {
+void add_ids(std::vector<std::string>& list, const std::vector<std::shared_ptr<T>>& entries,
+             IdOf id_of, bool defaults_only) {
     for (const auto& entry : entries) {
         if (!defaults_only || entry->unlocked_by_default) add_once(list, id_of(*entry));
     }
 }
 
-std::string my_id_of(const ItemParentData& e) { return e.my_id; }
-std::string weapon_id_of(const WeaponData& w) { return w.weapon_id; }
-std::string upgrade_id_of(const UpgradeData& u) { return u.upgrade_id; }
+std::string my_id_of(const ItemParentData& e) {
+    return e.my_id;
+}
+std::string weapon_id_of(const WeaponData& w) {
+    return w.weapon_id;
+}
+std::string upgrade_id_of(const UpgradeData& u) {
+    return u.upgrade_id;
+}
 
 std::vector<std::string> character_ids(const ItemService* items) {
     std::vector<std::string> ids;
@@ -112,8 +118,10 @@ void ProgressData::unlock_all() {
         add_ids(weapons_unlocked, items->weapons, weapon_id_of, false);
         add_ids(upgrades_unlocked, items->upgrades, upgrade_id_of, false);
     }
-    difficulties_unlocked = build_difficulty_records(character_ids(items), default_zone_ids(), MAX_DIFFICULTY);
-    if (const auto* challenges = service<ChallengeService>(*this)) challenges->complete_all_challenges();
+    difficulties_unlocked =
+        build_difficulty_records(character_ids(items), default_zone_ids(), MAX_DIFFICULTY);
+    if (const auto* challenges = service<ChallengeService>(*this))
+        challenges->complete_all_challenges();
 }
 
 void ProgressData::apply_settings() {
@@ -157,7 +165,8 @@ void ProgressData::clear_tutorial() {
 }
 
 bool ProgressData::has_tutorial(int64_t tutorial_type) const {
-    return std::find(tutorial_prog.begin(), tutorial_prog.end(), tutorial_type) != tutorial_prog.end();
+    return std::find(tutorial_prog.begin(), tutorial_prog.end(), tutorial_type) !=
+           tutorial_prog.end();
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 
 namespace game {
 
-std::shared_ptr<ZoneDifficultyInfo> ProgressData::get_character_difficulty_info(std::string_view character_id,
-                                                                                int64_t zone_id) const {
+std::shared_ptr<ZoneDifficultyInfo> ProgressData::get_character_difficulty_info(
+    std::string_view character_id, int64_t zone_id) const {
     for (const auto& character : difficulties_unlocked) {
         if (character->character_id == character_id) return character->find_zone(zone_id);
     }

@@ -69,14 +69,16 @@ std::string ProgressData::file_text() const {
     LineFile::append(text, to_array(items_unlocked));
     LineFile::append(text, to_array(challenges_completed));
     engine::Array difficulties;
-    for (const auto& character : difficulties_unlocked) difficulties.emplace_back(character->serialize());
+    for (const auto& character : difficulties_unlocked)
+        difficulties.emplace_back(character->serialize());
     LineFile::append(text, difficulties);
     LineFile::append(text, settings);
     LineFile::append(text, data);
     LineFile::append(text, serialize_run_state());
     const auto* players = service<PlayerData>(*this);
     LineFile::append(text, players ? players->getPlayer().serialize() : PlayerInfo().serialize());
-    LineFile::append(text, players ? players->get_power_info().serialize() : PowerInfo().serialize());
+    LineFile::append(text,
+                     players ? players->get_power_info().serialize() : PowerInfo().serialize());
     LineFile::append(text, to_array(tutorial_prog));
     if (difficultie_info.size() == 0) {
         LineFile::append_empty(text);
@@ -95,8 +97,9 @@ bool ProgressData::save(std::string_view path) {
     const std::string text = file_text();
     const engine::Error err = engine().files().write_atomic(path, text);
     if (err != engine::Error::OK) {
-        engine().log().error(engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s",
-                                             {path, engine::error_code(err)}));
+        engine().log().error(
+            engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s",
+                            {path, engine::error_code(err)}));
         return false;
     }
     if (path != save_path_ || save_path_.empty()) return true;
@@ -109,7 +112,9 @@ bool ProgressData::save(std::string_view path) {
     return true;
 }
 
-void ProgressData::save() { save(save_path_); }
+void ProgressData::save() {
+    save(save_path_);
+}
 
 // ---- the run-state snapshot -----------------------------------------------------------------
 
@@ -156,8 +161,9 @@ void ProgressData::recover(SaveFileLines main) {
     Candidate candidates[] = {{save_path_, std::move(main)},
                               {save_latest_path_, SaveFileLines::read(files, save_latest_path_)},
                               {save_stable_path_, SaveFileLines::read(files, save_stable_path_)}};
-    const bool none = std::all_of(std::begin(candidates), std::end(candidates),
-                                  [](const Candidate& c) { return c.lines.verdict() == Verdict::MISSING; });
+    const bool none =
+        std::all_of(std::begin(candidates), std::end(candidates),
+                    [](const Candidate& c) { return c.lines.verdict() == Verdict::MISSING; });
     if (none) {
         log.print("No save loaded, create new.");
         save();
@@ -215,12 +221,14 @@ void ProgressData::merge(const SaveFileLines& file) {
     append_without_duplicates(weapons_unlocked, file.value(SaveLine::WEAPONS_UNLOCKED));
     append_without_duplicates(items_unlocked, file.value(SaveLine::ITEMS_UNLOCKED));
     append_without_duplicates(challenges_completed, file.value(SaveLine::CHALLENGES_COMPLETED));
-    merge_difficulty_records(difficulties_unlocked, file.value(SaveLine::DIFFICULTIES_UNLOCKED).as_array());
+    merge_difficulty_records(difficulties_unlocked,
+                             file.value(SaveLine::DIFFICULTIES_UNLOCKED).as_array());
     settings = Utils::merge_dictionaries(settings, file.value(SaveLine::SETTINGS).as_dict());
     data = Utils::merge_dictionaries(data, file.value(SaveLine::DATA).as_dict());
     const engine::Variant& run_state = file.value(SaveLine::RUN_STATE);
     if (run_state.is_dictionary()) {
-        current_run_state = Utils::merge_dictionaries(current_run_state, deserialize_run_state(run_state.as_dict()));
+        current_run_state = Utils::merge_dictionaries(current_run_state,
+                                                      deserialize_run_state(run_state.as_dict()));
     }
     if (auto* players = service<PlayerData>(*this)) {
         const engine::Variant& player = file.value(SaveLine::PLAYER);

@@ -15,9 +15,9 @@ bool is_kind(const engine::Variant& v, Kind kind) {
 
 // The kind of value each line holds.
 constexpr std::array<Kind, SAVE_LINE_COUNT> LINE_KINDS = {
-    Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY, Kind::ARRAY,
+    Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,
     Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,  Kind::OBJECT, Kind::OBJECT,
-    Kind::OBJECT, Kind::OBJECT, Kind::OBJECT, Kind::ARRAY, Kind::OBJECT,
+    Kind::OBJECT, Kind::OBJECT, Kind::OBJECT, Kind::ARRAY,  Kind::OBJECT,
 };
 
 // The run counts hold each record as JSON text; they come back parsed, or null when one of them
@@ -26,7 +26,8 @@ engine::Variant parse_run_counts(const engine::Dictionary& stored) {
     engine::Dictionary out;
     for (const auto& [key, text] : stored) {
         engine::Variant record;
-        if (!text.is_string() || engine::json::parse(text.as_string(), record) != engine::Error::OK ||
+        if (!text.is_string() ||
+            engine::json::parse(text.as_string(), record) != engine::Error::OK ||
             !record.is_dictionary()) {
             return engine::Variant();
         }
@@ -38,7 +39,8 @@ engine::Variant parse_run_counts(const engine::Dictionary& stored) {
 // Lines that may be absent or empty: the run state (then none is saved), the tutorial steps
 // and the run counts (then there are none).
 bool may_be_blank(SaveLine line) {
-    return line == SaveLine::RUN_STATE || line == SaveLine::TUTORIAL_PROG || line == SaveLine::RUN_COUNTS;
+    return line == SaveLine::RUN_STATE || line == SaveLine::TUTORIAL_PROG ||
+           line == SaveLine::RUN_COUNTS;
 }
 
 }  // namespace
@@ -63,7 +65,8 @@ SaveFileLines SaveFileLines::parse(const LineFile& file) {
         engine::Variant v;
         const LineState state = file.json(n, v);
         const bool fits = state == LineState::VALUE && is_kind(v, LINE_KINDS[n - 1]);
-        if (fits && n == static_cast<size_t>(SaveLine::RUN_COUNTS)) v = parse_run_counts(v.as_dict());
+        if (fits && n == static_cast<size_t>(SaveLine::RUN_COUNTS))
+            v = parse_run_counts(v.as_dict());
         if (fits && !v.is_nil()) {
             out.values_[n - 1] = std::move(v);
             continue;
@@ -75,7 +78,8 @@ SaveFileLines SaveFileLines::parse(const LineFile& file) {
     }
     const bool ends_after_counters = file.line_count() == static_cast<size_t>(SaveLine::DATA);
     const bool counters_read = !out.value(SaveLine::DIFFICULTIES_UNLOCKED).is_nil() &&
-                               !out.value(SaveLine::SETTINGS).is_nil() && !out.value(SaveLine::DATA).is_nil();
+                               !out.value(SaveLine::SETTINGS).is_nil() &&
+                               !out.value(SaveLine::DATA).is_nil();
     if (ends_after_counters && counters_read) {
         out.verdict_ = Verdict::SHORT;
     } else {

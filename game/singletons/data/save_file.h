@@ -23,12 +23,12 @@ enum class SaveLine : size_t {
     CHALLENGES_COMPLETED,
     DIFFICULTIES_UNLOCKED,  // an array of character difficulty records
     SETTINGS,
-    DATA,                   // the lifetime counters
-    RUN_STATE,              // the stored run-state snapshot
-    PLAYER,                 // the player record
-    POWER,                  // the power record
-    TUTORIAL_PROG,          // finished tutorial steps; may be empty
-    RUN_COUNTS,             // per-difficulty run counts; empty when none
+    DATA,           // the lifetime counters
+    RUN_STATE,      // the stored run-state snapshot
+    PLAYER,         // the player record
+    POWER,          // the power record
+    TUTORIAL_PROG,  // finished tutorial steps; may be empty
+    RUN_COUNTS,     // per-difficulty run counts; empty when none
 };
 inline constexpr size_t SAVE_LINE_COUNT = 15;
 
@@ -53,7 +53,9 @@ public:
     // The value of a line that holds what it should (a list, an object); null for a line that
     // is absent, empty or damaged. The per-difficulty run counts come back with each value's
     // text already parsed into its object.
-    const engine::Variant& value(SaveLine line) const { return values_[static_cast<size_t>(line) - 1]; }
+    const engine::Variant& value(SaveLine line) const {
+        return values_[static_cast<size_t>(line) - 1];
+    }
 
 private:
     std::array<engine::Variant, SAVE_LINE_COUNT> values_;
