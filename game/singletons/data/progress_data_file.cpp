@@ -95,7 +95,8 @@ std::string ProgressData::file_text() const {
 
 bool ProgressData::save(std::string_view path) {
     const std::string text = file_text();
-    const engine::Error err = engine().files().write_atomic(path, text);
+    const engine::Error err = path.empty() ? engine::Error::INVALID_PATH
+                                           : engine().files().write_atomic(path, text);
     if (err != engine::Error::OK) {
         engine().log().error(
             engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s",
@@ -182,7 +183,8 @@ void ProgressData::recover(SaveFileLines main) {
         return;
     }
     for (const Candidate& c : candidates) {
-        if (&c != pick && c.lines.verdict() != Verdict::MISSING) set_file_aside(c.path);
+        const bool unusable = c.lines.verdict() == Verdict::DAMAGED || c.lines.verdict() == Verdict::SHORT;
+        if (&c != pick && unusable) set_file_aside(c.path);
     }
     if (pick) {
         log.warn("The save file could not be used; loading its copy " + pick->path);
