@@ -82,6 +82,7 @@ void ProgressData::_ready() {
     add_unlocked_by_default();
     init_save_paths();
     if (auto* run = service<RunData>(*this)) run->reset();
+    saving_allowed_ = true;
     const auto* debug = service<DebugService>(*this);
     if (debug && debug->generate_full_unlocked_save_file) {
         unlock_all();

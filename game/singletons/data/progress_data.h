@@ -82,7 +82,8 @@ public:
     // Writes the whole state as fifteen lines to save.json; every fifth time also to
     // save_latest.json. A failed write changes nothing and is reported.
     void save();
-    // The same fifteen lines to `path`, outside the rotation.
+    // The same fifteen lines to `path` (the path of save.json counts toward the rotation);
+    // false when nothing was written.
     bool save(std::string_view path);
     // Loads the save file over the defaults; called once, at start-up.
     void load_game_file();
@@ -142,6 +143,9 @@ private:
     std::string save_latest_path_;
     std::string save_stable_path_;
     int saves_without_backup_ = 0;
+    // Off until the start-up is about to load the file: a save before it would write the
+    // defaults over the player's file.
+    bool saving_allowed_ = false;
 };
 
 }  // namespace game

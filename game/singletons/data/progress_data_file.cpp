@@ -94,6 +94,10 @@ std::string ProgressData::file_text() const {
 }
 
 bool ProgressData::save(std::string_view path) {
+    if (!saving_allowed_) {
+        engine().log().warn("The save file is not loaded yet: nothing saved");
+        return false;
+    }
     const std::string text = file_text();
     const engine::Error err = path.empty() ? engine::Error::INVALID_PATH
                                            : engine().files().write_atomic(path, text);
@@ -171,20 +175,22 @@ void ProgressData::recover(SaveFileLines main) {
         return;
     }
 
-    // A whole copy is better than save.json in its old, short form, which lacks the player.
-    const Candidate* pick = nullptr;
-    for (Verdict wanted : {Verdict::COMPLETE, Verdict::SHORT}) {
+    auto first_with = [&](Verdict verdict) -> const Candidate* {
         for (const Candidate& c : candidates) {
-            if (!pick && c.lines.verdict() == wanted) pick = &c;
+            if (c.lines.verdict() == verdict) return &c;
         }
-    }
+        return nullptr;
+    };
+    // A whole copy is better than save.json in its old, short form, which lacks the player.
+    const Candidate* pick = first_with(Verdict::COMPLETE);
+    if (!pick) pick = first_with(Verdict::SHORT);
     if (pick == &candidates[0]) {
         merge(pick->lines);  // save.json in its short form, with nothing better beside it
         return;
     }
     for (const Candidate& c : candidates) {
-        const bool unusable = c.lines.verdict() == Verdict::DAMAGED || c.lines.verdict() == Verdict::SHORT;
-        if (&c != pick && unusable) set_file_aside(c.path);
+        const Verdict v = c.lines.verdict();
+        if (&c != pick && (v == Verdict::DAMAGED || v == Verdict::SHORT)) set_file_aside(c.path);
     }
     if (pick) {
         log.warn("The save file could not be used; loading its copy " + pick->path);
