@@ -40,6 +40,7 @@ Engine::Engine(EngineOptions options)
       input_(log_),
       audio_(resources_, files_, log_),
       vibration_(log_),
+      gui_(display_, files_, log_),
       rng_(options_.seed.value_or(0)),
       second_rng_(options_.seed.value_or(0) ^ 0x9e3779b97f4a7c15ULL) {
     if (!options_.seed) {
@@ -52,6 +53,7 @@ Engine::Engine(EngineOptions options)
     tree_ = std::make_unique<SceneTree>(*this);
     tree_->set_physics_stepper(&physics_);
     input_.attach(tree_.get());
+    gui_.attach(tree_.get());
 }
 
 void Engine::load_project_settings() {
@@ -66,6 +68,7 @@ void Engine::load_project_settings() {
 }
 
 Engine::~Engine() {
+    gui_.attach(nullptr);
     tree_.reset();
     input_.attach(nullptr);
 }

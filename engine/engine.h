@@ -18,6 +18,7 @@
 #include "engine/platform/vibration.h"
 #include "engine/render/display.h"
 #include "engine/render/textures.h"
+#include "engine/ui/gui.h"
 
 namespace engine {
 
@@ -51,6 +52,8 @@ public:
     // Buses and sound players' backend: silent until `open_device`.
     Audio& audio() { return audio_; }
     Vibration& vibration() { return vibration_; }
+    // The interface: fonts, the default theme, input for controls.
+    Gui& gui() { return gui_; }
     // The shared generator, and a second one for services that draw apart from it.
     RandomNumberGenerator& rng() { return rng_; }
     RandomNumberGenerator& second_rng() { return second_rng_; }
@@ -85,6 +88,7 @@ private:
     PhysicsWorld physics_;
     Audio audio_;
     Vibration vibration_;
+    Gui gui_;
     RandomNumberGenerator rng_;
     RandomNumberGenerator second_rng_;
     double physics_accumulator_ = 0.0;

@@ -7,6 +7,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/render/gradient_texture.h"
 #include "engine/scene2d/sprite.h"
+#include "game/sample_panel.h"
 
 using namespace engine;
 
@@ -33,6 +34,9 @@ void PlaceholderScene::_ready() {
     joystick_->hide();
     joystick_->pressed.connect(joystick_, &VirtualJoystick::show);
     joystick_->released.connect(joystick_, &VirtualJoystick::hide);
+
+    auto* ui = add_child(std::make_unique<CanvasLayer>("Ui", 2));
+    panel_ = ui->add_child(std::make_unique<SamplePanel>());
 }
 
 void PlaceholderScene::_physics_process(double delta) {

@@ -6,10 +6,12 @@ namespace engine {
 class Sprite;
 class VirtualJoystick;
 }  // namespace engine
+class SamplePanel;
 
 // The scene shown until the game's own scenes exist: a robot on a gradient, driven by the
 // movement actions (arrow keys, a gamepad, or the on-screen joystick, which appears under a
-// finger on the lower half of the screen).
+// finger on the lower half of the screen), under a sample panel of the interface in the upper
+// half.
 class PlaceholderScene : public engine::Node2D {
 public:
     static constexpr double SPEED = 600.0;  // units a second
@@ -18,6 +20,7 @@ public:
     PlaceholderScene();
     engine::Sprite* robot() const { return robot_; }
     engine::VirtualJoystick* joystick() const { return joystick_; }
+    SamplePanel* panel() const { return panel_; }
 
 protected:
     void _ready() override;
@@ -26,4 +29,5 @@ protected:
 private:
     engine::Sprite* robot_ = nullptr;
     engine::VirtualJoystick* joystick_ = nullptr;
+    SamplePanel* panel_ = nullptr;
 };

@@ -166,6 +166,10 @@ Node* Node::get_node_or_null(std::string_view path) const {
             continue;
         }
         const Node* next = nullptr;
+        if (part.front() == '%') {
+            at = find_unique(at->get_scene_root(), part.substr(1));
+            continue;
+        }
         for (const auto& c : at->children_) {
             if (c->name_ == part) {
                 next = c.get();
@@ -175,6 +179,23 @@ Node* Node::get_node_or_null(std::string_view path) const {
         at = next;
     }
     return const_cast<Node*>(at);
+}
+
+Node* Node::get_scene_root() const {
+    const Node* at = this;
+    while (at->scene_file_path_.empty() && at->parent_) at = at->parent_;
+    return const_cast<Node*>(at);
+}
+
+Node* Node::find_unique(const Node* scene, std::string_view name) {
+    for (const auto& c : scene->children_) {
+        if (c->unique_name_ && c->name_ == name) return c.get();
+        // A nested scene's own nodes belong to it, not to this scene.
+        if (c->scene_file_path_.empty()) {
+            if (Node* found = find_unique(c.get(), name)) return found;
+        }
+    }
+    return nullptr;
 }
 
 Node* Node::get_node(std::string_view path) const {

@@ -68,6 +68,8 @@ public:
     bool is_ancestor_of(const Node* other) const;
 
     // "A/B", "../Sibling", "/root/App" or "." relative to this node; null when nothing is there.
+    // "%Name" (also as the first part of a longer path) is the scene-unique node of that name
+    // in this node's scene.
     Node* get_node_or_null(std::string_view path) const;
     // Like get_node_or_null, but a missing node is logged as an error.
     Node* get_node(std::string_view path) const;
@@ -81,6 +83,18 @@ public:
     T* find_child_as(std::string_view name) const {
         return dynamic_cast<T*>(find_child(name));
     }
+
+    // ---- scenes
+    // The registered path of the scene this node is the root of; empty for nodes that were not
+    // instanced as a scene. Nodes below a scene root belong to that scene.
+    const std::string& get_scene_file_path() const { return scene_file_path_; }
+    void set_scene_file_path(std::string path) { scene_file_path_ = std::move(path); }
+    // A scene-unique node is found by "%Name" from any node of its scene.
+    void set_unique_name_in_owner(bool unique) { unique_name_ = unique; }
+    bool is_unique_name_in_owner() const { return unique_name_; }
+    // The root of the scene this node belongs to: the nearest scene root above it (or the node
+    // itself, when it is one), else its topmost ancestor.
+    Node* get_scene_root() const;
 
     // ---- groups
     void add_to_group(std::string_view group);
@@ -156,6 +170,7 @@ private:
     friend class Routine;
 
     void add_child_node(std::unique_ptr<Node> child, int index);
+    static Node* find_unique(const Node* scene, std::string_view name);
     void propagate_enter(SceneTree* tree);
     void propagate_ready();
     void propagate_exit();
@@ -166,6 +181,7 @@ private:
     void kill_routines();
 
     std::string name_;
+    std::string scene_file_path_;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     SceneTree* tree_ = nullptr;
@@ -179,6 +195,7 @@ private:
     bool physics_process_internal_ = false;
     bool process_input_ = false;
     bool process_unhandled_input_ = false;
+    bool unique_name_ = false;
     bool ready_done_ = false;
     bool queued_free_ = false;
 };

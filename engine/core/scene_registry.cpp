@@ -6,6 +6,13 @@
 
 namespace engine {
 
+std::unique_ptr<Node> PackedScene::instance() const {
+    if (!factory_) return nullptr;
+    std::unique_ptr<Node> node = factory_();
+    if (node) node->set_scene_file_path(path_);
+    return node;
+}
+
 std::string SceneRegistry::normalize(std::string_view path) {
     constexpr std::string_view kScheme = "res://";
     if (path.substr(0, kScheme.size()) == kScheme) path.remove_prefix(kScheme.size());
@@ -16,7 +23,13 @@ std::string SceneRegistry::normalize(std::string_view path) {
             break;
         }
     }
-    return std::string(path);
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out.push_back(c);
+    }
+    return out;
 }
 
 void SceneRegistry::add(std::string_view path, Factory factory) {
@@ -28,9 +41,15 @@ bool SceneRegistry::has(std::string_view path) const {
 }
 
 std::unique_ptr<Node> SceneRegistry::instance(std::string_view path) const {
-    auto it = factories_.find(normalize(path));
+    auto scene = load(path);
+    return scene ? scene->instance() : nullptr;
+}
+
+std::shared_ptr<const PackedScene> SceneRegistry::load(std::string_view path) const {
+    std::string key = normalize(path);
+    auto it = factories_.find(key);
     if (it == factories_.end()) return nullptr;
-    return it->second();
+    return std::make_shared<PackedScene>(std::move(key), it->second);
 }
 
 std::vector<std::string> SceneRegistry::paths() const {

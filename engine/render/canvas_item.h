@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/math/color.h"
+#include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
 #include "engine/render/draw_list.h"
 
@@ -79,6 +80,13 @@ public:
     const DrawList& draw_list();
     const std::shared_ptr<Material>& get_material() const { return material_; }
     void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    // Whether the item clips, and to what: an item that clips is drawn, with every item below
+    // it, only inside `rect` (its own coordinates; the screen-aligned box around it when the
+    // item is turned). Items do not clip unless a subclass says so.
+    virtual bool get_clip_rect(Rect2& rect) const {
+        (void)rect;
+        return false;
+    }
 
 protected:
     // Records what the item draws, in its own coordinates.

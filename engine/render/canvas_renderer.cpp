@@ -27,6 +27,31 @@ SDL_FPoint to_sdl(Vector2 v) { return {static_cast<float>(v.x), static_cast<floa
 
 double axis_scale(const Transform2D& t) { return std::max(t.x.length(), t.y.length()); }
 
+// The screen-aligned box around `rect` seen through `t`.
+Rect2 screen_bounds(const Transform2D& t, const Rect2& rect) {
+    Vector2 p[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}),
+                    t.xform(rect.end()), t.xform({rect.position.x, rect.end().y})};
+    Vector2 lo = p[0], hi = p[0];
+    for (Vector2 v : p) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+    }
+    return {lo, hi - lo};
+}
+
+// Cuts a convex polygon to the side of a line where `side(point) >= 0` (side is affine).
+template <class F>
+void clip_polygon(std::vector<Vector2>& poly, F side) {
+    std::vector<Vector2> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Vector2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        double da = side(a), db = side(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(a + (b - a) * (da / (da - db)));
+    }
+    poly.swap(out);
+}
+
 }  // namespace
 
 // Triangles gathered for one SDL texture (or none) and sent in one call.
@@ -37,6 +62,8 @@ struct CanvasRenderer::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<int> scratch;
+    Rect2 clip;
+    bool clipped = false;
 
     void use(SDL_Texture* t) {
         if (t != texture) flush();
@@ -87,33 +114,45 @@ CanvasRenderer::CanvasRenderer(Textures& textures)
 CanvasRenderer::~CanvasRenderer() = default;
 
 void CanvasRenderer::walk(Node* node, int layer, const Transform2D& base, const Color& modulate,
-                          int z, bool chain) {
+                          int z, bool chain, const Rect2* clip) {
     if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(node)) {
         if (!canvas_layer->is_visible()) return;
         layer = canvas_layer->get_layer();
         Transform2D layer_base = canvas_layer->get_transform();
         for (size_t i = 0; i < node->get_child_count(); ++i)
-            walk(node->get_child(i), layer, layer_base, colors::WHITE, 0, false);
+            walk(node->get_child(i), layer, layer_base, colors::WHITE, 0, false, nullptr);
         return;
     }
     auto* item = dynamic_cast<CanvasItem*>(node);
     if (!item) {
         for (size_t i = 0; i < node->get_child_count(); ++i)
-            walk(node->get_child(i), layer, base, colors::WHITE, 0, false);
+            walk(node->get_child(i), layer, base, colors::WHITE, 0, false, nullptr);
         return;
     }
     if (!item->is_visible()) return;
     Color mod = (chain ? modulate : colors::WHITE) * item->get_modulate();
     int own_z = item->is_z_relative() ? (chain ? z : 0) + item->get_z_index() : item->get_z_index();
     own_z = std::clamp(own_z, CanvasItem::Z_MIN, CanvasItem::Z_MAX);
-    items_.push_back({item, layer, own_z, base * item->get_global_transform(), mod * item->get_self_modulate()});
+    const Transform2D screen = base * item->get_global_transform();
+    Rect2 local, own_clip;
+    if (item->get_clip_rect(local)) {
+        own_clip = screen_bounds(screen, local);
+        if (clip) own_clip = own_clip.intersection(*clip);
+        clip = &own_clip;
+    }
+    Item entry{item, layer, own_z, screen, mod * item->get_self_modulate(), {}, false};
+    if (clip) {
+        entry.clip = *clip;
+        entry.clipped = true;
+    }
+    items_.push_back(entry);
     for (size_t i = 0; i < node->get_child_count(); ++i)
-        walk(node->get_child(i), layer, base, mod, own_z, true);
+        walk(node->get_child(i), layer, base, mod, own_z, true, clip);
 }
 
 const std::vector<CanvasRenderer::Item>& CanvasRenderer::collect(Node* root, const Transform2D& world_to_screen) {
     items_.clear();
-    if (root) walk(root, 0, world_to_screen, colors::WHITE, 0, false);
+    if (root) walk(root, 0, world_to_screen, colors::WHITE, 0, false, nullptr);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
     });
@@ -127,8 +166,30 @@ void CanvasRenderer::render(Node* root, const Transform2D& world_to_screen, SDL_
     batch.target = target;
     batch.uploads = &uploads;
     batch.texture = nullptr;
-    for (const Item& item : items_) draw_item(item, batch);
+    batch.clipped = false;
+    for (const Item& item : items_) {
+        if (item.clipped && (item.clip.size.x <= 0 || item.clip.size.y <= 0)) continue;
+        set_clip(item, batch);
+        draw_item(item, batch);
+    }
     batch.flush();
+    if (batch.clipped) SDL_RenderSetClipRect(target, nullptr);
+}
+
+void CanvasRenderer::set_clip(const Item& item, Batch& batch) {
+    if (item.clipped == batch.clipped && (!item.clipped || item.clip == batch.clip)) return;
+    batch.flush();
+    batch.clipped = item.clipped;
+    batch.clip = item.clip;
+    if (!item.clipped) {
+        SDL_RenderSetClipRect(batch.target, nullptr);
+        return;
+    }
+    Vector2 a = item.clip.position, b = item.clip.end();
+    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
+    r.w = static_cast<int>(std::ceil(b.x)) - r.x;
+    r.h = static_cast<int>(std::ceil(b.y)) - r.y;
+    SDL_RenderSetClipRect(batch.target, &r);
 }
 
 void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
@@ -149,6 +210,39 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
         Vector2 p0 = rect.position, p1 = rect.end();
         batch.quad({t.xform(p0), t.xform({p1.x, p0.y}), t.xform(p1), t.xform({p0.x, p1.y})},
                    to_sdl(color), {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}});
+    };
+
+    // A bright band slanted across the picture, masked by its opaque shape: `offset` 0 puts
+    // its middle at the picture's middle, -0.7 and 0.7 just off either side.
+    auto shine = [&](const std::shared_ptr<Texture>& mask, const Transform2D& t, const Rect2& rect,
+                     const Rect2& src, double offset, double alpha) {
+        constexpr double kHalfWidth = 0.12, kSlant = 0.5, kPeak = 0.7;
+        if (!mask || alpha <= 0.0) return;
+        SDL_Texture* gpu = batch.uploads->get(mask, 0);
+        if (!gpu) return;
+        auto along = [](Vector2 p) { return (p.x + kSlant * p.y) / (1 + kSlant); };
+        const double middle = 0.5 + offset;
+        Vector2 ts = mask->size();
+        batch.use(gpu);
+        for (double edge : {-kHalfWidth, kHalfWidth}) {
+            // The unit square cut to the slab between the band's middle and one edge.
+            std::vector<Vector2> poly{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            double lo = std::min(middle, middle + edge), hi = std::max(middle, middle + edge);
+            clip_polygon(poly, [&](Vector2 p) { return along(p) - lo; });
+            clip_polygon(poly, [&](Vector2 p) { return hi - along(p); });
+            if (poly.size() < 3) continue;
+            int first = static_cast<int>(batch.vertices.size());
+            for (Vector2 p : poly) {
+                const double near = 1 - std::fabs(along(p) - middle) / kHalfWidth;
+                const double a = kPeak * alpha * std::clamp(near, 0.0, 1.0);
+                Vector2 at = rect.position + Vector2{p.x * rect.size.x, p.y * rect.size.y};
+                Vector2 uv{(src.position.x + p.x * src.size.x) / ts.x,
+                           (src.position.y + p.y * src.size.y) / ts.y};
+                batch.vertex(t.xform(at), to_sdl(Color(1, 1, 1, a)), uv);
+            }
+            for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i)
+                batch.indices.insert(batch.indices.end(), {first, first + i, first + i + 1});
+        }
     };
 
     for (const DrawCommand& cmd : list.commands()) {
@@ -220,11 +314,19 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
                 }
                 double scale = std::max(t.x.length() * std::fabs(cmd.rect.size.x / cmd.source.size.x),
                                         t.y.length() * std::fabs(cmd.rect.size.y / cmd.source.size.y));
-                textured(tex, tex->detail_for_scale(scale), t, cmd.rect, cmd.source, color);
+                if (material && material->get_number("grayscale") > 0.0) {
+                    textured(textures_.gray_of(tex), 0, t, cmd.rect, cmd.source, color);
+                } else {
+                    textured(tex, tex->detail_for_scale(scale), t, cmd.rect, cmd.source, color);
+                }
                 double flash = material ? material->get_number("flash_modifier") : 0.0;
                 if (flash > 0.0) {
                     textured(textures_.flash_of(tex), 0, t, cmd.rect, cmd.source,
                              Color(1, 1, 1, std::min(flash, 1.0) * color.a));
+                }
+                if (material && material->has_param("effect_offset")) {
+                    shine(textures_.flash_of(tex), t, cmd.rect, cmd.source,
+                          material->get_number("effect_offset"), color.a);
                 }
                 break;
             }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
 
 struct SDL_Renderer;
@@ -27,6 +28,8 @@ public:
         int z = 0;
         Transform2D screen;  // item coordinates to logical screen coordinates
         Color color;         // the chain's modulate times the item's self-modulate
+        Rect2 clip;          // where the item may draw, in logical screen coordinates
+        bool clipped = false;
     };
 
     explicit CanvasRenderer(Textures& textures);
@@ -41,7 +44,9 @@ public:
 
 private:
     struct Batch;
-    void walk(Node* node, int layer, const Transform2D& base, const Color& modulate, int z, bool chain);
+    void walk(Node* node, int layer, const Transform2D& base, const Color& modulate, int z,
+              bool chain, const Rect2* clip);
+    void set_clip(const Item& item, Batch& batch);
     void draw_item(const Item& item, Batch& batch);
 
     Textures& textures_;

@@ -127,6 +127,8 @@ Error Display::save_screenshot(SceneTree& tree, std::string_view path) {
 }
 
 void Display::set_cursor_image(const std::shared_ptr<Texture>& texture, Vector2 hot_spot) {
+    cursor_image_ = texture;
+    cursor_hot_spot_ = hot_spot;
     if (!window_) return;
     SDL_Cursor* made = nullptr;
     if (texture && texture->surface()) {

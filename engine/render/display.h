@@ -75,6 +75,8 @@ public:
     // ---- the mouse cursor and the window's mode (remembered headless)
     // A picture for the cursor with its hot spot in pixels; null goes back to the system's.
     void set_cursor_image(const std::shared_ptr<Texture>& texture, Vector2 hot_spot);
+    const std::shared_ptr<Texture>& cursor_image() const { return cursor_image_; }
+    Vector2 cursor_hot_spot() const { return cursor_hot_spot_; }
     void set_cursor_visible(bool visible);
     bool is_cursor_visible() const { return cursor_visible_; }
     // Puts the mouse at a logical screen position.
@@ -94,6 +96,8 @@ private:
     Transform2D canvas_transform_;
     Handle<Camera2D> camera_;
     SDL_Cursor* cursor_ = nullptr;
+    std::shared_ptr<Texture> cursor_image_;
+    Vector2 cursor_hot_spot_;
     Vector2 warp_position_;
     uint64_t frames_ = 0;
     bool cursor_visible_ = true;

@@ -18,6 +18,10 @@ namespace engine {
 //                                     opacity (1: drawn fully white);
 //   "outline_color" (colour): a ring of that colour around the pictures' opaque shape,
 //                             "outline_width" (number, default 4) pixels wide;
+//   "grayscale" (number): above 0, the item's pictures are drawn in shades of grey;
+//   "effect_offset" (number): a shine, a bright band slanted across the pictures, masked by
+//                             their shape: 0 puts it in the middle, -0.7 and 0.7 just off the
+//                             left and right edges (sweep it from one to the other);
 //   "multiplier" (number): read by the Vignette node, how far its clear middle reaches.
 // A material is shared by every item that holds it, like any resource; give each item its own
 // where one item alone is to flash.

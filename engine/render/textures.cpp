@@ -36,6 +36,22 @@ SDL_Surface* make_flash(const SDL_Surface* src) {
     return out;
 }
 
+SDL_Surface* make_gray(const SDL_Surface* src) {
+    SDL_Surface* out = new_rgba_surface(src->w, src->h);
+    if (!out) return nullptr;
+    for (int y = 0; y < src->h; ++y) {
+        for (int x = 0; x < src->w; ++x) {
+            const uint8_t* s = static_cast<const uint8_t*>(src->pixels) +
+                               static_cast<ptrdiff_t>(y) * src->pitch + static_cast<ptrdiff_t>(x) * 4;
+            uint8_t* p = pixel_at(out, x, y);
+            const int luma = (299 * s[0] + 587 * s[1] + 114 * s[2]) / 1000;
+            p[0] = p[1] = p[2] = static_cast<uint8_t>(luma);
+            p[3] = s[3];
+        }
+    }
+    return out;
+}
+
 SDL_Surface* make_outline(const SDL_Surface* src, int width) {
     SDL_Surface* out = new_rgba_surface(src->w + 2 * width, src->h + 2 * width);
     if (!out) return nullptr;
@@ -115,8 +131,9 @@ std::shared_ptr<Texture> Textures::derive(const std::shared_ptr<Texture>& source
     Key key{source->id(), kind, param};
     auto it = derived_.find(key);
     if (it != derived_.end() && it->second.version == source->version()) return it->second.texture;
-    SDL_Surface* made = kind == Kind::FLASH ? make_flash(source->surface())
-                                            : make_outline(source->surface(), param);
+    SDL_Surface* made = kind == Kind::FLASH  ? make_flash(source->surface())
+                        : kind == Kind::GRAY ? make_gray(source->surface())
+                                             : make_outline(source->surface(), param);
     Derived d{source, source->version(), Texture::from_surface(made)};
     auto texture = d.texture;
     derived_[key] = std::move(d);
@@ -125,6 +142,10 @@ std::shared_ptr<Texture> Textures::derive(const std::shared_ptr<Texture>& source
 
 std::shared_ptr<Texture> Textures::flash_of(const std::shared_ptr<Texture>& source) {
     return derive(source, Kind::FLASH, 0);
+}
+
+std::shared_ptr<Texture> Textures::gray_of(const std::shared_ptr<Texture>& source) {
+    return derive(source, Kind::GRAY, 0);
 }
 
 std::shared_ptr<Texture> Textures::outline_of(const std::shared_ptr<Texture>& source, int width) {

@@ -30,6 +30,8 @@ public:
 
     // The picture's opaque shape in white, alpha kept: drawn over it for "flash_modifier".
     std::shared_ptr<Texture> flash_of(const std::shared_ptr<Texture>& source);
+    // The picture in shades of grey, alpha kept: drawn in its place for "grayscale".
+    std::shared_ptr<Texture> gray_of(const std::shared_ptr<Texture>& source);
     // A white ring `width` pixels wide around the picture's opaque shape, on a picture `width`
     // larger on every side: drawn under it, tinted, for "outline_color".
     std::shared_ptr<Texture> outline_of(const std::shared_ptr<Texture>& source, int width);
@@ -42,7 +44,7 @@ public:
     size_t derived_count() const { return derived_.size(); }
 
 private:
-    enum class Kind { FLASH, OUTLINE };
+    enum class Kind { FLASH, OUTLINE, GRAY };
     struct Derived {
         std::weak_ptr<Texture> source;
         uint64_t version = 0;

@@ -7,6 +7,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -24,7 +25,7 @@
 
 namespace game {
 
-GameRoot::GameRoot(engine::Engine& engine) : engine_(engine) {
+GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : engine_(engine) {
     register_content_types(engine.resources());
     register_projectile_scenes(engine.scenes());
     if (engine.translation().load_csv(engine.files(), TRANSLATIONS_PATH) != engine::Error::OK) {
@@ -35,10 +36,12 @@ GameRoot::GameRoot(engine::Engine& engine) : engine_(engine) {
     // Each service may use, while it starts, only those added before it. The save service
     // resets the run state, so everything a reset reaches comes first; App comes after the
     // save service, and the services that read App's tables after App.
-    tree.add_service(std::make_unique<DebugService>());
+    DebugService* debug = tree.add_service(std::make_unique<DebugService>());
+    if (set_switches) set_switches(*debug);
     tree.add_service(std::make_unique<MenuData>());
     tree.add_service(std::make_unique<InputService>());
     tree.add_service(std::make_unique<PlayerData>());
+    tree.add_service(std::make_unique<CustomData>());
     tree.add_service(std::make_unique<OtherData>());
     tree.add_service(std::make_unique<ItemService>());
     tree.add_service(std::make_unique<WeaponService>());

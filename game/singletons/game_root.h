@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
 #include "game/singletons/service_access.h"
 
 namespace game {
+
+class DebugService;
 
 // Builds the game's global services into an engine's scene tree, in their start-up order, after
 // loading the content types and the translation table. The tree owns the services for its
@@ -14,8 +17,10 @@ namespace game {
 class GameRoot {
 public:
     static constexpr const char* TRANSLATIONS_PATH = "res://translations/texts.csv";
+    // Sets developer switches before any other service starts (development and tests).
+    using SetSwitches = std::function<void(DebugService&)>;
 
-    explicit GameRoot(engine::Engine& engine);
+    explicit GameRoot(engine::Engine& engine, const SetSwitches& set_switches = {});
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
 

@@ -1,6 +1,8 @@
 #include "game/singletons/data/player_data.h"
 
 #include "engine/core/number_format.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/service_access.h"
 
 namespace game {
 
@@ -12,6 +14,10 @@ std::shared_ptr<CharacterGrow> PlayerData::getCharacterGrow(double id, bool crea
         return fresh;
     }
     return player_.characterGrows.get_or_add(key);
+}
+
+void PlayerData::save() {
+    if (auto* progress = service<ProgressData>(*this)) progress->save();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/variant.h"
 #include "game/singletons/data/keyed_records.h"
 
 namespace game {
@@ -13,6 +14,10 @@ struct CharacterGrow {
     int64_t quality = 0;      // 0 while locked, then 1 to 5
     int64_t pieces = 0;
     int64_t unlock_nums = 0;  // rewarded ads counted toward an ad unlock
+
+    engine::Dictionary serialize() const;
+    // "exper" and "level" are taken when not null, the others when present.
+    void deserialize_and_merge(const engine::Dictionary& stored);
 };
 
 // The player's meta progress: currencies, counters and one growth record per character
@@ -38,6 +43,12 @@ struct PlayerInfo {
     int64_t challenge_reward_count = 0;
     int64_t character_gold_upgrade_count = 0;
     KeyedRecords<CharacterGrow> characterGrows;
+
+    // Every field under its own name, in the order the save file keeps them.
+    engine::Dictionary serialize() const;
+    // Takes the stored fields; a missing one keeps its current value. A stored
+    // "characterGrows" replaces the growth records with new ones made from it.
+    void deserialize_and_merge(const engine::Dictionary& stored);
 };
 
 }  // namespace game

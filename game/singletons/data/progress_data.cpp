@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/singletons/challenge_service.h"
+#include "game/singletons/debug_service.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
@@ -35,16 +37,35 @@ engine::Dictionary default_settings() {
     };
 }
 
-void add_once(std::vector<std::string>& list, const std::string& id) {
+template <class T>
+void add_once(std::vector<T>& list, const T& id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
+// Appends the id of every entry (every one marked unlocked by default, with `defaults_only`).
 template <class T, class IdOf>
-void add_defaults(std::vector<std::string>& list, const std::vector<std::shared_ptr<T>>& entries,
-                  IdOf id_of) {
+void add_ids(std::vector<std::string>& list, const std::vector<std::shared_ptr<T>>& entries,
+             IdOf id_of, bool defaults_only) {
     for (const auto& entry : entries) {
-        if (entry->unlocked_by_default) add_once(list, id_of(*entry));
+        if (!defaults_only || entry->unlocked_by_default) add_once(list, id_of(*entry));
     }
+}
+
+std::string my_id_of(const ItemParentData& e) {
+    return e.my_id;
+}
+std::string weapon_id_of(const WeaponData& w) {
+    return w.weapon_id;
+}
+std::string upgrade_id_of(const UpgradeData& u) {
+    return u.upgrade_id;
+}
+
+std::vector<std::string> character_ids(const ItemService* items) {
+    std::vector<std::string> ids;
+    if (!items) return ids;
+    for (const auto& character : items->characters) ids.push_back(character->my_id);
+    return ids;
 }
 
 }  // namespace
@@ -52,32 +73,101 @@ void add_defaults(std::vector<std::string>& list, const std::vector<std::shared_
 ProgressData::ProgressData()
     : engine::Node("ProgressData"),
       settings(default_settings()),
-      data{{"enemies_killed", 0}, {"materials_collected", 0}, {"trees_killed", 0}} {}
+      data{{"enemies_killed", 0}, {"materials_collected", 0}, {"trees_killed", 0}},
+      current_run_state{{"has_run_state", false}} {}
 
 void ProgressData::_ready() {
+    // The engine seeded the random generators when it was made (from the clock, or from the
+    // seed a test gives).
     add_unlocked_by_default();
+    init_save_paths();
     if (auto* run = service<RunData>(*this)) run->reset();
+    saving_allowed_ = true;
+    const auto* debug = service<DebugService>(*this);
+    if (debug && debug->generate_full_unlocked_save_file) {
+        unlock_all();
+        save();
+    } else {
+        load_game_file();
+    }
     apply_settings();
 }
 
+std::vector<int64_t> ProgressData::default_zone_ids() const {
+    // The zones are resources of the zone service, which comes with the arena; until it lists
+    // them, no zone is unlocked by default.
+    return {};
+}
+
 void ProgressData::add_unlocked_by_default() {
-    auto* items = service<ItemService>(*this);
+    for (int64_t zone : default_zone_ids()) add_once(zones_unlocked, zone);
+    const auto* items = service<ItemService>(*this);
+    difficulties_unlocked = build_difficulty_records(character_ids(items), default_zone_ids());
     if (!items) return;
-    auto by_my_id = [](const ItemParentData& e) { return e.my_id; };
-    add_defaults(items_unlocked, items->items, by_my_id);
-    add_defaults(characters_unlocked, items->characters, by_my_id);
-    add_defaults(consumables_unlocked, items->consumables, by_my_id);
-    add_defaults(weapons_unlocked, items->weapons, [](const WeaponData& w) { return w.weapon_id; });
-    add_defaults(upgrades_unlocked, items->upgrades, [](const UpgradeData& u) { return u.upgrade_id; });
+    add_ids(items_unlocked, items->items, my_id_of, true);
+    add_ids(characters_unlocked, items->characters, my_id_of, true);
+    add_ids(consumables_unlocked, items->consumables, my_id_of, true);
+    add_ids(weapons_unlocked, items->weapons, weapon_id_of, true);
+    add_ids(upgrades_unlocked, items->upgrades, upgrade_id_of, true);
+}
+
+void ProgressData::unlock_all() {
+    const auto* items = service<ItemService>(*this);
+    if (items) {
+        add_ids(items_unlocked, items->items, my_id_of, false);
+        add_ids(characters_unlocked, items->characters, my_id_of, false);
+        add_ids(weapons_unlocked, items->weapons, weapon_id_of, false);
+        add_ids(upgrades_unlocked, items->upgrades, upgrade_id_of, false);
+    }
+    difficulties_unlocked =
+        build_difficulty_records(character_ids(items), default_zone_ids(), MAX_DIFFICULTY);
+    if (const auto* challenges = service<ChallengeService>(*this))
+        challenges->complete_all_challenges();
 }
 
 void ProgressData::apply_settings() {
+    const engine::Variant* volume = settings.find("volume");
+    if (volume && volume->is_dictionary()) {
+        const std::pair<std::string_view, std::string_view> buses[] = {
+            {"Master", "master"}, {"Sound", "sound"}, {"Music", "music"}};
+        for (const auto& [bus, key] : buses) {
+            const engine::Variant level = volume->get(key);
+            // Linear, from 0 to 1; the bus turns it into decibels, and 0 mutes it.
+            if (level.is_number()) engine().audio().set_bus_volume_linear(bus, level.to_real());
+        }
+    }
     engine().translation().set_locale(settings.get("language").to_string());
     if (auto* run = service<RunData>(*this)) run->reset_background();
 }
 
+void ProgressData::update_mouse_cursor(bool in_menus) {
+    const bool aiming = settings.get("manual_aim").to_bool() && !in_menus;
+    engine::Engine& eng = engine();
+    if (aiming) {
+        eng.display().set_cursor_image(eng.textures().load(MANUAL_CURSOR), engine::Vector2(35, 35));
+    } else {
+        eng.display().set_cursor_image(eng.textures().load(NORMAL_CURSOR), engine::Vector2(3, 3));
+    }
+}
+
 void ProgressData::add_data(std::string_view key) {
     data.set(key, data.get(key).to_int() + 1);
+}
+
+void ProgressData::save_tutorial(int64_t tutorial_type) {
+    if (has_tutorial(tutorial_type)) return;
+    tutorial_prog.push_back(tutorial_type);
+    save();
+}
+
+void ProgressData::clear_tutorial() {
+    tutorial_prog.clear();
+    save();
+}
+
+bool ProgressData::has_tutorial(int64_t tutorial_type) const {
+    return std::find(tutorial_prog.begin(), tutorial_prog.end(), tutorial_type) !=
+           tutorial_prog.end();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,25 +10,49 @@
 
 #include "engine/core/node.h"
 #include "engine/core/variant.h"
+#include "game/singletons/data/character_difficulty_info.h"
+#include "game/singletons/data/diffcult_info.h"
+#include "game/singletons/data/keyed_records.h"
 
 namespace game {
 
-// The player's unlocks, settings and lifetime counters, in memory. At start-up it lists what
-// the catalogue unlocks by default, resets the run state and applies the settings.
+class SaveFileLines;
+
+// The save service: owns the save file user/save.json in the player's data folder, fifteen
+// lines of JSON holding the unlock lists, the difficulty records, the settings, the lifetime
+// counters, the run-state snapshot, the player and power records of PlayerData, the finished
+// tutorial steps and the per-difficulty run counts. Two copies stay beside it: save_stable.json
+// (written at each launch from what was loaded) and save_latest.json (also rewritten at every
+// fifth save). When save.json cannot be used the load falls back to the copies; a file that
+// could not be used is set aside, never written over. Every write replaces its file whole.
+//
+// At start-up it lists what the catalogue unlocks by default, resets the run state, loads the
+// file over the defaults and applies the settings; it must start before App.
 class ProgressData : public engine::Node {
 public:
+    static constexpr int MAX_SAVES_WITHOUT_BACKUP = 5;
+    static constexpr int64_t MAX_DIFFICULTY = 5;
+    static constexpr std::string_view MANUAL_CURSOR = "res://ui/manual_cursor.svg";
+    static constexpr std::string_view NORMAL_CURSOR = "res://ui/custom_cursor.svg";
+
     ProgressData();
 
-    // Ids in the order they were added: items and consumables by `my_id`, weapons by
-    // `weapon_id`, upgrades by `upgrade_id` (one id opens every tier).
+    // ---- unlocks, in the order they were added
+    std::vector<int64_t> zones_unlocked;  // zone ids
+    // Items and consumables by `my_id`, weapons by `weapon_id`, upgrades by `upgrade_id` (one id
+    // opens every tier).
     std::vector<std::string> characters_unlocked;
     std::vector<std::string> upgrades_unlocked;
     std::vector<std::string> consumables_unlocked;
     std::vector<std::string> weapons_unlocked;
     std::vector<std::string> items_unlocked;
     std::vector<std::string> challenges_completed;
+    // One record per character, each with a record per default zone.
+    DifficultyRecords difficulties_unlocked;
 
-    // Settings with their defaults ("enemy_scaling", "language", "manual_aim", ...).
+    // ---- settings and counters
+    // Settings with their defaults ("volume", "language", "enemy_scaling", ...); keys a stored
+    // file adds are kept and written back.
     engine::Dictionary settings;
     // Lifetime counters: "enemies_killed", "materials_collected", "trees_killed".
     engine::Dictionary data;
@@ -37,15 +63,89 @@ public:
         {"spanish", "es"}, {"brazilian", "pt"}, {"german", "de"},
     }};
 
-    // Appends every catalogue entry marked unlocked by default to its list, each id once.
+    // ---- the run in progress and the tutorial
+    // The run-state snapshot; {"has_run_state": false} when no run is saved.
+    engine::Dictionary current_run_state;
+    std::vector<int64_t> tutorial_prog;  // finished in-run tutorial steps
+    // Runs ended per difficulty value, under the value's text ("0").
+    KeyedRecords<DiffcultInfo> difficultie_info;
+
+    // ---- the file
+    static std::string get_user_id() { return "user"; }
+    // The three files; empty when the save folder could not be made.
+    const std::string& save_path() const { return save_path_; }
+    const std::string& save_latest_path() const { return save_latest_path_; }
+    const std::string& save_stable_path() const { return save_stable_path_; }
+    // Saves of save.json since save_latest.json was last rewritten by the rotation.
+    int saves_without_backup() const { return saves_without_backup_; }
+
+    // Writes the whole state as fifteen lines to save.json; every fifth time also to
+    // save_latest.json. A failed write changes nothing and is reported.
+    void save();
+    // The same fifteen lines to `path` (the path of save.json counts toward the rotation);
+    // false when nothing was written.
+    bool save(std::string_view path);
+    // Loads the save file over the defaults; called once, at start-up.
+    void load_game_file();
+
+    // The stored form of the run-state snapshot (line 11), and back.
+    engine::Dictionary serialize_run_state() const;
+    engine::Dictionary deserialize_run_state(const engine::Dictionary& stored) const;
+
+    // ---- unlocks and settings
+    // Appends every catalogue entry and zone marked unlocked by default, each id once, and
+    // builds the default difficulty records.
     void add_unlocked_by_default();
-    // Sets the translation locale and resets the run's background.
+    // Developer unlock: every item, character, weapon and upgrade; every default zone selectable
+    // up to MAX_DIFFICULTY; every challenge completed.
+    void unlock_all();
+    // The bus volumes, the locale and the run's first background.
     void apply_settings();
+    void set_font_size(double value) { settings.set("font_size", value); }
+    // The aiming cursor while manual aim is on outside the menus, else the normal one.
+    void update_mouse_cursor(bool in_menus = false);
     // Adds one to a lifetime counter; kept until the next save.
     void add_data(std::string_view key);
 
+    // ---- tutorial steps
+    void save_tutorial(int64_t tutorial_type);  // records a new step and saves
+    void clear_tutorial();
+    bool has_tutorial(int64_t tutorial_type) const;
+
+    // ---- difficulty records
+    // The zone record of a character and zone; null when either has no record.
+    std::shared_ptr<ZoneDifficultyInfo> get_character_difficulty_info(std::string_view character_id,
+                                                                      int64_t zone_id) const;
+    // How scores compare now (the setting "endless_score_storing") and the run they report to.
+    ScoreRules score_rules();
+    // The run counts of a difficulty value, made at zero when missing (not saved).
+    DiffcultInfo& get_diffcult_info(double diffcult);
+    void add_end_game_times(double diffcult);  // one more run ended; saves
+    void try_set_game_lifetime(double diffcult, int64_t lifetime);  // a longer one; saves
+    int64_t try_get_game_lifetime(double diffcult) { return get_diffcult_info(diffcult).lifetime; }
+
 protected:
     void _ready() override;
+
+private:
+    // The zones of the zone service that are unlocked by default, by id, in its order.
+    std::vector<int64_t> default_zone_ids() const;
+    void init_save_paths();
+    std::string file_text() const;
+    // Puts the lines of a file that were read whole over the state in memory.
+    void merge(const SaveFileLines& file);
+    // The state to load when save.json cannot be used: the first usable copy, else the lines
+    // that can still be read; the files passed over are set aside.
+    void recover(SaveFileLines main);
+    void set_file_aside(const std::string& path);
+
+    std::string save_path_;
+    std::string save_latest_path_;
+    std::string save_stable_path_;
+    int saves_without_backup_ = 0;
+    // Off until the start-up is about to load the file: a save before it would write the
+    // defaults over the player's file.
+    bool saving_allowed_ = false;
 };
 
 }  // namespace game

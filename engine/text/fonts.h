@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class FileSystem;
+class Font;
+class FontFace;
+class Log;
+
+// Font files found at run time and opened size by size. A file named by its file name is
+// looked for in res://fonts, then in the folder of the KELB_FONT_DIR setting, then in the
+// standard font folders (the "fonts" folders of the XDG data folders, and ~/.fonts), searched
+// below. A font with files that cannot be found is reported in one line; when none of its
+// files is found, its text is measured as empty and draws nothing. The Gui owns one.
+class Fonts {
+  public:
+    Fonts(const FileSystem& files, Log& log);
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // The faces of `font` at `size` pixels, in the font's order, for the letters (outline 0) or
+    // for an outline of that width; the files that were not found are left out.
+    const std::vector<FontFace*>& faces(const Font& font, int size, int outline = 0);
+    // The full path of a font file, empty when it is not found.
+    std::string find_file(std::string_view name);
+
+  private:
+    FontFace* face(const std::string& path, int size, int outline);
+    void build_index();
+
+    const FileSystem& files_;
+    Log& log_;
+    bool ttf_ready_ = false;
+    bool ttf_failed_ = false;
+    std::unordered_map<std::string, std::string> found_;  // name -> path, "" when missing
+    std::optional<std::unordered_map<std::string, std::filesystem::path>>
+        index_;  // file name -> path
+    std::map<std::tuple<std::string, int, int>, std::unique_ptr<FontFace>> faces_;
+    std::map<std::tuple<std::string, int, int>, std::vector<FontFace*>> sets_;
+    std::unordered_set<std::string> reported_;  // fonts with missing files, told once
+};
+
+}  // namespace engine

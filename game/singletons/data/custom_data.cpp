@@ -1,0 +1,29 @@
+#include "game/singletons/data/custom_data.h"
+
+#include "engine/engine.h"
+
+namespace game {
+
+void CustomData::_ready() {
+    CustomDataIntValue* counters[] = {
+        &accumulated_ad_rewards,
+        &completed_daily_tasks,
+        &partrol_counter,
+        &partrol_timestamp,
+        &autocombine_offers_count,
+        &revives_count,
+        &gatcha_counter,
+        &gatcha_keys_count,
+        &gatcha_timestamp,
+        &gatcha_active_tab_index,
+        &gatcha_ad_view_available,
+        &gatcha_offer_viewed,
+        &gatcha_offer_received,
+        &start_reward_gained,
+        &currency_shop_chest_offer_available,
+        &currency_shop_free_chest_available,
+    };
+    for (CustomDataIntValue* counter : counters) counter->init(engine().files(), engine().log());
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/variant.h"
+
+namespace game {
+
+// The player's power (the energy a run costs) and the counters of buying it back.
+struct PowerInfo {
+    int64_t power = 0;
+    int64_t power_recover_timestamp = 0;
+    int64_t ad_recover_count = 0;
+    int64_t diamond_buy_count = 0;
+    int64_t last_ad_diamond_timestamp = 0;
+    bool inited = false;
+
+    engine::Dictionary serialize() const;
+    // Takes every stored field; a missing one keeps its current value.
+    void deserialize_and_merge(const engine::Dictionary& stored);
+};
+
+}  // namespace game

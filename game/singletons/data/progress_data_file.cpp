@@ -1,0 +1,255 @@
+// The save file: its fifteen lines, writing with the rotation of save_latest.json, and loading
+// with the fall-back to the copies.
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/engine.h"
+#include "engine/io/json.h"
+#include "game/singletons/data/line_file.h"
+#include "game/singletons/data/player_data.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/data/save_file.h"
+#include "game/singletons/debug_service.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/utils.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+engine::Array to_array(const std::vector<T>& list) {
+    return engine::Array(list.begin(), list.end());
+}
+
+// Appends each stored id that the list does not hold yet, in stored order; elements of another
+// kind are skipped.
+void append_without_duplicates(std::vector<std::string>& list, const engine::Variant& stored) {
+    for (const engine::Variant& v : stored.as_array()) {
+        if (v.is_string() && std::find(list.begin(), list.end(), v.as_string()) == list.end()) {
+            list.push_back(v.as_string());
+        }
+    }
+}
+
+// The same for whole numbers (a stored real equals the same whole number).
+void append_without_duplicates(std::vector<int64_t>& list, const engine::Variant& stored) {
+    for (const engine::Variant& v : stored.as_array()) {
+        if (!v.is_number()) continue;
+        const int64_t n = v.to_int();
+        if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
+    }
+}
+
+}  // namespace
+
+void ProgressData::init_save_paths() {
+    const std::string dir = "user://" + get_user_id();
+    const engine::Error err = engine().files().make_dir_recursive(dir);
+    if (err != engine::Error::OK) {
+        engine().log().error(engine::vformat("Could not create the directory %s. Error code: %s",
+                                             {dir, engine::error_code(err)}));
+        return;
+    }
+    save_path_ = dir + "/save.json";
+    save_latest_path_ = dir + "/save_latest.json";
+    save_stable_path_ = dir + "/save_stable.json";
+    engine().log().print("SAVE_PATH : " + save_path_);
+}
+
+// ---- writing --------------------------------------------------------------------------------
+
+std::string ProgressData::file_text() const {
+    std::string text;
+    LineFile::append(text, to_array(zones_unlocked));
+    LineFile::append(text, to_array(characters_unlocked));
+    LineFile::append(text, to_array(upgrades_unlocked));
+    LineFile::append(text, to_array(consumables_unlocked));
+    LineFile::append(text, to_array(weapons_unlocked));
+    LineFile::append(text, to_array(items_unlocked));
+    LineFile::append(text, to_array(challenges_completed));
+    engine::Array difficulties;
+    for (const auto& character : difficulties_unlocked)
+        difficulties.emplace_back(character->serialize());
+    LineFile::append(text, difficulties);
+    LineFile::append(text, settings);
+    LineFile::append(text, data);
+    LineFile::append(text, serialize_run_state());
+    const auto* players = service<PlayerData>(*this);
+    LineFile::append(text, players ? players->getPlayer().serialize() : PlayerInfo().serialize());
+    LineFile::append(text,
+                     players ? players->get_power_info().serialize() : PowerInfo().serialize());
+    LineFile::append(text, to_array(tutorial_prog));
+    if (difficultie_info.size() == 0) {
+        LineFile::append_empty(text);
+    } else {
+        // Each record is written as the JSON text of its object.
+        engine::Dictionary counts;
+        for (const auto& [key, record] : difficultie_info) {
+            counts.set(key, engine::json::stringify(record->serialize()));
+        }
+        LineFile::append(text, counts);
+    }
+    return text;
+}
+
+bool ProgressData::save(std::string_view path) {
+    if (!saving_allowed_) {
+        engine().log().warn("The save file is not loaded yet: nothing saved");
+        return false;
+    }
+    const std::string text = file_text();
+    const engine::Error err = path.empty() ? engine::Error::INVALID_PATH
+                                           : engine().files().write_atomic(path, text);
+    if (err != engine::Error::OK) {
+        engine().log().error(
+            engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s",
+                            {path, engine::error_code(err)}));
+        return false;
+    }
+    if (path != save_path_ || save_path_.empty()) return true;
+    if (++saves_without_backup_ >= MAX_SAVES_WITHOUT_BACKUP) {
+        if (engine().files().write_atomic(save_latest_path_, text) != engine::Error::OK) {
+            engine().log().error("Could not write the copy " + save_latest_path_);
+        }
+        saves_without_backup_ = 0;
+    }
+    return true;
+}
+
+void ProgressData::save() {
+    save(save_path_);
+}
+
+// ---- the run-state snapshot -----------------------------------------------------------------
+
+engine::Dictionary ProgressData::serialize_run_state() const {
+    // The snapshot is stored as it stands until it holds the run's resources, which are then
+    // written by their ids.
+    return current_run_state;
+}
+
+engine::Dictionary ProgressData::deserialize_run_state(const engine::Dictionary& stored) const {
+    return stored;
+}
+
+// ---- loading --------------------------------------------------------------------------------
+
+void ProgressData::load_game_file() {
+    engine::Log& log = engine().log();
+    log.print("load save file: " + save_path_);
+    const auto* debug = service<DebugService>(*this);
+    if (debug && debug->reinitialize_save) {
+        log.print("No save loaded, create new.");
+        save();
+        return;
+    }
+    SaveFileLines main = SaveFileLines::read(engine().files(), save_path_);
+    if (main.verdict() != SaveFileLines::Verdict::COMPLETE) {
+        recover(std::move(main));
+        return;
+    }
+    merge(main);
+    // The copies hold the whole state that was loaded, the tutorial steps and run counts too.
+    save(save_stable_path_);
+    save(save_latest_path_);
+}
+
+void ProgressData::recover(SaveFileLines main) {
+    using Verdict = SaveFileLines::Verdict;
+    engine::Log& log = engine().log();
+    const engine::FileSystem& files = engine().files();
+    struct Candidate {
+        const std::string& path;
+        SaveFileLines lines;
+    };
+    Candidate candidates[] = {{save_path_, std::move(main)},
+                              {save_latest_path_, SaveFileLines::read(files, save_latest_path_)},
+                              {save_stable_path_, SaveFileLines::read(files, save_stable_path_)}};
+    const bool none =
+        std::all_of(std::begin(candidates), std::end(candidates),
+                    [](const Candidate& c) { return c.lines.verdict() == Verdict::MISSING; });
+    if (none) {
+        log.print("No save loaded, create new.");
+        save();
+        return;
+    }
+
+    auto first_with = [&](Verdict verdict) -> const Candidate* {
+        for (const Candidate& c : candidates) {
+            if (c.lines.verdict() == verdict) return &c;
+        }
+        return nullptr;
+    };
+    // A whole copy is better than save.json in its old, short form, which lacks the player.
+    const Candidate* pick = first_with(Verdict::COMPLETE);
+    if (!pick) pick = first_with(Verdict::SHORT);
+    if (pick == &candidates[0]) {
+        merge(pick->lines);  // save.json in its short form, with nothing better beside it
+        return;
+    }
+    for (const Candidate& c : candidates) {
+        const Verdict v = c.lines.verdict();
+        if (&c != pick && (v == Verdict::DAMAGED || v == Verdict::SHORT)) set_file_aside(c.path);
+    }
+    if (pick) {
+        log.warn("The save file could not be used; loading its copy " + pick->path);
+        merge(pick->lines);
+        if (pick->lines.verdict() == Verdict::COMPLETE) {
+            save(save_stable_path_);
+            save(save_latest_path_);
+        }
+    } else {
+        // No file is whole: keep every line that can still be read, from the newest file.
+        for (const Candidate& c : candidates) {
+            if (c.lines.read_error() != engine::Error::OK) continue;
+            log.warn("No whole save file; keeping what can be read of " + c.path);
+            merge(c.lines);
+            break;
+        }
+    }
+    // save.json was set aside or missing: write it again from what was loaded.
+    save();
+}
+
+void ProgressData::set_file_aside(const std::string& path) {
+    const std::string moved = set_aside(engine().files(), path);
+    if (moved.empty()) {
+        engine().log().error("Could not set the damaged file " + path + " aside");
+    } else {
+        engine().log().warn("The damaged file " + path + " was set aside as " + moved);
+    }
+}
+
+void ProgressData::merge(const SaveFileLines& file) {
+    append_without_duplicates(zones_unlocked, file.value(SaveLine::ZONES_UNLOCKED));
+    append_without_duplicates(characters_unlocked, file.value(SaveLine::CHARACTERS_UNLOCKED));
+    append_without_duplicates(upgrades_unlocked, file.value(SaveLine::UPGRADES_UNLOCKED));
+    append_without_duplicates(consumables_unlocked, file.value(SaveLine::CONSUMABLES_UNLOCKED));
+    append_without_duplicates(weapons_unlocked, file.value(SaveLine::WEAPONS_UNLOCKED));
+    append_without_duplicates(items_unlocked, file.value(SaveLine::ITEMS_UNLOCKED));
+    append_without_duplicates(challenges_completed, file.value(SaveLine::CHALLENGES_COMPLETED));
+    merge_difficulty_records(difficulties_unlocked,
+                             file.value(SaveLine::DIFFICULTIES_UNLOCKED).as_array());
+    settings = Utils::merge_dictionaries(settings, file.value(SaveLine::SETTINGS).as_dict());
+    data = Utils::merge_dictionaries(data, file.value(SaveLine::DATA).as_dict());
+    const engine::Variant& run_state = file.value(SaveLine::RUN_STATE);
+    if (run_state.is_dictionary()) {
+        current_run_state = Utils::merge_dictionaries(current_run_state,
+                                                      deserialize_run_state(run_state.as_dict()));
+    }
+    if (auto* players = service<PlayerData>(*this)) {
+        const engine::Variant& player = file.value(SaveLine::PLAYER);
+        if (player.is_dictionary()) players->getPlayer().deserialize_and_merge(player.as_dict());
+        const engine::Variant& power = file.value(SaveLine::POWER);
+        if (power.is_dictionary()) players->get_power_info().deserialize_and_merge(power.as_dict());
+    }
+    append_without_duplicates(tutorial_prog, file.value(SaveLine::TUTORIAL_PROG));
+    for (const auto& [key, stored] : file.value(SaveLine::RUN_COUNTS).as_dict()) {
+        auto record = std::make_shared<DiffcultInfo>();
+        record->deserialize_and_merge(stored.as_dict());
+        difficultie_info.set(diffcult_key(engine::Variant(key).to_real()), std::move(record));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,460 @@
+// The save file: its fifteen lines, the first launch, loading over the defaults, the copies and
+// their rotation, and every damaged or cut file falling back to a copy without losing anything.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/json.h"
+#include "game/singletons/data/line_file.h"
+#include "game/singletons/data/player_data.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/data/save_file.h"
+#include "game/singletons/debug_service.h"
+#include "game/singletons/item_service.h"
+#include "support/launch_fixture.h"
+
+namespace {
+
+const std::string kSave = "user/save.json";
+const std::string kLatest = "user/save_latest.json";
+const std::string kStable = "user/save_stable.json";
+
+engine::Variant parse(const std::string& text) {
+    engine::Variant v;
+    engine::json::parse(text, v);
+    return v;
+}
+
+// The first `n` lines of a file's text, each with its line feed.
+std::string first_lines(const std::string& text, size_t n) {
+    size_t end = 0;
+    for (size_t i = 0; i < n; ++i) end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+// The text with line `n` (from 1) replaced.
+std::string with_line(const std::string& text, size_t n, const std::string& line) {
+    const size_t start = first_lines(text, n - 1).size();
+    const size_t end = text.find('\n', start);
+    return text.substr(0, start) + line + text.substr(end);
+}
+
+class SaveFileTest : public test_support::LaunchTest {
+protected:
+    game::ProgressData& progress() { return get<game::ProgressData>(); }
+    game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
+    int64_t gold_in(const std::string& file) { return parse(lines_of(file).at(11)).get("gold").to_int(); }
+
+    // A launch that wrote copies holding 100 gold, then saves that hold 200 gold, a run count
+    // and a tutorial step in save.json. Answers the copies' text.
+    std::string copies_behind_the_file() {
+        launch();
+        player().gold = 100;
+        progress().characters_unlocked.push_back("character_kept");
+        progress().save();
+        relaunch();
+        player().gold = 200;
+        progress().add_end_game_times(0);
+        progress().save_tutorial(3);
+        return read_file(kLatest);
+    }
+    void put_files(const std::string& main, const std::string& latest, const std::string& stable) {
+        std::filesystem::remove_all(user_file("user"));
+        write_file(kSave, main);
+        if (!latest.empty()) write_file(kLatest, latest);
+        if (!stable.empty()) write_file(kStable, stable);
+    }
+};
+
+TEST_F(SaveFileTest, FirstLaunchMakesTheFolderAndWritesTheDefaults) {
+    ASSERT_FALSE(has_file("user"));
+    launch();
+    EXPECT_TRUE(eng().log().captured("SAVE_PATH : user://user/save.json"));
+    EXPECT_TRUE(eng().log().captured("No save loaded, create new."));
+
+    const std::string text = read_file(kSave);
+    EXPECT_EQ(text.substr(text.size() - 4), "[]\n\n");  // no tutorial step, no run counts
+    const std::vector<std::string> lines = lines_of(kSave);
+    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(lines[0], "[]");
+    EXPECT_EQ(parse(lines[1]).as_array().size(), get<game::ItemService>().characters.size());
+    EXPECT_EQ(parse(lines[8]), engine::Variant(progress().settings));
+    EXPECT_EQ(lines[9], R"({"enemies_killed":0,"materials_collected":0,"trees_killed":0})");
+    EXPECT_EQ(lines[10], R"({"has_run_state":false})");
+    EXPECT_EQ(parse(lines[11]).get("gold"), engine::Variant(0));
+    EXPECT_EQ(lines[12], R"({"power":0,"power_recover_timestamp":0,"ad_recover_count":0,)"
+                         R"("diamond_buy_count":0,"last_ad_diamond_timestamp":0,"inited":false})");
+    EXPECT_EQ(lines[13], "[]");
+    EXPECT_EQ(lines[14], "");
+    EXPECT_FALSE(has_file(kLatest));
+    EXPECT_FALSE(has_file(kStable));
+    EXPECT_EQ(progress().saves_without_backup(), 1);  // writing the defaults was the first save
+}
+
+TEST_F(SaveFileTest, ALaunchLoadsTheFileAndWritesBothCopiesWithoutRewritingIt) {
+    launch();
+    player().diamond = 42;
+    progress().save();
+    const std::string saved = read_file(kSave);
+    relaunch();
+    EXPECT_EQ(player().diamond, 42);
+    EXPECT_EQ(read_file(kSave), saved);
+    EXPECT_EQ(read_file(kStable), saved);
+    EXPECT_EQ(read_file(kLatest), saved);
+    EXPECT_EQ(progress().saves_without_backup(), 0);
+    EXPECT_FALSE(eng().log().captured("No save loaded"));
+}
+
+TEST_F(SaveFileTest, EveryLineReadsBackAsItWasWritten) {
+    launch();
+    auto& p = progress();
+    p.zones_unlocked.push_back(3);
+    p.characters_unlocked.push_back("character_extra");
+    p.upgrades_unlocked.push_back("upgrade_extra");
+    p.consumables_unlocked.push_back("consumable_extra");
+    p.weapons_unlocked.push_back("weapon_extra");
+    p.items_unlocked.push_back("item_extra");
+    p.challenges_completed.push_back("chal_gatherer");
+    p.difficulties_unlocked.front()->character_id = "character_renamed";
+    p.settings.set("vibrate", false);
+    p.settings["volume"].as_dict().set("music", 0.2);
+    p.add_data("trees_killed");
+    p.current_run_state = {{"has_run_state", true}, {"current_wave", 3}, {"gold", 40}};
+    player().gold = 123;
+    player().diamond = 45;
+    player().play_count = 2;
+    player().gold_challenge_unlocked = true;
+    get<game::PlayerData>().getCharacterGrow(10002)->level = 3;
+    get<game::PlayerData>().get_power_info().power = 17;
+    get<game::PlayerData>().get_power_info().inited = true;
+    p.save_tutorial(4);
+    p.add_end_game_times(0);
+    p.add_end_game_times(0);  // saves
+    const std::string saved = read_file(kSave);
+    const std::vector<std::string> lines = lines_of(kSave);
+    EXPECT_EQ(lines[0], "[3]");
+    EXPECT_NE(lines[11].find(R"("characterGrows":{"10001":{"exper":0,"level":0,"quality":1,)"
+                             R"("pieces":0,"unlock_nums":0},"10002":{"exper":0,"level":3,)"),
+              std::string::npos)
+        << lines[11];
+    EXPECT_EQ(lines[14], R"({"0":"{\"lifetime\":0,\"end_game_times\":2}"})");
+
+    relaunch();
+    auto& q = progress();
+    EXPECT_EQ(q.zones_unlocked, std::vector<int64_t>{3});
+    EXPECT_EQ(q.characters_unlocked.back(), "character_extra");
+    EXPECT_EQ(q.upgrades_unlocked.back(), "upgrade_extra");
+    EXPECT_EQ(q.consumables_unlocked.back(), "consumable_extra");
+    EXPECT_EQ(q.weapons_unlocked.back(), "weapon_extra");
+    EXPECT_EQ(q.items_unlocked.back(), "item_extra");
+    EXPECT_EQ(q.challenges_completed, std::vector<std::string>{"chal_gatherer"});
+    EXPECT_EQ(q.settings.get("vibrate"), engine::Variant(false));
+    EXPECT_EQ(q.data.get("trees_killed"), engine::Variant(1));
+    EXPECT_EQ(q.current_run_state.get("current_wave"), engine::Variant(3));
+    EXPECT_EQ(player().gold, 123);
+    EXPECT_TRUE(player().gold_challenge_unlocked);
+    EXPECT_EQ(get<game::PlayerData>().getCharacterGrow(10002)->level, 3);
+    EXPECT_EQ(get<game::PlayerData>().get_power_info().power, 17);
+    EXPECT_TRUE(q.has_tutorial(4));
+    EXPECT_EQ(q.get_diffcult_info(0).end_game_times, 2);
+    // A record of a character that no resource has is dropped; the others stay.
+    EXPECT_EQ(q.difficulties_unlocked.size(), get<game::ItemService>().characters.size());
+    EXPECT_NE(q.difficulties_unlocked.front()->character_id, "character_renamed");
+
+    // Written again, every line but the dropped record is the same text.
+    q.save();
+    const std::string again = read_file(kSave);
+    EXPECT_NE(again, saved);
+    EXPECT_EQ(with_line(again, 8, ""), with_line(saved, 8, ""));
+}
+
+TEST_F(SaveFileTest, EveryCutOrDamagedLineIsFoundBeforeAnythingIsLoaded) {
+    using Verdict = game::SaveFileLines::Verdict;
+    copies_behind_the_file();
+    const std::string whole = read_file(kSave);
+    ASSERT_EQ(lines_of(kSave).size(), 15u);
+    ASSERT_NE(lines_of(kSave)[14], "");
+
+    struct Case {
+        std::string name;
+        std::string text;
+        Verdict verdict;
+    };
+    std::vector<Case> cases;
+    for (size_t n = 0; n <= 15; ++n) {
+        // Whole from line 13 on: the tutorial steps and run counts may be missing. After line
+        // 10 the file has its old, short form.
+        const Verdict v = n >= 13 ? Verdict::COMPLETE : n == 10 ? Verdict::SHORT : Verdict::DAMAGED;
+        cases.push_back({"cut after line " + std::to_string(n), first_lines(whole, n), v});
+    }
+    for (size_t n = 1; n <= 15; ++n) {
+        const std::string before = first_lines(whole, n - 1);
+        const std::string line = first_lines(whole, n).substr(before.size());
+        cases.push_back({"cut inside line " + std::to_string(n), before + line.substr(0, line.size() / 2),
+                         Verdict::DAMAGED});
+    }
+    cases.push_back({"garbage", "\x01\x02 not a save\n{{{\n\xff\xfe\n", Verdict::DAMAGED});
+    cases.push_back({"line 12 not an object", with_line(whole, 12, "[1,2]"), Verdict::DAMAGED});
+    cases.push_back({"line 15 not holding objects", with_line(whole, 15, R"({"0":"{oops"})"), Verdict::DAMAGED});
+    cases.push_back({"line 11 damaged", with_line(whole, 11, "{\"has_run"), Verdict::DAMAGED});
+    cases.push_back({"line 3 damaged: its list keeps the defaults", with_line(whole, 3, "[\"up"), Verdict::COMPLETE});
+    cases.push_back({"lines 11, 14 and 15 empty", with_line(with_line(with_line(whole, 11, ""), 14, ""), 15, ""),
+                     Verdict::COMPLETE});
+    for (const Case& c : cases) {
+        EXPECT_EQ(game::SaveFileLines::parse(game::LineFile(c.text)).verdict(), c.verdict) << c.name;
+    }
+}
+
+TEST_F(SaveFileTest, ACutOrDamagedFileLoadsFromTheCopiesAndIsSetAside) {
+    const std::string copy = copies_behind_the_file();
+    const std::string whole = read_file(kSave);
+    struct Case {
+        std::string name;
+        std::string text;
+        bool loads;  // a form of the file that loads as it stands
+    };
+    const Case cases[] = {
+        {"cut after line 13", first_lines(whole, 13), true},
+        {"cut after line 10", first_lines(whole, 10), false},  // a whole copy is better
+        {"cut inside line 12", first_lines(whole, 11) + "{\"exper\":0,\"lev", false},
+        {"garbage", "\x01\x02 not a save\n{{{\n\xff\xfe\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put_files(c.text, copy, copy);
+        relaunch();
+        EXPECT_EQ(player().gold, c.loads ? 200 : 100);
+        EXPECT_EQ(progress().characters_unlocked.back(), "character_kept");
+        // The copies are kept and hold what was loaded.
+        EXPECT_EQ(gold_in(kLatest), player().gold);
+        EXPECT_EQ(gold_in(kStable), player().gold);
+        if (c.loads) {
+            EXPECT_EQ(read_file(kSave), c.text);
+            EXPECT_FALSE(has_file(kSave + ".damaged"));
+        } else {
+            // The damaged file is kept aside as it was, and save.json written again whole.
+            EXPECT_EQ(read_file(kSave + ".damaged"), c.text);
+            EXPECT_EQ(lines_of(kSave).size(), 15u);
+            EXPECT_EQ(gold_in(kSave), 100);
+        }
+    }
+}
+
+TEST_F(SaveFileTest, WithoutAWholeFileTheReadableLinesAreKeptAndNothingIsWrittenOverIt) {
+    launch();
+    progress().characters_unlocked.push_back("character_kept");
+    player().gold = 300;
+    progress().save();
+    const std::string text = read_file(kSave);
+    const std::string cut = first_lines(text, 11) + "{\"exper\":0,\"lev";
+    put_files(cut, "", "");
+
+    relaunch();
+    EXPECT_EQ(progress().characters_unlocked.back(), "character_kept");  // lines 1 to 11 kept
+    EXPECT_EQ(player().gold, 0);                                          // line 12 is lost
+    EXPECT_EQ(read_file(kSave + ".damaged"), cut);
+    EXPECT_EQ(parse(lines_of(kSave)[1]).as_array().back(), engine::Variant("character_kept"));
+    EXPECT_FALSE(has_file(kStable));  // copies are made from whole files only
+    EXPECT_FALSE(has_file(kLatest));
+
+    // A second damaged file goes beside the first.
+    put_files("garbage", "", "");
+    write_file(kSave + ".damaged", cut);
+    relaunch();
+    EXPECT_EQ(read_file(kSave + ".damaged"), cut);
+    EXPECT_EQ(read_file(kSave + ".damaged.2"), "garbage");
+}
+
+TEST_F(SaveFileTest, AThirteenLineFileAndAFileEndingAfterTheCountersLoadWhole) {
+    launch();
+    progress().settings.set("vibrate", false);
+    progress().add_data("enemies_killed");
+    player().gold = 77;
+    progress().save_tutorial(3);
+    const std::string text = read_file(kSave);
+
+    put_files(first_lines(text, 13), "", "");
+    relaunch();
+    EXPECT_EQ(player().gold, 77);
+    EXPECT_FALSE(progress().has_tutorial(3));
+    EXPECT_TRUE(progress().difficultie_info.size() == 0);
+    EXPECT_FALSE(has_file(kSave + ".damaged"));
+    EXPECT_TRUE(has_file(kStable));
+
+    put_files(first_lines(text, 10), "", "");
+    relaunch();
+    EXPECT_EQ(progress().settings.get("vibrate"), engine::Variant(false));
+    EXPECT_EQ(progress().data.get("enemies_killed"), engine::Variant(1));
+    EXPECT_EQ(progress().current_run_state, (engine::Dictionary{{"has_run_state", false}}));
+    EXPECT_EQ(player().gold, 0);
+    EXPECT_EQ(read_file(kSave), first_lines(text, 10));
+    EXPECT_FALSE(has_file(kSave + ".damaged"));
+    EXPECT_FALSE(has_file(kStable));  // lines 12 and 13 were not read
+}
+
+TEST_F(SaveFileTest, AMissingFileLoadsTheLatestCopyAndADamagedLatestTheStableOne) {
+    launch();
+    player().gold = 50;
+    progress().save();
+    const std::string older = read_file(kSave);
+    player().gold = 60;
+    progress().save();
+    const std::string newer = read_file(kSave);
+
+    std::filesystem::remove_all(user_file("user"));
+    write_file(kLatest, newer);
+    write_file(kStable, older);
+    relaunch();
+    EXPECT_EQ(player().gold, 60);
+    EXPECT_FALSE(eng().log().captured("No save loaded"));
+    EXPECT_EQ(gold_in(kSave), 60);  // written again at once
+
+    put_files("", "{}", older);
+    relaunch();
+    EXPECT_EQ(player().gold, 50);
+    EXPECT_EQ(read_file(kSave + ".damaged"), "");
+    EXPECT_EQ(read_file(kLatest + ".damaged"), "{}");
+    EXPECT_EQ(gold_in(kLatest), 50);
+}
+
+TEST_F(SaveFileTest, TheLatestCopyIsRewrittenAtEveryFifthSaveAfterALaunch) {
+    launch();
+    relaunch();
+    const std::string at_launch = read_file(kLatest);
+    for (int save = 1; save <= 10; ++save) {
+        player().gold = save;
+        progress().save_tutorial(save);  // saves, and the copy holds line 14 too
+        if (save % 5 == 0) {
+            EXPECT_EQ(read_file(kLatest), read_file(kSave)) << save;
+            EXPECT_EQ(progress().saves_without_backup(), 0);
+        } else {
+            EXPECT_EQ(gold_in(kLatest), save < 5 ? 0 : 5) << save;
+        }
+    }
+    EXPECT_NE(read_file(kLatest), at_launch);
+    EXPECT_EQ(read_file(kStable), at_launch);
+}
+
+TEST_F(SaveFileTest, FailedWritesAreReportedAndChangeNothing) {
+    launch();
+    const std::string before = read_file(kSave);
+    player().gold = 5;
+    eng().files().fail_next_write_after(10);
+    progress().save();
+    EXPECT_TRUE(eng().log().captured(
+        "Could not open the file user://user/save.json. Aborting save operation. Error code: 5"));
+    EXPECT_EQ(read_file(kSave), before);
+    EXPECT_EQ(progress().saves_without_backup(), 1);  // not advanced
+}
+
+TEST_F(SaveFileTest, ASaveFolderThatCannotBeMadeLeavesThePathsUnset) {
+    write_file("user", "not a folder");
+    relaunch();
+    EXPECT_TRUE(eng().log().captured("Could not create the directory user://user. Error code: 6"));
+    EXPECT_TRUE(progress().save_path().empty());
+    EXPECT_TRUE(eng().log().captured("No save loaded, create new."));
+    EXPECT_TRUE(eng().log().captured("Could not open the file . Aborting save operation."));
+    EXPECT_EQ(read_file("user"), "not a folder");
+}
+
+TEST_F(SaveFileTest, StoredSettingsMergeOverTheDefaultsAndApply) {
+    launch();
+    engine::Dictionary stored = progress().settings;
+    stored.erase("vibrate");
+    stored.set("colour_blind", true);
+    stored.set("volume", engine::Dictionary{{"music", 0.2}});
+    stored.set("language", "fr");
+    put_files(with_line(read_file(kSave), 9, engine::json::stringify(stored)), "", "");
+
+    relaunch();
+    const engine::Dictionary& s = progress().settings;
+    EXPECT_EQ(s.get("vibrate"), engine::Variant(true));
+    EXPECT_EQ(s.get("colour_blind"), engine::Variant(true));
+    EXPECT_EQ(s.get("volume"), engine::Variant(engine::Dictionary{{"master", 0.5}, {"sound", 0.75}, {"music", 0.2}}));
+    EXPECT_EQ(eng().translation().locale(), "fr");
+    EXPECT_NEAR(eng().audio().get_bus_volume_linear("Music"), 0.2, 1e-9);
+    EXPECT_NEAR(eng().audio().get_bus_volume_linear("Sound"), 0.75, 1e-9);
+    progress().save();
+    EXPECT_EQ(parse(lines_of(kSave)[8]).get("colour_blind"), engine::Variant(true));
+
+    // A volume of 0 mutes its bus.
+    progress().settings["volume"].as_dict().set("master", 0);
+    progress().apply_settings();
+    EXPECT_EQ(eng().audio().bus_gain("Master"), 0.0);
+    EXPECT_EQ(eng().audio().bus_gain("Music"), 0.0);
+}
+
+TEST_F(SaveFileTest, StoredIdsFollowTheDefaultsOnce) {
+    launch();
+    const std::vector<std::string> defaults = progress().characters_unlocked;
+    ASSERT_GE(defaults.size(), 2u);
+    const std::string line = R"(["character_extra",")" + defaults[1] + R"(",7])";
+    put_files(with_line(read_file(kSave), 2, line), "", "");
+    relaunch();
+    std::vector<std::string> expected = defaults;
+    expected.push_back("character_extra");
+    EXPECT_EQ(progress().characters_unlocked, expected);
+}
+
+TEST_F(SaveFileTest, TutorialStepsAreRecordedOnce) {
+    launch();
+    auto& p = progress();
+    p.save_tutorial(4);
+    const int saves = p.saves_without_backup();
+    p.save_tutorial(4);
+    EXPECT_EQ(p.tutorial_prog, std::vector<int64_t>{4});
+    EXPECT_EQ(p.saves_without_backup(), saves);  // nothing saved
+
+    put_files(with_line(read_file(kSave), 14, "[4.0,6]"), "", "");
+    relaunch();
+    EXPECT_TRUE(progress().has_tutorial(4));
+    EXPECT_TRUE(progress().has_tutorial(6));
+    EXPECT_FALSE(progress().has_tutorial(5));
+    progress().clear_tutorial();
+    EXPECT_EQ(lines_of(kSave)[13], "[]");
+}
+
+TEST_F(SaveFileTest, TheCursorFollowsManualAimOutsideTheMenus) {
+    launch();
+    struct Case {
+        bool manual_aim;
+        bool in_menus;
+        std::string_view picture;
+        double hot_spot;
+    };
+    const Case cases[] = {
+        {true, false, game::ProgressData::MANUAL_CURSOR, 35},
+        {true, true, game::ProgressData::NORMAL_CURSOR, 3},
+        {false, false, game::ProgressData::NORMAL_CURSOR, 3},
+    };
+    for (const Case& c : cases) {
+        progress().settings.set("manual_aim", c.manual_aim);
+        progress().update_mouse_cursor(c.in_menus);
+        EXPECT_EQ(eng().display().cursor_image(), eng().textures().load(c.picture));
+        EXPECT_EQ(eng().display().cursor_hot_spot(), engine::Vector2(c.hot_spot, c.hot_spot));
+    }
+    EXPECT_FALSE(eng().log().captured("placeholder"));
+}
+
+TEST_F(SaveFileTest, DeveloperSwitchesUnlockEverythingOrStartAfresh) {
+    launch();
+    player().gold = 10;
+    progress().save();
+    const std::string stored = read_file(kSave);
+
+    relaunch([](game::DebugService& d) { d.generate_full_unlocked_save_file = true; });
+    EXPECT_EQ(player().gold, 0);  // the file was not read
+    const auto& items = get<game::ItemService>();
+    EXPECT_EQ(progress().characters_unlocked.size(), items.characters.size());
+    EXPECT_EQ(progress().upgrades_unlocked.size(), 16u);
+    EXPECT_NE(read_file(kSave), stored);
+
+    put_files(stored, "", "");
+    relaunch([](game::DebugService& d) { d.reinitialize_save = true; });
+    EXPECT_EQ(player().gold, 0);
+    EXPECT_EQ(gold_in(kSave), 0);
+}
+
+}  // namespace
