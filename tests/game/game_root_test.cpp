@@ -19,7 +19,7 @@ namespace {
 class GameRootTest : public test_support::GameTest {};
 
 TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
-    const char* order[] = {"DebugService", "MenuData", "InputService", "PlayerData", "CustomData",
+    const char* order[] = {"DebugService", "MetaClock", "MenuData", "InputService", "PlayerData", "CustomData",
                            "OtherData", "ItemService", "ChallengeService", "TempStats", "LinkedStats",
                            "Utils", "Text", "RunData", "ProgressData", "App", "MasteryManager",
                            "ChallengeManager"};

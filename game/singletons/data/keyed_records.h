@@ -39,6 +39,25 @@ public:
         return record;
     }
     bool has(std::string_view key) const { return find(key) != nullptr; }
+    // Rebuilds the container from stored entries, in their order: each stored key gets a record
+    // at its defaults filled by `fill(record, stored_value)`; keys not stored are dropped. A
+    // record already held under a stored key is refilled in place, so whoever holds it sees
+    // the stored values.
+    template <class Stored, class Fill>
+    void rebuild(const Stored& stored, Fill fill) {
+        std::vector<Entry> rebuilt;
+        for (const auto& [key, value] : stored) {
+            std::shared_ptr<T> record = find(key);
+            if (record) {
+                *record = T();
+            } else {
+                record = std::make_shared<T>();
+            }
+            fill(*record, value);
+            rebuilt.emplace_back(key, std::move(record));
+        }
+        entries_ = std::move(rebuilt);
+    }
     size_t size() const { return entries_.size(); }
     void clear() { entries_.clear(); }
     auto begin() const { return entries_.begin(); }
