@@ -39,6 +39,7 @@ OtherData::OtherData()
 void OtherData::_ready() {
     load_db();
     check_Daily_state(true);
+    write_backup(file_text());  // the copy holds the file as this launch found and checked it
 }
 
 int64_t OtherData::now() const {
@@ -157,7 +158,6 @@ void OtherData::load_db() {
     }
     isLoad = true;
     if (!main_whole) save();  // a new file, in place of a missing or damaged one
-    write_backup(file_text());
 }
 
 void OtherData::set_file_aside(const std::string& path) {

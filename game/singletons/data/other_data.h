@@ -30,8 +30,8 @@ class LineFile;
 // so a reference taken before it stays good. Owners change a record in memory, then call
 // `save`, which rewrites the whole file (atomically); saves before the load do nothing.
 //
-// A copy, other_data_backup.json, is written at each launch from what was loaded and again at
-// every fifth save. When the file cannot be read or a line is damaged, the load takes the copy
+// A copy, other_data_backup.json, is written at each launch once the file is loaded and checked,
+// and again at every fifth save. When the file cannot be read or a line is damaged, the load takes the copy
 // instead; when that is no good either, it keeps what can still be read of the file. A file
 // that could not be used is set aside under "<name>.damaged[.n]", never written over.
 //
