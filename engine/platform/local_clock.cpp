@@ -17,7 +17,8 @@ int64_t LocalClock::system_now() {
 int64_t LocalClock::seconds_of(int year, unsigned month, unsigned day, int hour, int minute,
                                int second) {
     using namespace std::chrono;
-    const sys_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
+    const sys_days date{std::chrono::year{year} / std::chrono::month{month} /
+                        std::chrono::day{day}};
     return static_cast<int64_t>(date.time_since_epoch().count()) * 86400 + hour * 3600 +
            minute * 60 + second;
 }

@@ -91,11 +91,11 @@ public:
     // record is saved, and the role-pack offer and the free diamond-ad chest come back.
     void refresh_today_data();
     // Developer switch: every meta clock moves one day ahead, for good (the offset is saved).
+    // Works from App's start-up on.
     void set_next_day();
 
-    // ---- the global tick
-    // A repeating timer of GLOBAL_TICK seconds that runs from the start.
-    engine::Timer& global_timer() { return *global_timer_; }
+    // ---- the global tick: the child timer "GlobalTimer", repeating every GLOBAL_TICK seconds
+    // from the start.
     // One tick: the daily refresh, then `global_timer_event` with the meta timestamp taken at
     // the tick's start.
     void on_time_interval();

@@ -7,7 +7,9 @@
 
 namespace game {
 
-OtherData* App::other_data() const { return other_data_.get(*this); }
+OtherData* App::other_data() const {
+    return other_data_.get(*this);
+}
 
 // ---- the meta clock -------------------------------------------------------------------------
 
@@ -38,8 +40,8 @@ int64_t App::get_next_morning_timestamp() const {
 
 void App::set_next_day() {
     OtherData* other = other_data();
-    if (!other) return;
-    other->get_TestInfo().global_time_span += UNIX_DAY;
+    if (!test_data_ || !other) return;
+    test_data_->global_time_span += UNIX_DAY;
     other->save();
 }
 

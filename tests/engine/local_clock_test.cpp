@@ -1,12 +1,13 @@
 // The device clock: calendar dates read as UTC, the system's local time, and a set clock that
 // moves only by hand.
+#include "engine/platform/local_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 
 #include "engine/engine.h"
-#include "engine/platform/local_clock.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -18,11 +19,13 @@ TEST(LocalClock, CalendarDatesReadAsUtc) {
         int hour, minute, second;
         int64_t seconds;
     };
-    for (const Case& c : {Case{1970, 1, 1, 0, 0, 0, 0}, Case{1969, 12, 31, 23, 0, 0, -3600},
-                          Case{2024, 2, 29, 23, 59, 59, 1709251199}, Case{2000, 3, 1, 0, 0, 0, 951868800},
-                          Case{1900, 3, 1, 12, 0, 0, -2203848000}, Case{2038, 1, 19, 3, 14, 8, 2147483648}}) {
-        EXPECT_EQ(engine::LocalClock::seconds_of(c.year, c.month, c.day, c.hour, c.minute, c.second),
-                  c.seconds)
+    for (const Case& c :
+         {Case{1970, 1, 1, 0, 0, 0, 0}, Case{1969, 12, 31, 23, 0, 0, -3600},
+          Case{2024, 2, 29, 23, 59, 59, 1709251199}, Case{2000, 3, 1, 0, 0, 0, 951868800},
+          Case{1900, 3, 1, 12, 0, 0, -2203848000}, Case{2038, 1, 19, 3, 14, 8, 2147483648}}) {
+        EXPECT_EQ(
+            engine::LocalClock::seconds_of(c.year, c.month, c.day, c.hour, c.minute, c.second),
+            c.seconds)
             << c.year << "-" << c.month << "-" << c.day;
     }
 }

@@ -18,7 +18,7 @@ int64_t at(int day, int hour, int minute = 0, int second = 0) {
 }
 
 class MetaClockTest : public test_support::LaunchTest {
-protected:
+  protected:
     void launch_at(int64_t local_time) {
         eng().clock().set(local_time);
         launch();
@@ -47,8 +47,9 @@ TEST_F(MetaClockTest, TheDebugOffsetMovesEveryReading) {
         for (int64_t reading : {a.get_clock0_timestamp(), a.get_unix_clock0_timestamp(),
                                 a.get_local_clock0_timestamp()})
             EXPECT_EQ(reading, midnight);
-        for (int64_t reading : {a.get_next_clock0_timestamp(), a.get_unix_nextday_clock0_timestamp(),
-                                a.get_local_nextday_clock0_timestamp()})
+        for (int64_t reading :
+             {a.get_next_clock0_timestamp(), a.get_unix_nextday_clock0_timestamp(),
+              a.get_local_nextday_clock0_timestamp()})
             EXPECT_EQ(reading, midnight + game::App::UNIX_DAY);
         EXPECT_EQ(a.get_next_morning_timestamp(), at(0, 6) + offset);
     }
@@ -92,7 +93,7 @@ TEST_F(MetaClockTest, AFirstLaunchBeforeSixCountsItsEarlyHoursAsAMorningDay) {
     EXPECT_EQ(stats().nextMorningStmap, at(1, 6));
     EXPECT_EQ(stats().totalMorningDay, 2);
     EXPECT_EQ(stats().activeMorningDay, 2);
-    EXPECT_EQ(stats().activeDay, 1);  // the same day
+    EXPECT_EQ(stats().activeDay, 1);                             // the same day
     EXPECT_FALSE(other().get_GiftDBInfo().puchased_dialy_gift);  // the daily offers come back
     EXPECT_FALSE(stats().gain_gift_piece);
 }

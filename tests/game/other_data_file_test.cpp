@@ -37,7 +37,7 @@ std::string with_line(const std::string& text, size_t n, const std::string& line
 }
 
 class OtherDataFileTest : public test_support::LaunchTest {
-protected:
+  protected:
     game::OtherData& other() { return get<game::OtherData>(); }
     int64_t max_zone() { return other().get_ZoneInfo().get_zone_data(10001)->max_zone_id; }
 
@@ -59,7 +59,8 @@ protected:
     void expect_whole(const std::string& file) {
         const std::vector<std::string> lines = lines_of(file);
         ASSERT_EQ(lines.size(), 20u) << file;
-        for (const std::string& line : lines) EXPECT_TRUE(parse(line).is_dictionary()) << file << ": " << line;
+        for (const std::string& line : lines)
+            EXPECT_TRUE(parse(line).is_dictionary()) << file << ": " << line;
     }
     void expect_whole_file() { expect_whole(kFile); }
 };
@@ -105,7 +106,8 @@ TEST_F(OtherDataFileTest, EveryRecordReadsBackAfterARelaunch) {
     EXPECT_EQ(r.get_ChallengeInfo().get_persist_event("GOLD"), 300);
     EXPECT_TRUE(r.get_ShopDBInfo().is_purchase_role(10003));
     EXPECT_TRUE(r.get_GiftDBInfo().is_get_frist_charge);
-    EXPECT_EQ(r.get_MonthcardDBInfo().get_info("com.morquell.games.kelb.monthcard").open_time, 1715600000);
+    EXPECT_EQ(r.get_MonthcardDBInfo().get_info("com.morquell.games.kelb.monthcard").open_time,
+              1715600000);
     EXPECT_TRUE(r.get_FundInfo().get_gained("1_1_reward"));
     EXPECT_EQ(r.get_ZoneInfo().get_zone_data(10001, false)->get_max_wave(2), 20);
     EXPECT_EQ(r.get_StatisticsInfo().today_login_count, 2);
@@ -134,8 +136,9 @@ TEST_F(OtherDataFileTest, OlderShorterFilesLoadAndTheRepeatedLinesWin) {
     expect_whole_file();
 
     // A usable line 17 replaces what line 14 gave.
-    put_files(with_line(text, 17, R"({"Dict":{"other_fund":{"id":0,"gained":true}},"event_Dict":{}})"),
-              nullptr);
+    put_files(
+        with_line(text, 17, R"({"Dict":{"other_fund":{"id":0,"gained":true}},"event_Dict":{}})"),
+        nullptr);
     relaunch();
     EXPECT_TRUE(other().get_FundInfo().get_gained("other_fund"));
     EXPECT_FALSE(other().get_FundInfo().get_gained("fund"));
@@ -157,7 +160,12 @@ TEST_F(OtherDataFileTest, ADamagedFileIsRecoveredFromTheCopyOrSetAsideNeverLost)
     const std::string gift_damaged = with_line(whole, 8, R"({"is_get_fri)");
     const std::vector<Damage> cases = {
         {"a damaged line, a whole copy", gift_damaged, whole, true, true, 5},
-        {"a damaged line, no copy: only its record is left as it was", gift_damaged, {}, false, true, 5},
+        {"a damaged line, no copy: only its record is left as it was",
+         gift_damaged,
+         {},
+         false,
+         true,
+         5},
         {"a line of another kind, a whole copy", with_line(whole, 3, "[1]"), whole, true, true, 5},
         {"an empty file, a whole copy", "", whole, true, true, 5},
         {"no file, a whole copy", {}, whole, true, true, 5},

@@ -113,7 +113,8 @@ TEST(OtherDataRecords, EveryRecordReadsBackAsItWasWritten) {
              s.single_diamond_chest_times = 3;
              s.cur_sell_roleiap_ids = {1, "com.morquell.games.kelb.heropack0"};
              s.last_refesh_sell_role_time = 200;
-             s.purchase_iaps = {"com.morquell.games.kelb.dailypack", "com.morquell.games.kelb.dailypack"};
+             s.purchase_iaps = {"com.morquell.games.kelb.dailypack",
+                                "com.morquell.games.kelb.dailypack"};
              s.double_diamond_finish_timestamp = 300;
              s.last_ad_gold_time = 400;
              s.chest_diamond_ad_count = 0;
@@ -172,30 +173,48 @@ TEST(OtherDataRecords, EveryRecordReadsBackAsItWasWritten) {
     };
     for (const RoundTrip& c : cases) {
         const engine::Dictionary stored = c.filled();
-        EXPECT_EQ(c.read_back(stored), stored) << c.record << ": " << engine::json::stringify(stored);
+        EXPECT_EQ(c.read_back(stored), stored)
+            << c.record << ": " << engine::json::stringify(stored);
     }
 }
 
 TEST(OtherDataRecords, StoredKeysAndTextFormsAreFixed) {
     EXPECT_EQ(game::StatisticsInfo().serialize().keys(),
-              (std::vector<std::string>{
-                  "activeDay", "activeMorningDay", "totalDay", "totalMorningDay", "firstStmap",
-                  "firstMorningStmap", "loginStmap", "lastStmap", "nextDayStmap", "nextMorningStmap",
-                  "extraMorningDay", "seven_day_start_stamp", "seven_day_lack_morningDay",
-                  "max_Difficulty", "max_character", "gain_gift_piece", "task_challenge_daily",
-                  "today_login_count", "today_play_ad_gold_cave", "newDay", "newMorning"}));
-    EXPECT_EQ(engine::json::stringify(game::GiftDbInfo().serialize()),
-              R"({"is_get_frist_charge":false,"puchased_dialy_gift":false,"puchased_no_ads":false,)"
-              R"("today_noads_count":3,"showed_no_ads":false,"showed_no_ads_stamp":0,"dialy_gift_ticks":0})");
+              (std::vector<std::string>{"activeDay",
+                                        "activeMorningDay",
+                                        "totalDay",
+                                        "totalMorningDay",
+                                        "firstStmap",
+                                        "firstMorningStmap",
+                                        "loginStmap",
+                                        "lastStmap",
+                                        "nextDayStmap",
+                                        "nextMorningStmap",
+                                        "extraMorningDay",
+                                        "seven_day_start_stamp",
+                                        "seven_day_lack_morningDay",
+                                        "max_Difficulty",
+                                        "max_character",
+                                        "gain_gift_piece",
+                                        "task_challenge_daily",
+                                        "today_login_count",
+                                        "today_play_ad_gold_cave",
+                                        "newDay",
+                                        "newMorning"}));
+    EXPECT_EQ(
+        engine::json::stringify(game::GiftDbInfo().serialize()),
+        R"({"is_get_frist_charge":false,"puchased_dialy_gift":false,"puchased_no_ads":false,)"
+        R"("today_noads_count":3,"showed_no_ads":false,"showed_no_ads_stamp":0,"dialy_gift_ticks":0})");
 
     // The shop's lists are the text of each list, not arrays.
     game::ShopDbInfo shop;
     shop.purchase_role(10003);
-    EXPECT_EQ(engine::json::stringify(shop.serialize()),
-              R"({"last_ad_open_chest":0,"purchase_times":0,"purchase_roles":"[10003]",)"
-              R"("single_diamond_chest_times":0,"cur_sell_roleiap_ids":"[]","last_refesh_sell_role_time":0,)"
-              R"("purchase_iaps":"[]","double_diamond_finish_timestamp":0,"last_ad_gold_time":0,)"
-              R"("chest_diamond_ad_count":1})");
+    EXPECT_EQ(
+        engine::json::stringify(shop.serialize()),
+        R"({"last_ad_open_chest":0,"purchase_times":0,"purchase_roles":"[10003]",)"
+        R"("single_diamond_chest_times":0,"cur_sell_roleiap_ids":"[]","last_refesh_sell_role_time":0,)"
+        R"("purchase_iaps":"[]","double_diamond_finish_timestamp":0,"last_ad_gold_time":0,)"
+        R"("chest_diamond_ad_count":1})");
 
     // A month card is the text of its object; the achievement record has its two members.
     game::MonthcardDbInfo cards;
@@ -214,9 +233,10 @@ TEST(OtherDataRecords, StoredKeysAndTextFormsAreFixed) {
               R"({"3_12_1":{"id":3,"mastery_id":12,"index":1,"gained":false}})");
     game::ZoneInfo zones;
     zones.get_zone_data(10001);
-    EXPECT_EQ(engine::json::stringify(zones.serialize()),
-              R"({"zone_map":{"10001":{"character_id":10001,"max_zone_id":1,"selected_zone_id":1,)"
-              R"("reward_total_index":0,"reward_unlocked":{},"reward_gained":{},"max_waves":{}}}})");
+    EXPECT_EQ(
+        engine::json::stringify(zones.serialize()),
+        R"({"zone_map":{"10001":{"character_id":10001,"max_zone_id":1,"selected_zone_id":1,)"
+        R"("reward_total_index":0,"reward_unlocked":{},"reward_gained":{},"max_waves":{}}}})");
 }
 
 // ---- the merge rules ------------------------------------------------------------------------
@@ -238,14 +258,16 @@ TEST(OtherDataRecords, TheDefaultRuleKeepsFieldsChangedBeforeTheLoad) {
     shop.chest_diamond_ad_count = 0;
     shop.purchase_roles = {10001};
     shop.deserialize_and_merge(parse_object(
-        R"({"chest_diamond_ad_count": 1, "purchase_roles": "not a list", "purchase_iaps": "[\"x\", 5]"})"));
+        R"({"chest_diamond_ad_count": 1, "purchase_roles": "not a list",)"
+        R"( "purchase_iaps": "[\"x\", 5]"})"));
     EXPECT_EQ(shop.chest_diamond_ad_count, 0);  // changed from its default 1 before the load: kept
     EXPECT_EQ(shop.purchase_roles, (std::vector<double>{10001}));  // unreadable text: kept
     EXPECT_EQ(shop.purchase_iaps, (std::vector<std::string>{"x"}));
 
     game::GiftDbInfo gift;
     gift.today_noads_count = 1;
-    gift.deserialize_and_merge(parse_object(R"({"today_noads_count": 0, "puchased_no_ads": true})"));
+    gift.deserialize_and_merge(
+        parse_object(R"({"today_noads_count": 0, "puchased_no_ads": true})"));
     EXPECT_EQ(gift.today_noads_count, 1);
     EXPECT_TRUE(gift.puchased_no_ads);
 }
@@ -271,19 +293,20 @@ TEST(OtherDataRecords, ReplacedContainersDropWhatTheyHeldButRefillHeldRecordsInP
     auto held = zones.get_zone_data(10001);
     held->max_zone_id = 2;
     held->set_max_wave(1, 5);
-    zones.deserialize_and_merge(parse_object(
-        R"({"zone_map": {"10001": {"max_zone_id": 5, "max_waves": {"2": 20}}}})"));
+    zones.deserialize_and_merge(
+        parse_object(R"({"zone_map": {"10001": {"max_zone_id": 5, "max_waves": {"2": 20}}}})"));
     EXPECT_EQ(zones.get_zone_data(10001, false), held);
     EXPECT_EQ(held->max_zone_id, 5);
     EXPECT_EQ(held->selected_zone_id, 0);  // missing: 0
     EXPECT_EQ(held->get_max_wave(2), 20);
-    EXPECT_EQ(held->get_max_wave(1), 0);   // the record was rebuilt from the stored one
+    EXPECT_EQ(held->get_max_wave(1), 0);  // the record was rebuilt from the stored one
     zones.deserialize_and_merge(parse_object(R"({"other": 1})"));  // no zone map: nothing changes
     EXPECT_EQ(held->max_zone_id, 5);
 
     game::MasteryInfo mastery;
     mastery.check_mastery_item(1, 1, 1);
-    mastery.deserialize_and_merge(parse_object(R"({"2_7_0": {"id": 2, "mastery_id": 7, "index": 0, "gained": true}})"));
+    mastery.deserialize_and_merge(
+        parse_object(R"({"2_7_0": {"id": 2, "mastery_id": 7, "index": 0, "gained": true}})"));
     EXPECT_EQ(mastery.get_all_mastery_item().size(), 1u);
     EXPECT_TRUE(mastery.get_gained(2, 7, 0));
 
@@ -366,7 +389,9 @@ TEST(OtherDataRecords, ChangingOperationsSaveOnceAndReadingOnesNever) {
         [&] { shop.set_single_open_diamond_times(2); },
         [&] { shop.single_open_once_diamond_chest(); },
         [&] { shop.purchase_role(10003); },
-        [&] { shop.refresh_sell_role_ids({1, 2}, 77); },
+        [&] {
+            shop.refresh_sell_role_ids({1, 2}, 77);
+        },
         [&] { shop.clear_purchase_role(); },
         [&] { shop.set_ad_chest_timestamp(5); },
         [&] { shop.set_last_ad_gold_time(6); },
@@ -442,7 +467,8 @@ TEST(OtherDataRecords, MonthCards) {
     FakeHost host;
     game::MonthcardDbInfo cards(&host);
     cards.deserialize_and_merge(parse_object(
-        R"({"com.morquell.games.kelb.monthcard": "{\"open_time\": 100, \"last_collect_time\": 0, \"is_pop_timeout_tip\": true}"})"));
+        R"({"com.morquell.games.kelb.monthcard":)"
+        R"( "{\"open_time\": 100, \"last_collect_time\": 0, \"is_pop_timeout_tip\": true}"})"));
     host.time = 200;
     EXPECT_EQ(cards.get_remain_duration("com.morquell.games.kelb.monthcard"), 2591900);
     EXPECT_EQ(cards.get_remain_duration("com.morquell.games.kelb.advancemonthcard"), 0);

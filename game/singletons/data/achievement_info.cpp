@@ -17,7 +17,9 @@ constexpr std::array<RecordField<A>, 2> FIELDS = {{
 
 }  // namespace
 
-engine::Dictionary AchievementItemInfo::serialize() const { return serialize_fields(*this, FIELDS); }
+engine::Dictionary AchievementItemInfo::serialize() const {
+    return serialize_fields(*this, FIELDS);
+}
 
 void AchievementItemInfo::deserialize_and_merge(const engine::Dictionary& stored) {
     merge_fields(*this, stored, FIELDS);
@@ -28,7 +30,9 @@ bool AchievementInfo::get_gained(std::string_view key) const {
     return item && item->gained;
 }
 
-void AchievementInfo::set_gained(std::string_view key) { Dict.get_or_add(key)->gained = true; }
+void AchievementInfo::set_gained(std::string_view key) {
+    Dict.get_or_add(key)->gained = true;
+}
 
 void AchievementInfo::reset_gained() {
     for (const auto& entry : Dict) entry.second->gained = false;

@@ -10,7 +10,7 @@ namespace game {
 // First charge, the daily pack, the no-ads purchase and the no-ads offer's counters (line 8 of
 // the other-data file). The operations marked "saves" save the file afterwards.
 class GiftDbInfo {
-public:
+  public:
     static constexpr int64_t NOADS_OFFERS_PER_DAY = 3;
     // Interstitials shown before the no-ads offer may pop up.
     static constexpr int64_t NOADS_TRIGGER_COUNT = 2;
@@ -24,8 +24,8 @@ public:
     bool puchased_no_ads = false;
     int64_t today_noads_count = NOADS_OFFERS_PER_DAY;  // no-ads offers left today
     bool showed_no_ads = false;
-    int64_t showed_no_ads_stamp = 0;  // end of the no-ads offer's countdown
-    int64_t dialy_gift_ticks = 0;     // stored only
+    int64_t showed_no_ads_stamp = 0;      // end of the no-ads offer's countdown
+    int64_t dialy_gift_ticks = 0;         // stored only
     int64_t inter_ads_trigger_count = 0;  // not stored
 
     // Counts an interstitial towards the next no-ads offer while offers are left.
@@ -42,7 +42,7 @@ public:
     engine::Dictionary serialize() const;
     void deserialize_and_merge(const engine::Dictionary& stored);  // the default rule
 
-private:
+  private:
     void save() const {
         if (host_) host_->save();
     }

@@ -23,12 +23,13 @@ struct MasteryItemInfo {
 // The mastery nodes the player has been asked about or bought, under "row_talent_index"
 // (line 2 of the other-data file).
 class MasteryInfo {
-public:
+  public:
     static std::string key_of(int64_t id, int64_t mastery_id, int64_t index);
 
     // Creates the node's record, not gained, when it has none.
     void check_mastery_item(int64_t id, int64_t mastery_id, int64_t index);
-    std::shared_ptr<MasteryItemInfo> get_mastery_item(int64_t id, int64_t mastery_id, int64_t index) const;
+    std::shared_ptr<MasteryItemInfo> get_mastery_item(int64_t id, int64_t mastery_id,
+                                                      int64_t index) const;
     bool get_gained(int64_t id, int64_t mastery_id, int64_t index) const;
     // Marks an existing record; a missing one is not created.
     void set_gained(int64_t id, int64_t mastery_id, int64_t index, bool gained);
@@ -39,7 +40,7 @@ public:
     // Replaces the records with the stored ones.
     void deserialize_and_merge(const engine::Dictionary& stored);
 
-private:
+  private:
     KeyedRecords<MasteryItemInfo> Dict;
 };
 

@@ -77,8 +77,8 @@ std::string OtherData::file_text() const {
 void OtherData::save() {
     if (!isLoad) return;
     const std::string text = file_text();
-    const engine::Error err = path_.empty() ? engine::Error::INVALID_PATH
-                                            : engine().files().write_atomic(path_, text);
+    const engine::Error err =
+        path_.empty() ? engine::Error::INVALID_PATH : engine().files().write_atomic(path_, text);
     if (err != engine::Error::OK) {
         engine().log().error("other_data write data error!!!");
         return;

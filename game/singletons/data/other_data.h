@@ -31,14 +31,14 @@ class LineFile;
 // `save`, which rewrites the whole file (atomically); saves before the load do nothing.
 //
 // A copy, other_data_backup.json, is written at each launch once the file is loaded and checked,
-// and again at every fifth save. When the file cannot be read or a line is damaged, the load takes the copy
-// instead; when that is no good either, it keeps what can still be read of the file. A file
-// that could not be used is set aside under "<name>.damaged[.n]", never written over.
+// and again at every fifth save. When the file cannot be read or a line is damaged, the load takes
+// the copy instead; when that is no good either, it keeps what can still be read of the file. A
+// file that could not be used is set aside under "<name>.damaged[.n]", never written over.
 //
 // At start-up it loads the file and runs the daily-state check, which reads the meta clock:
 // it must start after MetaClock and before App.
 class OtherData : public engine::Node, private OtherDataHost {
-public:
+  public:
     static constexpr size_t LINE_COUNT = 20;
     // The oldest form of the file ends after the zone progress.
     static constexpr size_t OLDEST_LINE_COUNT = 16;
@@ -83,10 +83,10 @@ public:
     // Saves since the copy was last written.
     int saves_without_backup() const { return saves_without_backup_; }
 
-protected:
+  protected:
     void _ready() override;
 
-private:
+  private:
     int64_t now() const override;
 
     std::string file_text() const;

@@ -136,7 +136,8 @@ void ShopDbInfo::deserialize_and_merge(const engine::Dictionary& stored) {
             if (id.is_number()) purchase_roles.push_back(id.to_real());
         }
     }
-    if (auto ids = stored_list(stored, "cur_sell_roleiap_ids")) cur_sell_roleiap_ids = std::move(*ids);
+    if (auto ids = stored_list(stored, "cur_sell_roleiap_ids"))
+        cur_sell_roleiap_ids = std::move(*ids);
     if (auto iaps = stored_list(stored, "purchase_iaps")) {
         purchase_iaps.clear();
         for (const engine::Variant& iap : *iaps) {

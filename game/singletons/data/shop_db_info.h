@@ -13,7 +13,7 @@ namespace game {
 // The state of the currency shop, its chests and the offers (line 7 of the other-data file).
 // The operations marked "saves" save the file afterwards.
 class ShopDbInfo {
-public:
+  public:
     // How long the free gold by ad waits after the last one.
     static constexpr int64_t AD_GOLD_INTERVAL = 21600;
     // How far ahead of a time the double-diamond period may end and still count as running.
@@ -33,12 +33,12 @@ public:
     int64_t chest_diamond_ad_count = 1;  // free diamond-ad chests left today
 
     void set_single_open_diamond_times(int64_t has_open_times);  // saves
-    void single_open_once_diamond_chest();                        // saves
+    void single_open_once_diamond_chest();                       // saves
     bool is_purchase_role(double role_id) const;
     void purchase_role(double role_id);  // saves
     // A new set of role offers on sale from `timestamp`; forgets the roles bought. Saves.
     void refresh_sell_role_ids(const engine::Array& ids, int64_t timestamp);
-    void clear_purchase_role();  // saves
+    void clear_purchase_role();                      // saves
     void set_ad_chest_timestamp(int64_t gain_time);  // saves
     bool ad_chest_isfree(int64_t time0stamp) const;
     bool is_ad_gold_free(int64_t timestamp) const;
@@ -56,7 +56,7 @@ public:
     // The numbers by the default rule; a list stored as the text of a list replaces the list.
     void deserialize_and_merge(const engine::Dictionary& stored);
 
-private:
+  private:
     void save() const {
         if (host_) host_->save();
     }

@@ -36,8 +36,8 @@ inline bool take_flag(const engine::Dictionary& stored, std::string_view key, bo
 // The default rule of the other-data records: a field that still holds its default takes the
 // stored value (when it is of a usable kind); a field that another service has changed from
 // its default keeps its value.
-inline void merge_duplicates(int64_t& field, const engine::Dictionary& stored,
-                             std::string_view key, int64_t default_value) {
+inline void merge_duplicates(int64_t& field, const engine::Dictionary& stored, std::string_view key,
+                             int64_t default_value) {
     if (field == default_value) take_whole(stored, key, field);
 }
 
