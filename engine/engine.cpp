@@ -40,6 +40,7 @@ Engine::Engine(EngineOptions options)
       input_(log_),
       audio_(resources_, files_, log_),
       vibration_(log_),
+      clock_(options_.local_time),
       gui_(display_, files_, log_),
       rng_(options_.seed.value_or(0)),
       second_rng_(options_.seed.value_or(0) ^ 0x9e3779b97f4a7c15ULL) {

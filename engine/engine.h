@@ -15,6 +15,7 @@
 #include "engine/io/translation.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/local_clock.h"
 #include "engine/platform/vibration.h"
 #include "engine/render/display.h"
 #include "engine/render/textures.h"
@@ -27,6 +28,9 @@ struct EngineOptions {
     std::filesystem::path user_dir;  // empty: KELB_USER_DIR, else the platform's data folder
     std::optional<uint64_t> seed;    // seeds both random generators; empty: the clock
     bool quiet = false;              // no console output (lines can still be captured)
+    // Sets the device clock to this reading (local date and time read as UTC, in seconds);
+    // empty: it follows the system's clock.
+    std::optional<int64_t> local_time;
 };
 
 // The engine root: owns everything the engine is made of, and nothing outlives it. Tests build
@@ -52,6 +56,8 @@ public:
     // Buses and sound players' backend: silent until `open_device`.
     Audio& audio() { return audio_; }
     Vibration& vibration() { return vibration_; }
+    // The device's wall clock (local date and time); tests set it.
+    LocalClock& clock() { return clock_; }
     // The interface: fonts, the default theme, input for controls.
     Gui& gui() { return gui_; }
     // The shared generator, and a second one for services that draw apart from it.
@@ -88,6 +94,7 @@ private:
     PhysicsWorld physics_;
     Audio audio_;
     Vibration vibration_;
+    LocalClock clock_;
     Gui gui_;
     RandomNumberGenerator rng_;
     RandomNumberGenerator second_rng_;

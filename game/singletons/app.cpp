@@ -13,13 +13,31 @@
 
 namespace game {
 
+App::App() : engine::Node("App") {
+    auto timer = std::make_unique<engine::Timer>("GlobalTimer");
+    timer->wait_time = GLOBAL_TICK;
+    timer->autostart = true;
+    global_timer_ = add_child(std::move(timer));
+}
+
 void App::_ready() {
     LoadedConfig loaded = load_config_tables(engine().files());
     config_ = std::move(loaded.types);
     config_problem_ = std::move(loaded.problem);
     if (!config_) return;
+    test_init();
+    refresh_today_data();
     character_init();
     game_zone_init();
+    global_timer_->timeout.connect(this, &App::on_time_interval);
+}
+
+void App::test_init() {
+    if (auto* other = other_data()) test_data_ = &other->get_TestInfo();
+    auto* players = service<PlayerData>(*this);
+    if (!players) return;
+    PlayerInfo& player = players->getPlayer();
+    if (player.data_refresh_time == 0) player.diamond = config_->DTGlobal.DefaultDiamond().to_int();
 }
 
 // ---- characters ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/meta_clock.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/temp_stats.h"
@@ -34,10 +35,12 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
 
     engine::SceneTree& tree = engine.tree();
     // Each service may use, while it starts, only those added before it. The save service
-    // resets the run state, so everything a reset reaches comes first; App comes after the
-    // save service, and the services that read App's tables after App.
+    // resets the run state, so everything a reset reaches comes first; the meta clock comes
+    // before the other-data service, whose start-up reads it; App comes after the save and
+    // other-data services, and the services that read App's tables after App.
     DebugService* debug = tree.add_service(std::make_unique<DebugService>());
     if (set_switches) set_switches(*debug);
+    tree.add_service(std::make_unique<MetaClock>());
     tree.add_service(std::make_unique<MenuData>());
     tree.add_service(std::make_unique<InputService>());
     tree.add_service(std::make_unique<PlayerData>());

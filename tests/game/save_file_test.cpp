@@ -90,7 +90,8 @@ TEST_F(SaveFileTest, FirstLaunchMakesTheFolderAndWritesTheDefaults) {
     EXPECT_EQ(lines[14], "");
     EXPECT_FALSE(has_file(kLatest));
     EXPECT_FALSE(has_file(kStable));
-    EXPECT_EQ(progress().saves_without_backup(), 1);  // writing the defaults was the first save
+    // Writing the defaults was the first save, the first daily refresh (App) the second.
+    EXPECT_EQ(progress().saves_without_backup(), 2);
 }
 
 TEST_F(SaveFileTest, ALaunchLoadsTheFileAndWritesBothCopiesWithoutRewritingIt) {
@@ -289,7 +290,9 @@ TEST_F(SaveFileTest, AThirteenLineFileAndAFileEndingAfterTheCountersLoadWhole) {
     EXPECT_EQ(progress().data.get("enemies_killed"), engine::Variant(1));
     EXPECT_EQ(progress().current_run_state, (engine::Dictionary{{"has_run_state", false}}));
     EXPECT_EQ(player().gold, 0);
-    EXPECT_EQ(read_file(kSave), first_lines(text, 10));
+    // Without the player record's line, App's start-up runs the first daily refresh, which
+    // saves: the file's ten lines are kept.
+    EXPECT_EQ(first_lines(read_file(kSave), 10), first_lines(text, 10));
     EXPECT_FALSE(has_file(kSave + ".damaged"));
     EXPECT_FALSE(has_file(kStable));  // lines 12 and 13 were not read
 }
@@ -340,13 +343,14 @@ TEST_F(SaveFileTest, TheLatestCopyIsRewrittenAtEveryFifthSaveAfterALaunch) {
 TEST_F(SaveFileTest, FailedWritesAreReportedAndChangeNothing) {
     launch();
     const std::string before = read_file(kSave);
+    const int saves = progress().saves_without_backup();
     player().gold = 5;
     eng().files().fail_next_write_after(10);
     progress().save();
     EXPECT_TRUE(eng().log().captured(
         "Could not open the file user://user/save.json. Aborting save operation. Error code: 5"));
     EXPECT_EQ(read_file(kSave), before);
-    EXPECT_EQ(progress().saves_without_backup(), 1);  // not advanced
+    EXPECT_EQ(progress().saves_without_backup(), saves);  // not advanced
 }
 
 TEST_F(SaveFileTest, ASaveFolderThatCannotBeMadeLeavesThePathsUnset) {

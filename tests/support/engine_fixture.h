@@ -9,14 +9,19 @@
 
 namespace test_support {
 
+// Where every test's device clock stands at first: 2024-05-14 10:00:00 local time, read as UTC.
+inline constexpr int64_t TEST_LOCAL_TIME = 1715680800;
+
 // A fresh engine per test: its own user folder, the shipped res folder, seeded generators,
-// a quiet console with every line captured. Step the tree by hand.
+// the device clock standing at TEST_LOCAL_TIME, a quiet console with every line captured.
+// Step the tree by hand.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
         engine::EngineOptions o;
         o.user_dir = user_.path();
         o.seed = 12345;
+        o.local_time = TEST_LOCAL_TIME;
         o.quiet = true;
         engine_ = std::make_unique<engine::Engine>(o);
         engine_->log().set_capture(true);

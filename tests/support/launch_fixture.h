@@ -28,13 +28,16 @@ protected:
     void launch(const game::GameRoot::SetSwitches& switches = {}) {
         root_ = std::make_unique<game::GameRoot>(eng(), switches);
     }
-    // Closes the game and starts it again on a fresh engine over the same folder.
+    // Closes the game and starts it again on a fresh engine over the same folder; the device
+    // clock goes on from where it stood.
     void relaunch(const game::GameRoot::SetSwitches& switches = {}) {
+        const int64_t device_time = engine_->clock().now();
         root_.reset();
         engine_.reset();
         engine::EngineOptions o;
         o.user_dir = user_dir();
         o.seed = 12345;
+        o.local_time = device_time;
         o.quiet = true;
         engine_ = std::make_unique<engine::Engine>(o);
         engine_->log().set_capture(true);

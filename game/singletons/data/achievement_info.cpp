@@ -2,14 +2,37 @@
 
 #include <algorithm>
 
+#include "game/singletons/data/record_fields.h"
+
 namespace game {
+
+namespace {
+
+using A = AchievementItemInfo;
+
+constexpr std::array<RecordField<A>, 2> FIELDS = {{
+    whole_field("id", &A::id),
+    flag_field("gained", &A::gained),
+}};
+
+}  // namespace
+
+engine::Dictionary AchievementItemInfo::serialize() const {
+    return serialize_fields(*this, FIELDS);
+}
+
+void AchievementItemInfo::deserialize_and_merge(const engine::Dictionary& stored) {
+    merge_fields(*this, stored, FIELDS);
+}
 
 bool AchievementInfo::get_gained(std::string_view key) const {
     auto item = Dict.find(key);
     return item && item->gained;
 }
 
-void AchievementInfo::set_gained(std::string_view key) { Dict.get_or_add(key)->gained = true; }
+void AchievementInfo::set_gained(std::string_view key) {
+    Dict.get_or_add(key)->gained = true;
+}
 
 void AchievementInfo::reset_gained() {
     for (const auto& entry : Dict) entry.second->gained = false;
@@ -30,6 +53,24 @@ int64_t AchievementInfo::get_persist_event(std::string_view key) const {
 
 void AchievementInfo::reset_event() {
     for (auto& entry : event_Dict) entry.second = int64_t{0};
+}
+
+engine::Dictionary AchievementInfo::serialize() const {
+    engine::Dictionary flags;
+    for (const auto& [key, item] : Dict) flags.set(key, item->serialize());
+    return {{"Dict", std::move(flags)}, {"event_Dict", event_Dict}};
+}
+
+void AchievementInfo::deserialize_and_merge(const engine::Dictionary& stored) {
+    Dict.rebuild(stored.get("Dict").as_dict(),
+                 [](AchievementItemInfo& item, const engine::Variant& value) {
+                     item.deserialize_and_merge(value.as_dict());
+                 });
+    // Counters are whole numbers; what the owners keep there besides (flags) stays as stored.
+    event_Dict.clear();
+    for (const auto& [key, value] : stored.get("event_Dict").as_dict()) {
+        event_Dict.set(key, value.is_real() ? engine::Variant(value.to_int()) : value);
+    }
 }
 
 }  // namespace game

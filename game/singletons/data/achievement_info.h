@@ -12,12 +12,17 @@ namespace game {
 struct AchievementItemInfo {
     int64_t id = 0;
     bool gained = false;
+
+    engine::Dictionary serialize() const;
+    void deserialize_and_merge(const engine::Dictionary& stored);  // the default rule
 };
 
-// Claimed flags and counters under text keys: the general record of the meta features'
-// claims and goals. Nothing here saves; the owners save the file.
+// Claimed flags and counters under text keys: the general record of the meta features' claims
+// and goals (challenges, sign-in, daily tasks, difficulty passes, danger packs, the growth fund,
+// the seven-day event, role packs, one-time purchases). Nothing here saves; the owners save the
+// file.
 class AchievementInfo {
-public:
+  public:
     bool get_gained(std::string_view key) const;
     void set_gained(std::string_view key);  // creates the entry when absent
     void reset_gained();                    // clears every flag; the keys stay
@@ -32,7 +37,12 @@ public:
     int64_t get_stat_event(std::string_view key) const { return get_persist_event(key); }
     void reset_event();  // every counter to 0; the keys stay
 
-private:
+    // {"Dict": each flag's object, "event_Dict": the counters}.
+    engine::Dictionary serialize() const;
+    // Replaces the flags and the counters with the stored ones (none when absent).
+    void deserialize_and_merge(const engine::Dictionary& stored);
+
+  private:
     KeyedRecords<AchievementItemInfo> Dict;
     engine::Dictionary event_Dict;
 };

@@ -13,7 +13,7 @@ namespace game {
 // container has been rebuilt.
 template <class T>
 class KeyedRecords {
-public:
+  public:
     using Entry = std::pair<std::string, std::shared_ptr<T>>;
 
     std::shared_ptr<T> find(std::string_view key) const {
@@ -39,12 +39,31 @@ public:
         return record;
     }
     bool has(std::string_view key) const { return find(key) != nullptr; }
+    // Rebuilds the container from stored entries, in their order: each stored key gets a record
+    // at its defaults filled by `fill(record, stored_value)`; keys not stored are dropped. A
+    // record already held under a stored key is refilled in place, so whoever holds it sees
+    // the stored values.
+    template <class Stored, class Fill>
+    void rebuild(const Stored& stored, Fill fill) {
+        std::vector<Entry> rebuilt;
+        for (const auto& [key, value] : stored) {
+            std::shared_ptr<T> record = find(key);
+            if (record) {
+                *record = T();
+            } else {
+                record = std::make_shared<T>();
+            }
+            fill(*record, value);
+            rebuilt.emplace_back(key, std::move(record));
+        }
+        entries_ = std::move(rebuilt);
+    }
     size_t size() const { return entries_.size(); }
     void clear() { entries_.clear(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

@@ -1,6 +1,29 @@
 #include "game/singletons/data/mastery_info.h"
 
+#include "game/singletons/data/record_fields.h"
+
 namespace game {
+
+namespace {
+
+using M = MasteryItemInfo;
+
+constexpr std::array<RecordField<M>, 4> FIELDS = {{
+    whole_field("id", &M::id),
+    whole_field("mastery_id", &M::mastery_id),
+    whole_field("index", &M::index),
+    flag_field("gained", &M::gained),
+}};
+
+}  // namespace
+
+engine::Dictionary MasteryItemInfo::serialize() const {
+    return serialize_fields(*this, FIELDS);
+}
+
+void MasteryItemInfo::deserialize_and_merge(const engine::Dictionary& stored) {
+    merge_fields(*this, stored, FIELDS);
+}
 
 std::string MasteryInfo::key_of(int64_t id, int64_t mastery_id, int64_t index) {
     return std::to_string(id) + "_" + std::to_string(mastery_id) + "_" + std::to_string(index);
@@ -28,6 +51,18 @@ bool MasteryInfo::get_gained(int64_t id, int64_t mastery_id, int64_t index) cons
 
 void MasteryInfo::set_gained(int64_t id, int64_t mastery_id, int64_t index, bool gained) {
     if (auto item = get_mastery_item(id, mastery_id, index)) item->gained = gained;
+}
+
+engine::Dictionary MasteryInfo::serialize() const {
+    engine::Dictionary out;
+    for (const auto& [key, item] : Dict) out.set(key, item->serialize());
+    return out;
+}
+
+void MasteryInfo::deserialize_and_merge(const engine::Dictionary& stored) {
+    Dict.rebuild(stored, [](MasteryItemInfo& item, const engine::Variant& value) {
+        item.deserialize_and_merge(value.as_dict());
+    });
 }
 
 }  // namespace game

@@ -33,4 +33,17 @@ inline bool take_flag(const engine::Dictionary& stored, std::string_view key, bo
     return true;
 }
 
+// The default rule of the other-data records: a field that still holds its default takes the
+// stored value (when it is of a usable kind); a field that another service has changed from
+// its default keeps its value.
+inline void merge_duplicates(int64_t& field, const engine::Dictionary& stored, std::string_view key,
+                             int64_t default_value) {
+    if (field == default_value) take_whole(stored, key, field);
+}
+
+inline void merge_duplicates(bool& field, const engine::Dictionary& stored, std::string_view key,
+                             bool default_value) {
+    if (field == default_value) take_flag(stored, key, field);
+}
+
 }  // namespace game::stored_fields
