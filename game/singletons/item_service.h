@@ -109,6 +109,8 @@ class ItemService : public engine::Node {
     // ---- draws (item_service_draws.cpp). `type` is TierData::ITEMS or TierData::WEAPONS.
     // The tier of a shop draw at a wave, rolled with the run's luck and "shop_tier_chance".
     Tier get_tier_from_wave(int64_t wave) const;
+    // The tier that a roll from 0 to 1 gives at a wave: the highest whose chance reaches it.
+    Tier get_tier_for_roll(int64_t wave, double roll) const;
     // One entry of the pool kind at the tier rolled for the wave, leaving out the entries of
     // both offer lists, the owned unique items and the items held `max_nb` times; narrowed at
     // times to the owned weapons or classes, or to the character's wanted tags. When nothing is

@@ -74,18 +74,21 @@ std::shared_ptr<T> ItemService::random_entry(const std::vector<std::shared_ptr<T
 // ---- the tier roll ------------------------------------------------------------------------------
 
 Tier ItemService::get_tier_from_wave(int64_t wave) const {
+    return get_tier_for_roll(wave, engine().rng().randf_inclusive());
+}
+
+Tier ItemService::get_tier_for_roll(int64_t wave, double roll) const {
     const RunData* run = run_.get(*this);
     const Utils* utils = utils_.get(*this);
     const double luck = utils ? utils->get_stat("stat_luck") : 0.0;
     const double tier_chance = run ? run->get_stat("shop_tier_chance") : 0.0;
-    const double r = engine().rng().randf_inclusive();
     for (int t = static_cast<int>(LAST_TIER); t > 0; --t) {
         const TierRow& row = tiers_[static_cast<size_t>(t)];
         const double wave_part = (static_cast<double>(wave - 1) - row.min_wave) *
                                  row.wave_bonus_chance * (1.0 + luck / 100.0);
         double chance = row.base_chance + wave_part;
         if (t >= static_cast<int>(Tier::RARE)) chance *= 1.0 + tier_chance / 100.0;
-        if (r <= std::min(chance, row.max_chance)) return static_cast<Tier>(t);
+        if (roll <= std::min(chance, row.max_chance)) return static_cast<Tier>(t);
     }
     return Tier::COMMON;  // base chance and cap 1: always reached
 }
