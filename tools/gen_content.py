@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's generated content to res/: characters, weapons and their sets, items,
-upgrades, consumables, difficulties, stats, tiers, backgrounds, their pictures and sounds, the catalogue
-lists of the services and the translation table. Deterministic: the same content gives the same files, byte for byte.
+upgrades, consumables, difficulties, stats, tiers, backgrounds, their pictures and sounds, the
+catalogue lists of the services and the translation table. Deterministic: the same content gives the same files, byte for byte.
 The effect templates (res/effects/characters/) and the challenges (res/challenges/) are written
 by hand; this script only lists them and draws their pictures.
 
