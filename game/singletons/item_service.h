@@ -230,7 +230,8 @@ class ItemService : public engine::Node {
 
   private:
     const StatData* find_stat(std::string_view stat_name) const;
-    const Pool& pool_of(Tier tier, TierData kind) const;
+    // The pool itself (not a copy); null for a tier without a row.
+    const Pool* pool_of(Tier tier, TierData kind) const;
     // Algorithm of one draw with the wanted roll and the tier already known.
     std::shared_ptr<ItemParentData> draw_from_tier(Tier tier, TierData type, double wanted_roll,
                                                    const Offers& shop_items,

@@ -54,10 +54,9 @@ const char* kind_name(TierData kind) {
 
 // ---- helpers ------------------------------------------------------------------------------------
 
-const ItemService::Pool& ItemService::pool_of(Tier tier, TierData kind) const {
-    static const Pool none;  // immutable: the answer for a tier without a row
+const ItemService::Pool* ItemService::pool_of(Tier tier, TierData kind) const {
     const auto t = static_cast<size_t>(tier);
-    return t < tiers_.size() ? tiers_[t].pools[static_cast<size_t>(kind)] : none;
+    return t < tiers_.size() ? &tiers_[t].pools[static_cast<size_t>(kind)] : nullptr;
 }
 
 void ItemService::warn_empty_pool(Tier tier, TierData kind) const {
@@ -126,11 +125,12 @@ std::shared_ptr<ItemParentData> ItemService::draw_from_tier(Tier tier, TierData 
         t = std::min(t, engine::to_whole(run->effect_number("max_weapon_tier")));
         tier = static_cast<Tier>(std::clamp<int64_t>(t, 0, static_cast<int64_t>(LAST_TIER)));
     }
-    const Pool& pool = pool_of(tier, type);
-    if (pool.empty()) {
+    const Pool* found = pool_of(tier, type);
+    if (!found || found->empty()) {
         warn_empty_pool(tier, type);
         return nullptr;
     }
+    const Pool& pool = *found;
     auto weapon_at = [&](size_t i) -> const WeaponData& {
         return static_cast<const WeaponData&>(*pool[i]);
     };
@@ -318,12 +318,12 @@ std::shared_ptr<ItemData> ItemService::process_special_item_box(int64_t /*wave*/
 }
 
 std::shared_ptr<ConsumableData> ItemService::get_consumable_to_drop(Tier tier) const {
-    const Pool& pool = pool_of(tier, TierData::CONSUMABLES);
-    if (pool.empty()) {
+    const Pool* pool = pool_of(tier, TierData::CONSUMABLES);
+    if (!pool || pool->empty()) {
         warn_empty_pool(tier, TierData::CONSUMABLES);
         return nullptr;
     }
-    return std::static_pointer_cast<ConsumableData>(random_entry(pool));
+    return std::static_pointer_cast<ConsumableData>(random_entry(*pool));
 }
 
 // ---- level-up upgrades --------------------------------------------------------------------------
@@ -339,12 +339,12 @@ std::shared_ptr<UpgradeData> ItemService::get_upgrade_data(int64_t level) const 
     }
     const RunData* run = run_.get(*this);
     if (run && run->is_gold_challenge) tier = Tier::LEGENDARY;
-    const Pool& pool = pool_of(tier, TierData::UPGRADES);
-    if (pool.empty()) {
+    const Pool* pool = pool_of(tier, TierData::UPGRADES);
+    if (!pool || pool->empty()) {
         warn_empty_pool(tier, TierData::UPGRADES);
         return nullptr;
     }
-    return std::static_pointer_cast<UpgradeData>(random_entry(pool));
+    return std::static_pointer_cast<UpgradeData>(random_entry(*pool));
 }
 
 bool ItemService::is_upgrade_already_added(const Upgrades& list, const UpgradeData& upgrade) {
@@ -435,7 +435,7 @@ std::vector<std::shared_ptr<ItemData>> ItemService::get_level_start_items() cons
     std::vector<std::shared_ptr<ItemData>> chosen;
     auto not_chosen = [&](Tier tier) {
         std::vector<std::shared_ptr<ItemData>> left;
-        for (const auto& e : pool_of(tier, TierData::ITEMS)) {
+        for (const auto& e : *pool_of(tier, TierData::ITEMS)) {
             auto item = std::static_pointer_cast<ItemData>(e);
             if (std::find(chosen.begin(), chosen.end(), item) == chosen.end())
                 left.push_back(std::move(item));
