@@ -89,6 +89,33 @@ void BM_DeferredProjectileBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_DeferredProjectileBurst);
 
+// A shop opening late in a run: three offers with a loaded inventory, priced.
+void BM_ShopDraw(benchmark::State& state) {
+    engine::Engine eng(quiet_options());
+    game::GameRoot root(eng);
+    auto& run = root.get<game::RunData>();
+    auto& catalogue = root.get<game::ItemService>();
+    run.add_character(catalogue.characters.front(), 10001);
+    for (size_t i = 0; i < 6; ++i) run.add_weapon(catalogue.weapons[i * 7 % catalogue.weapons.size()]);
+    for (size_t i = 0; i < 30; ++i) run.add_item(catalogue.items[i * 5 % catalogue.items.size()]);
+    run.current_wave = 15;
+    for (auto _ : state) {
+        int64_t total = 0;
+        for (const auto& offer : catalogue.get_shop_items(15)) total += catalogue.get_offer_price(offer);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ShopDraw);
+
+// The three choices of a level-up.
+void BM_LevelUpDraw(benchmark::State& state) {
+    engine::Engine eng(quiet_options());
+    game::GameRoot root(eng);
+    auto& catalogue = root.get<game::ItemService>();
+    for (auto _ : state) benchmark::DoNotOptimize(catalogue.get_upgrades(12, 3, {}));
+}
+BENCHMARK(BM_LevelUpDraw);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's generated content to res/: characters, weapons and their sets, upgrades,
-consumables, difficulties, stats, tiers, backgrounds, their pictures and sounds, the catalogue
-lists of the services and the translation table. Deterministic: the same content gives the same files, byte for byte.
+"""Writes the game's generated content to res/: characters, weapons and their sets, items,
+upgrades, consumables, difficulties, stats, tiers, backgrounds, their pictures and sounds, the
+catalogue lists of the services and the translation table. Deterministic: the same content gives the same files, byte for byte.
 The effect templates (res/effects/characters/) and the challenges (res/challenges/) are written
 by hand; this script only lists them and draws their pictures.
 
@@ -13,7 +13,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentgen import content, texts, weapons
+from contentgen import content, items, texts, weapons
 
 RES = Path(__file__).resolve().parent.parent / "res"
 HAND_WRITTEN = ["effects/characters", "challenges"]
@@ -35,13 +35,14 @@ def build():
     tiers = content.build_tiers(files)
     role_frames = content.build_role_quality_frames(files)
     weapon_paths, sets, starting_weapons = weapons.build(files)
+    item_paths = items.build(files)
     characters = content.build_characters(files, starting_weapons)
     backgrounds = content.build_backgrounds(files)
     pending = content.build_pending_level_icon(files)
     content.build_template_and_challenge_pictures(files)
 
     files.json("singletons/item_service.json", {
-        "items": [], "weapons": weapon_paths, "consumables": consumables, "upgrades": upgrades,
+        "items": item_paths, "weapons": weapon_paths, "consumables": consumables, "upgrades": upgrades,
         "characters": characters, "sets": sets, "difficulties": difficulties, "stats": stats,
         "res_effects": hand_written("effects/characters"), "quailtyRes": tiers,
         "roleQualityRes": role_frames, "item_box": item_box, "diamond_box": diamond_box,

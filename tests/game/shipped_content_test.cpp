@@ -1,7 +1,10 @@
 // The content the game ships with: every file loads, every picture and text it names exists,
-// every effect it carries changes a key of the effects table, and the draws have their pools.
+// every effect it carries changes a key of the effects table, and the draws have their pools
+// and draw and price offers, boxes, drops and level-ups at every wave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ShippedContent : public test_support::GameTest {
-protected:
+  protected:
     game::ItemService& catalogue() { return get<game::ItemService>(); }
     const game::Types& config() { return *get<game::App>().config(); }
 
@@ -51,6 +54,7 @@ protected:
             for (const auto& e : entry.level_effects) out.emplace_back(entry.my_id, e);
         };
         for (const auto& c : catalogue().characters) add(*c);
+        for (const auto& i : catalogue().items) add(*i);
         for (const auto& u : catalogue().upgrades) add(*u);
         for (const auto& c : catalogue().consumables) add(*c);
         for (const auto& d : catalogue().difficulties) add(*d);
@@ -94,7 +98,8 @@ TEST_F(ShippedContent, EveryPictureItNamesExists) {
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), picture), end; it != end; ++it) named.insert(it->str());
+        for (std::sregex_iterator it(s.begin(), s.end(), picture), end; it != end; ++it)
+            named.insert(it->str());
     }
     EXPECT_GT(named.size(), 100u);
     for (const std::string& path : named) EXPECT_TRUE(eng().files().file_exists(path)) << path;
@@ -107,12 +112,14 @@ TEST_F(ShippedContent, EveryEffectFileOfTheTablesResolves) {
         if (file.empty()) continue;
         named.insert(file);
         bool found = false;
-        for (const auto& t : catalogue().res_effects) found |= game::App::is_effect_file_euqal(file, t->resource_path());
+        for (const auto& t : catalogue().res_effects)
+            found |= game::App::is_effect_file_euqal(file, t->resource_path());
         EXPECT_TRUE(found) << "row " << row_id << " names " << file;
     }
     EXPECT_GE(named.size(), 5u);  // the template path is exercised by shipped content
     bool replaces = false;
-    for (const auto& [row_id, entry] : row_entries()) replaces |= !entry->replace_file.to_string().empty();
+    for (const auto& [row_id, entry] : row_entries())
+        replaces |= !entry->replace_file.to_string().empty();
     EXPECT_TRUE(replaces);
 }
 
@@ -123,7 +130,8 @@ TEST_F(ShippedContent, EveryPlainEffectChangesANumberOfTheTable) {
         EXPECT_TRUE(fresh.get(e->key).is_number()) << where << ": " << e->key;
     }
     for (const auto& [row_id, entry] : row_entries()) {
-        EXPECT_TRUE(fresh.get(entry->key.to_string()).is_number()) << "row " << row_id << ": " << entry->key.to_string();
+        EXPECT_TRUE(fresh.get(entry->key.to_string()).is_number())
+            << "row " << row_id << ": " << entry->key.to_string();
     }
 }
 
@@ -133,6 +141,7 @@ TEST_F(ShippedContent, EveryTextItUsesHasItsEnglishText) {
         for (const auto& entry : list) keys.push_back(entry->name);
     };
     names(catalogue().characters);
+    names(catalogue().items);
     names(catalogue().upgrades);
     names(catalogue().consumables);
     names(catalogue().difficulties);
@@ -156,10 +165,14 @@ TEST_F(ShippedContent, EveryTextItUsesHasItsEnglishText) {
         keys.push_back(t.mastery_name_key.to_string());
         keys.push_back(t.mastery_desc_key.to_string());
     }
-    for (const auto& c : config().DTCharacter.get_data_list()) keys.push_back(c.gain_path.to_string());
-    for (const auto& c : config().TbConditionItem.get_data_list()) keys.push_back(c.name.to_string());
-    for (const char* tier : {"TIER_COMMON", "TIER_UNCOMMON", "TIER_RARE", "TIER_LEGENDARY"}) keys.push_back(tier);
-    for (const auto& [name, locale] : game::ProgressData::LANGUAGES) keys.push_back("LANGUAGE_" + game::Text::upper(locale));
+    for (const auto& c : config().DTCharacter.get_data_list())
+        keys.push_back(c.gain_path.to_string());
+    for (const auto& c : config().TbConditionItem.get_data_list())
+        keys.push_back(c.name.to_string());
+    for (const char* tier : {"TIER_COMMON", "TIER_UNCOMMON", "TIER_RARE", "TIER_LEGENDARY"})
+        keys.push_back(tier);
+    for (const auto& [name, locale] : game::ProgressData::LANGUAGES)
+        keys.push_back("LANGUAGE_" + game::Text::upper(locale));
     for (const std::string& key : keys) EXPECT_TRUE(translated(key)) << key;
 }
 
@@ -177,9 +190,16 @@ TEST_F(ShippedContent, EveryCharacterRowHasItsResource) {
 
 TEST_F(ShippedContent, EveryTierThatCanBeDrawnHasItsPool) {
     run().reset();
-    for (game::Tier tier : {game::Tier::COMMON, game::Tier::UNCOMMON, game::Tier::RARE, game::Tier::LEGENDARY}) {
-        EXPECT_FALSE(catalogue().get_pool(tier, game::TierData::UPGRADES).empty()) << static_cast<int>(tier);
-        EXPECT_FALSE(catalogue().get_pool(tier, game::TierData::CONSUMABLES).empty()) << static_cast<int>(tier);
+    for (game::Tier tier :
+         {game::Tier::COMMON, game::Tier::UNCOMMON, game::Tier::RARE, game::Tier::LEGENDARY}) {
+        EXPECT_GE(catalogue().get_pool(tier, game::TierData::ITEMS).size(), 10u)
+            << static_cast<int>(tier);
+        EXPECT_FALSE(catalogue().get_pool(tier, game::TierData::WEAPONS).empty())
+            << static_cast<int>(tier);
+        EXPECT_FALSE(catalogue().get_pool(tier, game::TierData::UPGRADES).empty())
+            << static_cast<int>(tier);
+        EXPECT_FALSE(catalogue().get_pool(tier, game::TierData::CONSUMABLES).empty())
+            << static_cast<int>(tier);
     }
     // Every base stat has an upgrade in each tier; the claim-all stats are among them.
     for (std::string_view stat : game::BASE_STAT_KEYS) {
@@ -201,15 +221,87 @@ TEST_F(ShippedContent, DifficultiesTiersAndChallengesTheRulesName) {
         EXPECT_EQ(d->my_id, "difficulty_" + std::to_string(value));
     }
     ASSERT_EQ(catalogue().quailtyRes.size(), 6u);
-    for (size_t t = 0; t < 6; ++t) EXPECT_EQ(static_cast<size_t>(catalogue().quailtyRes[t]->tier), t);
+    for (size_t t = 0; t < 6; ++t)
+        EXPECT_EQ(static_cast<size_t>(catalogue().quailtyRes[t]->tier), t);
     EXPECT_EQ(catalogue().roleQualityRes.size(), 6u);
     const auto& challenges = get<game::ChallengeService>();
     EXPECT_TRUE(challenges.get_chal("chal_hoarder"));
     EXPECT_TRUE(challenges.get_chal("chal_medicine"));
     for (const char* name : {"CHAL_SURVIVOR", "CHAL_GATHERER", "CHAL_LUMBERJACK"}) {
         EXPECT_EQ(std::count_if(challenges.challenges.begin(), challenges.challenges.end(),
-                                [&](const auto& c) { return c->name == name && c->value > 0; }), 1) << name;
+                                [&](const auto& c) { return c->name == name && c->value > 0; }),
+                  1)
+            << name;
     }
+}
+
+TEST_F(ShippedContent, ItemsAreOfferedTradedAndPricedByTier) {
+    const auto& items = catalogue().items;
+    ASSERT_GE(items.size(), 60u);
+    std::set<std::string> ids, wanted;
+    for (const auto& c : catalogue().characters)
+        wanted.insert(c->wanted_tags.begin(), c->wanted_tags.end());
+    int64_t lowest_above = 0;  // the cheapest item of the tier below must cost less
+    for (game::Tier tier :
+         {game::Tier::COMMON, game::Tier::UNCOMMON, game::Tier::RARE, game::Tier::LEGENDARY}) {
+        int64_t lowest = INT64_MAX, highest = 0;
+        int trades = 0, in_tier = 0;
+        for (const auto& item : items) {
+            if (item->tier != tier) continue;
+            ++in_tier;
+            lowest = std::min(lowest, item->value);
+            highest = std::max(highest, item->value);
+            bool gain = false, cost = false;
+            for (const auto& e : item->effects) {
+                (e->text_sign() == game::Sign::NEGATIVE ? cost : gain) = true;
+                const std::string text = e->get_text(get<game::Text>(), false);
+                EXPECT_EQ(text.find('{'), std::string::npos) << item->my_id << ": " << text;
+                EXPECT_EQ(text.find(game::Text::upper(e->key)), std::string::npos)
+                    << item->my_id << ": " << text;
+            }
+            trades += gain && cost ? 1 : 0;
+            for (const auto& tag : item->tags)
+                EXPECT_TRUE(wanted.count(tag)) << item->my_id << " " << tag;
+        }
+        EXPECT_GE(in_tier, 10) << static_cast<int>(tier);
+        EXPECT_GE(trades * 3, in_tier * 2) << "most items trade a gain for a cost";
+        EXPECT_GT(lowest, lowest_above) << static_cast<int>(tier);
+        lowest_above = highest;
+    }
+    for (const auto& item : items) {
+        EXPECT_TRUE(ids.insert(item->my_id).second) << "twice: " << item->my_id;
+        EXPECT_TRUE(item->unlocked_by_default) << item->my_id;
+        EXPECT_FALSE(item->icon.empty()) << item->my_id;
+    }
+}
+
+TEST_F(ShippedContent, EveryWaveDrawsAndPricesItsOffersBoxesDropsAndLevelUps) {
+    auto& items = catalogue();
+    for (int luck : {0, 300}) {
+        run().reset();
+        run().effects.set("stat_luck", int64_t{luck});
+        for (int64_t wave = 1; wave <= 30; ++wave) {
+            run().current_wave = wave;
+            const auto offers = items.get_shop_items(wave);
+            ASSERT_EQ(offers.size(), 3u) << "wave " << wave;
+            for (const auto& o : offers) {
+                EXPECT_GT(items.get_offer_price(o), 0);
+                EXPECT_GT(items.get_recycling_value(wave, o.item->value), 0);
+            }
+            ASSERT_EQ(items.get_special_shop_items(wave, game::Tier::RARE, 1).size(), 1u);
+            ASSERT_TRUE(items.process_item_box(wave, items.item_box.get()));
+            ASSERT_TRUE(items.process_special_item_box(wave));
+            ASSERT_EQ(items.get_upgrades(wave, 3, {}).size(), 3u);
+            ASSERT_EQ(items.get_upgrades_for_claim_all(wave, 3, {}, wave / 3).size(), 3u);
+            ASSERT_EQ(items.get_challenge_start_items(wave, game::Tier::COMMON).size(), 3u);
+        }
+        for (game::Tier tier :
+             {game::Tier::COMMON, game::Tier::UNCOMMON, game::Tier::RARE, game::Tier::LEGENDARY})
+            ASSERT_TRUE(items.get_consumable_to_drop(tier));
+        ASSERT_EQ(items.get_level_start_items().size(), 5u);
+    }
+    for (const auto& line : eng().log().lines())
+        EXPECT_LT(line.level, engine::LogLevel::WARNING) << line.text;
 }
 
 }  // namespace

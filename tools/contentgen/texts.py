@@ -10,7 +10,7 @@ import io
 from configgen import characters as config_characters
 from configgen import meta as config_meta
 
-from . import content, robots, stats, weapons
+from . import content, items, robots, stats, weapons
 
 LANGUAGES = [("en", "English"), ("fr", "Français"), ("zh", "简体中文"), ("zh_TW", "繁體中文"),
              ("ja", "日本語"), ("ko", "한국어"), ("ru", "Русский"), ("pl", "Polski"),
@@ -147,6 +147,7 @@ def table():
         rows.append((config_characters.name_key(row), robots.name_of(row["key"])))
     rows.append(("DIFFICULTY_NAME", "Danger {0}"))
     rows.extend(weapons.texts())
+    rows.extend(items.texts())
     for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
                   BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS):
         rows.extend(group.items())
