@@ -102,7 +102,6 @@ void Node::add_child_node(std::unique_ptr<Node> child, int index) {
         children_.insert(children_.begin() + index, std::move(child));
     }
     if (tree_) {
-        tree_->mark_process_lists_dirty();
         raw->propagate_enter(tree_);
         raw->propagate_ready();
     }
@@ -119,10 +118,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
-    if (tree) {
-        tree->mark_process_lists_dirty();
-        owned->propagate_exited();
-    }
+    if (tree) owned->propagate_exited();
     return owned;
 }
 
@@ -245,25 +241,29 @@ bool Node::is_in_group(std::string_view group) const {
 void Node::set_process(bool enabled) {
     if (process_ == enabled) return;
     process_ = enabled;
-    if (tree_) tree_->mark_process_lists_dirty();
+    // Switching off needs no new list: the step skips nodes whose flags are off.
+    if (tree_ && enabled && process_slot_ < 0) tree_->mark_process_lists_dirty();
 }
 
 void Node::set_physics_process(bool enabled) {
     if (physics_process_ == enabled) return;
     physics_process_ = enabled;
-    if (tree_) tree_->mark_process_lists_dirty();
+    // Switching off needs no new list: the step skips nodes whose flags are off.
+    if (tree_ && enabled && physics_slot_ < 0) tree_->mark_process_lists_dirty();
 }
 
 void Node::set_process_internal(bool enabled) {
     if (process_internal_ == enabled) return;
     process_internal_ = enabled;
-    if (tree_) tree_->mark_process_lists_dirty();
+    // Switching off needs no new list: the step skips nodes whose flags are off.
+    if (tree_ && enabled && process_slot_ < 0) tree_->mark_process_lists_dirty();
 }
 
 void Node::set_physics_process_internal(bool enabled) {
     if (physics_process_internal_ == enabled) return;
     physics_process_internal_ = enabled;
-    if (tree_) tree_->mark_process_lists_dirty();
+    // Switching off needs no new list: the step skips nodes whose flags are off.
+    if (tree_ && enabled && physics_slot_ < 0) tree_->mark_process_lists_dirty();
 }
 
 void Node::set_process_input(bool enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -191,6 +192,9 @@ private:
     ProcessMode effective_mode_ = ProcessMode::PAUSABLE;
     bool process_ = false;
     bool physics_process_ = false;
+    // Where the tree's step lists hold this node, -1 when they do not.
+    int32_t process_slot_ = -1;
+    int32_t physics_slot_ = -1;
     bool process_internal_ = false;
     bool physics_process_internal_ = false;
     bool process_input_ = false;

@@ -10,6 +10,21 @@
 
 namespace engine {
 
+namespace {
+
+// Node::can_process for a node known to be in the tree, without the call (the step loops run it
+// for every processing node).
+inline bool runs_now(ProcessMode mode, bool paused) {
+    switch (mode) {
+        case ProcessMode::ALWAYS: return true;
+        case ProcessMode::WHEN_PAUSED: return paused;
+        case ProcessMode::DISABLED: return false;
+        default: return !paused;
+    }
+}
+
+}  // namespace
+
 SceneTree::SceneTree(Engine& engine) : engine_(engine) {
     root_ = std::make_unique<Node>("root");
     root_->propagate_enter(this);
@@ -76,8 +91,8 @@ void SceneTree::physics_step() {
     if (process_lists_dirty_) rebuild_process_lists();
     const size_t count = physics_list_.size();
     for (size_t i = 0; i < count; ++i) {
-        Node* n = physics_list_[i].get();
-        if (!n || !n->tree_ || !n->can_process()) continue;
+        Node* n = physics_list_[i];
+        if (!n || !n->tree_ || !runs_now(n->effective_mode_, paused_)) continue;
         if (n->physics_process_internal_) n->physics_process_internal(PHYSICS_DELTA);
         if (n->physics_process_ && n->tree_) n->_physics_process(PHYSICS_DELTA);
     }
@@ -94,8 +109,8 @@ void SceneTree::idle_step(double delta) {
     if (process_lists_dirty_) rebuild_process_lists();
     const size_t count = process_list_.size();
     for (size_t i = 0; i < count; ++i) {
-        Node* n = process_list_[i].get();
-        if (!n || !n->tree_ || !n->can_process()) continue;
+        Node* n = process_list_[i];
+        if (!n || !n->tree_ || !runs_now(n->effective_mode_, paused_)) continue;
         if (n->process_internal_) n->process_internal(delta);
         if (n->process_ && n->tree_) n->_process(delta);
     }
@@ -152,13 +167,27 @@ void SceneTree::flush_frees() {
 void SceneTree::queue_delete(Node* node) { free_queue_.push_back(Handle<Node>(node)); }
 
 void SceneTree::node_entered(Node* node) {
-    process_lists_dirty_ = true;
+    // Nodes that take no step or input leave the lists as they are.
+    if (node->process_ || node->physics_process_ || node->process_internal_ ||
+        node->physics_process_internal_ || node->process_input_ || node->process_unhandled_input_) {
+        process_lists_dirty_ = true;
+    }
     for (const auto& g : node->groups_) groups_[g].push_back(Handle<Node>(node));
     if (auto* timer = dynamic_cast<Timer*>(node)) register_timer(timer);
 }
 
 void SceneTree::node_exited(Node* node) {
-    process_lists_dirty_ = true;
+    // The node's entries are cleared in place; the lists need no rebuild.
+    if (node->process_slot_ >= 0 && static_cast<size_t>(node->process_slot_) < process_list_.size() &&
+        process_list_[static_cast<size_t>(node->process_slot_)] == node) {
+        process_list_[static_cast<size_t>(node->process_slot_)] = nullptr;
+    }
+    if (node->physics_slot_ >= 0 && static_cast<size_t>(node->physics_slot_) < physics_list_.size() &&
+        physics_list_[static_cast<size_t>(node->physics_slot_)] == node) {
+        physics_list_[static_cast<size_t>(node->physics_slot_)] = nullptr;
+    }
+    node->process_slot_ = -1;
+    node->physics_slot_ = -1;
     for (const auto& g : node->groups_) {
         auto it = groups_.find(g);
         if (it == groups_.end()) continue;
@@ -172,12 +201,21 @@ void SceneTree::rebuild_process_lists() {
     physics_list_.clear();
     input_list_.clear();
     unhandled_input_list_.clear();
-    std::vector<Node*> stack{root_.get()};
+    auto& stack = rebuild_stack_;
+    stack.assign(1, root_.get());
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
-        if (n->process_ || n->process_internal_) process_list_.emplace_back(n);
-        if (n->physics_process_ || n->physics_process_internal_) physics_list_.emplace_back(n);
+        n->process_slot_ = -1;
+        n->physics_slot_ = -1;
+        if (n->process_ || n->process_internal_) {
+            n->process_slot_ = static_cast<int32_t>(process_list_.size());
+            process_list_.push_back(n);
+        }
+        if (n->physics_process_ || n->physics_process_internal_) {
+            n->physics_slot_ = static_cast<int32_t>(physics_list_.size());
+            physics_list_.push_back(n);
+        }
         if (n->process_input_) input_list_.emplace_back(n);
         if (n->process_unhandled_input_) unhandled_input_list_.emplace_back(n);
         for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());

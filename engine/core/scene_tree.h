@@ -168,8 +168,11 @@ private:
     CallQueue deferred_;
     std::vector<Handle<Node>> free_queue_;
     std::unordered_map<std::string, std::vector<Handle<Node>>> groups_;
-    std::vector<Handle<Node>> process_list_;
-    std::vector<Handle<Node>> physics_list_;
+    // Raw pointers: a node leaving the tree clears its own entry (see node_exited), so the lists
+    // never hold a dead node and stepping them costs no reference counting.
+    std::vector<Node*> process_list_;
+    std::vector<Node*> physics_list_;
+    std::vector<Node*> rebuild_stack_;
     std::vector<Handle<Node>> input_list_;
     std::vector<Handle<Node>> unhandled_input_list_;
     bool process_lists_dirty_ = true;

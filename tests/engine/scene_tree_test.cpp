@@ -154,3 +154,27 @@ TEST_F(SceneTreeTest, NodesAddedDuringProcessingStartNextStep) {
     step();
     EXPECT_EQ(s->spawned->frames, 1);
 }
+
+TEST_F(SceneTreeTest, ANodeFreedDuringTheStepIsNotStepped) {
+    struct Killer : Node {
+        Node* victim = nullptr;
+        Killer() : Node("Killer") { set_process(true); }
+        void _process(double) override {
+            if (victim) get_parent()->remove_child(victim).reset();
+            victim = nullptr;
+        }
+    };
+    auto* killer = root()->add_new<Killer>();
+    auto* victim = root()->add_new<Counter>("Victim");
+    auto* survivor = root()->add_new<Counter>("Survivor");
+    step();
+    killer->victim = victim;
+    step();  // the victim goes before its turn; the node after it still runs
+    EXPECT_EQ(survivor->frames, 2);
+    survivor->set_process(false);
+    step();
+    EXPECT_EQ(survivor->frames, 2);
+    survivor->set_process(true);
+    step();
+    EXPECT_EQ(survivor->frames, 3);
+}
