@@ -75,6 +75,8 @@ public:
     void clear_cache() { cache_.clear(); }
 
     FileSystem& files() { return files_; }
+    // Where the content types report faults in what they read.
+    Log& log() { return log_; }
 
 private:
     std::shared_ptr<Resource> load_json(const std::string& path, Error& error);

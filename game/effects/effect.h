@@ -22,8 +22,9 @@ enum class Sign { POSITIVE = 0, NEGATIVE = 1, NEUTRAL = 2, FROM_VALUE = 3 };
 // effects) override what they change, their text, and their saved form.
 //
 // Effects are resources: one loaded from a file is shared by every holder of it; an inline
-// effect belongs to its holder. `duplicate` makes an unshared copy.
-class Effect : public engine::Resource {
+// effect belongs to its holder. `duplicate` makes an unshared copy. Effects are held by
+// shared_ptr: those that put themselves into the run's effects table push that pointer.
+class Effect : public engine::Resource, public std::enable_shared_from_this<Effect> {
 public:
     static constexpr std::string_view ID = "effect";
 

@@ -1,5 +1,23 @@
 #include "game/effects/effect_registry.h"
 
+#include "game/effects/burn_chance_effect.h"
+#include "game/effects/class_bonus_effects.h"
+#include "game/effects/convert_stat_effect.h"
+#include "game/effects/deal_damage_effects.h"
+#include "game/effects/gain_stat_for_every_stat_effect.h"
+#include "game/effects/healing_effect.h"
+#include "game/effects/hp_cap_effect.h"
+#include "game/effects/item_exploding_effect.h"
+#include "game/effects/pacifist_effect.h"
+#include "game/effects/projectile_effect.h"
+#include "game/effects/remove_speed_effect.h"
+#include "game/effects/replace_effects.h"
+#include "game/effects/starting_item_effect.h"
+#include "game/effects/stat_effect.h"
+#include "game/effects/stat_gains_modification_effect.h"
+#include "game/effects/structure_effects.h"
+#include "game/effects/weapon_bonus_effect.h"
+#include "game/effects/weapon_gain_effect.h"
 #include "game/effects/weapons/burning_effect.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/effects/weapons/gain_stat_every_killed_enemies_effect.h"
@@ -41,6 +59,33 @@ std::vector<EffectClass> game_effect_classes() {
         effect_class<ProjectilesOnHitEffect>("ProjectilesOnHitEffect"),
         effect_class<SlowInZoneEffect>("SlowInZoneEffect"),
         effect_class<WeaponStackEffect>("WeaponStackEffect"),
+        // Special effects. A class that shares its parent's id comes right after the parent,
+        // so that a saved effect of that id comes back as the parent.
+        effect_class<ProjectileEffect>("ProjectileEffect"),
+        effect_class<AlienEyesEffect>("AlienEyesEffect"),
+        effect_class<BurnChanceEffect>("BurnChanceEffect"),
+        effect_class<ClassBonusEffect>("ClassBonusEffect"),
+        effect_class<ClassDamageEffect>("ClassDamageEffect"),
+        effect_class<ConvertStatEffect>("ConvertStatEffect"),
+        effect_class<DealDamageWhenDeathEffect>("DealDamageWhenDeathEffect"),
+        effect_class<DealDamageWhenPickupGoldEffect>("DealDamageWhenPickupGoldEffect"),
+        effect_class<DealDamageWhenPickupGoldEffect2>("DealDamageWhenPickupGoldEffect2"),
+        effect_class<GainStatForEveryStatEffect>("GainStatForEveryStatEffect"),
+        effect_class<HealingEffect>("HealingEffect"),
+        effect_class<HpCapEffect>("HpCapEffect"),
+        effect_class<ItemExplodingEffect>("ItemExplodingEffect"),
+        effect_class<PacifistEffect>("PacifistEffect"),
+        effect_class<RemoveSpeedEffect>("RemoveSpeedEffect"),
+        effect_class<ReplaceEffect>("ReplaceEffect"),
+        effect_class<TierEffect>("TierEffect"),
+        effect_class<StartingItemEffect>("StartingItemEffect"),
+        effect_class<StatEffect>("StatEffect"),
+        effect_class<StatGainsModificationEffect>("StatGainsModificationEffect"),
+        effect_class<StructureEffect>("StructureEffect"),
+        effect_class<TurretEffect>("TurretEffect"),
+        effect_class<TurretFlameEffect>("TurretFlameEffect"),
+        effect_class<WeaponBonusEffect>("WeaponBonusEffect"),
+        effect_class<WeaponGainEffect>("WeaponGainEffect"),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/entities/structures/structure_scenes.h"
 #include "game/items/content_types.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/app.h"
@@ -29,6 +30,7 @@ namespace game {
 GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : engine_(engine) {
     register_content_types(engine.resources());
     register_projectile_scenes(engine.scenes());
+    register_structure_scenes(engine.scenes());
     if (engine.translation().load_csv(engine.files(), TRANSLATIONS_PATH) != engine::Error::OK) {
         engine.log().error("cannot read the translation table " + std::string(TRANSLATIONS_PATH));
     }

@@ -69,6 +69,7 @@ void RunData::reset(bool restart) {
 
     clear_temp_upgrade_stats();
     effects = init_effects();
+    effect_contributions.clear();
     init_appearances_displayed();
 
     revive_remain_count = 1;
@@ -183,6 +184,7 @@ void RunData::apply_weapon_selection_back() {
     weapons.clear();
     items.clear();
     effects = init_effects();
+    effect_contributions.clear();
     if (auto* utils = service<Utils>(*this)) utils->last_elt_selected = current_character;
     current_character.reset();
     init_appearances_displayed();

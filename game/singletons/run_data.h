@@ -13,6 +13,7 @@
 #include "engine/math/color.h"
 #include "game/challenges/challenge_data.h"
 #include "game/effects/effect.h"
+#include "game/effects/effect_contributions.h"
 #include "game/global/background_data.h"
 #include "game/items/character_data.h"
 #include "game/items/item_appearance_data.h"
@@ -71,6 +72,8 @@ public:
     std::vector<std::shared_ptr<ItemAppearanceData>> appearances_displayed;  // by depth
     bool run_won = false;
     engine::Dictionary effects;  // the effects table (see effects_table.h)
+    // What the applied effects wrote into its entries that do not add up; emptied with it.
+    EffectContributions effect_contributions;
     std::vector<std::shared_ptr<ChallengeData>> challenges_completed_this_run;
     bool reload_music = true;  // not reset
     std::shared_ptr<CharacterData> current_character;  // kept by a restart

@@ -1,0 +1,83 @@
+#include "game/effects/class_bonus_effects.h"
+
+#include "game/effects/effect_table_entries.h"
+#include "game/items/json_fields.h"
+#include "game/singletons/item_service.h"
+#include "game/singletons/text.h"
+
+namespace game {
+
+// ---- WeaponClassEffect
+
+int64_t WeaponClassEffect::weapon_class_number() const {
+    return weapon_class ? static_cast<int64_t>(*weapon_class) : -1;
+}
+
+std::vector<std::string> WeaponClassEffect::get_args(const Text& text) const {
+    return {std::to_string(value), text.tr(Text::upper(stat_displayed_name)),
+            text.tr(ItemService::get_weapon_class_text(static_cast<int>(weapon_class_number())))};
+}
+
+void WeaponClassEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+    namespace f = json_fields;
+    Effect::read_json(d, loader);
+    const engine::Variant* cls = d.find("weapon_class");
+    if (cls && cls->is_number()) weapon_class = static_cast<WeaponClass>(cls->to_int());
+    stat_displayed_name = f::text(d, "stat_displayed_name", "stat_damage");
+    stat_name = f::text(d, "stat_name", "damage");
+}
+
+void WeaponClassEffect::copy_class_fields(WeaponClassEffect& to) const {
+    copy_authored_fields(to);
+    to.weapon_class = weapon_class;
+    to.stat_displayed_name = stat_displayed_name;
+    to.stat_name = stat_name;
+}
+
+// ---- ClassBonusEffect
+
+engine::Variant ClassBonusEffect::entry() const {
+    return engine::Array{weapon_class_number(), stat_name, value, percent};
+}
+
+void ClassBonusEffect::apply(RunData& run) {
+    effect_table::push(run, "weapon_class_bonus", entry());
+}
+
+void ClassBonusEffect::unapply(RunData& run) {
+    effect_table::erase(run, "weapon_class_bonus", entry());
+}
+
+void ClassBonusEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+    WeaponClassEffect::read_json(d, loader);
+    percent = json_fields::flag(d, "percent");
+}
+
+std::shared_ptr<Effect> ClassBonusEffect::duplicate() const {
+    auto copy = std::make_shared<ClassBonusEffect>();
+    copy_class_fields(*copy);
+    copy->percent = percent;
+    return copy;
+}
+
+// ---- ClassDamageEffect
+
+engine::Variant ClassDamageEffect::entry() const {
+    return engine::Array{weapon_class_number(), stat_name, value, stat_displayed_name};
+}
+
+void ClassDamageEffect::apply(RunData& run) {
+    effect_table::push(run, "weapon_class_damage", entry());
+}
+
+void ClassDamageEffect::unapply(RunData& run) {
+    effect_table::erase(run, "weapon_class_damage", entry());
+}
+
+std::shared_ptr<Effect> ClassDamageEffect::duplicate() const {
+    auto copy = std::make_shared<ClassDamageEffect>();
+    copy_class_fields(*copy);
+    return copy;
+}
+
+}  // namespace game

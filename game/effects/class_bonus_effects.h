@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/effects/effect.h"
+#include "game/items/item_enums.h"
+
+namespace game {
+
+// What the two weapon-class effects share: a class, the weapon-number field they name and the
+// stat whose name their text shows. Neither writes these to its stored form: only the fields of
+// the base effect are saved.
+class WeaponClassEffect : public Effect {
+  public:
+    std::optional<WeaponClass> weapon_class;  // none until authored
+    std::string stat_displayed_name = "stat_damage";
+    std::string stat_name = "damage";  // a field of the weapon numbers
+
+    // The class as the table's entries hold it: its number, -1 for none.
+    int64_t weapon_class_number() const;
+    // The value, the shown stat's name, the class's name.
+    std::vector<std::string> get_args(const Text& text) const override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+
+  protected:
+    void copy_class_fields(WeaponClassEffect& to) const;
+};
+
+// Weapons of the class get the value added to a field of their numbers; with `percent`, the
+// field times 1 + value / 100; on "lifesteal" without it, value / 100 added. Puts the quadruple
+// [class, field, value, percent] into "weapon_class_bonus".
+class ClassBonusEffect : public WeaponClassEffect {
+  public:
+    static constexpr std::string_view ID = "class_bonus";
+
+    bool percent = false;
+
+    std::string get_id() const override { return std::string(ID); }
+    void apply(RunData& run) override;
+    void unapply(RunData& run) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+
+  private:
+    engine::Variant entry() const;
+};
+
+// Puts [class, field, value, shown stat] into "weapon_class_damage", which no rule reads: a
+// card's line about a class bonus that another effect gives.
+class ClassDamageEffect : public WeaponClassEffect {
+  public:
+    static constexpr std::string_view ID = "class_damage";
+
+    std::string get_id() const override { return std::string(ID); }
+    void apply(RunData& run) override;
+    void unapply(RunData& run) override;
+    std::shared_ptr<Effect> duplicate() const override;
+
+  private:
+    engine::Variant entry() const;
+};
+
+}  // namespace game

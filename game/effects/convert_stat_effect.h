@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/effects/effect.h"
+
+namespace game {
+
+// At every wave's end, `pct_converted` percent of the stat `key` ("materials": the run's gold)
+// is taken in chunks of `value` (above 0), each chunk adding `to_value` to `to_stat`
+// ("materials": gold). The effect puts itself into the list at `effect_key`, where the end of
+// the wave finds it.
+class ConvertStatEffect : public Effect {
+  public:
+    static constexpr std::string_view ID = "convert_stat";
+
+    std::string effect_key;
+    double pct_converted = 1.0;
+    std::string to_stat = "stat_max_hp";
+    int64_t to_value = 1;
+
+    std::string get_id() const override { return std::string(ID); }
+    void apply(RunData& run) override;
+    void unapply(RunData& run) override;
+    // The percentage, the names of `key` and `to_stat`, the chunk, what a chunk adds.
+    std::vector<std::string> get_args(const Text& text) const override;
+    engine::Dictionary serialize() const override;
+    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+};
+
+}  // namespace game

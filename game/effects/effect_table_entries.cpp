@@ -1,0 +1,86 @@
+#include "game/effects/effect_table_entries.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/engine.h"
+#include "game/effects/effect.h"
+#include "game/singletons/effects_table.h"
+#include "game/singletons/run_data.h"
+
+namespace game::effect_table {
+
+namespace {
+
+void complain(const RunData& run, std::string_view key, std::string_view shape) {
+    run.engine().log().error("effects table: \"" + std::string(key) + "\" holds no " +
+                             std::string(shape));
+}
+
+// The pair at `key` with room for `index`, or null (with a line).
+engine::Variant* pair_slot(RunData& run, std::string_view key, size_t index) {
+    engine::Array* pair = list_at(run, key);
+    if (!pair || index >= pair->size()) {
+        complain(run, key, "pair");
+        return nullptr;
+    }
+    return &(*pair)[index];
+}
+
+// The effect as a list element; null (with a line) when no shared pointer holds it.
+std::shared_ptr<Effect> shared_effect(RunData& run, Effect& effect) {
+    std::shared_ptr<Effect> self = effect.weak_from_this().lock();
+    if (!self)
+        run.engine().log().error("effect " + effect.get_id() +
+                                 " is not shared and cannot be listed");
+    return self;
+}
+
+}  // namespace
+
+engine::Array* list_at(RunData& run, std::string_view key) {
+    engine::Variant* slot = run.effects.find(key);
+    return slot && slot->is_array() ? &slot->as_array() : nullptr;
+}
+
+void push(RunData& run, std::string_view key, engine::Variant entry) {
+    engine::Array* list = list_at(run, key);
+    if (!list) {
+        complain(run, key, "list");
+        return;
+    }
+    list->push_back(std::move(entry));
+}
+
+bool erase(RunData& run, std::string_view key, const engine::Variant& entry) {
+    engine::Array* list = list_at(run, key);
+    if (!list) {
+        complain(run, key, "list");
+        return false;
+    }
+    const auto found = std::find(list->begin(), list->end(), entry);
+    if (found == list->end()) return false;
+    list->erase(found);
+    return true;
+}
+
+void push_self(RunData& run, std::string_view key, Effect& effect) {
+    if (auto self = shared_effect(run, effect)) push(run, key, std::move(self));
+}
+
+bool erase_self(RunData& run, std::string_view key, Effect& effect) {
+    auto self = shared_effect(run, effect);
+    return self && erase(run, key, self);
+}
+
+void add_to_pair(RunData& run, std::string_view key, size_t index, int64_t delta) {
+    if (engine::Variant* slot = pair_slot(run, key, index)) add_to_number(*slot, delta);
+}
+
+void set_in_pair(RunData& run, std::string_view key, size_t index, engine::Variant value) {
+    if (engine::Variant* slot = pair_slot(run, key, index)) *slot = std::move(value);
+}
+
+}  // namespace game::effect_table

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/variant.h"
+
+namespace game {
+
+class Effect;
+class RunData;
+
+// The list and pair entries of the run's effects table, as the special effects change them. An
+// entry that does not hold the expected shape (a content fault) is left alone with a line.
+namespace effect_table {
+
+// The list at `key`, or null when the entry holds none.
+engine::Array* list_at(RunData& run, std::string_view key);
+// Appends `entry` at the end of the list at `key`.
+void push(RunData& run, std::string_view key, engine::Variant entry);
+// Removes the first element of the list at `key` equal to `entry` (lists compare element by
+// element, records by identity); false when none is equal.
+bool erase(RunData& run, std::string_view key, const engine::Variant& entry);
+// The effect itself in the list at `key` (found again by identity): pushed, or erased. An effect
+// not held by a shared pointer cannot be listed and is left out with a line.
+void push_self(RunData& run, std::string_view key, Effect& effect);
+bool erase_self(RunData& run, std::string_view key, Effect& effect);
+// Adds `delta` to element `index` of the number pair at `key`.
+void add_to_pair(RunData& run, std::string_view key, size_t index, int64_t delta);
+// Writes element `index` of the number pair at `key`.
+void set_in_pair(RunData& run, std::string_view key, size_t index, engine::Variant value);
+
+}  // namespace effect_table
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/effects/hp_cap_effect.h"
+
+#include "engine/core/number_format.h"
+#include "engine/math/rounding.h"
+#include "game/items/json_fields.h"
+#include "game/singletons/run_data.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/text.h"
+#include "game/singletons/utils.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view HP_CAP = "hp_cap";
+
+double max_hp_sum(const engine::Node& any) {
+    const auto* utils = service<Utils>(any);
+    return utils ? utils->get_stat("stat_max_hp") : 0.0;
+}
+
+}  // namespace
+
+void HpCapEffect::apply(RunData& run) {
+    const engine::Variant cap =
+        set_cap_to_current_max_hp ? engine::Variant(max_hp_sum(run)) : engine::Variant(value);
+    run.effects.set(HP_CAP, cap);
+    run.effect_contributions.add(std::string(HP_CAP), *this, cap);
+}
+
+void HpCapEffect::unapply(RunData& run) {
+    run.effect_contributions.remove(HP_CAP, *this);
+    const auto* held = run.effect_contributions.last(HP_CAP);
+    run.effects.set(HP_CAP, held ? held->written : engine::Variant(NO_CAP));
+}
+
+std::vector<std::string> HpCapEffect::get_args(const Text& text) const {
+    const auto* run = service<RunData>(text);
+    const double cap = run ? run->effect_number(HP_CAP) : static_cast<double>(NO_CAP);
+    if (cap < static_cast<double>(SHOWN_CAP_LIMIT)) return {engine::format_number(cap)};
+    return {std::to_string(engine::to_whole(max_hp_sum(text)))};
+}
+
+engine::Dictionary HpCapEffect::serialize() const {
+    engine::Dictionary d = Effect::serialize();
+    d.set("set_cap_to_current_max_hp", set_cap_to_current_max_hp);
+    return d;
+}
+
+void HpCapEffect::deserialize_and_merge(const engine::Dictionary& saved) {
+    Effect::deserialize_and_merge(saved);
+    if (const auto* v = saved.find("set_cap_to_current_max_hp"))
+        set_cap_to_current_max_hp = v->to_bool();
+}
+
+void HpCapEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+    Effect::read_json(d, loader);
+    set_cap_to_current_max_hp = json_fields::flag(d, "set_cap_to_current_max_hp");
+}
+
+std::shared_ptr<Effect> HpCapEffect::duplicate() const {
+    auto copy = std::make_shared<HpCapEffect>();
+    copy_authored_fields(*copy);
+    copy->set_cap_to_current_max_hp = set_cap_to_current_max_hp;
+    return copy;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/effects/remove_speed_effect.h"
+
+#include "game/effects/effect_table_entries.h"
+#include "game/items/json_fields.h"
+#include "game/singletons/run_data.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view REMOVE_SPEED = "remove_speed";
+
+}  // namespace
+
+void RemoveSpeedEffect::apply(RunData& run) {
+    effect_table::add_to_pair(run, REMOVE_SPEED, 0, value);
+    effect_table::set_in_pair(run, REMOVE_SPEED, 1, max_removed);
+    run.effect_contributions.add(std::string(REMOVE_SPEED), *this, max_removed);
+}
+
+void RemoveSpeedEffect::unapply(RunData& run) {
+    effect_table::add_to_pair(run, REMOVE_SPEED, 0, -value);
+    run.effect_contributions.remove(REMOVE_SPEED, *this);
+    const auto* held = run.effect_contributions.last(REMOVE_SPEED);
+    effect_table::set_in_pair(run, REMOVE_SPEED, 1,
+                              held ? held->written : engine::Variant(int64_t{0}));
+}
+
+std::vector<std::string> RemoveSpeedEffect::get_args(const Text&) const {
+    return {std::to_string(value), std::to_string(max_removed)};
+}
+
+engine::Dictionary RemoveSpeedEffect::serialize() const {
+    engine::Dictionary d = Effect::serialize();
+    d.set("max_removed", max_removed);
+    return d;
+}
+
+void RemoveSpeedEffect::deserialize_and_merge(const engine::Dictionary& saved) {
+    Effect::deserialize_and_merge(saved);
+    if (const auto* v = saved.find("max_removed")) max_removed = v->to_int();
+}
+
+void RemoveSpeedEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+    Effect::read_json(d, loader);
+    max_removed = json_fields::whole(d, "max_removed", 20);
+}
+
+std::shared_ptr<Effect> RemoveSpeedEffect::duplicate() const {
+    auto copy = std::make_shared<RemoveSpeedEffect>();
+    copy_authored_fields(*copy);
+    copy->max_removed = max_removed;
+    return copy;
+}
+
+}  // namespace game

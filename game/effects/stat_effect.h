@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/effects/effect.h"
+
+namespace game {
+
+// Puts the pair [key, value] into the list at `effect_key`: stats while standing still, when
+// hurt, stacking over a wave or gained at its end, chances of a material on a critical kill,
+// and the per-weapon bonus lists.
+class StatEffect : public Effect {
+  public:
+    static constexpr std::string_view ID = "stat";
+
+    std::string effect_key;  // the list of the effects table
+
+    std::string get_id() const override { return std::string(ID); }
+    void apply(RunData& run) override;
+    void unapply(RunData& run) override;
+    // The value, the name of `key`.
+    std::vector<std::string> get_args(const Text& text) const override;
+    engine::Dictionary serialize() const override;
+    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+
+  private:
+    engine::Variant entry() const;
+};
+
+}  // namespace game

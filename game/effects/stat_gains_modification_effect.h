@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/effects/effect.h"
+
+namespace game {
+
+// Raises (or, with a negative value, lowers) by value percent the gain of every stat of
+// `stats_modified`: every reading of those stats grows or shrinks with it.
+class StatGainsModificationEffect : public Effect {
+  public:
+    static constexpr std::string_view ID = "stat_gains_modifications";
+
+    std::string stat_displayed;  // the name the text gives the stats
+    std::vector<std::string> stats_modified;
+
+    std::string get_id() const override { return std::string(ID); }
+    void apply(RunData& run) override;
+    void unapply(RunData& run) override;
+    // The name of `stat_displayed`, the size of the value.
+    std::vector<std::string> get_args(const Text& text) const override;
+    engine::Dictionary serialize() const override;
+    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+};
+
+}  // namespace game

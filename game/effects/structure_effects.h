@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/effects/effect.h"
+#include "game/weapons/weapon_stats/ranged_weapon_stats.h"
+
+namespace game {
+
+class WeaponService;
+
+// Structures that fight for the player (mines, turrets): the effect puts itself into
+// "structures", from which the spawner places `value` structures of `scene` at the wave's first
+// structure tick and again every `spawn_cooldown` seconds (-1: once a wave), within reach of
+// the player with `spawn_on_player`. Each structure fights with the numbers `stats` and carries
+// `effects` (a turret hands them to its projectiles).
+class StructureEffect : public Effect {
+  public:
+    static constexpr std::string_view ID = "structure";
+
+    int64_t spawn_cooldown = -1;
+    std::string scene;                         // scene path of the structure; "" until authored
+    std::shared_ptr<RangedWeaponStats> stats;  // none until authored
+    std::vector<std::shared_ptr<Effect>> effects;
+    bool spawn_on_player = false;
+
+    std::string get_id() const override { return std::string(ID); }
+    void apply(RunData& run) override;
+    void unapply(RunData& run) override;
+    // The count, the spawn cooldown, the damage of the structure's effective numbers, the icons
+    // of the scaling stats.
+    std::vector<std::string> get_args(const Text& text) const override;
+    // A structure written to its stored form needs its scene and numbers; without numbers the
+    // form has no "stats".
+    engine::Dictionary serialize() const override;
+    // The numbers come back as new ranged numbers, the effects one by one through the effect
+    // classes (one whose id no class answers is dropped).
+    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+
+    // The numbers the structure fights with in the run of the moment (null without `stats`).
+    std::shared_ptr<RangedWeaponStats> effective_stats(const WeaponService& weapons) const;
+
+  protected:
+    void copy_structure_fields(StructureEffect& to) const;
+};
+
+// A turret: a structure that shoots the nearest enemy in range, its shooting animation played at
+// `shooting_animation_speed`.
+class TurretEffect : public StructureEffect {
+  public:
+    static constexpr std::string_view ID = "turret";
+
+    double shooting_animation_speed = 1.0;
+
+    std::string get_id() const override { return std::string(ID); }
+    // The damage of its effective numbers, the icons of the scaling stats, the projectiles of a
+    // volley, the bounces.
+    std::vector<std::string> get_args(const Text& text) const override;
+    engine::Dictionary serialize() const override;
+    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+
+  protected:
+    void copy_turret_fields(TurretEffect& to) const;
+};
+
+// A turret whose shots deal 1 and burn: the first of its `effects` must be the BurningEffect
+// whose burning they set.
+class TurretFlameEffect : public TurretEffect {
+  public:
+    static constexpr std::string_view ID = "turret_flame";
+
+    std::string get_id() const override { return std::string(ID); }
+    // The burning's damage plus the scaling stats' value (rounded, at least 1), its duration,
+    // the icons of the scaling stats.
+    std::vector<std::string> get_args(const Text& text) const override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/effects/effect.h"
+
+namespace game {
+
+// Every weapon with the weapon id `weapon_id` gets value added to the field `stat_name` of its
+// numbers: puts [weapon_id, stat_name, value] into "weapon_bonus".
+class WeaponBonusEffect : public Effect {
+  public:
+    static constexpr std::string_view ID = "weapon_bonus";
+
+    std::string weapon_name;  // text key of the weapon's name
+    std::string weapon_id;
+    std::string stat_displayed_name = "stat_damage";
+    std::string stat_name = "damage";  // a field of the weapon numbers
+
+    std::string get_id() const override { return std::string(ID); }
+    void apply(RunData& run) override;
+    void unapply(RunData& run) override;
+    // The value, the shown stat's name, the weapon's name.
+    std::vector<std::string> get_args(const Text& text) const override;
+    engine::Dictionary serialize() const override;
+    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
+    std::shared_ptr<Effect> duplicate() const override;
+
+  private:
+    engine::Variant entry() const;
+};
+
+}  // namespace game
