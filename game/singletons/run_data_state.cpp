@@ -76,7 +76,8 @@ std::vector<ShopOffer> offers_of(const engine::Variant& list) {
     return out;
 }
 
-std::vector<std::pair<WeaponClass, std::shared_ptr<Effect>>> set_effects_of(const engine::Variant& list) {
+std::vector<std::pair<WeaponClass, std::shared_ptr<Effect>>> set_effects_of(
+    const engine::Variant& list) {
     std::vector<std::pair<WeaponClass, std::shared_ptr<Effect>>> out;
     for (const engine::Variant& pair : list.as_array()) {
         if (auto effect = pair.at(1).as<Effect>()) {
@@ -193,9 +194,12 @@ void RunData::resume_from_state(const engine::Dictionary& state) {
     });
     take("current_character",
          [this](const engine::Variant& v) { current_character = v.as<CharacterData>(); });
-    take("starting_weapon", [this](const engine::Variant& v) { starting_weapon = v.as<WeaponData>(); });
-    take("active_set_effects", [this](const engine::Variant& v) { active_set_effects = set_effects_of(v); });
-    take("locked_shop_items", [this](const engine::Variant& v) { locked_shop_items = offers_of(v); });
+    take("starting_weapon",
+         [this](const engine::Variant& v) { starting_weapon = v.as<WeaponData>(); });
+    take("active_set_effects",
+         [this](const engine::Variant& v) { active_set_effects = set_effects_of(v); });
+    take("locked_shop_items",
+         [this](const engine::Variant& v) { locked_shop_items = offers_of(v); });
     take("current_background", [this](const engine::Variant& v) {
         // A run always has a background: none found falls back to the first.
         current_background = v.as<BackgroundData>();
@@ -229,7 +233,8 @@ void RunData::resume_from_state(const engine::Dictionary& state) {
 
     auto* zones = service<ZoneService>(*this);
     const auto* app = service<App>(*this);
-    if (zones && app) zones->current_zone = app->get_continue_game_zone(static_cast<double>(current_zone));
+    if (zones && app)
+        zones->current_zone = app->get_continue_game_zone(static_cast<double>(current_zone));
 }
 
 }  // namespace game

@@ -44,14 +44,17 @@ void ZoneService::_ready() {
             zones.push_back(std::move(zone));
         }
     }
-    challenge_zone = loader.load_field_as<ZoneData>(config.get("challenge_zone"),
-                                                    "zone service challenge_zone");
+    challenge_zone =
+        loader.load_field_as<ZoneData>(config.get("challenge_zone"), "zone service challenge_zone");
 }
 
-std::shared_ptr<ZoneData> ZoneService::get_zone_data(int64_t) const { return current_zone; }
+std::shared_ptr<ZoneData> ZoneService::get_zone_data(int64_t) const {
+    return current_zone;
+}
 
 std::shared_ptr<WaveData> ZoneService::get_wave_data(int64_t, int64_t index) const {
-    if (!current_zone || index < 1 || index > static_cast<int64_t>(current_zone->waves_data.size())) {
+    if (!current_zone || index < 1 ||
+        index > static_cast<int64_t>(current_zone->waves_data.size())) {
         return nullptr;
     }
     const WaveData& wave = *current_zone->waves_data[static_cast<size_t>(index - 1)];
@@ -65,8 +68,10 @@ std::shared_ptr<WaveData> ZoneService::get_wave_data(int64_t, int64_t index) con
 engine::Vector2 ZoneService::get_rand_pos(int64_t edge) const {
     engine::RandomNumberGenerator& rng = engine().rng();
     const auto e = static_cast<double>(edge);
-    const double x = draw_in_arena(rng, current_zone_min_position.x, current_zone_max_position.x, e);
-    const double y = draw_in_arena(rng, current_zone_min_position.y, current_zone_max_position.y, e);
+    const double x =
+        draw_in_arena(rng, current_zone_min_position.x, current_zone_max_position.x, e);
+    const double y =
+        draw_in_arena(rng, current_zone_min_position.y, current_zone_max_position.y, e);
     return {x, y};
 }
 

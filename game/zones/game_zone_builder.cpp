@@ -82,7 +82,8 @@ std::shared_ptr<const engine::PackedScene> GameZoneBuilder::get_enemy_res(
     const long long kind = engine::Variant(name).to_int();
     char folder[32];
     std::snprintf(folder, sizeof folder, "%03lld", kind);
-    return scenes_.load(std::string(ENEMY_BASE_PATH) + folder + "/" + std::to_string(kind) + ".tscn");
+    return scenes_.load(std::string(ENEMY_BASE_PATH) + folder + "/" + std::to_string(kind) +
+                        ".tscn");
 }
 
 }  // namespace game

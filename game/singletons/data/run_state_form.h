@@ -16,6 +16,7 @@ engine::Dictionary stored_run_state(const engine::Dictionary& snapshot);
 // RunData::resume_from_state. Whatever no longer names a resource is left out (a missing
 // character or background, or a starting weapon, becomes none). A snapshot marked as holding no
 // run comes back as it is.
-engine::Dictionary rebuilt_run_state(const engine::Dictionary& stored, const RunStateSources& sources);
+engine::Dictionary rebuilt_run_state(const engine::Dictionary& stored,
+                                     const RunStateSources& sources);
 
 }  // namespace game

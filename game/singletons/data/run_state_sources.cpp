@@ -10,7 +10,8 @@ namespace {
 
 // The first entry with that `my_id`; a stored id of another kind matches nothing.
 template <class T>
-std::shared_ptr<T> by_id(const std::vector<std::shared_ptr<T>>& entries, const engine::Variant& id) {
+std::shared_ptr<T> by_id(const std::vector<std::shared_ptr<T>>& entries,
+                         const engine::Variant& id) {
     if (!id.is_string()) return nullptr;
     for (const auto& entry : entries) {
         if (entry->my_id == id.as_string()) return entry;
@@ -44,7 +45,8 @@ std::shared_ptr<ChallengeData> RunStateSources::challenge(const engine::Variant&
     return challenges_ ? by_id(challenges_->challenges, id) : nullptr;
 }
 
-std::shared_ptr<BackgroundData> RunStateSources::background(const engine::Variant& lower_name) const {
+std::shared_ptr<BackgroundData> RunStateSources::background(
+    const engine::Variant& lower_name) const {
     if (!backgrounds_ || !lower_name.is_string()) return nullptr;
     for (const auto& background : *backgrounds_) {
         if (Text::lower(background->name) == lower_name.as_string()) return background;
@@ -65,7 +67,8 @@ std::shared_ptr<Effect> RunStateSources::effect(const engine::Variant& stored) c
     return catalogue_->effects.rebuild(record);
 }
 
-std::shared_ptr<RangedWeaponStats> RunStateSources::weapon_stats(const engine::Variant& stored) const {
+std::shared_ptr<RangedWeaponStats> RunStateSources::weapon_stats(
+    const engine::Variant& stored) const {
     engine::Dictionary record;
     if (!checked(stored, record)) return nullptr;
     auto stats = std::make_shared<RangedWeaponStats>();
@@ -81,7 +84,8 @@ std::shared_ptr<BurningData> RunStateSources::burning(const engine::Variant& sto
     return burning;
 }
 
-std::shared_ptr<ItemAppearanceData> RunStateSources::appearance(const engine::Variant& stored) const {
+std::shared_ptr<ItemAppearanceData> RunStateSources::appearance(
+    const engine::Variant& stored) const {
     engine::Dictionary record;
     if (!checked(stored, record)) return nullptr;
     auto appearance = std::make_shared<ItemAppearanceData>();

@@ -26,10 +26,14 @@ class ItemService;
 // appearances) filled from their stored forms once their paths are checked. Every look-up
 // answers null when nothing matches; a missing service matches nothing.
 class RunStateSources {
-public:
+  public:
     RunStateSources(const ItemService* catalogue, const ChallengeService* challenges,
-                    const std::vector<std::shared_ptr<BackgroundData>>* backgrounds, StoredPaths paths)
-        : catalogue_(catalogue), challenges_(challenges), backgrounds_(backgrounds), paths_(paths) {}
+                    const std::vector<std::shared_ptr<BackgroundData>>* backgrounds,
+                    StoredPaths paths)
+        : catalogue_(catalogue),
+          challenges_(challenges),
+          backgrounds_(backgrounds),
+          paths_(paths) {}
 
     // An item of the run: among the items, then the characters.
     std::shared_ptr<ItemData> item(const engine::Variant& id) const;
@@ -45,7 +49,7 @@ public:
     std::shared_ptr<BurningData> burning(const engine::Variant& stored) const;
     std::shared_ptr<ItemAppearanceData> appearance(const engine::Variant& stored) const;
 
-private:
+  private:
     // A copy of the stored record with its refused paths taken out; false when it is no record.
     bool checked(const engine::Variant& stored, engine::Dictionary& out) const;
 

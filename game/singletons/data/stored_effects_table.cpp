@@ -73,11 +73,14 @@ engine::Dictionary stored_effects_table(const engine::Dictionary& table) {
     return out;
 }
 
-engine::Dictionary rebuilt_effects_table(const engine::Dictionary& stored, const RunStateSources& sources) {
+engine::Dictionary rebuilt_effects_table(const engine::Dictionary& stored,
+                                         const RunStateSources& sources) {
     engine::Dictionary out;
     for (const auto& [key, value] : stored) {
         if (key == STARTING_ITEM && value.is_array()) {
-            out.set(key, found(value, [&](const engine::Variant& id) { return sources.item_or_weapon(id); }));
+            out.set(key, found(value, [&](const engine::Variant& id) {
+                        return sources.item_or_weapon(id);
+                    }));
         } else if (stored_whole(key) && value.is_array()) {
             out.set(key, found(value, [&](const engine::Variant& v) { return sources.effect(v); }));
         } else if (key == BURN_CHANCE && value.is_dictionary()) {

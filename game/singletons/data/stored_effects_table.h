@@ -15,6 +15,7 @@ engine::Dictionary stored_effects_table(const engine::Dictionary& table);
 // And back: entries found again by id (unknown ones left out), effects rebuilt through the
 // effect registry (an id no class has is left out), a stored "burn_chance" record as a new
 // burning, weapon numbers as new ranged numbers.
-engine::Dictionary rebuilt_effects_table(const engine::Dictionary& stored, const RunStateSources& sources);
+engine::Dictionary rebuilt_effects_table(const engine::Dictionary& stored,
+                                         const RunStateSources& sources);
 
 }  // namespace game

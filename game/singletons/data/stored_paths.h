@@ -17,14 +17,16 @@ namespace game {
 // taken out of the record, so the field it would fill keeps its default, and one console line
 // names it.
 class StoredPaths {
-public:
+  public:
     // The keys under which the stored forms of effects, weapon numbers and appearances hold
     // paths, at any depth of a record.
-    static constexpr std::string_view SCENE_KEYS[] = {"scene", "explosion_scene", "projectile_scene"};
+    static constexpr std::string_view SCENE_KEYS[] = {"scene", "explosion_scene",
+                                                      "projectile_scene"};
     static constexpr std::string_view FILE_KEYS[] = {"sprite", "custom_on_cooldown_sprite"};
     static constexpr std::string_view FILE_LIST_KEYS[] = {"shooting_sounds"};
 
-    StoredPaths(const engine::SceneRegistry& scenes, const engine::FileSystem& files, engine::Log& log)
+    StoredPaths(const engine::SceneRegistry& scenes, const engine::FileSystem& files,
+                engine::Log& log)
         : scenes_(scenes), files_(files), log_(log) {}
 
     // The path inside res/ without its scheme, or "" when the path could lead anywhere else.
@@ -36,7 +38,7 @@ public:
     // refused element of a path list is left out of the list.
     void check(engine::Dictionary& record) const;
 
-private:
+  private:
     void check_value(engine::Variant& value) const;
     void refuse(std::string_view key, const engine::Variant& path) const;
 
