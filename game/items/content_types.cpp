@@ -19,6 +19,7 @@
 #include "game/items/weapon_data.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
+#include "game/zones/zone_data.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void register_content_types(engine::ResourceLoader& loader) {
     add_type<WeaponStats>(loader, "WeaponStats");
     add_type<MeleeWeaponStats>(loader, "MeleeWeaponStats");
     add_type<RangedWeaponStats>(loader, "RangedWeaponStats");
+    add_type<ZoneData>(loader, "ZoneData");
     register_effect_types(loader);
 }
 

@@ -204,25 +204,4 @@ App::Effects App::get_character_all_quailty_effects(double character_id) {
     return get_character_quality_effects_to_level(character_id, store ? store->quality : 0);
 }
 
-// ---- zones --------------------------------------------------------------------------------
-
-void App::game_zone_init() {
-    if (auto* other = service<OtherData>(*this)) zone_info_ = &other->get_ZoneInfo();
-}
-
-int64_t App::get_current_zone_id() const {
-    if (!zone_info_) return 1;
-    auto zone = zone_info_->get_zone_data(DEFAULT_CHARACTER_ID, true);
-    return zone->selected_zone_id;
-}
-
-const GameDRGameZone* App::get_current_zone_config() const {
-    return config_ ? config_->DTGameZone.get(static_cast<double>(get_current_zone_id())) : nullptr;
-}
-
-double App::get_current_zone_drop_rate() const {
-    const GameDRGameZone* zone = get_current_zone_config();
-    return zone ? zone->drop_rate.to_real() : 1.0;
-}
-
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/meta_clock.h"
 #include "game/singletons/service_access.h"
+#include "game/zones/zone_data.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ public:
     static constexpr double DEFAULT_CHARACTER_ID = 10001;
     static constexpr int64_t MAX_CHARACTER_LEVEL = 50;
     static constexpr int64_t MAX_CHARACTER_QUALITY = 5;
+    static constexpr int64_t GOLD_CHALLENGE_ZONE_ID = 999;
 
     // Time units of the meta clock, in seconds.
     static constexpr int64_t UNIX_MINUTE = 60;
@@ -149,7 +151,7 @@ public:
     Effects get_character_quality_effects_to_level(double character_id, int64_t quality) const;
     Effects get_character_all_quailty_effects(double character_id);
 
-    // ---- zones
+    // ---- zones (app_zone.cpp)
     // Binds the shared zone progress record.
     void game_zone_init();
     // The selected zone; 1 before start-up.
@@ -157,6 +159,16 @@ public:
     const GameDRGameZone* get_current_zone_config() const;
     // The zone's chance that a killed enemy drops materials; 1 without a row.
     double get_current_zone_drop_rate() const;
+    // A new tree of zone records built from the zone tables (see GameZoneBuilder); null for a
+    // zone without a row.
+    std::shared_ptr<ZoneData> create_game_zone(double zone_id) const;
+    std::shared_ptr<ZoneData> create_selected_game_zone() const;
+    std::shared_ptr<ZoneData> create_gold_challenge_game_zone() const;
+    // The zone of a saved run that is laid back.
+    std::shared_ptr<ZoneData> get_continue_game_zone(double zone_id) const { return create_game_zone(zone_id); }
+    // The rows behind a spawned unit: its stat overrides, its group's elite and boss flags.
+    const GameDRWaveUnit* get_wave_unit_config(double wave_unit_id) const;
+    const GameDRWaveGroup* get_wave_group_config(double wave_groupt_id) const;
 
     // ---- flow
     // Whether the menus are entered from a finished run.

@@ -24,6 +24,7 @@
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/weapon_service.h"
+#include "game/singletons/zone_service.h"
 
 namespace game {
 
@@ -38,8 +39,9 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     engine::SceneTree& tree = engine.tree();
     // Each service may use, while it starts, only those added before it. The save service
     // resets the run state, so everything a reset reaches comes first; the meta clock comes
-    // before the other-data service, whose start-up reads it; App comes after the save and
-    // other-data services, and the services that read App's tables after App.
+    // before the other-data service, whose start-up reads it; the zone list comes before the
+    // save service, which unlocks the default zones; App comes after the save and other-data
+    // services, and the services that read App's tables after App.
     DebugService* debug = tree.add_service(std::make_unique<DebugService>());
     if (set_switches) set_switches(*debug);
     tree.add_service(std::make_unique<MetaClock>());
@@ -51,6 +53,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<ItemService>());
     tree.add_service(std::make_unique<WeaponService>());
     tree.add_service(std::make_unique<ChallengeService>());
+    tree.add_service(std::make_unique<ZoneService>());
     tree.add_service(std::make_unique<TempStats>());
     tree.add_service(std::make_unique<LinkedStats>());
     tree.add_service(std::make_unique<Utils>());

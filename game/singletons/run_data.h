@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -204,6 +205,24 @@ public:
     // Seconds between regeneration ticks; 99 for none.
     static double get_hp_regeneration_timer(int64_t hp_regen);
 
+    // ---- the run-state snapshot (run_data_state.cpp)
+    // Effect keys whose records the save file writes in their own stored forms, and those whose
+    // entries carry weapon numbers.
+    static constexpr std::array<std::string_view, 5> effect_keys_full_serialization = {
+        "burn_chance", "structures", "explode_on_hit", "explode_on_death",
+        "convert_stats_end_of_wave"};
+    static constexpr std::array<std::string_view, 2> effect_keys_with_weapon_stats = {
+        "projectiles_on_death", "alien_eyes"};
+    // The snapshot that the save file keeps of the run, with the shop's offers and reroll
+    // state: the run's values with resources as themselves, lists and the table as copies taken
+    // now (see run_data_state.cpp for its keys). With `reset`, the form that holds no run.
+    engine::Dictionary get_state(bool reset = false, const std::vector<ShopOffer>& shop_items = {},
+                                 int64_t reroll_price = 0, int64_t last_reroll_price = 0,
+                                 int64_t initial_free_rerolls = 0, int64_t free_rerolls = 0) const;
+    // Lays a snapshot whose resources were rebuilt back into the run, and makes the zone
+    // service's current zone the run's zone built afresh.
+    void resume_from_state(const engine::Dictionary& state);
+
     // Adds `delta` to the number at `key` of the effects table (what a plain effect does). A key
     // that holds no number is left alone with a console line.
     void add_effect_value(std::string_view key, int64_t delta);
@@ -216,9 +235,11 @@ protected:
 private:
     void add_appearances(const ItemData& item);
     void update_sets();
-    void update_weapon_bonuses();
+    // Re-applies the per-weapon bonuses; with `change_table` false it only rebuilds the records
+    // of what the table already holds.
+    void update_weapon_bonuses(bool change_table = true);
     void reapply_bonus_list(std::vector<std::pair<std::string, int64_t>>& records,
-                            std::string_view list_key, int64_t times);
+                            std::string_view list_key, int64_t times, bool change_table);
     void recompute_linked_stats();
     void check_stat_challenges();
 

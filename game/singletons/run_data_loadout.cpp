@@ -146,7 +146,7 @@ void RunData::update_sets() {
     }
 }
 
-void RunData::update_weapon_bonuses() {
+void RunData::update_weapon_bonuses(bool change_table) {
     std::vector<std::string> ids;
     for (const auto& weapon : weapons) ids.push_back(weapon->weapon_id);
     const std::set<std::string> distinct(ids.begin(), ids.end());
@@ -154,16 +154,19 @@ void RunData::update_weapon_bonuses() {
     for (const std::string& id : distinct) {
         if (std::count(ids.begin(), ids.end(), id) == 1) ++held_once;
     }
-    reapply_bonus_list(unique_effects, "unique_weapon_effects", held_once);
-    reapply_bonus_list(precise_effects, "precise_weapon_effects", static_cast<int64_t>(distinct.size()));
+    reapply_bonus_list(unique_effects, "unique_weapon_effects", held_once, change_table);
+    reapply_bonus_list(precise_effects, "precise_weapon_effects",
+                       static_cast<int64_t>(distinct.size()), change_table);
     reapply_bonus_list(additional_weapon_effects, "additional_weapon_effects",
-                       static_cast<int64_t>(weapons.size()));
+                       static_cast<int64_t>(weapons.size()), change_table);
 }
 
 void RunData::reapply_bonus_list(std::vector<std::pair<std::string, int64_t>>& records,
-                                 std::string_view list_key, int64_t times) {
+                                 std::string_view list_key, int64_t times, bool change_table) {
     // A missing key starts at 0.
-    auto add = [this](const std::string& key, int64_t amount) { add_to_number(effects[key], amount); };
+    auto add = [&](const std::string& key, int64_t amount) {
+        if (change_table) add_to_number(effects[key], amount);
+    };
     for (const auto& [key, amount] : records) add(key, -amount);
     records.clear();
     const engine::Array entries = effects.get(list_key).as_array();

@@ -2,49 +2,18 @@
 // the line that names a broken table.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/io/json.h"
 #include "game/scripts/gen/types.h"
+#include "support/fake_config_loader.h"
 
 namespace {
 
 using engine::Variant;
 
-// Hands out tables from JSON text; a table not set is an empty array, the global one a plain
-// single row.
-class FakeLoader : public game::ConfigLoader {
-public:
-    void set(const std::string& name, std::string_view json) {
-        Variant parsed;
-        ASSERT_EQ(engine::json::parse(json, parsed), engine::Error::OK) << json;
-        tables_[name] = parsed;
-    }
-    Variant call(std::string_view name) override {
-        asked.emplace_back(name);
-        auto it = tables_.find(std::string(name));
-        if (it != tables_.end()) return it->second;
-        Variant empty;
-        if (name == "global_dtglobal") {
-            engine::json::parse(R"([{"TestMode": false, "DefaultDiamond": 300}])", empty);
-        } else {
-            empty = engine::Array{};
-        }
-        return empty;
-    }
-    bool was_asked(std::string_view name) const {
-        for (const auto& n : asked) {
-            if (n == name) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> asked;
-
-private:
-    std::map<std::string, Variant> tables_;
-};
+using FakeLoader = test_support::FakeConfigLoader;
 
 constexpr const char* kCharacterRow =
     R"({"id": %ID%, "key": "character_tinker", "piece_id": 31000, "character_item_id": 41000,

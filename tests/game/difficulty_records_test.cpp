@@ -125,13 +125,14 @@ TEST_F(DifficultyServiceTest, EveryCharacterHasARecordAndLookupsOfMissingOnesGiv
     EXPECT_EQ(progress().difficulties_unlocked[0]->character_id, characters[0]->my_id);
     EXPECT_EQ(progress().get_character_difficulty_info(characters[0]->my_id, 999), nullptr);
     EXPECT_EQ(progress().get_character_difficulty_info("character_nobody", 1), nullptr);
+    // Only the zones open from the start have default records.
+    EXPECT_EQ(progress().get_character_difficulty_info(characters[0]->my_id, 2), nullptr);
 
     // The record of the current character and zone, as the run reports an endless wave.
-    auto& zones = progress().difficulties_unlocked[0]->zones_difficulty_info;
-    zones.push_back(std::make_shared<game::ZoneDifficultyInfo>());
-    zones.back()->zone_id = 1;
+    const auto& zones = progress().difficulties_unlocked[0]->zones_difficulty_info;
+    ASSERT_EQ(zones.size(), 1u);
     auto record = progress().get_character_difficulty_info(characters[0]->my_id, 1);
-    ASSERT_EQ(record, zones.back());
+    ASSERT_EQ(record, zones.front());
     run().current_wave = 7;
     progress().settings.set("endless_score_storing", 1.0);
     EXPECT_TRUE(record->max_endless_wave_beaten.set_info({0, 7, 1, 1, 1}, true, true, progress().score_rules()));

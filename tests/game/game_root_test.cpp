@@ -21,8 +21,9 @@ class GameRootTest : public test_support::GameTest {};
 TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
     const char* order[] = {"DebugService", "MetaClock", "MenuData", "InputService", "PlayerData",
                            "CustomData", "OtherData", "ItemService", "WeaponService",
-                           "ChallengeService", "TempStats", "LinkedStats", "Utils", "Text", "RunData",
-                           "ProgressData", "App", "MasteryManager", "ChallengeManager"};
+                           "ChallengeService", "ZoneService", "TempStats", "LinkedStats", "Utils",
+                           "Text", "RunData", "ProgressData", "App", "MasteryManager",
+                           "ChallengeManager"};
     ASSERT_GE(root()->get_child_count(), std::size(order));
     for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(root()->get_child(i)->get_name(), order[i]);
     EXPECT_TRUE(root_->problem().empty());
@@ -31,6 +32,7 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
     const auto& progress = get<game::ProgressData>();
     EXPECT_EQ(progress.characters_unlocked.size(), get<game::ItemService>().characters.size());
     EXPECT_EQ(progress.upgrades_unlocked.size(), 16u);  // one id opens every tier
+    EXPECT_EQ(progress.zones_unlocked, std::vector<int64_t>{1});
     EXPECT_EQ(run().effects.size(), 146u);
     EXPECT_EQ(run().gold, 30);
     EXPECT_EQ(run().current_wave, 1);

@@ -78,7 +78,7 @@ TEST_F(SaveFileTest, FirstLaunchMakesTheFolderAndWritesTheDefaults) {
     EXPECT_EQ(text.substr(text.size() - 4), "[]\n\n");  // no tutorial step, no run counts
     const std::vector<std::string> lines = lines_of(kSave);
     ASSERT_EQ(lines.size(), 15u);
-    EXPECT_EQ(lines[0], "[]");
+    EXPECT_EQ(lines[0], "[1]");  // the first zone is open from the start
     EXPECT_EQ(parse(lines[1]).as_array().size(), get<game::ItemService>().characters.size());
     EXPECT_EQ(parse(lines[8]), engine::Variant(progress().settings));
     EXPECT_EQ(lines[9], R"({"enemies_killed":0,"materials_collected":0,"trees_killed":0})");
@@ -135,7 +135,7 @@ TEST_F(SaveFileTest, EveryLineReadsBackAsItWasWritten) {
     p.add_end_game_times(0);  // saves
     const std::string saved = read_file(kSave);
     const std::vector<std::string> lines = lines_of(kSave);
-    EXPECT_EQ(lines[0], "[3]");
+    EXPECT_EQ(lines[0], "[1,3]");
     EXPECT_NE(lines[11].find(R"("characterGrows":{"10001":{"exper":0,"level":0,"quality":1,)"
                              R"("pieces":0,"unlock_nums":0},"10002":{"exper":0,"level":3,)"),
               std::string::npos)
@@ -144,7 +144,7 @@ TEST_F(SaveFileTest, EveryLineReadsBackAsItWasWritten) {
 
     relaunch();
     auto& q = progress();
-    EXPECT_EQ(q.zones_unlocked, std::vector<int64_t>{3});
+    EXPECT_EQ(q.zones_unlocked, (std::vector<int64_t>{1, 3}));
     EXPECT_EQ(q.characters_unlocked.back(), "character_extra");
     EXPECT_EQ(q.upgrades_unlocked.back(), "upgrade_extra");
     EXPECT_EQ(q.consumables_unlocked.back(), "consumable_extra");

@@ -8,6 +8,7 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/zone_service.h"
 
 namespace game {
 
@@ -94,9 +95,13 @@ void ProgressData::_ready() {
 }
 
 std::vector<int64_t> ProgressData::default_zone_ids() const {
-    // The zones are resources of the zone service, which comes with the arena; until it lists
-    // them, no zone is unlocked by default.
-    return {};
+    std::vector<int64_t> ids;
+    if (const auto* zone_service = service<ZoneService>(*this)) {
+        for (const auto& zone : zone_service->zones) {
+            if (zone->unlocked_by_default) add_once(ids, zone->my_id);
+        }
+    }
+    return ids;
 }
 
 void ProgressData::add_unlocked_by_default() {

@@ -13,6 +13,7 @@
 #include "game/singletons/data/character_difficulty_info.h"
 #include "game/singletons/data/diffcult_info.h"
 #include "game/singletons/data/keyed_records.h"
+#include "game/items/shop_offer.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ class ProgressData : public engine::Node {
 public:
     static constexpr int MAX_SAVES_WITHOUT_BACKUP = 5;
     static constexpr int64_t MAX_DIFFICULTY = 5;
+    // The game's version, stored in the settings whenever the run state is reset.
+    static constexpr std::string_view VERSION = "0.5.11c";
     static constexpr std::string_view MANUAL_CURSOR = "res://ui/manual_cursor.svg";
     static constexpr std::string_view NORMAL_CURSOR = "res://ui/custom_cursor.svg";
 
@@ -88,7 +91,14 @@ public:
     // Loads the save file over the defaults; called once, at start-up.
     void load_game_file();
 
-    // The stored form of the run-state snapshot (line 11), and back.
+    // ---- the run-state snapshot (progress_data_run_state.cpp)
+    // The snapshot becomes the run's with the shop's offers and rerolls; then saves.
+    void save_run_state(const std::vector<ShopOffer>& shop_items = {}, int64_t reroll_price = 0,
+                        int64_t last_reroll_price = 0, int64_t initial_free_rerolls = 0,
+                        int64_t free_rerolls = 0);
+    // No run to continue: the empty snapshot, and the game's version in the settings; then saves.
+    void reset_run_state();
+    // The stored form of the snapshot (line 11), and back (see run_state_form.h).
     engine::Dictionary serialize_run_state() const;
     engine::Dictionary deserialize_run_state(const engine::Dictionary& stored) const;
 

@@ -121,18 +121,6 @@ void ProgressData::save() {
     save(save_path_);
 }
 
-// ---- the run-state snapshot -----------------------------------------------------------------
-
-engine::Dictionary ProgressData::serialize_run_state() const {
-    // The snapshot is stored as it stands until it holds the run's resources, which are then
-    // written by their ids.
-    return current_run_state;
-}
-
-engine::Dictionary ProgressData::deserialize_run_state(const engine::Dictionary& stored) const {
-    return stored;
-}
-
 // ---- loading --------------------------------------------------------------------------------
 
 void ProgressData::load_game_file() {

@@ -1,0 +1,51 @@
+// App's zones: the selected zone and its row, and the zone records built for a run.
+#include "engine/engine.h"
+#include "game/singletons/app.h"
+#include "game/singletons/data/other_data.h"
+#include "game/singletons/service_access.h"
+#include "game/zones/game_zone_builder.h"
+
+namespace game {
+
+void App::game_zone_init() {
+    if (auto* other = service<OtherData>(*this)) zone_info_ = &other->get_ZoneInfo();
+}
+
+int64_t App::get_current_zone_id() const {
+    if (!zone_info_) return 1;
+    auto zone = zone_info_->get_zone_data(DEFAULT_CHARACTER_ID, true);
+    return zone->selected_zone_id;
+}
+
+const GameDRGameZone* App::get_current_zone_config() const {
+    return config_ ? config_->DTGameZone.get(static_cast<double>(get_current_zone_id())) : nullptr;
+}
+
+double App::get_current_zone_drop_rate() const {
+    const GameDRGameZone* zone = get_current_zone_config();
+    return zone ? zone->drop_rate.to_real() : 1.0;
+}
+
+std::shared_ptr<ZoneData> App::create_game_zone(double zone_id) const {
+    if (!config_) return nullptr;
+    engine::Engine& eng = engine();
+    return GameZoneBuilder(*config_, eng.scenes(), eng.log()).create_game_zone(zone_id);
+}
+
+std::shared_ptr<ZoneData> App::create_selected_game_zone() const {
+    return create_game_zone(static_cast<double>(get_current_zone_id()));
+}
+
+std::shared_ptr<ZoneData> App::create_gold_challenge_game_zone() const {
+    return create_game_zone(static_cast<double>(GOLD_CHALLENGE_ZONE_ID));
+}
+
+const GameDRWaveUnit* App::get_wave_unit_config(double wave_unit_id) const {
+    return config_ ? config_->DTWaveUnit.get(wave_unit_id) : nullptr;
+}
+
+const GameDRWaveGroup* App::get_wave_group_config(double wave_groupt_id) const {
+    return config_ ? config_->DTWaveGroup.get(wave_groupt_id) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "game/zones/game_zone_builder.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/number_format.h"
+
+namespace game {
+
+std::shared_ptr<ZoneData> GameZoneBuilder::create_game_zone(double zone_id) const {
+    const GameDRGameZone* row = config_.DTGameZone.get(zone_id);
+    if (!row) {
+        log_.error("zone_config is null id: " + engine::format_number(zone_id));
+        return nullptr;
+    }
+    auto zone = std::make_shared<ZoneData>();
+    zone->my_id = engine::Variant(zone_id).to_int();
+    zone->name = "zone_" + engine::format_number(zone_id);
+    zone->width = 32;
+    zone->height = 35;
+    for (const Gamegame_wave& entry : row->waves) {
+        auto wave = std::make_shared<WaveData>();
+        wave->wave_duration = entry.wave_duration.to_real();
+        wave->max_enemies = entry.max_enemies.to_real();
+        for (const engine::Variant& group_id : entry.groups.as_array()) {
+            wave->groups_data.push_back(create_group_data(group_id.to_real()));
+        }
+        zone->waves_data.push_back(std::move(wave));
+    }
+    return zone;
+}
+
+std::shared_ptr<WaveGroupData> GameZoneBuilder::create_group_data(double group_config_id) const {
+    auto group = std::make_shared<WaveGroupData>();
+    const GameDRWaveGroup* row = config_.DTWaveGroup.get(group_config_id);
+    if (!row) {
+        log_.print("group_config is null id: " + engine::format_number(group_config_id));
+        return group;
+    }
+    group->spawn_chance = row->spawn_chance.to_real();
+    group->spawn_timing = row->spawn_timing.to_real();
+    group->repeating = row->repeating.to_real();
+    group->repeating_interval = row->repeating_interval.to_real();
+    group->reduce_repeating_interval = row->reduce_repeating_interval.to_real();
+    group->min_repeating_interval = row->min_repeating_interval.to_real();
+    group->area = row->area.to_real();
+    group->spawn_edge_of_map = row->spawn_edge_of_map.to_bool();
+    group->spawn_dist_away_from_edges = row->spawn_dist_away_from_edges.to_real();
+    group->is_neutral = row->is_neutral.to_bool();
+    group->is_boss = row->is_boss.to_bool();
+    group->is_elite = row->is_elite.to_bool();
+    group->min_difficulty = row->min_difficulty.to_real();
+    group->wave_groupt_id = row->id.to_real();
+    for (const engine::Variant& unit_id : row->wave_units_data.as_array()) {
+        if (auto unit = create_unit_data(unit_id.to_real(), group->is_elite)) {
+            group->wave_units_data.push_back(std::move(unit));
+        }
+    }
+    return group;
+}
+
+std::shared_ptr<WaveUnitData> GameZoneBuilder::create_unit_data(double wave_unit_id, bool) const {
+    const GameDRWaveUnit* row = config_.DTWaveUnit.get(wave_unit_id);
+    if (!row) {
+        log_.error("unit_config is null id: " + engine::format_number(wave_unit_id));
+        return nullptr;
+    }
+    auto unit = std::make_shared<WaveUnitData>();
+    unit->min_number = row->min_number.to_real();
+    unit->max_number = row->max_number.to_real();
+    unit->type = static_cast<WaveUnitData::Type>(row->type.to_int());
+    unit->spawn_chance = row->space_chance.to_real();
+    unit->unit_scene = get_enemy_res(row->unit_space);
+    unit->wave_unit_id = row->id.to_real();
+    return unit;
+}
+
+std::shared_ptr<const engine::PackedScene> GameZoneBuilder::get_enemy_res(
+    const engine::Variant& enemy_res_name) const {
+    std::string name = enemy_res_name.to_string();
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+    const long long kind = engine::Variant(name).to_int();
+    char folder[32];
+    std::snprintf(folder, sizeof folder, "%03lld", kind);
+    return scenes_.load(std::string(ENEMY_BASE_PATH) + folder + "/" + std::to_string(kind) +
+                        ".tscn");
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/scene_registry.h"
+#include "engine/core/variant.h"
+#include "engine/io/log.h"
+#include "game/scripts/gen/types.h"
+#include "game/zones/zone_data.h"
+
+namespace game {
+
+// Builds the zone records of a run from the zone, wave-group and wave-unit tables. Every call
+// makes a new tree of records, so a run never shares its waves, groups or units with another.
+// App builds its zones through it.
+class GameZoneBuilder {
+  public:
+    // The folder of the unit scenes: kind 7 is the scene "7" in the sub-folder "007".
+    static constexpr std::string_view ENEMY_BASE_PATH = "entities/units/enemies/";
+
+    GameZoneBuilder(const Types& config, const engine::SceneRegistry& scenes, engine::Log& log)
+        : config_(config), scenes_(scenes), log_(log) {}
+
+    // The zone of that row: named "zone_" and its id, 32 by 35 tiles, one wave per wave entry.
+    // Null (with a console line) for an id without a row.
+    std::shared_ptr<ZoneData> create_game_zone(double zone_id) const;
+    // The group of that row with its unit entries; a group id without a row gives a group with
+    // the defaults and no units, which spawns nothing.
+    std::shared_ptr<WaveGroupData> create_group_data(double group_config_id) const;
+    // The unit entry of that row (the elite flag is not used); null for an id without a row.
+    std::shared_ptr<WaveUnitData> create_unit_data(double wave_unit_id, bool is_elite) const;
+    // The scene of the unit kind that a `unit_space` value names ("12" or "12.tscn": kind 12);
+    // none when no such scene is registered.
+    std::shared_ptr<const engine::PackedScene> get_enemy_res(
+        const engine::Variant& enemy_res_name) const;
+
+  private:
+    const Types& config_;
+    const engine::SceneRegistry& scenes_;
+    engine::Log& log_;
+};
+
+}  // namespace game
