@@ -339,9 +339,9 @@ TEST_F(EffectFamilyTest, ReplacingEffectsGoOffInAnyOrder) {
     EXPECT_EQ(table("max_weapon_tier"), 99);
 }
 
-// A snapshot puts the records back without their effects: the effects rebuilt from their stored
-// forms find them by that form.
-TEST_F(EffectFamilyTest, RecordsPutBackFromASnapshotFindTheirEffects) {
+// An equal effect that is not the instance applied (one rebuilt from its stored form) takes off
+// the record of the one applied, found by that form.
+TEST_F(EffectFamilyTest, AnEqualEffectFindsTheRecordByItsStoredForm) {
     auto cap = [](int64_t value) {
         return make<game::HpCapEffect>([=](auto& e) { e.value = value; });
     };
@@ -350,15 +350,12 @@ TEST_F(EffectFamilyTest, RecordsPutBackFromASnapshotFindTheirEffects) {
     low->apply(run());
     high->apply(run());
     tier->apply(run());
-    auto records = run().effect_contributions.records;
-    for (auto& r : records) r.effect = {};
-    run().effect_contributions.records = records;
 
     registry().rebuild(low->serialize())->unapply(run());
     EXPECT_EQ(table("hp_cap"), 40);
     auto rebuilt_tier = registry().rebuild(tier->serialize());
-    std::static_pointer_cast<game::ReplaceEffect>(rebuilt_tier)->base_value =
-        0;  // not what it found
+    // Not what the applied one found.
+    std::static_pointer_cast<game::ReplaceEffect>(rebuilt_tier)->base_value = 0;
     rebuilt_tier->unapply(run());
     EXPECT_EQ(table("max_weapon_tier"), 99);
     EXPECT_EQ(run().effect_contributions.records.size(), 1u);
