@@ -44,6 +44,10 @@ public:
     virtual std::string get_id() const { return std::string(ID); }
     virtual void apply(RunData& run);
     virtual void unapply(RunData& run);
+    // For a table laid back from a snapshot, which holds what the effect wrote but not RunData's
+    // record of it: records the effect's contribution again, leaving the table as it is. Only
+    // the effects whose writes do not add up keep such a record; the others do nothing.
+    virtual void restore_contribution(RunData&) {}
     // The display text, with colour tags when `colored`; `use_alt_key` picks `alt_text_key`.
     virtual std::string get_text(const Text& text, bool colored = true, bool use_alt_key = false) const;
     virtual std::vector<std::string> get_args(const Text& text) const;

@@ -20,6 +20,21 @@ void EffectContributions::add(std::string key, const Effect& effect, engine::Var
                        std::move(written), std::move(replaced)});
 }
 
+void EffectContributions::add_held(std::string key, const Effect& effect, engine::Variant written,
+                                   const engine::Variant& in_table, engine::Variant replaced) {
+    auto latest = std::find_if(records.rbegin(), records.rend(),
+                               [&](const Record& r) { return r.key == key; });
+    const bool keep_latest =
+        latest != records.rend() && latest->written == in_table && !(written == in_table);
+    Record record{std::move(key), engine::Handle<const Effect>(&effect), identity_form(effect),
+                  std::move(written), std::move(replaced)};
+    if (keep_latest) {
+        records.insert(std::prev(latest.base()), std::move(record));
+    } else {
+        records.push_back(std::move(record));
+    }
+}
+
 std::optional<EffectContributions::Record> EffectContributions::remove(std::string_view key,
                                                                        const Effect& effect) {
     const engine::Handle<const Effect> handle(&effect);

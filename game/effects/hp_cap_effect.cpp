@@ -34,6 +34,12 @@ void HpCapEffect::unapply(RunData& run) {
     run.effects.set(HP_CAP, held ? held->written : engine::Variant(NO_CAP));
 }
 
+void HpCapEffect::restore_contribution(RunData& run) {
+    const engine::Variant in_table = run.effects.get(HP_CAP);
+    const engine::Variant cap = set_cap_to_current_max_hp ? in_table : engine::Variant(value);
+    run.effect_contributions.add_held(std::string(HP_CAP), *this, cap, in_table);
+}
+
 std::vector<std::string> HpCapEffect::get_args(const Text& text) const {
     const auto* run = service<RunData>(text);
     const double cap = run ? run->effect_number(HP_CAP) : static_cast<double>(NO_CAP);

@@ -25,6 +25,8 @@ class HpCapEffect : public Effect {
     std::string get_id() const override { return std::string(ID); }
     void apply(RunData& run) override;
     void unapply(RunData& run) override;
+    // A cap taken from the maximum health of its moment is taken to be the cap in force.
+    void restore_contribution(RunData& run) override;
     // The cap in force, or the current maximum health while the cap is SHOWN_CAP_LIMIT or more.
     std::vector<std::string> get_args(const Text& text) const override;
     engine::Dictionary serialize() const override;

@@ -26,6 +26,11 @@ void RemoveSpeedEffect::unapply(RunData& run) {
                               held ? held->written : engine::Variant(int64_t{0}));
 }
 
+void RemoveSpeedEffect::restore_contribution(RunData& run) {
+    const engine::Variant in_table = run.effects.get(REMOVE_SPEED).at(1);
+    run.effect_contributions.add_held(std::string(REMOVE_SPEED), *this, max_removed, in_table);
+}
+
 std::vector<std::string> RemoveSpeedEffect::get_args(const Text&) const {
     return {std::to_string(value), std::to_string(max_removed)};
 }

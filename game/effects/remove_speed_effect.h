@@ -22,6 +22,7 @@ class RemoveSpeedEffect : public Effect {
     std::string get_id() const override { return std::string(ID); }
     void apply(RunData& run) override;
     void unapply(RunData& run) override;
+    void restore_contribution(RunData& run) override;
     // The value, `max_removed`.
     std::vector<std::string> get_args(const Text& text) const override;
     engine::Dictionary serialize() const override;

@@ -1,5 +1,6 @@
 #include "game/effects/replace_effects.h"
 
+#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/text.h"
 
@@ -20,6 +21,11 @@ void ReplaceEffect::unapply(RunData& run) {
     } else {
         run.effects.set(key, removed ? removed->replaced : base_value);
     }
+}
+
+void ReplaceEffect::restore_contribution(RunData& run) {
+    run.effect_contributions.add_held(key, *this, value, run.effects.get(key),
+                                      init_effects().get(key, int64_t{0}));
 }
 
 engine::Dictionary ReplaceEffect::serialize() const {

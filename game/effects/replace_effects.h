@@ -22,6 +22,8 @@ class ReplaceEffect : public Effect {
     std::string get_id() const override { return std::string(ID); }
     void apply(RunData& run) override;
     void unapply(RunData& run) override;
+    // What the key held before every replacing effect is taken to be its default.
+    void restore_contribution(RunData& run) override;
     engine::Dictionary serialize() const override;
     void deserialize_and_merge(const engine::Dictionary& saved) override;
     // The authored fields only: the copy has replaced nothing.

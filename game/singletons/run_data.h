@@ -235,6 +235,9 @@ protected:
 private:
     void add_appearances(const ItemData& item);
     void update_sets();
+    // Records again what the held effects (items, weapons, set bonuses) contribute to a table
+    // laid back from a snapshot, which holds their writes but not the records of them.
+    void restore_effect_contributions();
     // Re-applies the per-weapon bonuses; with `change_table` false it only rebuilds the records
     // of what the table already holds.
     void update_weapon_bonuses(bool change_table = true);

@@ -146,6 +146,18 @@ void RunData::update_sets() {
     }
 }
 
+void RunData::restore_effect_contributions() {
+    effect_contributions.clear();
+    auto restore = [this](const ItemParentData& held) {
+        for (const auto& effect : held.effects) effect->restore_contribution(*this);
+        for (const auto& effect : held.level_effects) effect->restore_contribution(*this);
+    };
+    for (const auto& item : items) restore(*item);
+    for (const auto& weapon : weapons) restore(*weapon);
+    for (const auto& [weapon_class, effect] : active_set_effects)
+        effect->restore_contribution(*this);
+}
+
 void RunData::update_weapon_bonuses(bool change_table) {
     std::vector<std::string> ids;
     for (const auto& weapon : weapons) ids.push_back(weapon->weapon_id);

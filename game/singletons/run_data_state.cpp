@@ -209,6 +209,7 @@ void RunData::resume_from_state(const engine::Dictionary& state) {
         appearances_displayed = resources_of<ItemAppearanceData>(v);
     });
     take("active_sets", [this](const engine::Variant& v) { active_sets = set_counts_of(v); });
+    restore_effect_contributions();
     // The per-weapon bonus records are stored as empty lists, while the table holds the bonuses:
     // rebuild the records of what it holds, so that the next loadout change takes off exactly
     // what was added.

@@ -339,9 +339,9 @@ TEST_F(EffectFamilyTest, ReplacingEffectsGoOffInAnyOrder) {
     EXPECT_EQ(table("max_weapon_tier"), 99);
 }
 
-// A snapshot puts the records back without their effects: the effects rebuilt from their stored
-// forms find them by that form.
-TEST_F(EffectFamilyTest, RecordsPutBackFromASnapshotFindTheirEffects) {
+// An equal effect that is not the instance applied (one rebuilt from its stored form) takes off
+// the record of the one applied, found by that form.
+TEST_F(EffectFamilyTest, AnEqualEffectFindsTheRecordByItsStoredForm) {
     auto cap = [](int64_t value) {
         return make<game::HpCapEffect>([=](auto& e) { e.value = value; });
     };
@@ -350,18 +350,59 @@ TEST_F(EffectFamilyTest, RecordsPutBackFromASnapshotFindTheirEffects) {
     low->apply(run());
     high->apply(run());
     tier->apply(run());
-    auto records = run().effect_contributions.records;
-    for (auto& r : records) r.effect = {};
-    run().effect_contributions.records = records;
 
     registry().rebuild(low->serialize())->unapply(run());
     EXPECT_EQ(table("hp_cap"), 40);
     auto rebuilt_tier = registry().rebuild(tier->serialize());
-    std::static_pointer_cast<game::ReplaceEffect>(rebuilt_tier)->base_value =
-        0;  // not what it found
+    // Not what the applied one found.
+    std::static_pointer_cast<game::ReplaceEffect>(rebuilt_tier)->base_value = 0;
     rebuilt_tier->unapply(run());
     EXPECT_EQ(table("max_weapon_tier"), 99);
     EXPECT_EQ(run().effect_contributions.records.size(), 1u);
+}
+
+// The snapshot holds the table but not the records: a run laid back from it records the effects
+// it holds again, so that taking one off still leaves the others in force.
+TEST_F(EffectFamilyTest, ARunLaidBackFromItsSnapshotStillStacks) {
+    auto speed = [](int64_t max_removed) {
+        return make<game::RemoveSpeedEffect>(
+            [=](auto& e) { e.value = 10, e.max_removed = max_removed; });
+    };
+    auto slow = test_support::make_item("slow", {speed(20)});
+    auto slower = test_support::make_item("slower", {speed(40)});
+    auto dodge_cap = make<game::ReplaceEffect>([](auto& e) { e.key = "dodge_cap", e.value = 70; });
+    auto capped = test_support::make_item(
+        "capped", {make<game::HpCapEffect>([](auto& e) { e.value = 30; }), dodge_cap});
+    auto frozen = test_support::make_item(
+        "frozen", {make<game::HpCapEffect>([](auto& e) { e.set_cap_to_current_max_hp = true; })});
+    for (const auto& item : {slow, slower, capped, frozen}) run().add_item(item);
+    EXPECT_EQ(table("hp_cap"), 10);
+    const engine::Dictionary state = run().get_state();
+
+    // As in a new session: the run starts afresh, then the snapshot is laid back.
+    auto resume = [&](engine::Dictionary snapshot) {
+        run().reset();
+        dodge_cap->base_value = 0;  // as the content loads in a new session
+        run().resume_from_state(snapshot);
+    };
+    resume(state);
+    run().remove_item(slower);
+    EXPECT_EQ(run().effects.get("remove_speed"), engine::Variant(engine::Array{10, 20}));
+    run().remove_item(frozen);
+    EXPECT_EQ(table("hp_cap"), 30);
+    run().remove_item(capped);
+    EXPECT_EQ(table("hp_cap"), game::HpCapEffect::NO_CAP);
+    EXPECT_EQ(table("dodge_cap"), 60);
+
+    // The order they were applied in is lost: the one whose write the table holds stays in force.
+    engine::Dictionary reordered = state;
+    reordered["effects"].as_dict().set("remove_speed", engine::Array{20, 20});
+    resume(reordered);
+    run().remove_item(slower);
+    EXPECT_EQ(run().effects.get("remove_speed"), engine::Variant(engine::Array{10, 20}));
+    resume(reordered);
+    run().remove_item(slow);
+    EXPECT_EQ(run().effects.get("remove_speed"), engine::Variant(engine::Array{10, 40}));
 }
 
 TEST_F(EffectFamilyTest, TextArguments) {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "game/effects/starting_item_effect.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
@@ -69,9 +70,20 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
         EXPECT_EQ(std::count(run().items.begin(), run().items.end(), character), 1) << name;
         EXPECT_EQ(static_cast<int64_t>(character->tier), store->quality - 1) << name;
 
+        // Plain effects add their numbers; a starting item effect queues its item.
         std::map<std::string, double> expected = defaults;
-        for (const auto& e : app.get_character_all_quailty_effects(id)) expected[e->key] += static_cast<double>(e->value);
-        for (const auto& e : app.get_character_all_level_effects(id)) expected[e->key] += static_cast<double>(e->value);
+        engine::Array starting;
+        auto expect = [&](const std::shared_ptr<game::Effect>& e) {
+            if (auto start = std::dynamic_pointer_cast<game::StartingItemEffect>(e)) {
+                ASSERT_TRUE(start->item) << name;
+                for (int64_t i = 0; i < e->value; ++i) starting.emplace_back(start->item);
+            } else {
+                expected[e->key] += static_cast<double>(e->value);
+            }
+        };
+        for (const auto& e : app.get_character_all_quailty_effects(id)) expect(e);
+        for (const auto& e : app.get_character_all_level_effects(id)) expect(e);
+        EXPECT_EQ(run().effects.get("starting_item"), engine::Variant(starting)) << name;
         for (const auto& [stat, amount] : mastery_stats) expected[stat] += static_cast<double>(amount);
         expected["enemy_strength"] += row.enemy_strength.to_real();
         const std::map<std::string, double> set_up = numbers();

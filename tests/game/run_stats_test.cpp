@@ -52,6 +52,7 @@ TEST_F(RunStatsTest, LinkedStatsFollowTheirSource) {
         {"negative amount", "stat_armor", -1, "materials", 10, 25, 0, -2},
         {"by own armor", "stat_max_hp", 2, "stat_armor", 5, 30, 7, 2},  // 2.8 cut
         {"per 0", "stat_max_hp", 2, "stat_armor", 0, 30, 7, 0},
+        {"materials per 0", "stat_armor", 1, "materials", 0, 95, 0, 0},
         {"raised key outside the sixteen", "stat_cooldown", 2, "stat_armor", 1, 30, 7, 0},
     };
     for (const Case& c : cases) {

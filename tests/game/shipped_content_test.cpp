@@ -1,6 +1,7 @@
 // The content the game ships with: every file loads, every picture and text it names exists,
-// every effect it carries changes a key of the effects table, and the draws have their pools
-// and draw and price offers, boxes, drops and level-ups at every wave.
+// every plain effect it carries changes a number of the effects table, every effect class is
+// carried and undoes itself, and the draws have their pools and draw and price offers, boxes,
+// drops and level-ups at every wave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/effects/structure_effects.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
 #include "game/singletons/data/progress_data.h"
@@ -61,6 +63,20 @@ class ShippedContent : public test_support::GameTest {
         add(*catalogue().item_box);
         add(*catalogue().diamond_box);
         for (const auto& t : catalogue().res_effects) out.emplace_back(t->resource_path(), t);
+        return out;
+    }
+
+    // Those, with the effects of every weapon and of every structure among them.
+    std::vector<std::pair<std::string, std::shared_ptr<game::Effect>>> carried_effects() {
+        auto out = content_effects();
+        for (const auto& w : catalogue().weapons) {
+            for (const auto& e : w->effects) out.emplace_back(w->my_id, e);
+        }
+        for (size_t i = 0; i < out.size(); ++i) {
+            const auto structure = std::dynamic_pointer_cast<game::StructureEffect>(out[i].second);
+            if (!structure) continue;
+            for (const auto& e : structure->effects) out.emplace_back(out[i].first, e);
+        }
         return out;
     }
 
@@ -126,12 +142,45 @@ TEST_F(ShippedContent, EveryEffectFileOfTheTablesResolves) {
 TEST_F(ShippedContent, EveryPlainEffectChangesANumberOfTheTable) {
     const engine::Dictionary fresh = game::init_effects();
     for (const auto& [where, e] : content_effects()) {
-        ASSERT_EQ(e->get_id(), "effect") << where;
+        if (typeid(*e) != typeid(game::Effect)) continue;
         EXPECT_TRUE(fresh.get(e->key).is_number()) << where << ": " << e->key;
     }
+    // Rows of the tables build plain effects, or copies of a template of another class.
     for (const auto& [row_id, entry] : row_entries()) {
+        const std::string file = entry->effect_file.to_string();
+        bool plain = true;
+        for (const auto& t : catalogue().res_effects) {
+            if (game::App::is_effect_file_euqal(file, t->resource_path()))
+                plain = typeid(*t) == typeid(game::Effect);
+        }
+        if (!plain) continue;
         EXPECT_TRUE(fresh.get(entry->key.to_string()).is_number())
             << "row " << row_id << ": " << entry->key.to_string();
+    }
+}
+
+TEST_F(ShippedContent, EveryEffectClassIsCarriedAndUndoesItself) {
+    const auto carried = carried_effects();
+    for (const game::EffectClass& c : catalogue().effects.classes()) {
+        const std::shared_ptr<game::Effect> fresh = c.create();
+        EXPECT_TRUE(std::any_of(carried.begin(), carried.end(),
+                                [&](const auto& e) { return typeid(*e.second) == typeid(*fresh); }))
+            << "no shipped content carries a " << c.json_type;
+    }
+    auto table_form = [&] {
+        engine::Dictionary t = run().effects;
+        t.set("burn_chance", t.get("burn_chance").as<game::BurningData>()->serialize());
+        return t;
+    };
+    for (const auto& [where, e] : carried) {
+        run().reset();
+        const engine::Dictionary before = table_form();
+        e->apply(run());
+        e->unapply(run());
+        EXPECT_EQ(table_form(), before) << where << ": " << e->get_id();
+    }
+    for (const auto& line : eng().log().lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::ERROR) << line.text;
     }
 }
 
@@ -173,7 +222,10 @@ TEST_F(ShippedContent, EveryTextItUsesHasItsEnglishText) {
         keys.push_back(tier);
     for (const auto& [name, locale] : game::ProgressData::LANGUAGES)
         keys.push_back("LANGUAGE_" + game::Text::upper(locale));
-    for (const std::string& key : keys) EXPECT_TRUE(translated(key)) << key;
+    for (const std::string& key : keys) {
+        if (key == "[EMPTY]") continue;  // the empty text
+        EXPECT_TRUE(translated(key)) << key;
+    }
 }
 
 TEST_F(ShippedContent, EveryCharacterRowHasItsResource) {

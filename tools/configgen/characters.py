@@ -20,6 +20,7 @@ TEMPLATE_TEXT_KEYS = {
     "effect_magnet_field": "EFFECT_MAGNET_FIELD",
     "effect_ram_frame": "EFFECT_NO_WEAPON_SLOTS",
     "effect_level_milestone": "",
+    "effect_brass_penny": "EFFECT_STARTING_ITEM",
 }
 
 
@@ -110,7 +111,8 @@ ROSTER = [
          piece_weight=0, quality_pieces=[60, 60, 100, 150, 220], quality_diamond=EPIC_DIAMONDS,
          enemy_strength=5, gain_path="GAIN_PATH_FIRST_PURCHASE",
          quality=[[("stat_percent_damage", 10), ("stat_luck", 10), ("stat_max_hp", 3)],
-                  [("stat_percent_damage", 5)], [("stat_armor", 1)], [("stat_luck", 10)],
+                  [("stat_percent_damage", 5), from_template("starting_item", 1, "effect_brass_penny")],
+                  [("stat_armor", 1)], [("stat_luck", 10)],
                   [("stat_percent_damage", 10), ("stat_max_hp", 5)]],
          levels=[("stat_percent_damage", 1), ("stat_luck", 1), ("stat_max_hp", 2)]),
     dict(id=10022, key="character_hush", role_tag="Assassin", role_quality=3, unlock_type=0,

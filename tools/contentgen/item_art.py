@@ -168,6 +168,53 @@ ART = {
     "black_box": lambda: polygon([(20, 40), (64, 18), (108, 40), (108, 96), (64, 118), (20, 96)], "#1d1a24")
     + polygon([(20, 40), (64, 62), (108, 40), (64, 18)], "#3b3f4f") + polygon([(20, 62), (64, 84), (64, 96), (20, 74)], "#ff8a3d")
     + polygon([(108, 62), (64, 84), (64, 96), (108, 74)], "#ff8a3d"),
+    # ---- the finds with special effects
+    "pilot_light": lambda: rect(40, 70, 48, 46, STEEL, rx=6) + rect(58, 50, 12, 24, "#6b6f7a")
+    + scaled(g.flame("#5abeff"), 0.4, 128),
+    "gun_oil": lambda: path("M36 40 L92 40 L100 112 L28 112 Z", "#c8a040") + rect(54, 14, 20, 28, DARK, rx=4)
+    + rect(40, 66, 48, 24, WHITE, rx=4),
+    "zap_purse": lambda: path("M20 52 C20 36 108 36 108 52 L100 112 L28 112 Z", "#8a5a3a")
+    + scaled(g.bolt("#ffd23a"), 0.45, 128),
+    "sticky_tar": lambda: rect(26, 24, 76, 24, "#6b6f7a", rx=6) + path("M30 48 L98 48 L98 82 C98 96 86 92 84 110 "
+                                                                   "C80 92 64 96 60 114 C56 96 30 100 30 82 Z", "#2b2833"),
+    "nail_pouch": lambda: rect(24, 48, 80, 64, "#9a6a3a", rx=10) + "".join(
+        rect(x, 20, 6, 34, STEEL) + rect(x - 5, 16, 16, 6, STEEL, rx=2) for x in (42, 61, 80)),
+    "torque_key": lambda: polygon([(18, 102), (82, 38), (92, 48), (28, 112)], STEEL) + _hex(94, 34, 22, STEEL)
+    + circle(94, 34, 9, DARK),
+    "anchor_bolts": lambda: path("M64 18 L64 96 M36 78 C36 104 92 104 92 78", "none") + _hex(64, 20, 14, STEEL)
+    + rect(40, 40, 48, 10, STEEL, rx=3),
+    "shrapnel_jar": lambda: rect(30, 32, 68, 82, "#9fd8e8", rx=12) + rect(34, 18, 60, 16, "#6b6f7a", rx=4)
+    + "".join(polygon([(x, y), (x + 12, y + 4), (x + 4, y + 14)], STEEL) for x, y in ((42, 56), (66, 50), (52, 80), (74, 84))),
+    "static_charm": lambda: circle(64, 70, 38, "#ad5aff") + rect(58, 14, 12, 24, STEEL, rx=4)
+    + scaled(g.bolt(WHITE), 0.4, 128),
+    "bolt_hoard": lambda: "".join(_hex(x, y, 16, GOLD) + circle(x, y, 6, DARK)
+                                  for x, y in ((40, 96), (72, 96), (104, 96), (56, 68), (88, 68), (72, 40))),
+    "scrap_press": lambda: rect(18, 94, 92, 20, "#6b6f7a", rx=4) + rect(30, 14, 68, 22, "#d9434e", rx=4)
+    + rect(58, 34, 12, 30, STEEL) + rect(36, 62, 56, 14, "#d9434e", rx=3) + rect(40, 80, 48, 14, GOLD, rx=3),
+    "fizz_bomb": lambda: scaled(g.bomb("#4cb944"), 0.9, 128) + circle(44, 66, 6, WHITE) + circle(60, 84, 4, WHITE),
+    "tin_can_mines": lambda: rect(14, 70, 44, 40, STEEL, rx=6) + rect(70, 70, 44, 40, STEEL, rx=6)
+    + circle(36, 64, 8, "#ff3b3b") + circle(92, 64, 8, "#ff3b3b"),
+    "bottle_turret": lambda: rect(28, 86, 72, 26, "#6b6f7a", rx=6) + rect(46, 20, 36, 70, "#4cb944", rx=14)
+    + rect(78, 44, 40, 12, DARK, rx=4),
+    "vip_card": lambda: rect(14, 34, 100, 62, GOLD, rx=10) + rect(14, 50, 100, 12, DARK)
+    + rect(26, 72, 36, 12, WHITE, rx=4) + polygon(_ring(94, 78, 12, 5, 5), WHITE),
+    "headlamp_ring": lambda: circle(64, 64, 48, "#6b6f7a") + circle(64, 64, 30, DARK)
+    + "".join(circle(round(64 + 48 * math.cos(math.radians(a)), 2), round(64 + 48 * math.sin(math.radians(a)), 2), 9,
+                     "#fff27a") for a in range(0, 360, 60)),
+    "storm_rod": lambda: rect(58, 40, 12, 80, "#6b6f7a", rx=4) + polygon(_ring(64, 30, 24, 10, 4), STEEL)
+    + scaled(g.bolt("#5abeff"), 0.35, 128),
+    "torch_turret": lambda: rect(28, 86, 72, 26, "#6b6f7a", rx=6) + rect(46, 34, 36, 56, "#ff773b", rx=10)
+    + rect(78, 48, 30, 12, DARK, rx=4) + '<g transform="translate(92 30) scale(0.28)">%s</g>' % g.flame("#ffd23a"),
+    "cast_iron_shell": lambda: g.shield("#3b3f4f") + _rivets([(40, 40), (88, 40), (64, 96)]) + rect(50, 56, 28, 20, "#6b6f7a", rx=4),
+    "white_flag": lambda: g.flag(WHITE) + circle(96, 100, 14, GOLD),
+    "grease_coat": lambda: path("M36 16 L52 16 C56 30 72 30 76 16 L92 16 L108 40 L100 112 L28 112 L20 40 Z", "#3b3048")
+    + '<g transform="translate(32 44) scale(0.5)">%s</g>' % g.drop("#8a7fa8"),
+    "multiplier_gear": lambda: polygon(_ring(50, 70, 40, 30, 9), "#ff773b") + circle(50, 70, 12, DARK)
+    + polygon(_ring(94, 38, 26, 18, 7), GOLD) + circle(94, 38, 8, DARK),
+    "blast_goggles": lambda: rect(10, 56, 108, 14, DARK, rx=6) + circle(40, 62, 24, "#ff773b") + circle(88, 62, 24, "#ff773b")
+    + circle(40, 62, 12, "#ffd23a") + circle(88, 62, 12, "#ffd23a"),
+    "reactive_plating": lambda: rect(16, 24, 96, 80, "#6d8fb3", rx=8) + scaled(g.burst("#ff3b3b"), 0.5, 128)
+    + _rivets([(28, 36), (100, 36), (28, 92), (100, 92)]),
 }
 
 

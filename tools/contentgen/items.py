@@ -1,8 +1,14 @@
 """The shop items: our own junkyard finds in four tiers. Most trade a gain for a cost; prices follow
-the tier. Every item is offered from the start (unlocked by default). Their effects are plain
-changes of stats and rule numbers; the special effects come with their own effect classes."""
+the tier. Every item is offered from the start (unlocked by default). Most effects are plain
+changes of stats and rule numbers, given as (key, value); the special effects, mostly of the rare
+and legendary finds, are effect objects of their own classes (special_effects.py), and every
+special effect class is carried by at least one item (or, for the starting item and the repair,
+by a robot and a consumable)."""
 
 from . import item_art
+from . import special_effects as fx
+from . import weapons
+from .weapons import EXPLOSIVE, GUN
 
 COMMON, UNCOMMON, RARE, LEGENDARY = range(4)
 POSITIVE, NEGATIVE = 0, 1
@@ -52,7 +58,7 @@ TEXTS = {
 
 
 def item(my_id, name, tier, price, effects, tags=(), unique=False, max_nb=-1):
-    """`effects`: (key, value) pairs, applied in order."""
+    """`effects`: (key, value) pairs of plain effects and special effect objects, applied in order."""
     return {"id": my_id, "name": name, "tier": tier, "price": price, "effects": effects, "tags": list(tags),
             "unique": unique, "max_nb": max_nb}
 
@@ -116,6 +122,18 @@ ITEMS = [
          ["armor", "dodge"]),
     item("piggy_bank", "Piggy Bank", UNCOMMON, 40, [("gain_pct_gold_start_wave", 5), ("stat_harvesting", -3)],
          ["harvesting"], unique=True),
+    item("pilot_light", "Pilot Light", UNCOMMON, 42, [fx.burn_chance(0.2, 2, 3), ("stat_attack_speed", -3)],
+         ["elemental"]),
+    item("gun_oil", "Gun Oil", UNCOMMON, 38, [fx.class_bonus(GUN, 2), ("stat_melee_damage", -1)], ["ranged"]),
+    item("zap_purse", "Zap Purse", UNCOMMON, 40, [fx.damage_on_pickup(10, 50), ("stat_harvesting", -2)], ["luck"]),
+    item("sticky_tar", "Sticky Tar", UNCOMMON, 36, [fx.remove_speed(10, 30), ("stat_attack_speed", -3)]),
+    item("nail_pouch", "Nail Pouch", UNCOMMON, 30, [fx.weapon_bonus("nailer", 3), ("stat_melee_damage", -1)],
+         ["engineering"]),
+    item("torque_key", "Torque Key", UNCOMMON, 38,
+         [fx.weapon_gain("stat_engineering", 3, "weapon_class_tool"), ("stat_attack_speed", -3)], ["engineering"]),
+    item("anchor_bolts", "Anchor Bolts", UNCOMMON, 32,
+         [fx.stat_list("temp_stats_while_not_moving", "stat_armor", 4, "EFFECT_STAT_WHILE_NOT_MOVING"),
+          ("stat_speed", -2)], ["armor"]),
     # ---- rare: strong gains with a cost that shapes the build
     item("overclock_chip", "Overclock Chip", RARE, 70,
          [("stat_attack_speed", 15), ("stat_percent_damage", 5), ("stat_max_hp", -5)], ["attack_speed", "damage"]),
@@ -145,6 +163,32 @@ ITEMS = [
     item("drill_tip", "Drill Tip", RARE, 76,
          [("piercing", 1), ("piercing_damage", 15), ("stat_percent_damage", -3)], ["ranged"]),
     item("bargain_bin", "Bargain Bin", RARE, 58, [("recycling_gains", 20), ("items_price", -5)], unique=True),
+    item("shrapnel_jar", "Shrapnel Jar", RARE, 74,
+         [fx.projectiles("ProjectileEffect", "projectiles_on_death", "EFFECT_PROJECTILES_ON_DEATH", 2,
+                         fx.ranged_stats(4, [("stat_ranged_damage", 0.5)], max_range=300, projectile_speed=1600,
+                                         bounce=1)),
+          ("stat_percent_damage", -3)], ["ranged"]),
+    item("static_charm", "Static Charm", RARE, 66, [fx.damage_on_death(5, 100), ("stat_max_hp", -2)], ["luck"]),
+    item("bolt_hoard", "Bolt Hoard", RARE, 68, [fx.stat_for_every("stat_armor", 1, 25, "materials"), ("stat_speed", -3)],
+         ["harvesting", "armor"]),
+    item("scrap_press", "Scrap Press", RARE, 62,
+         [fx.convert_stat("materials", 25, 15, "stat_max_hp", 1), ("stat_harvesting", -3)], ["health"]),
+    item("fizz_bomb", "Fizz Bomb", RARE, 72,
+         [fx.exploding("explode_on_death", "EFFECT_EXPLODE_ON_DEATH", 0.2,
+                       fx.ranged_stats(8, [("stat_ranged_damage", 0.5), ("stat_engineering", 0.5)]), 0.8),
+          ("stat_armor", -2)], ["explosive"]),
+    item("tin_can_mines", "Tin Can Mines", RARE, 64,
+         [fx.structure("StructureEffect", fx.LANDMINE_SCENE, "EFFECT_LANDMINES", 2,
+                       fx.ranged_stats(12, [("stat_engineering", 1.0)]),
+                       [weapons.exploding(1.0, 1.0, "EFFECT_EXPLODING_SHOTS")], spawn_cooldown=12),
+          ("stat_speed", -3)], ["engineering", "explosive"]),
+    item("bottle_turret", "Bottle Turret", RARE, 78,
+         [fx.structure("TurretEffect", fx.TURRET_SCENE, "EFFECT_TURRET", 1,
+                       fx.ranged_stats(5, [("stat_engineering", 0.8)], cooldown=45, max_range=400,
+                                       projectile_speed=2000, nb_projectiles=2, projectile_spread=0.2, bounce=2)),
+          ("stat_attack_speed", -4)], ["engineering"]),
+    item("vip_card", "VIP Card", RARE, 60,
+         [fx.tier("min_weapon_tier", "EFFECT_MIN_WEAPON_TIER", 1), ("items_price", 10)]),
     # ---- legendary: build-defining, with a price to match
     item("reactor_core", "Reactor Core", LEGENDARY, 130,
          [("stat_percent_damage", 15), ("stat_attack_speed", 10), ("stat_max_hp", -8), ("stat_hp_regeneration", -3)],
@@ -175,6 +219,34 @@ ITEMS = [
          [("explosion_damage", 60), ("explosion_size", 35), ("number_of_enemies", 10)], ["explosive"]),
     item("black_box", "Black Box", LEGENDARY, 105,
          [("xp_gain", 30), ("stat_luck", 15), ("stat_percent_damage", 5), ("enemy_speed", 5)], unique=True),
+    item("headlamp_ring", "Headlamp Ring", LEGENDARY, 126,
+         [fx.projectiles("AlienEyesEffect", "alien_eyes", "EFFECT_ALIEN_EYES", 6,
+                         fx.ranged_stats(5, [("stat_elemental_damage", 0.6)], max_range=350, projectile_speed=1400,
+                                         bounce=1)),
+          ("stat_attack_speed", -5)], ["elemental"], unique=True),
+    item("storm_rod", "Storm Rod", LEGENDARY, 112,
+         [fx.damage_on_pickup(25, 100, "DealDamageWhenPickupGoldEffect2"), ("stat_max_hp", -5)], ["luck"]),
+    item("torch_turret", "Torch Turret", LEGENDARY, 132,
+         [fx.structure("TurretFlameEffect", fx.FLAME_TURRET_SCENE, "EFFECT_TURRET_FLAME", 1,
+                       fx.ranged_stats(1, [("stat_engineering", 0.33)], cooldown=30, max_range=300,
+                                       projectile_speed=1200),
+                       [weapons.burning(1.0, 3, 4)]),
+          ("stat_speed", -5)], ["engineering", "elemental"]),
+    item("cast_iron_shell", "Cast Iron Shell", LEGENDARY, 120,
+         [("stat_armor", 12), ("stat_hp_regeneration", 3), fx.hp_cap_at_current()], ["armor"], unique=True),
+    item("white_flag", "White Flag", LEGENDARY, 104, [fx.pacifist(50), ("stat_percent_damage", -15)], ["harvesting"],
+         unique=True),
+    item("grease_coat", "Grease Coat", LEGENDARY, 118,
+         [fx.replace("dodge_cap", "EFFECT_DODGE_CAP", 75), ("stat_dodge", 10), ("stat_armor", -5)], ["dodge"],
+         unique=True),
+    item("multiplier_gear", "Multiplier Gear", LEGENDARY, 124,
+         [fx.stat_gains(["stat_engineering"], 25, "stat_engineering"), ("stat_melee_damage", -3)], ["engineering"]),
+    item("blast_goggles", "Blast Goggles", LEGENDARY, 110,
+         [fx.class_bonus(EXPLOSIVE, 25, percent=True, text_key="[EMPTY]"), fx.class_damage(EXPLOSIVE, 25),
+          ("stat_range", -20)], ["explosive"]),
+    item("reactive_plating", "Reactive Plating", LEGENDARY, 116,
+         [fx.exploding("explode_on_hit", "EFFECT_EXPLODE_ON_HIT", 0.5, fx.ranged_stats(10, [("stat_armor", 2.0)])),
+          ("stat_speed", -4)], ["armor", "explosive"], unique=True),
 ]
 
 # Price ranges by tier: the base prices follow the tier.
@@ -185,7 +257,10 @@ def name_key(my_id):
     return "ITEM_" + my_id.upper()
 
 
-def _effect(key, value):
+def _effect(entry):
+    if isinstance(entry, dict):
+        return entry
+    key, value = entry
     out = {"type": "Effect", "key": key, "value": value}
     if key in TEXT_KEYS:
         out["text_key"] = TEXT_KEYS[key]
@@ -212,7 +287,7 @@ def build(files):
             "name": name_key(entry["id"]),
             "tier": entry["tier"],
             "value": entry["price"],
-            "effects": [_effect(key, value) for key, value in entry["effects"]],
+            "effects": [_effect(e) for e in entry["effects"]],
             "tags": entry["tags"],
             "unique": entry["unique"],
             "max_nb": entry["max_nb"],
@@ -223,4 +298,4 @@ def build(files):
 
 def texts():
     """(key, English) rows: the items' names and the texts of the rule keys they change."""
-    return [(name_key(entry["id"]), entry["name"]) for entry in ITEMS] + list(TEXTS.items())
+    return [(name_key(entry["id"]), entry["name"]) for entry in ITEMS] + list(TEXTS.items()) + list(fx.TEXTS.items())
