@@ -99,8 +99,8 @@ class RunStateSnapshotTest : public test_support::LaunchTest {
             {"explosion_scene", std::string(game::PLAYER_EXPLOSION_SCENE)},
             {"stats", full_ranged_stats()->serialize()},
             {"weapon_stats", full_ranged_stats()->serialize()},
-            {"burning_data", game::BurningData(0.4, 6, 3, 2, game::BurningType::ENGINEERING)
-                                 .serialize()},
+            {"burning_data",
+             game::BurningData(0.4, 6, 3, 2, game::BurningType::ENGINEERING).serialize()},
             {"effects", Array{nested->serialize()}},
         };
         std::vector<std::shared_ptr<Effect>> out;
