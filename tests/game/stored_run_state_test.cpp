@@ -188,7 +188,7 @@ TEST_F(StoredRunStateTest, ForeignPathsInAStoredSnapshotKeepTheFieldsDefaults) {
     const Dictionary back = read(R"(
         "appearances_displayed":[
           {"position":4,"display_priority":3,"depth":1.5,"sprite":"user://evil.svg"},
-          {"position":6,"display_priority":2,"depth":1.5,"sprite":"/etc/passwd"},
+          {"position":6,"display_priority":2,"depth":1.5,"sprite":"/etc/passwd\nforged line"},
           {"position":7,"display_priority":2,"depth":1.5,"sprite":"res://../../home/a.svg"},
           {"position":8,"display_priority":2,"depth":1.5,
            "sprite":"res://items/characters/brass/part_monocle.svg"}],
@@ -227,10 +227,12 @@ TEST_F(StoredRunStateTest, ForeignPathsInAStoredSnapshotKeepTheFieldsDefaults) {
     EXPECT_EQ(stats->custom_on_cooldown_sprite, "");
     EXPECT_EQ(stats->shooting_sounds, std::vector<std::string>{"res://sounds/weapons/zap.wav"});
 
-    // One line for each refused path; none for the empty one.
+    // One line for each refused path, none for the empty one; a line break in a path stays
+    // inside its line.
     size_t refused = 0;
     for (const auto& line : eng().log().lines()) {
         if (line.text.find("names no resource of the game") != std::string::npos) ++refused;
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
     }
     EXPECT_EQ(refused, 8u);
     EXPECT_TRUE(eng().log().captured("\"user://evil.svg\""));

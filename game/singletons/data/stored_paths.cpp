@@ -93,6 +93,10 @@ void StoredPaths::check_value(engine::Variant& value) const {
 void StoredPaths::refuse(std::string_view key, const engine::Variant& path) const {
     std::string shown = path.to_string();
     if (shown.size() > SHOWN_PATH_LENGTH) shown = shown.substr(0, SHOWN_PATH_LENGTH) + "...";
+    // The text comes from the player's file: a line break in it must not make a second line.
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; },
+        '?');
     log_.warn("run state: the stored " + std::string(key) + " \"" + shown +
               "\" names no resource of the game; left out");
 }
