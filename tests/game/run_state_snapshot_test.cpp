@@ -353,7 +353,16 @@ TEST_F(RunStateSnapshotTest, ARunComesBackFromTheSaveFileAfterARelaunch) {
     EXPECT_EQ(run().current_wave, 4);
     EXPECT_EQ(run().current_character->my_id, "character_tinker");
     const std::vector<ShopOffer> offers = {{weapons()[1], 4}};
-    EXPECT_EQ(stored_text(run().get_state(false, offers, 7, 6, 1, 0)), line);
+    const Dictionary resumed = run().get_state(false, offers, 7, 6, 1, 0);
+
+    // The resumed run has containers and a burning of its own: playing on leaves the snapshot
+    // that was read back as it is.
+    run().effects.get("burn_chance").as<game::BurningData>()->merge(game::BurningData(0.5, 2, 3));
+    run().effects["structures"].as_array().push_back(test_support::make_effect("stat_armor", 1));
+    run().weapons.push_back(weapons()[2]);
+    progress().save();
+    EXPECT_EQ(line_11(), line);
+    EXPECT_EQ(stored_text(resumed), line);
 }
 
 TEST_F(RunStateSnapshotTest, ASnapshotKeepsTheRunAsItWasWhenTaken) {
