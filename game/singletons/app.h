@@ -165,7 +165,9 @@ public:
     std::shared_ptr<ZoneData> create_selected_game_zone() const;
     std::shared_ptr<ZoneData> create_gold_challenge_game_zone() const;
     // The zone of a saved run that is laid back.
-    std::shared_ptr<ZoneData> get_continue_game_zone(double zone_id) const { return create_game_zone(zone_id); }
+    std::shared_ptr<ZoneData> get_continue_game_zone(double zone_id) const {
+        return create_game_zone(zone_id);
+    }
     // The rows behind a spawned unit: its stat overrides, its group's elite and boss flags.
     const GameDRWaveUnit* get_wave_unit_config(double wave_unit_id) const;
     const GameDRWaveGroup* get_wave_group_config(double wave_groupt_id) const;

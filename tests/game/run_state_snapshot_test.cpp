@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "engine/io/json.h"
+#include "game/effects/hp_cap_effect.h"
+#include "game/effects/remove_speed_effect.h"
+#include "game/effects/weapons/exploding_effect.h"
+#include "game/entities/structures/structure_scenes.h"
+#include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
 #include "game/singletons/data/progress_data.h"
@@ -55,11 +60,10 @@ class RunStateSnapshotTest : public test_support::LaunchTest {
     }
     std::string line_11() { return lines_of("user/save.json").at(10); }
 
-    // Every effect the game has: a fresh one of each registered class, and every effect of every
-    // shipped content entry, set bonus and effect template.
+    // Every effect the game has: one of each registered class, and every effect of every shipped
+    // content entry, set bonus and effect template.
     std::vector<std::shared_ptr<Effect>> every_effect() {
-        std::vector<std::shared_ptr<Effect>> out;
-        for (const game::EffectClass& c : catalogue().effects.classes()) out.push_back(c.create());
+        std::vector<std::shared_ptr<Effect>> out = one_of_each_class();
         auto of = [&out](const auto& entries) {
             for (const auto& entry : entries) {
                 if (!entry) continue;
@@ -82,8 +86,34 @@ class RunStateSnapshotTest : public test_support::LaunchTest {
         return out;
     }
 
-    // Ranged numbers with every field away from its default, and those of every shipped weapon.
-    std::vector<std::shared_ptr<game::RangedWeaponStats>> every_ranged_stats() {
+    // A new instance of every registered class, given real paths and nested records wherever
+    // its class keeps them: a registered structure scene, an explosion scene, weapon numbers with
+    // every path set, a burning and a nested effect. A class added to the registry is taken in
+    // as it comes.
+    std::vector<std::shared_ptr<Effect>> one_of_each_class() {
+        auto nested = std::make_shared<game::ExplodingEffect>();
+        nested->explosion_scene = std::string(game::PLAYER_EXPLOSION_SCENE);
+        nested->chance = 0.5;
+        const Dictionary filled{
+            {"scene", std::string(game::TURRET_SCENE)},
+            {"explosion_scene", std::string(game::PLAYER_EXPLOSION_SCENE)},
+            {"stats", full_ranged_stats()->serialize()},
+            {"weapon_stats", full_ranged_stats()->serialize()},
+            {"burning_data",
+             game::BurningData(0.4, 6, 3, 2, game::BurningType::ENGINEERING).serialize()},
+            {"effects", Array{nested->serialize()}},
+        };
+        std::vector<std::shared_ptr<Effect>> out;
+        for (const game::EffectClass& c : catalogue().effects.classes()) {
+            auto effect = c.create();
+            effect->deserialize_and_merge(filled);
+            out.push_back(std::move(effect));
+        }
+        return out;
+    }
+
+    // Ranged numbers with every field away from its default.
+    std::shared_ptr<game::RangedWeaponStats> full_ranged_stats() {
         auto full = std::make_shared<game::RangedWeaponStats>();
         full->cooldown = 21;
         full->damage = 9;
@@ -110,8 +140,12 @@ class RunStateSnapshotTest : public test_support::LaunchTest {
         full->bounce_dmg_reduction = 0.45;
         full->projectile_speed = 2222;
         full->increase_projectile_speed_with_range = true;
-        full->projectile_scene = "projectiles/bullet_taser/taser_projectile";
-        std::vector<std::shared_ptr<game::RangedWeaponStats>> out{full};
+        full->projectile_scene = std::string(game::TASER_PROJECTILE_SCENE);
+        return full;
+    }
+    // Those numbers, and those of every shipped ranged weapon.
+    std::vector<std::shared_ptr<game::RangedWeaponStats>> every_ranged_stats() {
+        std::vector<std::shared_ptr<game::RangedWeaponStats>> out{full_ranged_stats()};
         for (const auto& weapon : weapons()) {
             if (auto ranged = std::dynamic_pointer_cast<game::RangedWeaponStats>(weapon->stats))
                 out.push_back(ranged);
@@ -139,6 +173,16 @@ class RunStateSnapshotTest : public test_support::LaunchTest {
         run().add_weapon(weapons()[0]);
         run().add_weapon(weapons()[4]);
         run().add_item(item, true);
+        // Every shipped appearance, too, for their pictures.
+        auto show_appearances = [this](const auto& entries) {
+            auto& shown = run().appearances_displayed;
+            for (const auto& entry : entries) {
+                shown.insert(shown.end(), entry->item_appearances.begin(),
+                             entry->item_appearances.end());
+            }
+        };
+        show_appearances(catalogue().items);
+        show_appearances(catalogue().characters);
         run().add_gold(57);
         run().add_xp(25);
         run().set_bonus_gold(3);
@@ -198,7 +242,7 @@ TEST_F(RunStateSnapshotTest, HoldsEveryKeyOfTheRunOrOnlyTheMarkOfNoRun) {
     run().add_weapon(weapons()[0]);
     run().unique_effects = {{"stat_speed", 5}};
     const Dictionary state = run().get_state();
-    EXPECT_EQ(state.size(), 46u);
+    EXPECT_EQ(state.size(), 47u);  // the run's 46 keys and the table's undo records
     EXPECT_EQ(state.get("has_run_state"), Variant(true));
     EXPECT_EQ(state.get("weapons").size(), 2u);
 
@@ -222,9 +266,12 @@ TEST_F(RunStateSnapshotTest, ARunInProgressComesBackExactlyThroughJson) {
     ASSERT_FALSE(unique.empty());
     ASSERT_FALSE(run().active_sets.empty());
 
+    eng().log().clear_lines();
     const Dictionary back = read_back(text);
-    // The rebuilt snapshot writes the same line again, shop offers and reroll state included.
+    // The rebuilt snapshot writes the same line again, shop offers and reroll state included;
+    // none of the game's own paths is refused on the way.
     EXPECT_EQ(stored_text(back), text);
+    EXPECT_FALSE(eng().log().captured("names no resource of the game"));
     run().reset();
     run().resume_from_state(back);
     EXPECT_TRUE(run().resumed_from_state);
@@ -306,7 +353,16 @@ TEST_F(RunStateSnapshotTest, ARunComesBackFromTheSaveFileAfterARelaunch) {
     EXPECT_EQ(run().current_wave, 4);
     EXPECT_EQ(run().current_character->my_id, "character_tinker");
     const std::vector<ShopOffer> offers = {{weapons()[1], 4}};
-    EXPECT_EQ(stored_text(run().get_state(false, offers, 7, 6, 1, 0)), line);
+    const Dictionary resumed = run().get_state(false, offers, 7, 6, 1, 0);
+
+    // The resumed run has containers and a burning of its own: playing on leaves the snapshot
+    // that was read back as it is.
+    run().effects.get("burn_chance").as<game::BurningData>()->merge(game::BurningData(0.5, 2, 3));
+    run().effects["structures"].as_array().push_back(test_support::make_effect("stat_armor", 1));
+    run().weapons.push_back(weapons()[2]);
+    progress().save();
+    EXPECT_EQ(line_11(), line);
+    EXPECT_EQ(stored_text(resumed), line);
 }
 
 TEST_F(RunStateSnapshotTest, ASnapshotKeepsTheRunAsItWasWhenTaken) {
@@ -359,6 +415,39 @@ TEST_F(RunStateSnapshotTest, AfterLayingBackTheNextLoadoutChangeTakesOffWhatWasA
     EXPECT_EQ(table_armor(), armor);
     run().remove_weapon(weapons()[1]);
     EXPECT_EQ(table_armor(), armor_after_removal);
+}
+
+// Health caps and speed removals do not add up: taking one off puts back what the latest one
+// still held wrote. After a resume that has to come out as in the run that was saved.
+TEST_F(RunStateSnapshotTest, AfterLayingBackAnEffectTakenOffPutsBackWhatTheOthersWrote) {
+    auto item_with = [this](std::string id, int64_t cap, int64_t slow, int64_t max_removed) {
+        auto hp_cap = std::make_shared<game::HpCapEffect>();
+        hp_cap->value = cap;
+        auto remove_speed = std::make_shared<game::RemoveSpeedEffect>();
+        remove_speed->value = slow;
+        remove_speed->max_removed = max_removed;
+        auto item = test_support::make_item(std::move(id), {hp_cap, remove_speed});
+        catalogue().items.push_back(item);
+        return item;
+    };
+    auto first = item_with("item_first_cap", 30, 10, 15);
+    auto second = item_with("item_second_cap", 40, 5, 25);
+    run().add_item(first);
+    run().add_item(second);
+    const std::string text = stored_text(run().get_state());
+    run().remove_item(second);
+    const Variant cap = run().effects.get("hp_cap");
+    const Variant slow = run().effects.get("remove_speed");
+    ASSERT_EQ(cap, Variant(30));  // the first item's, not "no cap"
+
+    run().reset();
+    run().resume_from_state(read_back(text));
+    ASSERT_EQ(run().effects.get("hp_cap"), Variant(40));
+    run().remove_item(second);
+    EXPECT_EQ(run().effects.get("hp_cap"), cap);
+    EXPECT_EQ(run().effects.get("remove_speed"), slow);
+    run().remove_item(first);
+    EXPECT_EQ(run().effects.get("hp_cap"), Variant(game::HpCapEffect::NO_CAP));
 }
 
 }  // namespace

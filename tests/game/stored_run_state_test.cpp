@@ -188,7 +188,7 @@ TEST_F(StoredRunStateTest, ForeignPathsInAStoredSnapshotKeepTheFieldsDefaults) {
     const Dictionary back = read(R"(
         "appearances_displayed":[
           {"position":4,"display_priority":3,"depth":1.5,"sprite":"user://evil.svg"},
-          {"position":6,"display_priority":2,"depth":1.5,"sprite":"/etc/passwd"},
+          {"position":6,"display_priority":2,"depth":1.5,"sprite":"/etc/passwd\nforged line"},
           {"position":7,"display_priority":2,"depth":1.5,"sprite":"res://../../home/a.svg"},
           {"position":8,"display_priority":2,"depth":1.5,
            "sprite":"res://items/characters/brass/part_monocle.svg"}],
@@ -196,7 +196,8 @@ TEST_F(StoredRunStateTest, ForeignPathsInAStoredSnapshotKeepTheFieldsDefaults) {
           "explode_on_hit":[
             {"effect_id":"weapon_exploding","key":"","value":"1","explosion_scene":"http://host/boom"},
             {"effect_id":"weapon_exploding","key":"","value":"1",
-             "explosion_scene":"projectiles/explosion/player_explosion"}],
+             "explosion_scene":"projectiles/explosion/player_explosion"},
+            {"effect_id":"weapon_exploding","key":"","value":"1","explosion_scene":""}],
           "projectiles_on_death":[[1, {"cooldown":30,"projectile_scene":"res://../main",
               "custom_on_cooldown_sprite":"res://nothing_here.png",
               "shooting_sounds":["res://sounds/weapons/zap.wav","user://a.wav","C:/x.wav"]}, false]]})");
@@ -216,6 +217,7 @@ TEST_F(StoredRunStateTest, ForeignPathsInAStoredSnapshotKeepTheFieldsDefaults) {
     EXPECT_EQ(on_hit.at(0).as<game::ExplodingEffect>()->explosion_scene, "");
     EXPECT_EQ(on_hit.at(1).as<game::ExplodingEffect>()->explosion_scene,
               "projectiles/explosion/player_explosion");
+    EXPECT_EQ(on_hit.at(2).as<game::ExplodingEffect>()->explosion_scene, "");  // none: kept
 
     auto stats =
         back.get("effects").get("projectiles_on_death").at(0).at(1).as<game::RangedWeaponStats>();
@@ -225,10 +227,12 @@ TEST_F(StoredRunStateTest, ForeignPathsInAStoredSnapshotKeepTheFieldsDefaults) {
     EXPECT_EQ(stats->custom_on_cooldown_sprite, "");
     EXPECT_EQ(stats->shooting_sounds, std::vector<std::string>{"res://sounds/weapons/zap.wav"});
 
-    // One line for each refused path.
+    // One line for each refused path, none for the empty one; a line break in a path stays
+    // inside its line.
     size_t refused = 0;
     for (const auto& line : eng().log().lines()) {
         if (line.text.find("names no resource of the game") != std::string::npos) ++refused;
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
     }
     EXPECT_EQ(refused, 8u);
     EXPECT_TRUE(eng().log().captured("\"user://evil.svg\""));

@@ -233,9 +233,16 @@ TEST_F(ZoneServiceTest, AreasAreMovedInsideTheArenaFirst) {
     // lower bound, any other centre the upper one.
     zones().current_zone_max_position = {300, 300};
     for (const auto& [base, centre] : {std::pair{150.0, 264.0}, std::pair{280.0, 36.0}}) {
-        const engine::Vector2 p = zones().get_rand_pos_in_area({base, base}, 400);
-        EXPECT_GE(p.x, centre - 200) << base;
-        EXPECT_LE(p.x, centre + 200) << base;
+        double low = 1e9, high = -1e9;
+        for (int i = 0; i < 500; ++i) {
+            const double x = zones().get_rand_pos_in_area({base, base}, 400).x;
+            low = std::min(low, x), high = std::max(high, x);
+        }
+        // The whole side of 400 around that centre, and nothing beyond it.
+        EXPECT_GE(low, centre - 200) << base;
+        EXPECT_LE(low, centre - 180) << base;
+        EXPECT_LE(high, centre + 200) << base;
+        EXPECT_GE(high, centre + 180) << base;
     }
 }
 

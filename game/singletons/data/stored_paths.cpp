@@ -1,6 +1,7 @@
 #include "game/singletons/data/stored_paths.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -48,22 +49,26 @@ bool StoredPaths::is_shipped_file(std::string_view path) const {
     return !inside.empty() && files_.file_exists(std::string(RES_SCHEME) + inside);
 }
 
+bool StoredPaths::accepted(const engine::Variant& path, bool scene) const {
+    if (!path.is_string()) return false;
+    const std::string& text = path.as_string();
+    // An empty path is the field's "none", its default: nothing to refuse.
+    return text.empty() || (scene ? is_scene(text) : is_shipped_file(text));
+}
+
 void StoredPaths::check(engine::Dictionary& record) const {
     std::vector<std::string> refused;
     for (auto& [key, value] : record) {
         if (is_one_of(key, SCENE_KEYS) || is_one_of(key, FILE_KEYS)) {
-            const bool scene = is_one_of(key, SCENE_KEYS);
-            const bool good = value.is_string() && (scene ? is_scene(value.as_string())
-                                                          : is_shipped_file(value.as_string()));
-            if (!good) {
+            if (!accepted(value, is_one_of(key, SCENE_KEYS))) {
                 refuse(key, value);
                 refused.push_back(key);
             }
         } else if (is_one_of(key, FILE_LIST_KEYS)) {
             if (!value.is_array()) refuse(key, value);
             engine::Array kept;
-            for (const engine::Variant& path : value.as_array()) {
-                if (path.is_string() && is_shipped_file(path.as_string())) {
+            for (const engine::Variant& path : std::as_const(value).as_array()) {
+                if (accepted(path, false)) {
                     kept.push_back(path);
                 } else {
                     refuse(key, path);
@@ -88,6 +93,10 @@ void StoredPaths::check_value(engine::Variant& value) const {
 void StoredPaths::refuse(std::string_view key, const engine::Variant& path) const {
     std::string shown = path.to_string();
     if (shown.size() > SHOWN_PATH_LENGTH) shown = shown.substr(0, SHOWN_PATH_LENGTH) + "...";
+    // The text comes from the player's file: a line break in it must not make a second line.
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; },
+        '?');
     log_.warn("run state: the stored " + std::string(key) + " \"" + shown +
               "\" names no resource of the game; left out");
 }

@@ -13,9 +13,9 @@ namespace game {
 // Guards the resource paths that a stored record brings back from the player's save file
 // (sprites, sounds, pictures, structure, explosion and projectile scenes). A path is accepted
 // only when it stays inside the game's resources (no scheme but res://, not absolute, no "..")
-// and names what it should: a registered scene, or a file shipped under res/. Anything else is
-// taken out of the record, so the field it would fill keeps its default, and one console line
-// names it.
+// and names what it should: a registered scene, or a file shipped under res/; an empty path is
+// a field's "none" and stays. Anything else is taken out of the record, so the field it would
+// fill keeps its default, and one console line names it.
 class StoredPaths {
   public:
     // The keys under which the stored forms of effects, weapon numbers and appearances hold
@@ -39,6 +39,8 @@ class StoredPaths {
     void check(engine::Dictionary& record) const;
 
   private:
+    // A scene (or file) path of a record that may stay in it.
+    bool accepted(const engine::Variant& path, bool scene) const;
     void check_value(engine::Variant& value) const;
     void refuse(std::string_view key, const engine::Variant& path) const;
 
