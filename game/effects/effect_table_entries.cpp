@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "game/effects/effect.h"
+#include "game/singletons/data/stored_records.h"
 #include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 
@@ -38,6 +39,14 @@ std::shared_ptr<Effect> shared_effect(RunData& run, Effect& effect) {
     return self;
 }
 
+// A value with its records, at any depth of its lists, in their stored forms.
+engine::Variant stored_form(const engine::Variant& value) {
+    if (!value.is_array()) return stored_record(value);
+    engine::Array out;
+    for (const engine::Variant& element : value.as_array()) out.push_back(stored_form(element));
+    return out;
+}
+
 }  // namespace
 
 engine::Array* list_at(RunData& run, std::string_view key) {
@@ -60,7 +69,14 @@ bool erase(RunData& run, std::string_view key, const engine::Variant& entry) {
         complain(run, key, "list");
         return false;
     }
-    const auto found = std::find(list->begin(), list->end(), entry);
+    auto found = std::find(list->begin(), list->end(), entry);
+    if (found == list->end()) {
+        // A run laid back from its snapshot holds rebuilt copies of the records its effects
+        // listed: an equal copy stands for the record.
+        const engine::Variant stored = stored_form(entry);
+        found = std::find_if(list->begin(), list->end(),
+                             [&](const engine::Variant& e) { return stored_form(e) == stored; });
+    }
     if (found == list->end()) return false;
     list->erase(found);
     return true;

@@ -20,7 +20,8 @@ engine::Array* list_at(RunData& run, std::string_view key);
 // Appends `entry` at the end of the list at `key`.
 void push(RunData& run, std::string_view key, engine::Variant entry);
 // Removes the first element of the list at `key` equal to `entry` (lists compare element by
-// element, records by identity); false when none is equal.
+// element, records by identity), or else the first equal to it in stored form (a record
+// rebuilt from a snapshot); false when none is equal.
 bool erase(RunData& run, std::string_view key, const engine::Variant& entry);
 // The effect itself in the list at `key` (found again by identity): pushed, or erased. An effect
 // not held by a shared pointer cannot be listed and is left out with a line.

@@ -215,8 +215,7 @@ public:
         "projectiles_on_death", "alien_eyes"};
     // The snapshot that the save file keeps of the run, with the shop's offers and reroll
     // state: the run's values with resources as themselves, lists and the table as copies taken
-    // now, and the table's undo records (see run_data_state.cpp for its keys). With `reset`, the
-    // form that holds no run.
+    // now (see run_data_state.cpp for its keys). With `reset`, the form that holds no run.
     engine::Dictionary get_state(bool reset = false, const std::vector<ShopOffer>& shop_items = {},
                                  int64_t reroll_price = 0, int64_t last_reroll_price = 0,
                                  int64_t initial_free_rerolls = 0, int64_t free_rerolls = 0) const;

@@ -8,12 +8,9 @@
 // table, which the run changes in place, is copied too. Later changes of the run therefore
 // never reach a snapshot already taken, and a save writes the snapshot as it was built.
 //
-// Beside the run's fields the snapshot keeps, under "effect_contributions", the undo records
-// that sit beside the effects table (see EffectContributions), so that an effect taken off
-// after a resume puts back what the effects still held wrote, exactly as in the run that was
-// saved.
+// The undo records kept beside the effects table are not part of the snapshot: laying a run
+// back records again what its held effects contribute.
 #include "game/effects/burning_data.h"
-#include "game/effects/effect_contributions.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/data/stored_fields.h"
@@ -51,17 +48,6 @@ engine::Array by_class(const std::vector<std::pair<WeaponClass, T>>& list) {
     engine::Array out;
     for (const auto& [weapon_class, value] : list) {
         out.emplace_back(engine::Array{static_cast<int64_t>(weapon_class), value});
-    }
-    return out;
-}
-
-// The undo records of the effects whose entries do not add up, each as a map of its table key,
-// the stored form by which its effect is found again, what it wrote and what it found there.
-engine::Array contribution_maps(const EffectContributions& contributions) {
-    engine::Array out;
-    for (const EffectContributions::Record& r : contributions.records) {
-        out.emplace_back(engine::Dictionary{
-            {"key", r.key}, {"effect", r.saved}, {"written", r.written}, {"replaced", r.replaced}});
     }
     return out;
 }
@@ -114,19 +100,6 @@ std::vector<std::pair<WeaponClass, int64_t>> set_counts_of(const engine::Variant
     return out;
 }
 
-// The undo records of a snapshot, without their effects: those are found again by their stored
-// forms when they come off.
-std::vector<EffectContributions::Record> contributions_of(const engine::Variant& list) {
-    std::vector<EffectContributions::Record> out;
-    for (const engine::Variant& v : list.as_array()) {
-        const engine::Variant key = v.get("key");
-        const engine::Variant effect = v.get("effect");
-        if (!key.is_string() || !effect.is_dictionary()) continue;
-        out.push_back({key.as_string(), {}, effect.as_dict(), v.get("written"), v.get("replaced")});
-    }
-    return out;
-}
-
 // A fresh table with the stored keys laid over it, so that a key the snapshot lacks keeps its
 // default; the burning record stays a burning record.
 engine::Dictionary table_of(const engine::Variant& stored) {
@@ -159,7 +132,6 @@ engine::Dictionary RunData::get_state(bool reset, const std::vector<ShopOffer>& 
         {"weapons", objects(weapons)},
         {"items", objects(items)},
         {"effects", with_own_burning(effects)},
-        {"effect_contributions", contribution_maps(effect_contributions)},
         {"challenges_completed_this_run", objects(challenges_completed_this_run)},
         {"current_character", current_character},
         {"starting_weapon", starting_weapon},
@@ -219,12 +191,7 @@ void RunData::resume_from_state(const engine::Dictionary& state) {
     };
     take("weapons", [this](const engine::Variant& v) { weapons = resources_of<WeaponData>(v); });
     take("items", [this](const engine::Variant& v) { items = resources_of<ItemData>(v); });
-    take("effects", [this, &state](const engine::Variant& v) {
-        // The undo records belong to the table they were made for: a snapshot without them
-        // leaves none.
-        effects = table_of(v);
-        effect_contributions.records = contributions_of(state.get("effect_contributions"));
-    });
+    take("effects", [this](const engine::Variant& v) { effects = table_of(v); });
     take("challenges_completed_this_run", [this](const engine::Variant& v) {
         challenges_completed_this_run = resources_of<ChallengeData>(v);
     });

@@ -11,7 +11,9 @@
 
 #include "engine/io/json.h"
 #include "game/effects/hp_cap_effect.h"
+#include "game/effects/projectile_effect.h"
 #include "game/effects/remove_speed_effect.h"
+#include "game/effects/structure_effects.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/entities/structures/structure_scenes.h"
 #include "game/projectiles/projectile_scenes.h"
@@ -242,7 +244,7 @@ TEST_F(RunStateSnapshotTest, HoldsEveryKeyOfTheRunOrOnlyTheMarkOfNoRun) {
     run().add_weapon(weapons()[0]);
     run().unique_effects = {{"stat_speed", 5}};
     const Dictionary state = run().get_state();
-    EXPECT_EQ(state.size(), 47u);  // the run's 46 keys and the table's undo records
+    EXPECT_EQ(state.size(), 46u);
     EXPECT_EQ(state.get("has_run_state"), Variant(true));
     EXPECT_EQ(state.get("weapons").size(), 2u);
 
@@ -448,6 +450,34 @@ TEST_F(RunStateSnapshotTest, AfterLayingBackAnEffectTakenOffPutsBackWhatTheOther
     EXPECT_EQ(run().effects.get("remove_speed"), slow);
     run().remove_item(first);
     EXPECT_EQ(run().effects.get("hp_cap"), Variant(game::HpCapEffect::NO_CAP));
+}
+
+// The run laid back holds rebuilt copies of the records its effects listed; an item taken off
+// afterwards still takes its own entries with it.
+TEST_F(RunStateSnapshotTest, AfterLayingBackAnItemTakenOffTakesItsListedRecordsWithIt) {
+    auto structure = std::make_shared<game::StructureEffect>();
+    structure->key = "structures";
+    structure->value = 1;
+    structure->scene = std::string(game::LANDMINE_SCENE);
+    structure->stats = std::make_shared<game::RangedWeaponStats>();
+    structure->stats->damage = 7;
+    auto projectiles = std::make_shared<game::ProjectileEffect>();
+    projectiles->key = "projectiles_on_death";
+    projectiles->value = 2;
+    projectiles->weapon_stats = std::make_shared<game::RangedWeaponStats>();
+    projectiles->weapon_stats->damage = 3;
+    auto item = test_support::make_item("item_listed_records", {structure, projectiles});
+    catalogue().items.push_back(item);
+    run().add_item(item);
+    const std::string text = stored_text(run().get_state());
+
+    run().reset();
+    run().resume_from_state(read_back(text));
+    ASSERT_EQ(run().effects.get("structures").size(), 1u);
+    ASSERT_EQ(run().effects.get("projectiles_on_death").size(), 1u);
+    run().remove_item(item);
+    EXPECT_EQ(run().effects.get("structures").size(), 0u);
+    EXPECT_EQ(run().effects.get("projectiles_on_death").size(), 0u);
 }
 
 }  // namespace
