@@ -13,20 +13,17 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
+#include "support/file_lines.h"
 #include "support/game_fixture.h"
 
 namespace {
+
+using test_support::parse;
 
 using game::DifficultyScore;
 
 constexpr int64_t WAVE = 0;        // EndlessScoreStoring::HIGHEST_WAVE
 constexpr int64_t DIFFICULTY = 1;  // EndlessScoreStoring::HIGHEST_DIFFICULTY
-
-engine::Variant parse(const std::string& text) {
-    engine::Variant v;
-    engine::json::parse(text, v);
-    return v;
-}
 
 TEST(DifficultyScore, AResultIsAboveByDifficultyThenAccessibilityThenTheSetting) {
     const DifficultyScore none;

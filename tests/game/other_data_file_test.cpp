@@ -9,32 +9,17 @@
 
 #include "engine/io/json.h"
 #include "game/singletons/data/other_data.h"
+#include "support/file_lines.h"
 #include "support/launch_fixture.h"
 
 namespace {
 
+using test_support::parse;
+using test_support::first_lines;
+using test_support::with_line;
+
 const std::string kFile = "user/other_data.json";
 const std::string kBackup = "user/other_data_backup.json";
-
-engine::Variant parse(const std::string& text) {
-    engine::Variant v;
-    engine::json::parse(text, v);
-    return v;
-}
-
-// The first `n` lines of a file's text, each with its line feed.
-std::string first_lines(const std::string& text, size_t n) {
-    size_t end = 0;
-    for (size_t i = 0; i < n; ++i) end = text.find('\n', end) + 1;
-    return text.substr(0, end);
-}
-
-// The text with line `n` (from 1) replaced.
-std::string with_line(const std::string& text, size_t n, const std::string& line) {
-    const size_t start = first_lines(text, n - 1).size();
-    const size_t end = text.find('\n', start);
-    return text.substr(0, start) + line + text.substr(end);
-}
 
 class OtherDataFileTest : public test_support::LaunchTest {
   protected:

@@ -5,7 +5,7 @@ import json
 from configgen import characters as config_characters
 
 from . import glyphs as g
-from . import robots, special_effects, stats
+from . import robots, effect_items, stats
 from .svg import circle, document, line, polygon, rect, scaled
 
 TIER_COLOURS = ["#e6e6e6", "#5abeff", "#ad5aff", "#ff3b3b", "#ff773b", "#d0c142"]
@@ -98,7 +98,7 @@ def build_pending_level_icon(files):
 
 # id, name key, tier, symbol, colour, effects, queued at the wave's end
 CONSUMABLES = [
-    ("consumable_oil_can", "CONSUMABLE_OIL_CAN", 0, g.can, "#e84a5f", [special_effects.healing(3)], False),
+    ("consumable_oil_can", "CONSUMABLE_OIL_CAN", 0, g.can, "#e84a5f", [effect_items.healing(3)], False),
     ("consumable_spare_cell", "CONSUMABLE_SPARE_CELL", 1, g.bolt, "#5abeff", [effect("stat_max_hp", 1)], False),
     ("consumable_power_core", "CONSUMABLE_POWER_CORE", 2, g.crystal, "#ad5aff",
      [effect("stat_percent_damage", 2)], False),

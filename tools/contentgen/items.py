@@ -1,12 +1,12 @@
 """The shop items: our own junkyard finds in four tiers. Most trade a gain for a cost; prices follow
 the tier. Every item is offered from the start (unlocked by default). Most effects are plain
 changes of stats and rule numbers, given as (key, value); the special effects, mostly of the rare
-and legendary finds, are effect objects of their own classes (special_effects.py), and every
+and legendary finds, are effect objects of their own classes (effect_items.py), and every
 special effect class is carried by at least one item (or, for the starting item and the repair,
 by a robot and a consumable)."""
 
 from . import item_art
-from . import special_effects as fx
+from . import effect_items as fx
 from . import weapons
 from .weapons import EXPLOSIVE, GUN
 
