@@ -69,9 +69,11 @@ void run(const Case& c) {
 
     auto velocity = [&] {
         if (c.speed_by_component) {
-            return Vector2(rng.randf_range(-c.speed_max, c.speed_max), rng.randf_range(-c.speed_max, c.speed_max));
+            return Vector2(rng.randf_range(-c.speed_max, c.speed_max),
+                           rng.randf_range(-c.speed_max, c.speed_max));
         }
-        return Vector2::from_angle(rng.randf_range(0, 6.283185307179586)) * rng.randf_range(c.speed_min, c.speed_max);
+        return Vector2::from_angle(rng.randf_range(0, 6.283185307179586)) *
+               rng.randf_range(c.speed_min, c.speed_max);
     };
     auto place = [&](CollisionObject2D* o, double r) {
         o->set_position({rng.randf_range(r, c.arena.x - r), rng.randf_range(r, c.arena.y - r)});
@@ -113,12 +115,15 @@ void run(const Case& c) {
     const uint64_t allocations_before = g_allocations.load();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i) step();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const uint64_t allocations = g_allocations.load() - allocations_before;
 
-    std::printf("%-22s %6d bodies + %5d areas: %8.0f steps/s  %8.1f events/step  %6.2f allocations/step  (%.3f us per object-step)\n",
-                c.name, c.bodies, c.areas, kSteps / seconds, static_cast<double>(events) / kSteps,
-                static_cast<double>(allocations) / kSteps, seconds / kSteps / (c.bodies + c.areas) * 1e6);
+    std::printf(
+        "%-22s %6d bodies + %5d areas: %8.0f steps/s  %8.1f events/step  %6.2f allocations/step  "
+        "(%.3f us per object-step)\n",
+        c.name, c.bodies, c.areas, kSteps / seconds, static_cast<double>(events) / kSteps,
+        static_cast<double>(allocations) / kSteps, seconds / kSteps / (c.bodies + c.areas) * 1e6);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ void BM_LoadoutWeaponNumbers(benchmark::State& state) {
     auto& catalogue = root.get<game::ItemService>();
     const auto& weapons = root.get<game::WeaponService>();
     run.add_character(catalogue.characters.front(), 10001);
-    for (size_t i = 0; i < 6; ++i) run.add_weapon(catalogue.weapons[i * 7 % catalogue.weapons.size()]);
+    for (size_t i = 0; i < 6; ++i)
+        run.add_weapon(catalogue.weapons[i * 7 % catalogue.weapons.size()]);
     for (auto _ : state) {
         for (const auto& w : run.weapons) benchmark::DoNotOptimize(w->get_weapon_stats(weapons));
     }
@@ -80,7 +81,8 @@ void BM_DeferredProjectileBurst(benchmark::State& state) {
     eng.step_fixed();
     const auto numbers = weapons.init_ranged_stats();
     for (auto _ : state) {
-        for (int i = 0; i < 64; ++i) weapons.spawn_projectile(0.1 * i, *numbers, {100, 100}, {}, true);
+        for (int i = 0; i < 64; ++i)
+            weapons.spawn_projectile(0.1 * i, *numbers, {100, 100}, {}, true);
         eng.tree().deferred().flush();
         for (engine::Node* child : eng.tree().current_scene()->get_children()) child->queue_free();
         eng.tree().flush_frees();
@@ -96,12 +98,14 @@ void BM_ShopDraw(benchmark::State& state) {
     auto& run = root.get<game::RunData>();
     auto& catalogue = root.get<game::ItemService>();
     run.add_character(catalogue.characters.front(), 10001);
-    for (size_t i = 0; i < 6; ++i) run.add_weapon(catalogue.weapons[i * 7 % catalogue.weapons.size()]);
+    for (size_t i = 0; i < 6; ++i)
+        run.add_weapon(catalogue.weapons[i * 7 % catalogue.weapons.size()]);
     for (size_t i = 0; i < 30; ++i) run.add_item(catalogue.items[i * 5 % catalogue.items.size()]);
     run.current_wave = 15;
     for (auto _ : state) {
         int64_t total = 0;
-        for (const auto& offer : catalogue.get_shop_items(15)) total += catalogue.get_offer_price(offer);
+        for (const auto& offer : catalogue.get_shop_items(15))
+            total += catalogue.get_offer_price(offer);
         benchmark::DoNotOptimize(total);
     }
 }

@@ -1,9 +1,9 @@
 #include "engine/engine.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <unistd.h>
 
 #include "engine/io/json.h"
 

@@ -18,7 +18,8 @@ void PlaceholderScene::_ready() {
 
     auto* back = add_child(std::make_unique<CanvasLayer>("Background", -1));
     auto* ground = back->add_new<Sprite>("Ground");
-    ground->set_texture(GradientTexture::make(Color::from_rgba8(38, 34, 48), Color::from_rgba8(70, 58, 84), 4, 256));
+    ground->set_texture(GradientTexture::make(Color::from_rgba8(38, 34, 48),
+                                              Color::from_rgba8(70, 58, 84), 4, 256));
     ground->set_centered(false);
     ground->set_scale({screen.x / 4, screen.y / 256});
 
@@ -40,7 +41,8 @@ void PlaceholderScene::_ready() {
 }
 
 void PlaceholderScene::_physics_process(double delta) {
-    Vector2 direction = engine().input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").limit_length(1.0);
+    Vector2 direction =
+        engine().input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").limit_length(1.0);
     const Vector2 screen = engine().display().get_viewport_size();
     Vector2 p = robot_->get_position() + direction * (SPEED * delta);
     robot_->set_position({std::clamp(p.x, 0.0, screen.x), std::clamp(p.y, 0.0, screen.y)});

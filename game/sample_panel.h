@@ -13,14 +13,14 @@ class ScrollContainer;
 // rich text with a CJK line, buttons and a scrolling list of parts. Every press is written in
 // its status line.
 class SamplePanel : public engine::PanelContainer {
-  public:
+public:
     static constexpr int PART_COUNT = 12;
 
     SamplePanel();
     engine::Label* status() const { return status_; }
     engine::ScrollContainer* parts() const { return parts_; }
 
-  private:
+private:
     void say(const std::string& what);
 
     engine::Label* status_ = nullptr;

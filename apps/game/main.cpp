@@ -1,9 +1,9 @@
 // The game executable: a portrait window, or with --headless no window and no sound, stepping
 // fixed frames as fast as it can. Scripted input and a screenshot make headless runs checkable:
 //   game --headless --press ui_right:1 --frames 60 --screenshot out.png
-#include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -33,11 +33,13 @@ int main(int argc, char** argv) {
     engine::RunOptions run;
     long long frames = -1;
     std::vector<std::string> presses;
-    cli.add_flag("--headless", run.headless, "Run with no window and no audio device, as fast as possible");
+    cli.add_flag("--headless", run.headless,
+                 "Run with no window and no audio device, as fast as possible");
     cli.add_option("--frames", frames, "Stop after this many physics frames and print how many ran")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--press", presses,
-                   "Hold an action: ACTION[:STRENGTH][@FROM[-TO]] (frames), for example ui_right:1");
+    cli.add_option(
+        "--press", presses,
+        "Hold an action: ACTION[:STRENGTH][@FROM[-TO]] (frames), for example ui_right:1");
     cli.add_option("--screenshot", run.screenshot, "Write a PNG of the last frame to this file");
     CLI11_PARSE(cli, argc, argv);
 
@@ -63,10 +65,12 @@ int main(int argc, char** argv) {
             eng.log().error(game_root.problem());
             return 1;
         }
-        eng.scenes().add(PlaceholderScene::PATH, [] { return std::make_unique<PlaceholderScene>(); });
+        eng.scenes().add(PlaceholderScene::PATH,
+                         [] { return std::make_unique<PlaceholderScene>(); });
         eng.tree().change_scene(PlaceholderScene::PATH);
         code = engine::run_main_loop(eng, run, &g_interrupted);
-        if (run.frames) eng.log().print("frames: " + std::to_string(eng.tree().physics_frame_count()));
+        if (run.frames)
+            eng.log().print("frames: " + std::to_string(eng.tree().physics_frame_count()));
     }
     SDL_Quit();
     return code;

@@ -49,7 +49,9 @@ bool Audio::open_device() {
 
 double Audio::db_to_linear(double db) { return db <= kSilentDb ? 0.0 : std::pow(10.0, db / 20.0); }
 
-double Audio::linear_to_db(double linear) { return linear <= 0.0 ? kSilentDb : 20.0 * std::log10(linear); }
+double Audio::linear_to_db(double linear) {
+    return linear <= 0.0 ? kSilentDb : 20.0 * std::log10(linear);
+}
 
 void Audio::set_bus_volume_db(std::string_view bus, double db) {
     auto it = buses_.find(bus);
@@ -67,7 +69,9 @@ void Audio::set_bus_volume_linear(std::string_view bus, double linear) {
     set_bus_volume_db(bus, linear_to_db(std::clamp(linear, 0.0, 1.0)));
 }
 
-double Audio::get_bus_volume_linear(std::string_view bus) const { return db_to_linear(get_bus_volume_db(bus)); }
+double Audio::get_bus_volume_linear(std::string_view bus) const {
+    return db_to_linear(get_bus_volume_db(bus));
+}
 
 void Audio::set_bus_mute(std::string_view bus, bool mute) {
     auto it = buses_.find(bus);

@@ -58,7 +58,9 @@ public:
 
     // ---- for players
     uint64_t play_sound(SoundOwner& owner, Node* node, const SoundRequest& request);
-    void set_voice(uint64_t voice, double gain, double pan) { backend_->set_voice(voice, gain, pan); }
+    void set_voice(uint64_t voice, double gain, double pan) {
+        backend_->set_voice(voice, gain, pan);
+    }
     void stop(uint64_t voice);
     bool play_music(SoundOwner& owner, Node* node, const SoundRequest& request);
     void set_music_gain(double gain) { backend_->set_music_gain(gain); }

@@ -19,8 +19,8 @@ struct SoundRequest {
     double pitch = 1.0;  // 2: an octave up and half as long
     double pan = 0.0;    // -1 left to 1 right
     std::string bus;
-    double volume_db = 0.0;            // the player's own volume, for the record
-    std::optional<Vector2> position;   // positional players
+    double volume_db = 0.0;           // the player's own volume, for the record
+    std::optional<Vector2> position;  // positional players
 };
 
 // Where sounds go: SDL_mixer, or nowhere (the silent backend). Voice numbers are never reused.
@@ -37,7 +37,8 @@ public:
     virtual void stop_music() = 0;
     // Moves time on by `delta` seconds and hands over the voices that ended since the last
     // call (and whether the music did), on the main thread.
-    virtual void collect_finished(double delta, std::vector<uint64_t>& voices, bool& music_ended) = 0;
+    virtual void collect_finished(double delta, std::vector<uint64_t>& voices,
+                                  bool& music_ended) = 0;
 };
 
 }  // namespace engine

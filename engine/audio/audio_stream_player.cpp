@@ -48,7 +48,9 @@ void AudioStreamPlayer::refresh_voice() {
 
 // ---- AudioStreamPlayer2D
 
-AudioStreamPlayer2D::AudioStreamPlayer2D(std::string name) : Node2D(std::move(name)) { set_process_internal(true); }
+AudioStreamPlayer2D::AudioStreamPlayer2D(std::string name) : Node2D(std::move(name)) {
+    set_process_internal(true);
+}
 
 void AudioStreamPlayer2D::place(double& gain, double& pan) const {
     Display& display = engine().display();
@@ -56,7 +58,8 @@ void AudioStreamPlayer2D::place(double& gain, double& pan) const {
     Vector2 listener = display.screen_to_world(screen * 0.5);
     Vector2 d = get_global_position() - listener;
     double falloff = max_distance > 0 ? std::clamp(1.0 - d.length() / max_distance, 0.0, 1.0) : 1.0;
-    gain = Audio::db_to_linear(volume_db_) * engine().audio().bus_gain(bus) * std::pow(falloff, attenuation);
+    gain = Audio::db_to_linear(volume_db_) * engine().audio().bus_gain(bus) *
+           std::pow(falloff, attenuation);
     pan = std::clamp(d.x / (screen.x * 0.5), -1.0, 1.0);
 }
 
@@ -111,7 +114,8 @@ void MusicPlayer::play() {
     if (!is_inside_tree() || !stream) return;
     Audio& audio = engine().audio();
     double gain = Audio::db_to_linear(volume_db_) * audio.bus_gain(bus);
-    playing_ = audio.play_music(*this, this, {stream, gain, 1.0, 0.0, bus, volume_db_, std::nullopt});
+    playing_ =
+        audio.play_music(*this, this, {stream, gain, 1.0, 0.0, bus, volume_db_, std::nullopt});
 }
 
 void MusicPlayer::stop() {
@@ -131,7 +135,8 @@ void MusicPlayer::sound_finished(uint64_t) {
 
 void MusicPlayer::refresh_voice() {
     if (playing_ && is_inside_tree())
-        engine().audio().set_music_gain(Audio::db_to_linear(volume_db_) * engine().audio().bus_gain(bus));
+        engine().audio().set_music_gain(Audio::db_to_linear(volume_db_) *
+                                        engine().audio().bus_gain(bus));
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ std::unique_ptr<MixerAudio> MixerAudio::open(Log& log) {
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        log.warn(std::string("Cannot open the sound device (") + Mix_GetError() + "): playing silently.");
+        log.warn(std::string("Cannot open the sound device (") + Mix_GetError() +
+                 "): playing silently.");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -65,7 +66,8 @@ MixerAudio::~MixerAudio() {
 // On SDL_mixer's audio thread (or inside Mix_HaltChannel): only note it down.
 void MixerAudio::on_channel_done(int channel) {
     std::lock_guard<std::mutex> lock(done_lock_);
-    if (instance_ && channel >= 0 && channel < CHANNELS && instance_->voice_on_channel_[channel] != 0)
+    if (instance_ && channel >= 0 && channel < CHANNELS &&
+        instance_->voice_on_channel_[channel] != 0)
         done_voices_.push_back(instance_->voice_on_channel_[channel]);
 }
 
@@ -141,7 +143,8 @@ void MixerAudio::evict() {
         --it;
         auto entry = chunks_.find(*it);
         bool playing = false;
-        for (int ch = 0; ch < CHANNELS && !playing; ++ch) playing = Mix_Playing(ch) && Mix_GetChunk(ch) == entry->second.chunk;
+        for (int ch = 0; ch < CHANNELS && !playing; ++ch)
+            playing = Mix_Playing(ch) && Mix_GetChunk(ch) == entry->second.chunk;
         if (playing) continue;
         Mix_FreeChunk(entry->second.chunk);
         cached_bytes_ -= entry->second.bytes;
@@ -177,7 +180,9 @@ void MixerAudio::set_voice(uint64_t voice, double gain, double pan) {
     Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
     // Equal power to the sides, both full in the middle.
     const double p = std::clamp(pan, -1.0, 1.0);
-    auto side = [](double x) { return static_cast<Uint8>(std::lround(std::min(1.0, std::sqrt(x)) * 255)); };
+    auto side = [](double x) {
+        return static_cast<Uint8>(std::lround(std::min(1.0, std::sqrt(x)) * 255));
+    };
     Mix_SetPanning(ch, side(1 - p), side(1 + p));
 }
 

@@ -12,7 +12,8 @@ const Animation::Applier* Animation::find_value_track(const std::string& key) co
 void Animation::apply_values(double time, const Animation* blend_from, double from_time,
                              double weight) const {
     for (const auto& t : value_tracks_) {
-        const Applier* other = blend_from ? blend_from->find_value_track(t->track().key()) : nullptr;
+        const Applier* other =
+            blend_from ? blend_from->find_value_track(t->track().key()) : nullptr;
         t->apply(time, other, from_time, weight);
     }
 }

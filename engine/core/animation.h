@@ -34,7 +34,9 @@ public:
 
     ValueTrack(std::string key, std::function<void(const T&)> setter, std::vector<Key> keys,
                KeyInterpolation interpolation)
-        : AnimationTrack(std::move(key)), setter_(std::move(setter)), keys_(std::move(keys)),
+        : AnimationTrack(std::move(key)),
+          setter_(std::move(setter)),
+          keys_(std::move(keys)),
           interpolation_(interpolation) {
         std::sort(keys_.begin(), keys_.end(),
                   [](const Key& a, const Key& b) { return a.first < b.first; });
@@ -49,7 +51,8 @@ public:
         while (keys_[i].first < time) ++i;
         const Key& a = keys_[i - 1];
         const Key& b = keys_[i];
-        if (interpolation_ == KeyInterpolation::NEAREST) return time < b.first ? a.second : b.second;
+        if (interpolation_ == KeyInterpolation::NEAREST)
+            return time < b.first ? a.second : b.second;
         double span = b.first - a.first;
         return interpolate(a.second, b.second, span <= 0 ? 1.0 : (time - a.first) / span);
     }
@@ -65,7 +68,7 @@ class MethodTrack : public AnimationTrack {
 public:
     using Key = std::pair<double, std::function<void()>>;
 
-    explicit MethodTrack(std::vector<Key> keys) : AnimationTrack("") , keys_(std::move(keys)) {
+    explicit MethodTrack(std::vector<Key> keys) : AnimationTrack(""), keys_(std::move(keys)) {
         std::stable_sort(keys_.begin(), keys_.end(),
                          [](const Key& a, const Key& b) { return a.first < b.first; });
     }
@@ -110,7 +113,8 @@ private:
     public:
         virtual ~Applier() = default;
         virtual const AnimationTrack& track() const = 0;
-        virtual void apply(double time, const Applier* other, double other_time, double w) const = 0;
+        virtual void apply(double time, const Applier* other, double other_time,
+                           double w) const = 0;
     };
     template <class T>
     class ValueTrackApplier : public Applier {

@@ -131,8 +131,8 @@ void AnimationPlayer::advance(double delta) {
     double weight = 1.0;
     if (blend_from_) {
         blend_elapsed_ += std::fabs(delta * playback_speed);
-        blend_from_position_ = std::min(blend_from_position_ + std::fabs(delta * playback_speed),
-                                        blend_from_->length);
+        blend_from_position_ =
+            std::min(blend_from_position_ + std::fabs(delta * playback_speed), blend_from_->length);
         weight = blend_time_ > 0 ? std::min(blend_elapsed_ / blend_time_, 1.0) : 1.0;
     }
     anim->apply_values(position_, blend_from_.get(), blend_from_position_, weight);

@@ -58,7 +58,8 @@ double ease(TransitionType trans, EaseType type, double t) {
         case EaseType::IN_OUT:
             return t < 0.5 ? ease_in(trans, 2 * t) / 2 : 1 - ease_in(trans, 2 - 2 * t) / 2;
         case EaseType::OUT_IN:
-            return t < 0.5 ? (1 - ease_in(trans, 1 - 2 * t)) / 2 : 0.5 + ease_in(trans, 2 * t - 1) / 2;
+            return t < 0.5 ? (1 - ease_in(trans, 1 - 2 * t)) / 2
+                           : 0.5 + ease_in(trans, 2 * t - 1) / 2;
     }
     return t;
 }

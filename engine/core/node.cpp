@@ -197,8 +197,8 @@ Node* Node::find_unique(const Node* scene, std::string_view name) {
 Node* Node::get_node(std::string_view path) const {
     Node* n = get_node_or_null(path);
     if (!n) {
-        std::string msg = "Node not found: \"" + std::string(path) + "\" (relative to \"" +
-                          get_path() + "\")";
+        std::string msg =
+            "Node not found: \"" + std::string(path) + "\" (relative to \"" + get_path() + "\")";
         if (tree_) {
             tree_->engine().log().error(msg);
         } else {
@@ -230,7 +230,8 @@ void Node::remove_from_group(std::string_view group) {
     if (!tree_) return;
     auto g = tree_->groups_.find(std::string(group));
     if (g != tree_->groups_.end()) {
-        std::erase_if(g->second, [this](const Handle<Node>& h) { return h.get_unchecked() == this; });
+        std::erase_if(g->second,
+                      [this](const Handle<Node>& h) { return h.get_unchecked() == this; });
     }
 }
 
@@ -344,8 +345,9 @@ void Node::start(Task<> routine) {
 }
 
 void Node::finish_routine(Routine* routine) {
-    auto it = std::find_if(routines_.begin(), routines_.end(),
-                           [routine](const std::unique_ptr<Routine>& r) { return r.get() == routine; });
+    auto it =
+        std::find_if(routines_.begin(), routines_.end(),
+                     [routine](const std::unique_ptr<Routine>& r) { return r.get() == routine; });
     if (it != routines_.end()) routines_.erase(it);
 }
 

@@ -46,7 +46,10 @@ public:
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool is_valid() const { return get() != nullptr; }
-    void reset() { token_.reset(); ptr_ = nullptr; }
+    void reset() {
+        token_.reset();
+        ptr_ = nullptr;
+    }
 
     // Two handles are equal when they were made from the same object, alive or not.
     bool operator==(const Handle& o) const { return ptr_ == o.ptr_ && token_ == o.token_; }

@@ -178,11 +178,13 @@ void SceneTree::node_entered(Node* node) {
 
 void SceneTree::node_exited(Node* node) {
     // The node's entries are cleared in place; the lists need no rebuild.
-    if (node->process_slot_ >= 0 && static_cast<size_t>(node->process_slot_) < process_list_.size() &&
+    if (node->process_slot_ >= 0 &&
+        static_cast<size_t>(node->process_slot_) < process_list_.size() &&
         process_list_[static_cast<size_t>(node->process_slot_)] == node) {
         process_list_[static_cast<size_t>(node->process_slot_)] = nullptr;
     }
-    if (node->physics_slot_ >= 0 && static_cast<size_t>(node->physics_slot_) < physics_list_.size() &&
+    if (node->physics_slot_ >= 0 &&
+        static_cast<size_t>(node->physics_slot_) < physics_list_.size() &&
         physics_list_[static_cast<size_t>(node->physics_slot_)] == node) {
         physics_list_[static_cast<size_t>(node->physics_slot_)] = nullptr;
     }
@@ -191,7 +193,8 @@ void SceneTree::node_exited(Node* node) {
     for (const auto& g : node->groups_) {
         auto it = groups_.find(g);
         if (it == groups_.end()) continue;
-        std::erase_if(it->second, [node](const Handle<Node>& h) { return h.get_unchecked() == node; });
+        std::erase_if(it->second,
+                      [node](const Handle<Node>& h) { return h.get_unchecked() == node; });
     }
     if (auto* timer = dynamic_cast<Timer*>(node)) unregister_timer(timer);
 }
@@ -224,7 +227,8 @@ void SceneTree::rebuild_process_lists() {
 }
 
 void SceneTree::register_timer(Timer* timer) {
-    auto& list = timer->process_callback() == Timer::Callback::PHYSICS ? physics_timers_ : idle_timers_;
+    auto& list =
+        timer->process_callback() == Timer::Callback::PHYSICS ? physics_timers_ : idle_timers_;
     list.emplace_back(timer);
 }
 
@@ -252,12 +256,15 @@ void SceneTree::run_timers(bool physics, double delta) {
 }
 
 std::shared_ptr<TreeTimer> SceneTree::create_timer(double seconds, Node* owner, bool physics) {
-    auto timer = std::make_shared<TreeTimer>(seconds, Handle<Node>(owner), owner != nullptr, physics);
+    auto timer =
+        std::make_shared<TreeTimer>(seconds, Handle<Node>(owner), owner != nullptr, physics);
     tree_timers_.push_back(timer);
     return timer;
 }
 
-void SceneTree::register_tween(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }
+void SceneTree::register_tween(std::shared_ptr<Tween> tween) {
+    tweens_.push_back(std::move(tween));
+}
 
 void SceneTree::run_tweens(double delta) {
     const size_t count = tweens_.size();
@@ -285,6 +292,8 @@ Node* SceneTree::get_first_node_in_group(std::string_view group) const {
     return nullptr;
 }
 
-size_t SceneTree::group_size(std::string_view group) const { return get_nodes_in_group(group).size(); }
+size_t SceneTree::group_size(std::string_view group) const {
+    return get_nodes_in_group(group).size();
+}
 
 }  // namespace engine

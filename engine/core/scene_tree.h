@@ -110,7 +110,7 @@ public:
     Signal<> focus_gained;
     Signal<> app_backgrounded;  // save now: the app may be stopped without further notice
     Signal<> app_foregrounded;
-    Signal<> close_requested;   // the player closed the window; the tree quits after it
+    Signal<> close_requested;  // the player closed the window; the tree quits after it
 
     void quit(int exit_code = 0);
     bool quit_requested() const { return quit_requested_; }

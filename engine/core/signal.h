@@ -107,9 +107,9 @@ public:
 
     // Connects any callable, kept alive by `owner` (null: a listener that never dies).
     template <class F>
-        requires(!std::is_member_function_pointer_v<std::decay_t<F>> &&
-                 std::is_invocable_v<F&, const Args&...>)
-    ConnectionId connect(Object* owner, F&& fn, unsigned flags = 0) {
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>> &&
+             std::is_invocable_v<F&, const Args&...>) ConnectionId
+        connect(Object* owner, F&& fn, unsigned flags = 0) {
         return add(owner, detail::MethodKey{}, Callback(std::forward<F>(fn)), flags);
     }
 
@@ -211,9 +211,9 @@ private:
     bool defer(Slot& s, const Args&... args) {
         CallQueue* queue = s.receiver ? s.receiver->call_queue() : nullptr;
         if (!queue) return false;
-        queue->push([fn = s.fn_holder, values = std::make_tuple(args...)] {
-            std::apply(*fn, values);
-        }, s.token);
+        queue->push(
+            [fn = s.fn_holder, values = std::make_tuple(args...)] { std::apply(*fn, values); },
+            s.token);
         return true;
     }
 

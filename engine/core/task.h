@@ -169,18 +169,21 @@ public:
     void await_suspend(std::coroutine_handle<P> h) {
         Routine* routine = h.promise().routine;
         std::coroutine_handle<> resume_at = h;
-        signal_->connect(&anchor_, [this, routine, resume_at](const Args&... args) {
-            if constexpr (sizeof...(Args) == 1) {
-                result_.emplace(args...);
-            } else if constexpr (sizeof...(Args) > 1) {
-                result_.emplace(std::make_tuple(args...));
-            }
-            if (routine) {
-                routine->wake(resume_at);
-            } else {
-                resume_at.resume();
-            }
-        }, CONNECT_ONE_SHOT);
+        signal_->connect(
+            &anchor_,
+            [this, routine, resume_at](const Args&... args) {
+                if constexpr (sizeof...(Args) == 1) {
+                    result_.emplace(args...);
+                } else if constexpr (sizeof...(Args) > 1) {
+                    result_.emplace(std::make_tuple(args...));
+                }
+                if (routine) {
+                    routine->wake(resume_at);
+                } else {
+                    resume_at.resume();
+                }
+            },
+            CONNECT_ONE_SHOT);
     }
     Result await_resume() {
         if constexpr (!std::is_void_v<Result>) return std::move(*result_);

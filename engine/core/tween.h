@@ -32,8 +32,14 @@ class ValueTweener : public Tweener {
 public:
     ValueTweener(std::function<void(const T&)> setter, std::function<T()> getter, T to,
                  double duration, TransitionType trans, EaseType ease, Handle<Object> target)
-        : setter_(std::move(setter)), getter_(std::move(getter)), to_(to), duration_(duration),
-          trans_(trans), ease_(ease), target_(std::move(target)), has_target_(target_.is_valid()) {}
+        : setter_(std::move(setter)),
+          getter_(std::move(getter)),
+          to_(to),
+          duration_(duration),
+          trans_(trans),
+          ease_(ease),
+          target_(std::move(target)),
+          has_target_(target_.is_valid()) {}
 
     ValueTweener& from(T value) {
         from_ = value;

@@ -46,7 +46,8 @@ public:
     void set(std::string_view key, Variant value);
     bool erase(std::string_view key);
     void clear();
-    // Copies every entry of `other` into this one; existing keys are replaced only with `overwrite`.
+    // Copies every entry of `other` into this one; existing keys are replaced only with
+    // `overwrite`.
     void merge(const Dictionary& other, bool overwrite = false);
 
     std::vector<std::string> keys() const;
@@ -82,23 +83,23 @@ public:
     enum class Type : uint8_t { NIL, BOOL, INT, REAL, STRING, ARRAY, DICTIONARY, OBJECT, NODE };
 
     Variant() = default;
-    Variant(std::nullptr_t) {}                      // NOLINT(google-explicit-constructor)
-    Variant(bool v) : data_(v) {}                   // NOLINT(google-explicit-constructor)
-    Variant(int v) : data_(int64_t{v}) {}           // NOLINT(google-explicit-constructor)
-    Variant(long v) : data_(int64_t{v}) {}          // NOLINT(google-explicit-constructor)
-    Variant(long long v) : data_(int64_t(v)) {}     // NOLINT(google-explicit-constructor)
-    Variant(unsigned v) : data_(int64_t{v}) {}      // NOLINT(google-explicit-constructor)
+    Variant(std::nullptr_t) {}                   // NOLINT(google-explicit-constructor)
+    Variant(bool v) : data_(v) {}                // NOLINT(google-explicit-constructor)
+    Variant(int v) : data_(int64_t{v}) {}        // NOLINT(google-explicit-constructor)
+    Variant(long v) : data_(int64_t{v}) {}       // NOLINT(google-explicit-constructor)
+    Variant(long long v) : data_(int64_t(v)) {}  // NOLINT(google-explicit-constructor)
+    Variant(unsigned v) : data_(int64_t{v}) {}   // NOLINT(google-explicit-constructor)
     Variant(unsigned long v) : data_(static_cast<int64_t>(v)) {}  // NOLINT
-    Variant(double v) : data_(v) {}                 // NOLINT(google-explicit-constructor)
-    Variant(float v) : data_(double{v}) {}          // NOLINT(google-explicit-constructor)
-    Variant(const char* v) : data_(std::string(v)) {}  // NOLINT(google-explicit-constructor)
-    Variant(std::string v) : data_(std::move(v)) {}    // NOLINT(google-explicit-constructor)
+    Variant(double v) : data_(v) {}                         // NOLINT(google-explicit-constructor)
+    Variant(float v) : data_(double{v}) {}                  // NOLINT(google-explicit-constructor)
+    Variant(const char* v) : data_(std::string(v)) {}       // NOLINT(google-explicit-constructor)
+    Variant(std::string v) : data_(std::move(v)) {}         // NOLINT(google-explicit-constructor)
     Variant(std::string_view v) : data_(std::string(v)) {}  // NOLINT
-    Variant(Array v) : data_(std::move(v)) {}          // NOLINT(google-explicit-constructor)
-    Variant(Dictionary v) : data_(std::move(v)) {}     // NOLINT(google-explicit-constructor)
+    Variant(Array v) : data_(std::move(v)) {}               // NOLINT(google-explicit-constructor)
+    Variant(Dictionary v) : data_(std::move(v)) {}          // NOLINT(google-explicit-constructor)
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Variant(std::shared_ptr<T> v) {  // NOLINT(google-explicit-constructor)
+    requires std::is_base_of_v<Object, T> Variant(
+        std::shared_ptr<T> v) {  // NOLINT(google-explicit-constructor)
         if (v) data_ = std::shared_ptr<Object>(std::move(v));
     }
     Variant(Handle<Node> v);  // NOLINT(google-explicit-constructor)

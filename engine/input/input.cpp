@@ -60,7 +60,8 @@ void Input::set_source(std::string_view action, uint64_t source, bool pressed, d
     auto it = actions_.find(std::string(action));
     if (it == actions_.end()) it = actions_.emplace(std::string(action), ActionState{}).first;
     ActionState& a = it->second;
-    auto s = std::find_if(a.sources.begin(), a.sources.end(), [source](const auto& p) { return p.first == source; });
+    auto s = std::find_if(a.sources.begin(), a.sources.end(),
+                          [source](const auto& p) { return p.first == source; });
     if (pressed) {
         if (s == a.sources.end()) {
             a.sources.emplace_back(source, strength);
@@ -132,8 +133,7 @@ void Input::update_state(const InputEvent& event) {
             gamepads_[event.device].axes[e->axis] = e->value;
             break;
         }
-        case InputEvent::Type::ACTION:
-            break;
+        case InputEvent::Type::ACTION: break;
     }
 }
 
@@ -179,7 +179,9 @@ void Input::action_press(std::string_view action, double strength, uint64_t sour
     set_source(action, source, true, std::clamp(strength, 0.0, 1.0));
 }
 
-void Input::action_release(std::string_view action, uint64_t source) { set_source(action, source, false, 0.0); }
+void Input::action_release(std::string_view action, uint64_t source) {
+    set_source(action, source, false, 0.0);
+}
 
 uint64_t Input::new_source() {
     static uint64_t next = 2;  // above CODE_SOURCE, below every binding's source

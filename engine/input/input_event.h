@@ -9,7 +9,14 @@
 
 namespace engine {
 
-enum class MouseButton : uint8_t { NONE = 0, LEFT = 1, RIGHT = 2, MIDDLE = 3, WHEEL_UP = 4, WHEEL_DOWN = 5 };
+enum class MouseButton : uint8_t {
+    NONE = 0,
+    LEFT = 1,
+    RIGHT = 2,
+    MIDDLE = 3,
+    WHEEL_UP = 4,
+    WHEEL_DOWN = 5
+};
 
 // The mask bit of a mouse button in MouseMotionEvent::button_mask.
 constexpr uint32_t mouse_button_bit(MouseButton b) { return 1u << (static_cast<unsigned>(b) - 1); }
@@ -20,7 +27,16 @@ constexpr uint32_t mouse_button_bit(MouseButton b) { return 1u << (static_cast<u
 // filled in by Input before the event is delivered.
 class InputEvent {
 public:
-    enum class Type : uint8_t { KEY, MOUSE_BUTTON, MOUSE_MOTION, TOUCH, DRAG, GAMEPAD_BUTTON, GAMEPAD_AXIS, ACTION };
+    enum class Type : uint8_t {
+        KEY,
+        MOUSE_BUTTON,
+        MOUSE_MOTION,
+        TOUCH,
+        DRAG,
+        GAMEPAD_BUTTON,
+        GAMEPAD_AXIS,
+        ACTION
+    };
 
     explicit InputEvent(Type type) : type_(type) {}
     virtual ~InputEvent() = default;
@@ -119,7 +135,8 @@ struct DragEvent : InputEvent {
 // A gamepad button, by SDL game-controller button (SDL_CONTROLLER_BUTTON_A ...).
 struct GamepadButtonEvent : InputEvent {
     static constexpr Type TYPE = Type::GAMEPAD_BUTTON;
-    GamepadButtonEvent(int button_, bool pressed_) : InputEvent(TYPE), button(button_), pressed(pressed_) {}
+    GamepadButtonEvent(int button_, bool pressed_)
+        : InputEvent(TYPE), button(button_), pressed(pressed_) {}
     int button;
     bool pressed;
     bool is_pressed() const override { return pressed; }

@@ -23,10 +23,14 @@ std::optional<InputBinding> InputBinding::parse(std::string_view text) {
         b.code = key;
     } else if (kind == "mouse") {
         b.kind = Kind::MOUSE_BUTTON;
-        if (name == "left") b.code = static_cast<int>(MouseButton::LEFT);
-        else if (name == "right") b.code = static_cast<int>(MouseButton::RIGHT);
-        else if (name == "middle") b.code = static_cast<int>(MouseButton::MIDDLE);
-        else return std::nullopt;
+        if (name == "left")
+            b.code = static_cast<int>(MouseButton::LEFT);
+        else if (name == "right")
+            b.code = static_cast<int>(MouseButton::RIGHT);
+        else if (name == "middle")
+            b.code = static_cast<int>(MouseButton::MIDDLE);
+        else
+            return std::nullopt;
     } else if (kind == "pad") {
         SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
         if (button == SDL_CONTROLLER_BUTTON_INVALID) return std::nullopt;
@@ -91,7 +95,8 @@ std::vector<std::string> InputMap::actions() const {
 Error InputMap::load(const Variant& config, Log& log) {
     if (!config.is_dictionary()) return Error::INVALID_DATA;
     for (const auto& [name, value] : config.as_dict()) {
-        double deadzone = value.is_dictionary() ? value.get("deadzone", DEFAULT_DEADZONE).to_real() : DEFAULT_DEADZONE;
+        double deadzone = value.is_dictionary() ? value.get("deadzone", DEFAULT_DEADZONE).to_real()
+                                                : DEFAULT_DEADZONE;
         const Variant events = value.is_dictionary() ? value.get("events") : value;
         add_action(name, deadzone);
         for (size_t i = 0; i < events.size(); ++i) {
@@ -139,8 +144,7 @@ bool InputMap::binding_state(const InputBinding& b, double deadzone, const Input
             pressed = strength > 0.0;
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
     strength = pressed ? 1.0 : 0.0;
     return true;
@@ -148,9 +152,10 @@ bool InputMap::binding_state(const InputBinding& b, double deadzone, const Input
 
 uint64_t InputBinding::source(int event_device) const {
     const uint64_t dev = kind == Kind::GAMEPAD_BUTTON || kind == Kind::GAMEPAD_AXIS
-                             ? static_cast<uint64_t>(event_device & 0xfff) : 0;
-    return (static_cast<uint64_t>(kind) + 1) << 60 | dev << 48 | static_cast<uint64_t>(sign > 0) << 47 |
-           static_cast<uint32_t>(code);
+                             ? static_cast<uint64_t>(event_device & 0xfff)
+                             : 0;
+    return (static_cast<uint64_t>(kind) + 1) << 60 | dev << 48 |
+           static_cast<uint64_t>(sign > 0) << 47 | static_cast<uint32_t>(code);
 }
 
 void InputMap::match(const InputEvent& event, std::vector<InputEvent::ActionMatch>& out) const {

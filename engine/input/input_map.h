@@ -19,9 +19,9 @@ class Variant;
 struct InputBinding {
     enum class Kind : uint8_t { KEY, MOUSE_BUTTON, GAMEPAD_BUTTON, GAMEPAD_AXIS };
     Kind kind = Kind::KEY;
-    int code = 0;      // key code, MouseButton, SDL button or SDL axis
-    int sign = 1;      // axes only
-    int device = -1;   // gamepads: -1 for any
+    int code = 0;     // key code, MouseButton, SDL button or SDL axis
+    int sign = 1;     // axes only
+    int device = -1;  // gamepads: -1 for any
 
     // "key:Left", "key:A", "mouse:left", "pad:a", "pad:dpleft", "axis:leftx-", "axis:righty+"
     // (key names as SDL spells them, buttons and axes as its game-controller names).

@@ -27,7 +27,8 @@ void VirtualJoystick::set_enabled(bool enabled) {
 
 bool VirtualJoystick::starts_here(Vector2 local) const {
     if (mode == Mode::FIXED) return local.distance_to({base_radius, base_radius}) <= base_radius;
-    Rect2 area = touch_area.size.x > 0 && touch_area.size.y > 0 ? touch_area : Rect2({}, get_size());
+    Rect2 area =
+        touch_area.size.x > 0 && touch_area.size.y > 0 ? touch_area : Rect2({}, get_size());
     return area.has_point(local);
 }
 
@@ -35,14 +36,18 @@ void VirtualJoystick::_input(InputEvent& event) {
     if (!enabled_ || !is_inside_tree()) return;
     const Transform2D to_local = get_screen_transform().affine_inverse();
     if (const auto* t = event.as<TouchEvent>()) {
-        if (t->pressed && !held_ && starts_here(to_local.xform(t->position))) begin(t->index, to_local.xform(t->position));
-        else if (!t->pressed && held_ && t->index == finger_) end();
+        if (t->pressed && !held_ && starts_here(to_local.xform(t->position)))
+            begin(t->index, to_local.xform(t->position));
+        else if (!t->pressed && held_ && t->index == finger_)
+            end();
     } else if (const auto* d = event.as<DragEvent>()) {
         if (held_ && d->index == finger_) move(to_local.xform(d->position));
     } else if (const auto* m = event.as<MouseButtonEvent>()) {
         if (m->emulated || m->button != MouseButton::LEFT) return;
-        if (m->pressed && !held_ && starts_here(to_local.xform(m->position))) begin(MOUSE, to_local.xform(m->position));
-        else if (!m->pressed && held_ && finger_ == MOUSE) end();
+        if (m->pressed && !held_ && starts_here(to_local.xform(m->position)))
+            begin(MOUSE, to_local.xform(m->position));
+        else if (!m->pressed && held_ && finger_ == MOUSE)
+            end();
     } else if (const auto* mm = event.as<MouseMotionEvent>()) {
         if (!mm->emulated && held_ && finger_ == MOUSE) move(to_local.xform(mm->position));
     }

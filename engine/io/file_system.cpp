@@ -46,7 +46,8 @@ FileSystem::FileSystem(fs::path res_dir, fs::path user_dir)
 
 fs::path FileSystem::globalize(std::string_view path) const {
     if (path.substr(0, kRes.size()) == kRes) return res_dir_ / fs::path(path.substr(kRes.size()));
-    if (path.substr(0, kUser.size()) == kUser) return user_dir_ / fs::path(path.substr(kUser.size()));
+    if (path.substr(0, kUser.size()) == kUser)
+        return user_dir_ / fs::path(path.substr(kUser.size()));
     return fs::path(path);
 }
 
@@ -89,7 +90,8 @@ Error FileSystem::list_files(std::string_view path, std::vector<std::string>& na
         std::error_code ec;
         if (!fs::is_regular_file(base / n, ec)) continue;
         if (!extension.empty() &&
-            (n.size() < extension.size() || n.compare(n.size() - extension.size(), extension.size(), extension) != 0))
+            (n.size() < extension.size() ||
+             n.compare(n.size() - extension.size(), extension.size(), extension) != 0))
             continue;
         names.push_back(n);
     }

@@ -1,8 +1,7 @@
 #include "engine/io/json.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/number_format.h"
 #include "engine/io/resource.h"
@@ -126,11 +125,12 @@ Error parse(std::string_view text, Variant& out, ParseError* error) {
                     return false;
                 }
             } locator;
-            Json::sax_parse(text.begin(), text.end(), &locator, nlohmann::detail::input_format_t::json,
-                            false);
+            Json::sax_parse(text.begin(), text.end(), &locator,
+                            nlohmann::detail::input_format_t::json, false);
             error->message = locator.message;
             size_t upto = std::min(locator.position, text.size());
-            error->line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(upto), '\n'));
+            error->line = 1 + static_cast<int>(std::count(
+                                  text.begin(), text.begin() + static_cast<long>(upto), '\n'));
         }
         return Error::PARSE_ERROR;
     }

@@ -14,8 +14,10 @@ struct Log::Sinks {
 
 Log::Log() : sinks_(std::make_unique<Sinks>()) {
     // Loggers of our own, not in spdlog's global registry, so every engine has its own.
-    sinks_->out = std::make_shared<spdlog::logger>("out", std::make_shared<spdlog::sinks::stdout_sink_mt>());
-    sinks_->err = std::make_shared<spdlog::logger>("err", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    sinks_->out =
+        std::make_shared<spdlog::logger>("out", std::make_shared<spdlog::sinks::stdout_sink_mt>());
+    sinks_->err =
+        std::make_shared<spdlog::logger>("err", std::make_shared<spdlog::sinks::stderr_sink_mt>());
     for (auto* l : {&sinks_->out, &sinks_->err}) {
         (*l)->set_pattern("%v");
         (*l)->set_level(spdlog::level::trace);
@@ -28,7 +30,8 @@ Log::~Log() = default;
 Logger& Log::get(std::string_view name) {
     std::string key(name);
     auto it = loggers_.find(key);
-    if (it == loggers_.end()) it = loggers_.emplace(key, std::make_unique<Logger>(key, *this)).first;
+    if (it == loggers_.end())
+        it = loggers_.emplace(key, std::make_unique<Logger>(key, *this)).first;
     return *it->second;
 }
 

@@ -23,7 +23,8 @@ std::string extension_of(const std::string& path) {
 }  // namespace
 
 ResourceLoader::ResourceLoader(FileSystem& files, Log& log) : files_(files), log_(log) {
-    add_loader("json", [this](const std::string& path, Error& error) { return load_json(path, error); });
+    add_loader("json",
+               [this](const std::string& path, Error& error) { return load_json(path, error); });
 }
 
 void ResourceLoader::add_loader(std::string extension, Loader loader) {
@@ -83,8 +84,8 @@ std::shared_ptr<Resource> ResourceLoader::load_json(const std::string& path, Err
     return build_typed(data.as_dict(), path, error);
 }
 
-std::shared_ptr<Resource> ResourceLoader::build_typed(const Dictionary& data, const std::string& where,
-                                                      Error& error) {
+std::shared_ptr<Resource> ResourceLoader::build_typed(const Dictionary& data,
+                                                      const std::string& where, Error& error) {
     const std::string& type = data.get("type").as_string();
     auto factory = json_types_.find(type);
     if (factory == json_types_.end()) {

@@ -57,7 +57,8 @@ public:
     // has no path and is not cached. `where` names the holder in the line of a failure.
     std::shared_ptr<Resource> build(const Dictionary& data, std::string_view where);
     // A field that holds a resource: a path (loaded and shared) or an inline object (built for
-    // this holder). Null for a null or empty field; anything else that gives no resource logs one line.
+    // this holder). Null for a null or empty field; anything else that gives no resource logs one
+    // line.
     std::shared_ptr<Resource> load_field(const Variant& field, std::string_view where);
     template <class T>
     std::shared_ptr<T> load_field_as(const Variant& field, std::string_view where) {

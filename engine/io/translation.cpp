@@ -121,6 +121,8 @@ std::string Translation::tr_in(std::string_view locale, std::string_view key) co
     return s ? *s : std::string();
 }
 
-bool Translation::has_translation(std::string_view key) const { return find(locale_, key) != nullptr; }
+bool Translation::has_translation(std::string_view key) const {
+    return find(locale_, key) != nullptr;
+}
 
 }  // namespace engine

@@ -15,34 +15,20 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 28> kNamed{{
-    {"white", Color::from_rgba8(255, 255, 255)},
-    {"black", Color::from_rgba8(0, 0, 0)},
-    {"red", Color::from_rgba8(255, 0, 0)},
-    {"green", Color::from_rgba8(0, 255, 0)},
-    {"lime", Color::from_rgba8(0, 255, 0)},
-    {"blue", Color::from_rgba8(0, 0, 255)},
-    {"yellow", Color::from_rgba8(255, 255, 0)},
-    {"orange", Color::from_rgba8(255, 165, 0)},
-    {"purple", Color::from_rgba8(160, 32, 240)},
-    {"cyan", Color::from_rgba8(0, 255, 255)},
-    {"aqua", Color::from_rgba8(0, 255, 255)},
-    {"magenta", Color::from_rgba8(255, 0, 255)},
-    {"fuchsia", Color::from_rgba8(255, 0, 255)},
-    {"pink", Color::from_rgba8(255, 192, 203)},
-    {"brown", Color::from_rgba8(165, 42, 42)},
-    {"gold", Color::from_rgba8(255, 215, 0)},
-    {"silver", Color::from_rgba8(192, 192, 192)},
-    {"gray", Color::from_rgba8(190, 190, 190)},
-    {"grey", Color::from_rgba8(190, 190, 190)},
-    {"darkgray", Color::from_rgba8(169, 169, 169)},
-    {"lightgray", Color::from_rgba8(211, 211, 211)},
-    {"navy", Color::from_rgba8(0, 0, 128)},
-    {"teal", Color::from_rgba8(0, 128, 128)},
-    {"maroon", Color::from_rgba8(176, 48, 96)},
-    {"olive", Color::from_rgba8(128, 128, 0)},
-    {"violet", Color::from_rgba8(238, 130, 238)},
-    {"crimson", Color::from_rgba8(220, 20, 60)},
-    {"transparent", Color{0, 0, 0, 0}},
+    {"white", Color::from_rgba8(255, 255, 255)},     {"black", Color::from_rgba8(0, 0, 0)},
+    {"red", Color::from_rgba8(255, 0, 0)},           {"green", Color::from_rgba8(0, 255, 0)},
+    {"lime", Color::from_rgba8(0, 255, 0)},          {"blue", Color::from_rgba8(0, 0, 255)},
+    {"yellow", Color::from_rgba8(255, 255, 0)},      {"orange", Color::from_rgba8(255, 165, 0)},
+    {"purple", Color::from_rgba8(160, 32, 240)},     {"cyan", Color::from_rgba8(0, 255, 255)},
+    {"aqua", Color::from_rgba8(0, 255, 255)},        {"magenta", Color::from_rgba8(255, 0, 255)},
+    {"fuchsia", Color::from_rgba8(255, 0, 255)},     {"pink", Color::from_rgba8(255, 192, 203)},
+    {"brown", Color::from_rgba8(165, 42, 42)},       {"gold", Color::from_rgba8(255, 215, 0)},
+    {"silver", Color::from_rgba8(192, 192, 192)},    {"gray", Color::from_rgba8(190, 190, 190)},
+    {"grey", Color::from_rgba8(190, 190, 190)},      {"darkgray", Color::from_rgba8(169, 169, 169)},
+    {"lightgray", Color::from_rgba8(211, 211, 211)}, {"navy", Color::from_rgba8(0, 0, 128)},
+    {"teal", Color::from_rgba8(0, 128, 128)},        {"maroon", Color::from_rgba8(176, 48, 96)},
+    {"olive", Color::from_rgba8(128, 128, 0)},       {"violet", Color::from_rgba8(238, 130, 238)},
+    {"crimson", Color::from_rgba8(220, 20, 60)},     {"transparent", Color{0, 0, 0, 0}},
 }};
 
 int hex_digit(char c) {
@@ -64,7 +50,8 @@ int to8(double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.
 
 std::optional<Color> Color::parse(std::string_view text) {
     std::string lower;
-    for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : text)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     for (const auto& n : kNamed) {
         if (n.name == lower) return n.color;
     }

@@ -14,7 +14,8 @@ struct Color {
     double a = 1.0;
 
     constexpr Color() = default;
-    constexpr Color(double r_, double g_, double b_, double a_ = 1.0) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color(double r_, double g_, double b_, double a_ = 1.0)
+        : r(r_), g(g_), b(b_), a(a_) {}
 
     // Parses a colour name ("red", "white" ...), "#rrggbb", "#aarrggbb" or the same without '#'.
     static std::optional<Color> parse(std::string_view text);

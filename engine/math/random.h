@@ -18,10 +18,10 @@ public:
     uint64_t seed() const { return seed_; }
     void randomize();  // a new seed from the clock
 
-    uint32_t randi();                  // any 32-bit value
-    double randf();                    // uniform in [0, 1)
-    double randf_inclusive();          // uniform in [0, 1]
-    double randf_range(double from, double to);   // uniform between the two
+    uint32_t randi();                               // any 32-bit value
+    double randf();                                 // uniform in [0, 1)
+    double randf_inclusive();                       // uniform in [0, 1]
+    double randf_range(double from, double to);     // uniform between the two
     int64_t randi_range(int64_t from, int64_t to);  // uniform whole number, both ends included
     bool chance(double p) { return randf() < p; }
 
@@ -33,7 +33,9 @@ public:
         }
     }
     // Index of a uniformly drawn element of a container of `size` elements; size must be > 0.
-    size_t pick_index(size_t size) { return static_cast<size_t>(bounded(static_cast<uint32_t>(size))); }
+    size_t pick_index(size_t size) {
+        return static_cast<size_t>(bounded(static_cast<uint32_t>(size)));
+    }
 
 private:
     uint32_t bounded(uint32_t bound);  // uniform in [0, bound)

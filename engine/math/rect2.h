@@ -27,8 +27,8 @@ struct Rect2 {
                position.y < o.position.y + o.size.y && o.position.y < position.y + size.y;
     }
     constexpr bool encloses(const Rect2& o) const {
-        return o.position.x >= position.x && o.position.y >= position.y &&
-               o.end().x <= end().x && o.end().y <= end().y;
+        return o.position.x >= position.x && o.position.y >= position.y && o.end().x <= end().x &&
+               o.end().y <= end().y;
     }
     constexpr Rect2 grow(double by) const {
         return {position - Vector2{by, by}, size + Vector2{by * 2, by * 2}};

@@ -32,7 +32,8 @@ bool triangulate_polygon(std::span<const Vector2> points, std::vector<int>& indi
     while (ring.size() > 3 && guard++ < n * n) {
         bool clipped = false;
         for (size_t i = 0; i < ring.size(); ++i) {
-            int ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i], ic = ring[(i + 1) % ring.size()];
+            int ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i],
+                ic = ring[(i + 1) % ring.size()];
             Vector2 a = points[ia], b = points[ib], c = points[ic];
             if ((b - a).cross(c - b) <= 0) continue;  // reflex or flat corner
             bool empty = true;

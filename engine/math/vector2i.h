@@ -15,9 +15,7 @@ struct Vector2i {
     constexpr Vector2i operator-(Vector2i o) const { return {x - o.x, y - o.y}; }
     constexpr bool operator==(const Vector2i&) const = default;
     // Row by row (y first), so ordered containers walk cells in reading order.
-    constexpr auto operator<=>(const Vector2i& o) const {
-        return y != o.y ? y <=> o.y : x <=> o.x;
-    }
+    constexpr auto operator<=>(const Vector2i& o) const { return y != o.y ? y <=> o.y : x <=> o.x; }
 };
 
 }  // namespace engine

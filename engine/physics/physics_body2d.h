@@ -17,7 +17,8 @@ protected:
 // A body that does not move by itself: walls, obstacles.
 class StaticBody2D : public PhysicsBody2D {
 public:
-    explicit StaticBody2D(std::string name = "StaticBody2D") : PhysicsBody2D(std::move(name), Kind::STATIC_BODY) {}
+    explicit StaticBody2D(std::string name = "StaticBody2D")
+        : PhysicsBody2D(std::move(name), Kind::STATIC_BODY) {}
 };
 
 // A body moved by code, which slides along the static bodies its mask sees (the arena's walls).

@@ -76,8 +76,10 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
             if (p.seer != slot && p.seen != slot) return false;
             uint32_t other = p.seer == slot ? p.seen : p.seer;
             if (slots_[other].overlaps > 0) --slots_[other].overlaps;
-            if (std::find(unreported_enters.begin(), unreported_enters.end(), p.key) == unreported_enters.end()) {
-                removal_events_.push_back({p, slots_[p.seer].generation, slots_[p.seen].generation, false, false});
+            if (std::find(unreported_enters.begin(), unreported_enters.end(), p.key) ==
+                unreported_enters.end()) {
+                removal_events_.push_back(
+                    {p, slots_[p.seer].generation, slots_[p.seen].generation, false, false});
             }
             return true;
         });
@@ -92,7 +94,8 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     s.overlaps = 0;
     ++s.generation;
     free_slots_.push_back(slot);
-    if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY) std::erase(statics_, slot);
+    if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY)
+        std::erase(statics_, slot);
     object->world_ = nullptr;
     --live_objects_;
 
@@ -100,10 +103,12 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
         // The removed end is told by pointer: its slot is already free.
         Slot& seer = slots_[e.pair.seer];
         Slot& seen = slots_[e.pair.seen];
-        CollisionObject2D* seer_obj = e.pair.seer == slot ? object
-                                      : (seer.generation == e.seer_generation ? seer.object : nullptr);
-        CollisionObject2D* seen_obj = e.pair.seen == slot ? object
-                                      : (seen.generation == e.seen_generation ? seen.object : nullptr);
+        CollisionObject2D* seer_obj =
+            e.pair.seer == slot ? object
+                                : (seer.generation == e.seer_generation ? seer.object : nullptr);
+        CollisionObject2D* seen_obj =
+            e.pair.seen == slot ? object
+                                : (seen.generation == e.seen_generation ? seen.object : nullptr);
         if (seer_obj && seen_obj) static_cast<Area2D*>(seer_obj)->report(seen_obj, false);
     }
 }
@@ -121,7 +126,8 @@ void PhysicsWorld::gather() {
     // A slot freed and reused keeps its place by serial: re-sort only when that happened.
     if (!std::is_sorted(order_.begin(), order_.end(),
                         [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); })) {
-        std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); });
+        std::sort(order_.begin(), order_.end(),
+                  [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); });
         order_.erase(std::unique(order_.begin(), order_.end()), order_.end());
     }
     shapes_.clear();
@@ -233,7 +239,8 @@ void PhysicsWorld::build_grid() {
         if (c == UINT32_MAX) continue;
         const ShapeRecord& r = shapes_[seen_[k]];
         double radius = r.geom.kind == ShapeGeometry::Kind::CIRCLE ? r.geom.radius : -1.0;
-        grid_[cell_start_[c]++] = {r.geom.center, radius, seen_[k], r.layer, r.slot, serial_of(r.slot)};
+        grid_[cell_start_[c]++] = {r.geom.center, radius, seen_[k],
+                                   r.layer,       r.slot, serial_of(r.slot)};
     }
     for (size_t c = cells; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
     cell_start_[0] = 0;
@@ -322,7 +329,8 @@ void PhysicsWorld::diff_and_report() {
     }
     for (i = 0, j = 0; j < current_.size(); ++j) {
         while (i < previous_.size() && previous_[i].key < current_[j].key) ++i;
-        if (i == previous_.size() || previous_[i].key != current_[j].key) events_.push_back(make(current_[j], true));
+        if (i == previous_.size() || previous_[i].key != current_[j].key)
+            events_.push_back(make(current_[j], true));
     }
     previous_.swap(current_);
     for (uint32_t slot : order_) slots_[slot].overlaps = 0;
@@ -344,7 +352,8 @@ void PhysicsWorld::diff_and_report() {
 void PhysicsWorld::emit(const Event& e) {
     const Slot& seer = slots_[e.pair.seer];
     const Slot& seen = slots_[e.pair.seen];
-    if (!seer.object || !seen.object || seer.generation != e.seer_generation || seen.generation != e.seen_generation)
+    if (!seer.object || !seen.object || seer.generation != e.seer_generation ||
+        seen.generation != e.seen_generation)
         return;
     static_cast<Area2D*>(seer.object)->report(seen.object, e.enter);
 }
@@ -378,9 +387,12 @@ Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, do
     }
     ShapeGeometry mover = shape->shape.placed(shape->get_global_transform());
     const Vector2 offset = mover.center - position;
-    const double thinnest = mover.kind == ShapeGeometry::Kind::CIRCLE ? mover.radius : std::min(mover.half.x, mover.half.y);
+    const double thinnest = mover.kind == ShapeGeometry::Kind::CIRCLE
+                                ? mover.radius
+                                : std::min(mover.half.x, mover.half.y);
     const double step_length = std::max(thinnest * 0.5, 0.5);
-    const int steps = std::clamp(static_cast<int>(std::ceil((velocity * delta).length() / step_length)), 1, 32);
+    const int steps =
+        std::clamp(static_cast<int>(std::ceil((velocity * delta).length() / step_length)), 1, 32);
 
     for (int s = 0; s < steps; ++s) {
         position += velocity * (delta / steps);
@@ -389,17 +401,22 @@ Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, do
             mover.center = position + offset;
             for (uint32_t slot : statics_) {
                 CollisionObject2D* wall = slots_[slot].object;
-                if (!wall || !wall->is_inside_tree() || !(body.get_collision_mask() & wall->get_collision_layer())) continue;
+                if (!wall || !wall->is_inside_tree() ||
+                    !(body.get_collision_mask() & wall->get_collision_layer()))
+                    continue;
                 for (CollisionShape2D* ws : wall->get_shapes()) {
                     if (ws->is_disabled()) continue;
                     Vector2 n;
                     double depth = 0.0;
-                    if (!shape_penetration(mover, ws->shape.placed(ws->get_global_transform()), n, depth)) continue;
+                    if (!shape_penetration(mover, ws->shape.placed(ws->get_global_transform()), n,
+                                           depth))
+                        continue;
                     position += n * depth;
                     mover.center = position + offset;
                     double into = velocity.dot(n);
                     if (into < 0) velocity -= n * into;
-                    if (std::find(normals.begin(), normals.end(), n) == normals.end()) normals.push_back(n);
+                    if (std::find(normals.begin(), normals.end(), n) == normals.end())
+                        normals.push_back(n);
                     pushed = true;
                 }
             }

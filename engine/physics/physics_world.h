@@ -46,7 +46,8 @@ public:
     bool is_overlapping(const Area2D* area, const CollisionObject2D* other) const;
 
     // The sliding move of a kinematic body (see KinematicBody2D::move_and_slide).
-    Vector2 move_and_slide(KinematicBody2D& body, Vector2 velocity, double delta, std::vector<Vector2>& normals);
+    Vector2 move_and_slide(KinematicBody2D& body, Vector2 velocity, double delta,
+                           std::vector<Vector2>& normals);
 
     const StepStats& last_step() const { return stats_; }
 
@@ -92,7 +93,9 @@ private:
     void find_overlaps();
     void test_candidate(const ShapeRecord& seer, uint32_t seen_shape);
     void add_pair(uint32_t seer_slot, uint32_t seen_slot) {
-        current_.push_back({static_cast<uint64_t>(serial_of(seer_slot)) << 32 | serial_of(seen_slot), seer_slot, seen_slot});
+        current_.push_back(
+            {static_cast<uint64_t>(serial_of(seer_slot)) << 32 | serial_of(seen_slot), seer_slot,
+             seen_slot});
     }
     void diff_and_report();
     void emit(const Event& e);

@@ -7,14 +7,17 @@ namespace engine {
 namespace {
 
 // The circle's centre in the box's frame, and that point clamped into the box.
-void circle_in_box(const ShapeGeometry& circle, const ShapeGeometry& box, Vector2& local, Vector2& clamped) {
+void circle_in_box(const ShapeGeometry& circle, const ShapeGeometry& box, Vector2& local,
+                   Vector2& clamped) {
     Vector2 d = circle.center - box.center;
     local = {d.dot(box.axis_x), d.dot(box.axis_y)};
-    clamped = {std::clamp(local.x, -box.half.x, box.half.x), std::clamp(local.y, -box.half.y, box.half.y)};
+    clamped = {std::clamp(local.x, -box.half.x, box.half.x),
+               std::clamp(local.y, -box.half.y, box.half.y)};
 }
 
 // Pushes the circle out of the box; normal points from the box toward the circle.
-bool circle_box(const ShapeGeometry& circle, const ShapeGeometry& box, Vector2& normal, double& depth) {
+bool circle_box(const ShapeGeometry& circle, const ShapeGeometry& box, Vector2& normal,
+                double& depth) {
     Vector2 local, clamped;
     circle_in_box(circle, box, local, clamped);
     Vector2 out = local - clamped;
@@ -43,13 +46,15 @@ double box_extent_along(const ShapeGeometry& b, Vector2 axis) {
 }
 
 // Separating axes of two boxes; normal points from `fixed` toward `moving`.
-bool box_box(const ShapeGeometry& moving, const ShapeGeometry& fixed, Vector2& normal, double& depth) {
+bool box_box(const ShapeGeometry& moving, const ShapeGeometry& fixed, Vector2& normal,
+             double& depth) {
     const Vector2 axes[4] = {fixed.axis_x, fixed.axis_y, moving.axis_x, moving.axis_y};
     const Vector2 between = moving.center - fixed.center;
     double best = INFINITY;
     Vector2 best_axis;
     for (Vector2 axis : axes) {
-        double overlap = box_extent_along(moving, axis) + box_extent_along(fixed, axis) - std::fabs(between.dot(axis));
+        double overlap = box_extent_along(moving, axis) + box_extent_along(fixed, axis) -
+                         std::fabs(between.dot(axis));
         if (overlap <= 0.0) return false;
         if (overlap < best) {
             best = overlap;
@@ -63,7 +68,8 @@ bool box_box(const ShapeGeometry& moving, const ShapeGeometry& fixed, Vector2& n
 
 }  // namespace
 
-bool shape_penetration(const ShapeGeometry& moving, const ShapeGeometry& fixed, Vector2& normal, double& depth) {
+bool shape_penetration(const ShapeGeometry& moving, const ShapeGeometry& fixed, Vector2& normal,
+                       double& depth) {
     using K = ShapeGeometry::Kind;
     if (moving.kind == K::CIRCLE && fixed.kind == K::CIRCLE) {
         Vector2 d = moving.center - fixed.center;

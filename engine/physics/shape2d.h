@@ -14,10 +14,10 @@ struct ShapeGeometry {
     enum class Kind : uint8_t { CIRCLE, BOX };
     Kind kind = Kind::CIRCLE;
     Vector2 center;
-    double radius = 0.0;     // CIRCLE
-    Vector2 axis_x{1, 0};    // BOX: unit axes
+    double radius = 0.0;   // CIRCLE
+    Vector2 axis_x{1, 0};  // BOX: unit axes
     Vector2 axis_y{0, 1};
-    Vector2 half;            // BOX: half the size along each axis
+    Vector2 half;  // BOX: half the size along each axis
 
     // Half the size of the axis-aligned box around the shape.
     Vector2 aabb_half() const {

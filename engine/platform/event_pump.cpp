@@ -60,12 +60,8 @@ bool EventPump::poll() {
                     tree_.focus_gained.emit();
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                tree_.app_backgrounded.emit();
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                tree_.app_foregrounded.emit();
-                break;
+            case SDL_APP_WILLENTERBACKGROUND: tree_.app_backgrounded.emit(); break;
+            case SDL_APP_DIDENTERFOREGROUND: tree_.app_foregrounded.emit(); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 input_.push<KeyEvent>(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
@@ -86,7 +82,8 @@ bool EventPump::poll() {
                 uint32_t mask = 0;
                 if (e.motion.state & SDL_BUTTON_LMASK) mask |= mouse_button_bit(MouseButton::LEFT);
                 if (e.motion.state & SDL_BUTTON_RMASK) mask |= mouse_button_bit(MouseButton::RIGHT);
-                if (e.motion.state & SDL_BUTTON_MMASK) mask |= mouse_button_bit(MouseButton::MIDDLE);
+                if (e.motion.state & SDL_BUTTON_MMASK)
+                    mask |= mouse_button_bit(MouseButton::MIDDLE);
                 input_.push<MouseMotionEvent>(Vector2(e.motion.x, e.motion.y),
                                               Vector2(e.motion.xrel, e.motion.yrel), mask);
                 break;
@@ -101,7 +98,8 @@ bool EventPump::poll() {
             }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-                input_.push<TouchEvent>(static_cast<int>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN,
+                input_.push<TouchEvent>(static_cast<int>(e.tfinger.fingerId),
+                                        e.type == SDL_FINGERDOWN,
                                         Vector2(e.tfinger.x * screen.x, e.tfinger.y * screen.y));
                 break;
             case SDL_FINGERMOTION:
@@ -114,7 +112,7 @@ bool EventPump::poll() {
                 if (!pad) break;
                 int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
                 int device = 0;  // the lowest number not in use
-                for (bool taken = true; taken; ) {
+                for (bool taken = true; taken;) {
                     taken = false;
                     for (const auto& [other, number] : devices_) taken = taken || number == device;
                     if (taken) ++device;
@@ -138,7 +136,8 @@ bool EventPump::poll() {
             case SDL_CONTROLLERBUTTONUP: {
                 int device = device_for(e.cbutton.which);
                 if (device < 0) break;
-                auto ev = std::make_unique<GamepadButtonEvent>(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+                auto ev = std::make_unique<GamepadButtonEvent>(e.cbutton.button,
+                                                               e.type == SDL_CONTROLLERBUTTONDOWN);
                 ev->device = device;
                 input_.parse_input_event(std::move(ev));
                 break;
@@ -146,13 +145,13 @@ bool EventPump::poll() {
             case SDL_CONTROLLERAXISMOTION: {
                 int device = device_for(e.caxis.which);
                 if (device < 0) break;
-                auto ev = std::make_unique<GamepadAxisEvent>(e.caxis.axis, std::max(-1.0, e.caxis.value / 32767.0));
+                auto ev = std::make_unique<GamepadAxisEvent>(
+                    e.caxis.axis, std::max(-1.0, e.caxis.value / 32767.0));
                 ev->device = device;
                 input_.parse_input_event(std::move(ev));
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
     return open;

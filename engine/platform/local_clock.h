@@ -11,7 +11,7 @@ namespace engine {
 // a set clock stands still until it is set or advanced again, so tests and tools can put the
 // device at any date and move it by hand.
 class LocalClock {
-  public:
+public:
     LocalClock() = default;
     explicit LocalClock(std::optional<int64_t> set_reading) : set_(set_reading) {}
 
@@ -32,7 +32,7 @@ class LocalClock {
     static int64_t seconds_of(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
                               int second = 0);
 
-  private:
+private:
     std::optional<int64_t> set_;
 };
 

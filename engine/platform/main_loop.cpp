@@ -7,14 +7,16 @@
 
 namespace engine {
 
-int run_main_loop(Engine& eng, const RunOptions& options, const volatile std::sig_atomic_t* interrupted) {
+int run_main_loop(Engine& eng, const RunOptions& options,
+                  const volatile std::sig_atomic_t* interrupted) {
     SceneTree& tree = eng.tree();
     ScriptedInput script;
     for (const ScriptedPress& p : options.presses) script.add(p);
     std::optional<uint64_t> frames = options.frames;
     if (!frames && !options.screenshot.empty() && options.headless) frames = 1;
 
-    const bool windowed = !options.headless && eng.display().open_window(options.title, options.width, options.height);
+    const bool windowed = !options.headless &&
+                          eng.display().open_window(options.title, options.width, options.height);
     if (windowed) eng.audio().open_device();
     eng.vibration().set_log_calls(!windowed);
 

@@ -13,12 +13,12 @@ namespace engine {
 class Engine;
 
 struct RunOptions {
-    bool headless = false;                 // no window and no sound device
-    std::optional<uint64_t> frames;        // stop after this many physics frames
-    std::string screenshot;                // a PNG of the last frame, written when the run stops
-    std::vector<ScriptedPress> presses;    // scripted input
+    bool headless = false;               // no window and no sound device
+    std::optional<uint64_t> frames;      // stop after this many physics frames
+    std::string screenshot;              // a PNG of the last frame, written when the run stops
+    std::vector<ScriptedPress> presses;  // scripted input
     std::string title = "Kelb";
-    int width = 540;                       // the window's size in pixels
+    int width = 540;  // the window's size in pixels
     int height = 960;
 };
 

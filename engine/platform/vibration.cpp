@@ -20,7 +20,8 @@ void Vibration::vibrate(int duration_ms) {
     if (!is_phone()) return;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
     if (SDL_Haptic* haptic = SDL_HapticOpen(0)) {
-        if (SDL_HapticRumbleInit(haptic) == 0) SDL_HapticRumblePlay(haptic, 1.0f, static_cast<Uint32>(duration_ms));
+        if (SDL_HapticRumbleInit(haptic) == 0)
+            SDL_HapticRumblePlay(haptic, 1.0f, static_cast<Uint32>(duration_ms));
         SDL_HapticClose(haptic);
     }
 }

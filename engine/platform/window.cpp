@@ -42,7 +42,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log.warn(std::string("No display found (") + SDL_GetError() + "): running the headless game.");
+        log.warn(std::string("No display found (") + SDL_GetError() +
+                 "): running the headless game.");
         return nullptr;
     }
     if (shows_nothing(SDL_GetCurrentVideoDriver())) {
@@ -51,8 +52,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         log.warn(std::string("Cannot open a window (") + SDL_GetError() + "): running headless.");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -61,7 +63,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        log.warn(std::string("Cannot draw in the window (") + SDL_GetError() + "): running headless.");
+        log.warn(std::string("Cannot draw in the window (") + SDL_GetError() +
+                 "): running headless.");
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -87,7 +90,8 @@ Vector2 Window::logical_size() const {
 
 void Window::update_logical_size() {
     Vector2 size = logical_size();
-    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.x), static_cast<int>(std::lround(size.y)));
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.x),
+                             static_cast<int>(std::lround(size.y)));
 }
 
 void Window::present() { SDL_RenderPresent(renderer_); }
@@ -103,7 +107,8 @@ bool Window::is_fullscreen() const {
 
 Vector2 Window::logical_to_window(Vector2 logical) const {
     int x = 0, y = 0;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(logical.x), static_cast<float>(logical.y), &x, &y);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(logical.x),
+                              static_cast<float>(logical.y), &x, &y);
     return {static_cast<double>(x), static_cast<double>(y)};
 }
 

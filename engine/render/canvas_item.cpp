@@ -66,7 +66,8 @@ Transform2D CanvasItem::get_global_transform() const {
 }
 
 Transform2D CanvasItem::get_screen_transform() const {
-    if (CanvasLayer* layer = get_canvas_layer()) return layer->get_transform() * get_global_transform();
+    if (CanvasLayer* layer = get_canvas_layer())
+        return layer->get_transform() * get_global_transform();
     if (!is_inside_tree()) return get_global_transform();
     return engine().display().get_canvas_transform() * get_global_transform();
 }

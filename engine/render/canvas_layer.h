@@ -27,7 +27,9 @@ public:
     void set_rotation(double radians) { rotation_ = radians; }
     Vector2 get_scale() const { return scale_; }
     void set_scale(Vector2 scale) { scale_ = scale; }
-    Transform2D get_transform() const { return Transform2D::from_parts(offset_, rotation_, scale_); }
+    Transform2D get_transform() const {
+        return Transform2D::from_parts(offset_, rotation_, scale_);
+    }
 
 private:
     int layer_;

@@ -96,7 +96,8 @@ struct CanvasRenderer::Batch {
         }
         indices.insert(indices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
     }
-    void solid_quad(const Transform2D& t, Vector2 a, Vector2 b, Vector2 c, Vector2 d, SDL_Color color) {
+    void solid_quad(const Transform2D& t, Vector2 a, Vector2 b, Vector2 c, Vector2 d,
+                    SDL_Color color) {
         use(nullptr);
         quad({t.xform(a), t.xform(b), t.xform(c), t.xform(d)}, color, {{}, {}, {}, {}});
     }
@@ -150,7 +151,8 @@ void CanvasRenderer::walk(Node* node, int layer, const Transform2D& base, const 
         walk(node->get_child(i), layer, base, mod, own_z, true, clip);
 }
 
-const std::vector<CanvasRenderer::Item>& CanvasRenderer::collect(Node* root, const Transform2D& world_to_screen) {
+const std::vector<CanvasRenderer::Item>& CanvasRenderer::collect(
+    Node* root, const Transform2D& world_to_screen) {
     items_.clear();
     if (root) walk(root, 0, world_to_screen, colors::WHITE, 0, false, nullptr);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -256,18 +258,22 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
                 if (cmd.filled) {
                     batch.solid_quad(t, a, {b.x, a.y}, b, {a.x, b.y}, c);
                 } else {
-                    double w = std::min({cmd.width, std::fabs(r.size.x) / 2, std::fabs(r.size.y) / 2});
+                    double w =
+                        std::min({cmd.width, std::fabs(r.size.x) / 2, std::fabs(r.size.y) / 2});
                     batch.solid_quad(t, a, {b.x, a.y}, {b.x, a.y + w}, {a.x, a.y + w}, c);
                     batch.solid_quad(t, {a.x, b.y - w}, {b.x, b.y - w}, b, {a.x, b.y}, c);
-                    batch.solid_quad(t, {a.x, a.y + w}, {a.x + w, a.y + w}, {a.x + w, b.y - w}, {a.x, b.y - w}, c);
-                    batch.solid_quad(t, {b.x - w, a.y + w}, {b.x, a.y + w}, {b.x, b.y - w}, {b.x - w, b.y - w}, c);
+                    batch.solid_quad(t, {a.x, a.y + w}, {a.x + w, a.y + w}, {a.x + w, b.y - w},
+                                     {a.x, b.y - w}, c);
+                    batch.solid_quad(t, {b.x - w, a.y + w}, {b.x, a.y + w}, {b.x, b.y - w},
+                                     {b.x - w, b.y - w}, c);
                 }
                 break;
             }
             case DrawCommand::Type::LINE:
             case DrawCommand::Type::POLYLINE:
                 for (uint32_t i = 1; i < cmd.point_count; ++i) {
-                    batch.segment(t, points[cmd.first_point + i - 1], points[cmd.first_point + i], cmd.width, c);
+                    batch.segment(t, points[cmd.first_point + i - 1], points[cmd.first_point + i],
+                                  cmd.width, c);
                 }
                 break;
             case DrawCommand::Type::POLYGON: {
@@ -277,7 +283,8 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
                 batch.use(nullptr);
                 int first = static_cast<int>(batch.vertices.size());
                 for (uint32_t i = 0; i < cmd.point_count; ++i) {
-                    Color pc = cmd.per_point_colors ? point_colors[cmd.first_color + i] * it.color : color;
+                    Color pc =
+                        cmd.per_point_colors ? point_colors[cmd.first_color + i] * it.color : color;
                     batch.vertex(t.xform(poly[i]), to_sdl(pc));
                 }
                 for (int idx : batch.scratch) batch.indices.push_back(first + idx);
@@ -293,7 +300,8 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
                     batch.vertex(t.xform(cmd.center + Vector2::from_angle(a) * cmd.radius), c);
                 }
                 for (int i = 0; i < segments; ++i) {
-                    batch.indices.insert(batch.indices.end(), {center, center + 1 + i, center + 1 + (i + 1) % segments});
+                    batch.indices.insert(batch.indices.end(),
+                                         {center, center + 1 + i, center + 1 + (i + 1) % segments});
                 }
                 break;
             }
@@ -302,18 +310,22 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
                 if (!tex || cmd.source.size.x == 0 || cmd.source.size.y == 0) break;
                 if (material) {
                     if (auto outline = material->get_color("outline_color")) {
-                        int w = static_cast<int>(std::lround(material->get_number("outline_width", 4)));
+                        int w =
+                            static_cast<int>(std::lround(material->get_number("outline_width", 4)));
                         if (auto ring = textures_.outline_of(tex, w)) {
-                            Vector2 k{cmd.rect.size.x / cmd.source.size.x, cmd.rect.size.y / cmd.source.size.y};
+                            Vector2 k{cmd.rect.size.x / cmd.source.size.x,
+                                      cmd.rect.size.y / cmd.source.size.y};
                             Rect2 dest(cmd.rect.position - Vector2{w * k.x, w * k.y},
                                        cmd.rect.size + Vector2{2 * w * k.x, 2 * w * k.y});
-                            Rect2 src(cmd.source.position, cmd.source.size + Vector2{2.0 * w, 2.0 * w});
+                            Rect2 src(cmd.source.position,
+                                      cmd.source.size + Vector2{2.0 * w, 2.0 * w});
                             textured(ring, 0, t, dest, src, *outline * Color(1, 1, 1, color.a));
                         }
                     }
                 }
-                double scale = std::max(t.x.length() * std::fabs(cmd.rect.size.x / cmd.source.size.x),
-                                        t.y.length() * std::fabs(cmd.rect.size.y / cmd.source.size.y));
+                double scale =
+                    std::max(t.x.length() * std::fabs(cmd.rect.size.x / cmd.source.size.x),
+                             t.y.length() * std::fabs(cmd.rect.size.y / cmd.source.size.y));
                 if (material && material->get_number("grayscale") > 0.0) {
                     textured(textures_.gray_of(tex), 0, t, cmd.rect, cmd.source, color);
                 } else {

@@ -66,12 +66,15 @@ Vector2 Display::screen_to_world(Vector2 screen) const {
     return get_canvas_transform().affine_inverse().xform(screen);
 }
 
-Vector2 Display::world_to_screen(Vector2 world) const { return get_canvas_transform().xform(world); }
+Vector2 Display::world_to_screen(Vector2 world) const {
+    return get_canvas_transform().xform(world);
+}
 
 Rect2 Display::get_visible_world_rect() const {
     Vector2 size = get_viewport_size();
     Transform2D inv = get_canvas_transform().affine_inverse();
-    Vector2 corners[4] = {inv.xform({0, 0}), inv.xform({size.x, 0}), inv.xform(size), inv.xform({0, size.y})};
+    Vector2 corners[4] = {inv.xform({0, 0}), inv.xform({size.x, 0}), inv.xform(size),
+                          inv.xform({0, size.y})};
     Vector2 lo = corners[0], hi = corners[0];
     for (Vector2 c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};

@@ -44,7 +44,8 @@ void DrawList::line(Vector2 from, Vector2 to, const Color& color, double width) 
     polyline(pts, color, width);
 }
 
-void DrawList::polyline(std::span<const Vector2> pts, const Color& color, double width, bool closed) {
+void DrawList::polyline(std::span<const Vector2> pts, const Color& color, double width,
+                        bool closed) {
     if (pts.size() < 2) return;
     uint32_t first = add_points(pts);
     if (closed) points_.push_back(pts.front());
@@ -87,7 +88,8 @@ void DrawList::circle(Vector2 center, double radius, const Color& color) {
 void DrawList::arc(Vector2 center, double radius, double from_angle, double to_angle,
                    const Color& color, double width) {
     double span = to_angle - from_angle;
-    int segments = std::max(8, static_cast<int>(std::ceil(std::fabs(span) / (2 * std::numbers::pi) * 48)));
+    int segments =
+        std::max(8, static_cast<int>(std::ceil(std::fabs(span) / (2 * std::numbers::pi) * 48)));
     std::vector<Vector2> pts;
     pts.reserve(static_cast<size_t>(segments) + 1);
     for (int i = 0; i <= segments; ++i) {
@@ -97,12 +99,14 @@ void DrawList::arc(Vector2 center, double radius, double from_angle, double to_a
     polyline(pts, color, width);
 }
 
-void DrawList::texture(const std::shared_ptr<Texture>& tex, Vector2 position, const Color& modulate) {
+void DrawList::texture(const std::shared_ptr<Texture>& tex, Vector2 position,
+                       const Color& modulate) {
     if (!tex) return;
     texture_rect(tex, Rect2(position, tex->size()), modulate);
 }
 
-void DrawList::texture_rect(const std::shared_ptr<Texture>& tex, const Rect2& r, const Color& modulate) {
+void DrawList::texture_rect(const std::shared_ptr<Texture>& tex, const Rect2& r,
+                            const Color& modulate) {
     if (!tex) return;
     texture_region(tex, r, Rect2({}, tex->size()), modulate);
 }

@@ -22,12 +22,12 @@ struct DrawCommand {
     Type type = Type::RECT;
     Transform2D transform;  // the draw transform in force when it was recorded
     Color color = colors::WHITE;
-    Rect2 rect;             // RECT: the rectangle; TEXTURE: where the picture goes
-    Rect2 source;           // TEXTURE: the region of the picture, in its pixels
-    Vector2 center;         // CIRCLE
-    double radius = 0.0;    // CIRCLE
-    double width = 1.0;     // outlines and lines
-    bool filled = true;     // RECT
+    Rect2 rect;           // RECT: the rectangle; TEXTURE: where the picture goes
+    Rect2 source;         // TEXTURE: the region of the picture, in its pixels
+    Vector2 center;       // CIRCLE
+    double radius = 0.0;  // CIRCLE
+    double width = 1.0;   // outlines and lines
+    bool filled = true;   // RECT
     uint32_t first_point = 0;
     uint32_t point_count = 0;
     uint32_t first_color = 0;  // POLYGON with one colour per point; count = point_count

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-std::shared_ptr<GradientTexture> GradientTexture::make(const Color& from, const Color& to, int width,
-                                                       int height, bool vertical) {
+std::shared_ptr<GradientTexture> GradientTexture::make(const Color& from, const Color& to,
+                                                       int width, int height, bool vertical) {
     std::shared_ptr<GradientTexture> t(new GradientTexture());
     t->from_ = from;
     t->to_ = to;

@@ -7,7 +7,9 @@ void Material::clear_param(std::string_view name) {
     if (it != params_.end()) params_.erase(it);
 }
 
-bool Material::has_param(std::string_view name) const { return params_.find(name) != params_.end(); }
+bool Material::has_param(std::string_view name) const {
+    return params_.find(name) != params_.end();
+}
 
 double Material::get_number(std::string_view name, double fallback) const {
     auto it = params_.find(name);

@@ -30,7 +30,9 @@ public:
     using Value = std::variant<double, Color>;
 
     void set_param(std::string_view name, double value) { params_[std::string(name)] = value; }
-    void set_param(std::string_view name, const Color& value) { params_[std::string(name)] = value; }
+    void set_param(std::string_view name, const Color& value) {
+        params_[std::string(name)] = value;
+    }
     void clear_param(std::string_view name);
     bool has_param(std::string_view name) const;
 

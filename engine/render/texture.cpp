@@ -67,7 +67,8 @@ std::shared_ptr<Texture> Texture::from_surface(SDL_Surface* surface) {
     return t;
 }
 
-std::shared_ptr<Texture> Texture::from_colors(int width, int height, const std::vector<Color>& rgba) {
+std::shared_ptr<Texture> Texture::from_colors(int width, int height,
+                                              const std::vector<Color>& rgba) {
     SDL_Surface* s = new_rgba_surface(width, height);
     if (!s) return nullptr;
     for (int y = 0; y < s->h; ++y) {
@@ -124,7 +125,8 @@ int Texture::detail_for_scale(double scale) const {
 
 SDL_Surface* Texture::raster(int detail) const {
     if (detail <= 0 || svg_.empty()) return surface_;
-    if (details_.size() < static_cast<size_t>(detail)) details_.resize(static_cast<size_t>(detail), nullptr);
+    if (details_.size() < static_cast<size_t>(detail))
+        details_.resize(static_cast<size_t>(detail), nullptr);
     SDL_Surface*& slot = details_[static_cast<size_t>(detail - 1)];
     if (!slot) {
         SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));

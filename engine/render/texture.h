@@ -24,7 +24,8 @@ public:
     // Takes ownership of `surface` (null gives null).
     static std::shared_ptr<Texture> from_surface(SDL_Surface* surface);
     // `rgba` holds width x height colours, row by row.
-    static std::shared_ptr<Texture> from_colors(int width, int height, const std::vector<Color>& rgba);
+    static std::shared_ptr<Texture> from_colors(int width, int height,
+                                                const std::vector<Color>& rgba);
     // PNG, JPEG or SVG file contents; null with `error` set when they are no picture.
     static std::shared_ptr<Texture> from_file_data(std::string data, bool svg, Error& error);
     // The checkered picture shown in place of a missing one.

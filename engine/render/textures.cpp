@@ -19,8 +19,8 @@ uint8_t* pixel_at(SDL_Surface* s, int x, int y) {
 
 uint8_t alpha_at(const SDL_Surface* s, int x, int y) {
     if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-    return static_cast<const uint8_t*>(s->pixels)[static_cast<ptrdiff_t>(y) * s->pitch +
-                                                  static_cast<ptrdiff_t>(x) * 4 + 3];
+    return static_cast<const uint8_t*>(
+        s->pixels)[static_cast<ptrdiff_t>(y) * s->pitch + static_cast<ptrdiff_t>(x) * 4 + 3];
 }
 
 SDL_Surface* make_flash(const SDL_Surface* src) {
@@ -42,7 +42,8 @@ SDL_Surface* make_gray(const SDL_Surface* src) {
     for (int y = 0; y < src->h; ++y) {
         for (int x = 0; x < src->w; ++x) {
             const uint8_t* s = static_cast<const uint8_t*>(src->pixels) +
-                               static_cast<ptrdiff_t>(y) * src->pitch + static_cast<ptrdiff_t>(x) * 4;
+                               static_cast<ptrdiff_t>(y) * src->pitch +
+                               static_cast<ptrdiff_t>(x) * 4;
             uint8_t* p = pixel_at(out, x, y);
             const int luma = (299 * s[0] + 587 * s[1] + 114 * s[2]) / 1000;
             p[0] = p[1] = p[2] = static_cast<uint8_t>(luma);
@@ -126,7 +127,8 @@ std::shared_ptr<Texture> Textures::load(std::string_view path) {
     return texture;
 }
 
-std::shared_ptr<Texture> Textures::derive(const std::shared_ptr<Texture>& source, Kind kind, int param) {
+std::shared_ptr<Texture> Textures::derive(const std::shared_ptr<Texture>& source, Kind kind,
+                                          int param) {
     if (!source || !source->surface()) return nullptr;
     Key key{source->id(), kind, param};
     auto it = derived_.find(key);

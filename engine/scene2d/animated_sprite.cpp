@@ -5,7 +5,9 @@
 
 namespace engine {
 
-AnimatedSprite::AnimatedSprite(std::string name) : Node2D(std::move(name)) { set_process_internal(true); }
+AnimatedSprite::AnimatedSprite(std::string name) : Node2D(std::move(name)) {
+    set_process_internal(true);
+}
 
 void AnimatedSprite::set_sprite_frames(std::shared_ptr<SpriteFrames> frames) {
     frames_ = std::move(frames);
@@ -41,7 +43,9 @@ void AnimatedSprite::set_frame(size_t frame) {
     frame_changed.emit();
 }
 
-size_t AnimatedSprite::frame_count() const { return frames_ ? frames_->frame_count(animation_) : 0; }
+size_t AnimatedSprite::frame_count() const {
+    return frames_ ? frames_->frame_count(animation_) : 0;
+}
 
 void AnimatedSprite::set_centered(bool centered) {
     centered_ = centered;

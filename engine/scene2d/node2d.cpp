@@ -19,7 +19,9 @@ void Node2D::set_rotation(double radians) {
 
 double Node2D::get_rotation_degrees() const { return rotation_ * 180.0 / std::numbers::pi; }
 
-void Node2D::set_rotation_degrees(double degrees) { set_rotation(degrees * std::numbers::pi / 180.0); }
+void Node2D::set_rotation_degrees(double degrees) {
+    set_rotation(degrees * std::numbers::pi / 180.0);
+}
 
 void Node2D::set_scale(Vector2 scale) {
     if (scale == scale_) return;
@@ -60,7 +62,9 @@ Vector2 Node2D::to_local(Vector2 global_point) const {
     return get_global_transform().affine_inverse().xform(global_point);
 }
 
-Vector2 Node2D::to_global(Vector2 local_point) const { return get_global_transform().xform(local_point); }
+Vector2 Node2D::to_global(Vector2 local_point) const {
+    return get_global_transform().xform(local_point);
+}
 
 void Node2D::look_at(Vector2 global_point) { rotate(get_angle_to(global_point)); }
 

@@ -37,7 +37,8 @@ void Particles2D::restart() {
 }
 
 size_t Particles2D::alive_count() const {
-    return static_cast<size_t>(std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
+    return static_cast<size_t>(std::count_if(particles_.begin(), particles_.end(),
+                                             [](const Particle& p) { return p.alive; }));
 }
 
 void Particles2D::spawn(Particle& p) {
@@ -60,7 +61,8 @@ void Particles2D::spawn(Particle& p) {
 
 void Particles2D::process_internal(double delta) {
     const int count = std::max(amount, 0);
-    if (particles_.size() != static_cast<size_t>(count)) particles_.resize(static_cast<size_t>(count));
+    if (particles_.size() != static_cast<size_t>(count))
+        particles_.resize(static_cast<size_t>(count));
     bool any_alive = false;
     for (auto& p : particles_) {
         if (!p.alive) continue;
@@ -72,7 +74,8 @@ void Particles2D::process_internal(double delta) {
         p.velocity += gravity * delta;
         if (damping > 0.0) {
             double speed = p.velocity.length();
-            p.velocity = speed > 0 ? p.velocity * (std::max(0.0, speed - damping * delta) / speed) : p.velocity;
+            p.velocity = speed > 0 ? p.velocity * (std::max(0.0, speed - damping * delta) / speed)
+                                   : p.velocity;
         }
         p.position += p.velocity * delta;
         any_alive = true;
@@ -81,7 +84,11 @@ void Particles2D::process_internal(double delta) {
         cycle_time_ += delta;
         const double window = lifetime * std::clamp(1.0 - explosiveness, 0.0, 1.0);
         for (;;) {
-            int due = window <= 0.0 ? count : std::min(count, static_cast<int>(std::floor(cycle_time_ / window * count)) + 1);
+            int due =
+                window <= 0.0
+                    ? count
+                    : std::min(count,
+                               static_cast<int>(std::floor(cycle_time_ / window * count)) + 1);
             for (; emitted_this_cycle_ < due; ++emitted_this_cycle_) {
                 spawn(particles_[static_cast<size_t>(emitted_this_cycle_)]);
                 any_alive = true;

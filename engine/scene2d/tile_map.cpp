@@ -17,7 +17,8 @@ void TileMap::set_cell_size(Vector2 size) {
     queue_redraw();
 }
 
-void TileMap::set_cell(int x, int y, int tile, bool flip_x, bool flip_y, bool transpose, Vector2i subtile) {
+void TileMap::set_cell(int x, int y, int tile, bool flip_x, bool flip_y, bool transpose,
+                       Vector2i subtile) {
     if (tile == INVALID_CELL) {
         cells_.erase({x, y});
     } else {
@@ -65,10 +66,13 @@ void TileMap::clear() {
     queue_redraw();
 }
 
-Vector2 TileMap::map_to_world(Vector2i cell) const { return {cell.x * cell_size_.x, cell.y * cell_size_.y}; }
+Vector2 TileMap::map_to_world(Vector2i cell) const {
+    return {cell.x * cell_size_.x, cell.y * cell_size_.y};
+}
 
 Vector2i TileMap::world_to_map(Vector2 point) const {
-    return {static_cast<int>(std::floor(point.x / cell_size_.x)), static_cast<int>(std::floor(point.y / cell_size_.y))};
+    return {static_cast<int>(std::floor(point.x / cell_size_.x)),
+            static_cast<int>(std::floor(point.y / cell_size_.y))};
 }
 
 void TileMap::_draw(DrawList& draw) {

@@ -33,7 +33,9 @@ Rect2 TileSet::tile_get_region(int id) const {
     return t->texture ? Rect2({}, t->texture->size()) : Rect2();
 }
 
-void TileSet::autotile_set_subtile_size(int id, Vector2 size) { create_tile(id).subtile_size = size; }
+void TileSet::autotile_set_subtile_size(int id, Vector2 size) {
+    create_tile(id).subtile_size = size;
+}
 
 Vector2 TileSet::autotile_get_subtile_size(int id) const {
     const Tile* t = tile(id);

@@ -20,8 +20,8 @@ class TileSet : public Resource {
 public:
     struct Tile {
         std::shared_ptr<Texture> texture;
-        Rect2 region;           // empty: the whole texture
-        Vector2 subtile_size;   // zero: not an auto-tile
+        Rect2 region;          // empty: the whole texture
+        Vector2 subtile_size;  // zero: not an auto-tile
         std::map<Vector2i, int> priorities;
     };
 

@@ -13,7 +13,7 @@ namespace engine {
 // is named by its file name, looked up at run time (see Fonts), or by a path ("res://fonts/...").
 // Shared like any resource; the files are opened by the Fonts service, size by size.
 class Font : public Resource {
-  public:
+public:
     static constexpr const char* DEFAULT_FILE = "DejaVuSans.ttf";
     static constexpr const char* CJK_FALLBACK_FILE = "DroidSansFallbackFull.ttf";
 
@@ -28,7 +28,7 @@ class Font : public Resource {
         return std::make_shared<Font>(std::vector<std::string>{DEFAULT_FILE, CJK_FALLBACK_FILE});
     }
 
-  private:
+private:
     std::vector<std::string> files_;
 };
 

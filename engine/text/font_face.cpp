@@ -22,13 +22,9 @@ FontFace::FontFace(TTF_Font* font, int size, int outline)
     kerning_ = TTF_GetFontKerning(font_) != 0;
 }
 
-FontFace::~FontFace() {
-    TTF_CloseFont(font_);
-}
+FontFace::~FontFace() { TTF_CloseFont(font_); }
 
-bool FontFace::has_glyph(char32_t cp) const {
-    return TTF_GlyphIsProvided32(font_, cp) != 0;
-}
+bool FontFace::has_glyph(char32_t cp) const { return TTF_GlyphIsProvided32(font_, cp) != 0; }
 
 double FontFace::advance(char32_t cp) {
     auto it = advances_.find(cp);

@@ -14,7 +14,7 @@ namespace engine {
 // a ring of `outline` pixels around them. Glyph pictures are made on first use and kept. Made
 // and owned by the Fonts service.
 class FontFace {
-  public:
+public:
     // A glyph's coverage: an alpha bitmap placed relative to the pen on the baseline.
     struct Glyph {
         int width = 0;
@@ -43,7 +43,7 @@ class FontFace {
     double kerning(char32_t left, char32_t right) const;
     const Glyph& glyph(char32_t cp);
 
-  private:
+private:
     FontFace(_TTF_Font* font, int size, int outline);
 
     _TTF_Font* font_;

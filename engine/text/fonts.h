@@ -24,7 +24,7 @@ class Log;
 // below. A font with files that cannot be found is reported in one line; when none of its
 // files is found, its text is measured as empty and draws nothing. The Gui owns one.
 class Fonts {
-  public:
+public:
     Fonts(const FileSystem& files, Log& log);
     ~Fonts();
     Fonts(const Fonts&) = delete;
@@ -36,7 +36,7 @@ class Fonts {
     // The full path of a font file, empty when it is not found.
     std::string find_file(std::string_view name);
 
-  private:
+private:
     FontFace* face(const std::string& path, int size, int outline);
     void build_index();
 

@@ -26,7 +26,7 @@ std::optional<Vector2> parse_image_size(std::string_view text) {
 }
 
 class Parser {
-  public:
+public:
     Parser(const Color& color, HAlign align) : colors_{color}, aligns_{align} {}
 
     std::vector<TextSpan> run(std::string_view markup) {
@@ -43,7 +43,7 @@ class Parser {
         return std::move(spans_);
     }
 
-  private:
+private:
     // Handles the tag between `open` and `close`, moving `at` past what it used; false leaves
     // it to be read as text.
     bool tag(std::string_view markup, size_t& at, size_t close) {

@@ -21,7 +21,7 @@ class Texture;
 // Layout and pictures are made again only when something they depend on changes. Owned by the
 // control that shows the text.
 class TextBlock {
-  public:
+public:
     void set_spans(std::vector<TextSpan> spans);
     // One white span.
     void set_text(std::string_view text, HAlign align = HAlign::LEFT);
@@ -46,7 +46,7 @@ class TextBlock {
     void draw(DrawList& draw, Fonts& fonts, Vector2 origin, const Color& modulate,
               const Color& outline_color, int visible = -1);
 
-  private:
+private:
     void rasterize(Fonts& fonts);
 
     std::vector<TextSpan> spans_;

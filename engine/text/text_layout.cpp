@@ -10,13 +10,9 @@
 namespace engine {
 namespace {
 
-bool is_blank(char32_t cp) {
-    return cp == U' ' || cp == 0x3000;
-}
+bool is_blank(char32_t cp) { return cp == U' ' || cp == 0x3000; }
 
-bool in(std::u32string_view set, char32_t cp) {
-    return set.find(cp) != std::u32string_view::npos;
-}
+bool in(std::u32string_view set, char32_t cp) { return set.find(cp) != std::u32string_view::npos; }
 
 // Closing punctuation and small kana that must not begin a line, and openers that must not
 // end one.

@@ -36,7 +36,7 @@ bool is_cjk(char32_t cp);
 // Font at one size, the first that has a character drawing it). Pure geometry: drawing is
 // TextBlock's.
 class TextLayout {
-  public:
+public:
     // A character (or a picture) placed on its line.
     struct Atom {
         char32_t cp = 0;     // 0 for a picture
@@ -72,7 +72,7 @@ class TextLayout {
     // Characters and pictures, line breaks not counted: what a visible-character count counts.
     size_t char_count() const { return atoms_.size(); }
 
-  private:
+private:
     std::vector<Atom> atoms_;
     std::vector<Line> lines_;
     Vector2 size_;

@@ -12,7 +12,7 @@ namespace engine {
 // pointer to a scroll, only `button_up`. With `action_mode` PRESS, `pressed` comes on the
 // press instead. A disabled button does nothing (and still stops the pointer).
 class BaseButton : public Control {
-  public:
+public:
     enum class ActionMode : uint8_t { PRESS, RELEASE };
     // How it should look now.
     enum class DrawMode : uint8_t { NORMAL, PRESSED, HOVER, DISABLED, HOVER_PRESSED };
@@ -38,7 +38,7 @@ class BaseButton : public Control {
     Signal<> button_up;
     Signal<bool> toggled;
 
-  protected:
+protected:
     // Before the signals of the same names.
     virtual void _pressed() {}
     virtual void _toggled(bool /*on*/) {}
@@ -49,7 +49,7 @@ class BaseButton : public Control {
     void _mouse_exited() override;
     void _focus_exited() override;
 
-  private:
+private:
     void press_down();
     void release(bool inside);
     void activate();

@@ -6,12 +6,8 @@
 namespace engine {
 namespace {
 
-double along(Vector2 v, bool vertical) {
-    return vertical ? v.y : v.x;
-}
-double across(Vector2 v, bool vertical) {
-    return vertical ? v.x : v.y;
-}
+double along(Vector2 v, bool vertical) { return vertical ? v.y : v.x; }
+double across(Vector2 v, bool vertical) { return vertical ? v.x : v.y; }
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace engine {
 // is left by their stretch ratios. Across it they fill the box, or sit by their size flags.
 // Without expanding children the row is aligned to the start, the middle or the end.
 class BoxContainer : public Container {
-  public:
+public:
     enum class Alignment : uint8_t { BEGIN, CENTER, END };
 
     BoxContainer(std::string name, bool vertical);
@@ -20,17 +20,17 @@ class BoxContainer : public Container {
     Alignment get_alignment() const { return alignment_; }
     void set_alignment(Alignment alignment);
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _sort_children() override;
 
-  private:
+private:
     bool vertical_;
     Alignment alignment_ = Alignment::BEGIN;
 };
 
 class HBoxContainer : public BoxContainer {
-  public:
+public:
     explicit HBoxContainer(std::string name = "HBoxContainer")
         : BoxContainer(std::move(name), false) {
         set_theme_types({"HBoxContainer", "BoxContainer"});
@@ -38,7 +38,7 @@ class HBoxContainer : public BoxContainer {
 };
 
 class VBoxContainer : public BoxContainer {
-  public:
+public:
     explicit VBoxContainer(std::string name = "VBoxContainer")
         : BoxContainer(std::move(name), true) {
         set_theme_types({"VBoxContainer", "BoxContainer"});

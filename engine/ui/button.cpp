@@ -58,36 +58,28 @@ void Button::_translation_changed() {
 
 std::shared_ptr<StyleBox> Button::get_current_style() const {
     switch (get_draw_mode()) {
-        case DrawMode::PRESSED:
-            return get_theme_stylebox("pressed");
-        case DrawMode::HOVER:
-            return get_theme_stylebox("hover");
+        case DrawMode::PRESSED: return get_theme_stylebox("pressed");
+        case DrawMode::HOVER: return get_theme_stylebox("hover");
         case DrawMode::HOVER_PRESSED: {
             auto style = get_theme_stylebox("hover_pressed");
             return style ? style : get_theme_stylebox("pressed");
         }
-        case DrawMode::DISABLED:
-            return get_theme_stylebox("disabled");
-        case DrawMode::NORMAL:
-            break;
+        case DrawMode::DISABLED: return get_theme_stylebox("disabled");
+        case DrawMode::NORMAL: break;
     }
     return get_theme_stylebox("normal");
 }
 
 Color Button::get_current_font_color() const {
     switch (get_draw_mode()) {
-        case DrawMode::PRESSED:
-            return get_theme_color("font_color_pressed");
-        case DrawMode::HOVER:
-            return get_theme_color("font_color_hover");
+        case DrawMode::PRESSED: return get_theme_color("font_color_pressed");
+        case DrawMode::HOVER: return get_theme_color("font_color_hover");
         case DrawMode::HOVER_PRESSED:
             return get_theme_color(has_theme_color("font_color_hover_pressed")
                                        ? "font_color_hover_pressed"
                                        : "font_color_pressed");
-        case DrawMode::DISABLED:
-            return get_theme_color("font_color_disabled");
-        case DrawMode::NORMAL:
-            break;
+        case DrawMode::DISABLED: return get_theme_color("font_color_disabled");
+        case DrawMode::NORMAL: break;
     }
     return get_theme_color(has_focus() ? "font_color_focus" : "font_color");
 }

@@ -16,7 +16,7 @@ class Texture;
 // "font_color_focus" or "font_color_disabled", "h_separation" between icon and text. A flat
 // button draws no box. A text that is a translation key shows its translation.
 class Button : public BaseButton {
-  public:
+public:
     explicit Button(std::string name = "Button", std::string text = "");
 
     const std::string& get_text() const { return text_; }
@@ -36,7 +36,7 @@ class Button : public BaseButton {
 
     bool get_clip_rect(Rect2& rect) const override;
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
     void _translation_changed() override;
@@ -48,7 +48,7 @@ class Button : public BaseButton {
     // Where the content goes: inside the style box, without the reserved room.
     Rect2 content_rect() const;
 
-  private:
+private:
     std::string text_;
     std::shared_ptr<Texture> icon_;
     bool flat_ = false;

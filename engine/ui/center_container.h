@@ -9,15 +9,15 @@ namespace engine {
 // Its children at their minimum size in its middle (or at its top-left corner, with
 // `use_top_left`, centred on that corner).
 class CenterContainer : public Container {
-  public:
+public:
     explicit CenterContainer(std::string name = "CenterContainer");
     void set_use_top_left(bool use);
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _sort_children() override;
 
-  private:
+private:
     bool use_top_left_ = false;
 };
 

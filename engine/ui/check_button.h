@@ -10,15 +10,15 @@ namespace engine {
 // "checked" and "unchecked" icons when it has them, else a box ("check_box_color") with a mark
 // ("check_color") of "check_size". Flat by default.
 class CheckButton : public Button {
-  public:
+public:
     explicit CheckButton(std::string name = "CheckButton", std::string text = "");
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
     double reserved_left() const override;
 
-  private:
+private:
     double box_size() const;
 };
 

@@ -14,8 +14,6 @@ void ColorRect::set_color(const Color& color) {
     queue_redraw();
 }
 
-void ColorRect::_draw(DrawList& draw) {
-    draw.rect({{}, get_size()}, color_);
-}
+void ColorRect::_draw(DrawList& draw) { draw.rect({{}, get_size()}, color_); }
 
 }  // namespace engine

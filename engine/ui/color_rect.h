@@ -8,16 +8,16 @@ namespace engine {
 
 // A rectangle of one colour.
 class ColorRect : public Control {
-  public:
+public:
     explicit ColorRect(std::string name = "ColorRect", const Color& color = colors::WHITE);
 
     const Color& get_color() const { return color_; }
     void set_color(const Color& color);
 
-  protected:
+protected:
     void _draw(DrawList& draw) override;
 
-  private:
+private:
     Color color_;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 // minimum size, size flags or visibility, or the set of children changes; after moving children
 // around with move_child, call `queue_sort`. Children that are hidden take no part.
 class Container : public Control {
-  public:
+public:
     explicit Container(std::string name = "Container");
 
     void queue_sort();
@@ -24,7 +24,7 @@ class Container : public Control {
     // Emitted after each sort.
     Signal<> sort_children;
 
-  protected:
+protected:
     virtual void _sort_children() {}
     // The visible child controls, in order.
     std::vector<Control*> layout_children() const;
@@ -33,7 +33,7 @@ class Container : public Control {
     void _size_changed() override { queue_sort(); }
     void enter_tree_internal() override;
 
-  private:
+private:
     friend class Control;
     void child_layout_changed();
     void sort_now();

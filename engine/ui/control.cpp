@@ -35,38 +35,22 @@ struct PresetAnchors {
 
 PresetAnchors anchors_of(LayoutPreset preset) {
     switch (preset) {
-        case LayoutPreset::TOP_LEFT:
-            return {0, 0, 0, 0};
-        case LayoutPreset::TOP_RIGHT:
-            return {1, 0, 1, 0};
-        case LayoutPreset::BOTTOM_LEFT:
-            return {0, 1, 0, 1};
-        case LayoutPreset::BOTTOM_RIGHT:
-            return {1, 1, 1, 1};
-        case LayoutPreset::CENTER_LEFT:
-            return {0, 0.5, 0, 0.5};
-        case LayoutPreset::CENTER_TOP:
-            return {0.5, 0, 0.5, 0};
-        case LayoutPreset::CENTER_RIGHT:
-            return {1, 0.5, 1, 0.5};
-        case LayoutPreset::CENTER_BOTTOM:
-            return {0.5, 1, 0.5, 1};
-        case LayoutPreset::CENTER:
-            return {0.5, 0.5, 0.5, 0.5};
-        case LayoutPreset::LEFT_WIDE:
-            return {0, 0, 0, 1};
-        case LayoutPreset::TOP_WIDE:
-            return {0, 0, 1, 0};
-        case LayoutPreset::RIGHT_WIDE:
-            return {1, 0, 1, 1};
-        case LayoutPreset::BOTTOM_WIDE:
-            return {0, 1, 1, 1};
-        case LayoutPreset::VCENTER_WIDE:
-            return {0, 0.5, 1, 0.5};
-        case LayoutPreset::HCENTER_WIDE:
-            return {0.5, 0, 0.5, 1};
-        case LayoutPreset::FULL_RECT:
-            return {0, 0, 1, 1};
+        case LayoutPreset::TOP_LEFT: return {0, 0, 0, 0};
+        case LayoutPreset::TOP_RIGHT: return {1, 0, 1, 0};
+        case LayoutPreset::BOTTOM_LEFT: return {0, 1, 0, 1};
+        case LayoutPreset::BOTTOM_RIGHT: return {1, 1, 1, 1};
+        case LayoutPreset::CENTER_LEFT: return {0, 0.5, 0, 0.5};
+        case LayoutPreset::CENTER_TOP: return {0.5, 0, 0.5, 0};
+        case LayoutPreset::CENTER_RIGHT: return {1, 0.5, 1, 0.5};
+        case LayoutPreset::CENTER_BOTTOM: return {0.5, 1, 0.5, 1};
+        case LayoutPreset::CENTER: return {0.5, 0.5, 0.5, 0.5};
+        case LayoutPreset::LEFT_WIDE: return {0, 0, 0, 1};
+        case LayoutPreset::TOP_WIDE: return {0, 0, 1, 0};
+        case LayoutPreset::RIGHT_WIDE: return {1, 0, 1, 1};
+        case LayoutPreset::BOTTOM_WIDE: return {0, 1, 1, 1};
+        case LayoutPreset::VCENTER_WIDE: return {0, 0.5, 1, 0.5};
+        case LayoutPreset::HCENTER_WIDE: return {0.5, 0, 0.5, 1};
+        case LayoutPreset::FULL_RECT: return {0, 0, 1, 1};
     }
     return {0, 0, 0, 0};
 }
@@ -93,17 +77,11 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
 
 Control::~Control() = default;
 
-Gui* Control::gui() const {
-    return is_inside_tree() ? &engine().gui() : nullptr;
-}
+Gui* Control::gui() const { return is_inside_tree() ? &engine().gui() : nullptr; }
 
-Control* Control::get_parent_control() const {
-    return dynamic_cast<Control*>(get_parent());
-}
+Control* Control::get_parent_control() const { return dynamic_cast<Control*>(get_parent()); }
 
-Container* Control::parent_container() const {
-    return dynamic_cast<Container*>(get_parent());
-}
+Container* Control::parent_container() const { return dynamic_cast<Container*>(get_parent()); }
 
 // ---- rectangle
 
@@ -163,9 +141,7 @@ void Control::set_rect(const Rect2& rect) {
     set_size(rect.size);
 }
 
-Vector2 Control::get_global_position() const {
-    return get_global_transform().origin;
-}
+Vector2 Control::get_global_position() const { return get_global_transform().origin; }
 
 void Control::set_global_position(Vector2 position) {
     const CanvasItem* parent = dynamic_cast<const CanvasItem*>(get_parent());
@@ -175,13 +151,9 @@ void Control::set_global_position(Vector2 position) {
     set_position(local - pivot_ + own.basis_xform(pivot_));
 }
 
-Rect2 Control::get_global_rect() const {
-    return bounds(get_global_transform(), {{}, size_});
-}
+Rect2 Control::get_global_rect() const { return bounds(get_global_transform(), {{}, size_}); }
 
-Rect2 Control::get_screen_rect() const {
-    return bounds(get_screen_transform(), {{}, size_});
-}
+Rect2 Control::get_screen_rect() const { return bounds(get_screen_transform(), {{}, size_}); }
 
 void Control::set_anchor(Side side, double anchor, bool keep_offset) {
     const size_t i = index(side);
@@ -322,9 +294,7 @@ bool Control::get_clip_rect(Rect2& rect) const {
     return true;
 }
 
-bool Control::has_point(Vector2 point) const {
-    return Rect2({}, size_).has_point(point);
-}
+bool Control::has_point(Vector2 point) const { return Rect2({}, size_).has_point(point); }
 
 bool Control::is_hovered() const {
     Gui* g = gui();

@@ -80,7 +80,7 @@ enum class LayoutPreset : uint8_t {
 //
 // Text shown by controls is a translation key when it has a translation (see `tr`).
 class Control : public CanvasItem {
-  public:
+public:
     explicit Control(std::string name = "Control");
     ~Control() override;
 
@@ -200,7 +200,7 @@ class Control : public CanvasItem {
     // The parent as a control, or null.
     Control* get_parent_control() const;
 
-  protected:
+protected:
     // What the control needs, before the custom minimum size is applied.
     virtual Vector2 _get_minimum_size() const { return {}; }
     // An event for this control, in its coordinates; call event.set_handled() to use it.
@@ -233,7 +233,7 @@ class Control : public CanvasItem {
     void enter_tree_internal() override;
     void exit_tree_internal() override;
 
-  private:
+private:
     friend class Container;
     friend class Gui;
 

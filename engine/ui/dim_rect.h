@@ -11,7 +11,7 @@ namespace engine {
 // top-left corner, `cull_uv_size` its size. The pointer is stopped on the dimmed part and goes
 // through the hole to what lies under it.
 class DimRect : public Control {
-  public:
+public:
     explicit DimRect(std::string name = "DimRect", const Color& color = Color(0, 0, 0, 0.7));
 
     const Color& get_color() const { return color_; }
@@ -27,10 +27,10 @@ class DimRect : public Control {
 
     bool has_point(Vector2 point) const override;
 
-  protected:
+protected:
     void _draw(DrawList& draw) override;
 
-  private:
+private:
     Color color_;
     Vector2 cull_position_;
     Vector2 cull_size_;

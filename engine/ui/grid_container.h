@@ -11,17 +11,17 @@ namespace engine {
 // a row as tall as its tallest; columns holding a child with SIZE_EXPAND (horizontally) share
 // the free width equally, rows likewise the free height.
 class GridContainer : public Container {
-  public:
+public:
     explicit GridContainer(std::string name = "GridContainer");
 
     int get_columns() const { return columns_; }
     void set_columns(int columns);
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _sort_children() override;
 
-  private:
+private:
     int columns_ = 1;
 };
 

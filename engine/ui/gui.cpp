@@ -17,10 +17,8 @@ bool is_pointer(const InputEvent& e) {
         case InputEvent::Type::MOUSE_BUTTON:
         case InputEvent::Type::MOUSE_MOTION:
         case InputEvent::Type::TOUCH:
-        case InputEvent::Type::DRAG:
-            return true;
-        default:
-            return false;
+        case InputEvent::Type::DRAG: return true;
+        default: return false;
     }
 }
 
@@ -197,21 +195,11 @@ Control* Gui::control_at(Vector2 screen_position) const {
 
 void Gui::gui_input(InputEvent& event) {
     switch (event.type()) {
-        case InputEvent::Type::MOUSE_BUTTON:
-            pointer_button(event);
-            break;
-        case InputEvent::Type::MOUSE_MOTION:
-            pointer_motion(event);
-            break;
-        case InputEvent::Type::TOUCH:
-            touch(event);
-            break;
-        case InputEvent::Type::DRAG:
-            drag(event);
-            break;
-        default:
-            key(event);
-            break;
+        case InputEvent::Type::MOUSE_BUTTON: pointer_button(event); break;
+        case InputEvent::Type::MOUSE_MOTION: pointer_motion(event); break;
+        case InputEvent::Type::TOUCH: touch(event); break;
+        case InputEvent::Type::DRAG: drag(event); break;
+        default: key(event); break;
     }
 }
 

@@ -35,7 +35,7 @@ class Theme;
 //
 // The engine root owns one.
 class Gui : public Object, public GuiInputStage {
-  public:
+public:
     Gui(Display& display, const FileSystem& files, Log& log);
     ~Gui() override;
     Gui(const Gui&) = delete;
@@ -57,7 +57,7 @@ class Gui : public Object, public GuiInputStage {
 
     void gui_input(InputEvent& event) override;
 
-  private:
+private:
     friend class Control;
 
     void set_focus(Control* control);

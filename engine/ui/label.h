@@ -16,7 +16,7 @@ enum class VAlign : uint8_t { TOP, CENTER, BOTTOM };
 // for nothing while clipping). A text that is a translation key shows its translation and
 // follows the locale.
 class Label : public Control {
-  public:
+public:
     explicit Label(std::string name = "Label", std::string text = "");
 
     const std::string& get_text() const { return text_; }
@@ -47,13 +47,13 @@ class Label : public Control {
 
     bool get_clip_rect(Rect2& rect) const override;
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
     void _size_changed() override;
     void _translation_changed() override;
 
-  private:
+private:
     Rect2 content_rect() const;
     // Brings the text block in line with the label's text, theme and size.
     void refresh() const;

@@ -46,8 +46,6 @@ Vector2 NinePatchRect::_get_minimum_size() const {
     return {patch_.margins[0] + patch_.margins[2], patch_.margins[1] + patch_.margins[3]};
 }
 
-void NinePatchRect::_draw(DrawList& draw) {
-    patch_.draw(draw, {{}, get_size()});
-}
+void NinePatchRect::_draw(DrawList& draw) { patch_.draw(draw, {{}, get_size()}); }
 
 }  // namespace engine

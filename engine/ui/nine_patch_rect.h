@@ -13,7 +13,7 @@ class Texture;
 // A panel drawn from a picture cut in nine: the corners keep their size, the edges and the
 // middle stretch or tile to fill the control. Its minimum size is the corners'.
 class NinePatchRect : public Control {
-  public:
+public:
     explicit NinePatchRect(std::string name = "NinePatchRect");
 
     const std::shared_ptr<Texture>& get_texture() const { return patch_.texture; }
@@ -26,11 +26,11 @@ class NinePatchRect : public Control {
     void set_draw_center(bool draw_center);
     void set_axis_stretch(AxisStretch h, AxisStretch v);
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
 
-  private:
+private:
     NinePatch patch_;
 };
 

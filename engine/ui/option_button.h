@@ -17,7 +17,7 @@ class Texture;
 // press anywhere outside the list closes it. The list's box is the theme's "panel" of type
 // "OptionPopup", its items are flat buttons of type "OptionItem".
 class OptionButton : public Button {
-  public:
+public:
     struct Item {
         std::string text;
         std::shared_ptr<Texture> icon;
@@ -49,13 +49,13 @@ class OptionButton : public Button {
 
     Signal<int> item_selected;
 
-  protected:
+protected:
     void _pressed() override { show_popup(); }
     void _draw(DrawList& draw) override;
     double reserved_right() const override;
     void exit_tree_internal() override;
 
-  private:
+private:
     void choose(int index);
 
     std::vector<Item> items_;

@@ -8,10 +8,10 @@ namespace engine {
 
 // A box drawn with the theme's "panel" style; it stops the pointer.
 class Panel : public Control {
-  public:
+public:
     explicit Panel(std::string name = "Panel");
 
-  protected:
+protected:
     void _draw(DrawList& draw) override;
 };
 

@@ -8,10 +8,10 @@ namespace engine {
 
 // Draws its "panel" style box and lays its children out inside the style's content margins.
 class PanelContainer : public Container {
-  public:
+public:
     explicit PanelContainer(std::string name = "PanelContainer");
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _sort_children() override;
     void _draw(DrawList& draw) override;

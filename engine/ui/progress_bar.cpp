@@ -12,14 +12,10 @@ Rect2 filled_part(const Rect2& rect, FillMode mode, double ratio) {
     ratio = std::clamp(ratio, 0.0, 1.0);
     const Vector2 p = rect.position, s = rect.size;
     switch (mode) {
-        case FillMode::LEFT_TO_RIGHT:
-            return {p, {s.x * ratio, s.y}};
-        case FillMode::RIGHT_TO_LEFT:
-            return {{p.x + s.x * (1 - ratio), p.y}, {s.x * ratio, s.y}};
-        case FillMode::TOP_TO_BOTTOM:
-            return {p, {s.x, s.y * ratio}};
-        case FillMode::BOTTOM_TO_TOP:
-            return {{p.x, p.y + s.y * (1 - ratio)}, {s.x, s.y * ratio}};
+        case FillMode::LEFT_TO_RIGHT: return {p, {s.x * ratio, s.y}};
+        case FillMode::RIGHT_TO_LEFT: return {{p.x + s.x * (1 - ratio), p.y}, {s.x * ratio, s.y}};
+        case FillMode::TOP_TO_BOTTOM: return {p, {s.x, s.y * ratio}};
+        case FillMode::BOTTOM_TO_TOP: return {{p.x, p.y + s.y * (1 - ratio)}, {s.x, s.y * ratio}};
     }
     return rect;
 }

@@ -16,7 +16,7 @@ Rect2 filled_part(const Rect2& rect, FillMode mode, double ratio);
 // A bar drawn with style boxes: the theme's "background", and "fill" over the part the value
 // reaches; optionally the percentage over it, in "font_color".
 class ProgressBar : public Range {
-  public:
+public:
     explicit ProgressBar(std::string name = "ProgressBar");
 
     FillMode get_fill_mode() const { return fill_mode_; }
@@ -24,11 +24,11 @@ class ProgressBar : public Range {
     bool is_percentage_shown() const { return show_percentage_; }
     void set_show_percentage(bool show);
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
 
-  private:
+private:
     FillMode fill_mode_ = FillMode::LEFT_TO_RIGHT;
     bool show_percentage_ = false;
     mutable TextBlock block_;

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Range::Range(std::string name) : Control(std::move(name)) {
-    set_theme_types({"Range"});
-}
+Range::Range(std::string name) : Control(std::move(name)) { set_theme_types({"Range"}); }
 
 double Range::clamped(double value) const {
     if (step_ > 0) value = min_ + std::round((value - min_) / step_) * step_;

@@ -10,7 +10,7 @@ namespace engine {
 // is above 0 (it is 0 at first): the base of progress bars and sliders. `value_changed` tells
 // each change.
 class Range : public Control {
-  public:
+public:
     explicit Range(std::string name = "Range");
 
     double get_value() const { return value_; }
@@ -29,10 +29,10 @@ class Range : public Control {
 
     Signal<double> value_changed;
 
-  protected:
+protected:
     virtual void _value_changed(double /*value*/) {}
 
-  private:
+private:
     double clamped(double value) const;
 
     double min_ = 0;

@@ -13,7 +13,7 @@ namespace engine {
 // `fit_content_height` the minimum height is the text's. A text that is a translation key
 // shows its translation and follows the locale.
 class RichTextLabel : public Control {
-  public:
+public:
     explicit RichTextLabel(std::string name = "RichTextLabel", std::string text = "");
 
     const std::string& get_text() const { return text_; }
@@ -29,14 +29,14 @@ class RichTextLabel : public Control {
     // The spans the text was parsed into, pictures loaded.
     const std::vector<TextSpan>& get_spans() const;
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
     void _size_changed() override;
     void _translation_changed() override;
     void _theme_changed() override;
 
-  private:
+private:
     Rect2 content_rect() const;
     void refresh() const;
 

@@ -16,12 +16,8 @@ constexpr double kFriction = 4;    // per second, of the coasting speed
 constexpr double kStopSpeed = 30;  // units per second
 constexpr double kMinGrabber = 24;
 
-double& axis(Vector2& v, int a) {
-    return a == 0 ? v.x : v.y;
-}
-double axis(const Vector2& v, int a) {
-    return a == 0 ? v.x : v.y;
-}
+double& axis(Vector2& v, int a) { return a == 0 ? v.x : v.y; }
+double axis(const Vector2& v, int a) { return a == 0 ? v.x : v.y; }
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace engine {
 // the container's and the button lets go), or turns the mouse wheel. Released, a drag coasts to
 // a stop. Each axis scrolls or not, with its bar shown always, when needed, or never.
 class ScrollContainer : public Container {
-  public:
+public:
     enum class ScrollMode : uint8_t { DISABLED, AUTO, ALWAYS, NEVER };
 
     explicit ScrollContainer(std::string name = "ScrollContainer");
@@ -42,14 +42,14 @@ class ScrollContainer : public Container {
     Signal<> scroll_started;
     Signal<> scroll_ended;
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _sort_children() override;
     void _draw(DrawList& draw) override;
     bool _intercept_pointer(InputEvent& event) override;
     void _process(double delta) override;
 
-  private:
+private:
     Control* content() const;
     bool scrolls(int axis) const { return modes_[axis] != ScrollMode::DISABLED; }
     void scroll_to_show(Control* control);

@@ -12,7 +12,7 @@ namespace engine {
 // "grabber_area" for the part below the value, and the "grabber" icon, or a circle of
 // "grabber_radius" in "grabber_color".
 class Slider : public Range {
-  public:
+public:
     Slider(std::string name, bool vertical);
 
     bool is_vertical() const { return vertical_; }
@@ -24,13 +24,13 @@ class Slider : public Range {
     // Whether the value changed during the drag.
     Signal<bool> drag_ended;
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
     void _gui_input(InputEvent& event) override;
     void _pointer_cancelled() override;
 
-  private:
+private:
     double grabber_size() const;
     // The value at a point of the control.
     double value_at(Vector2 point) const;
@@ -42,14 +42,14 @@ class Slider : public Range {
 };
 
 class HSlider : public Slider {
-  public:
+public:
     explicit HSlider(std::string name = "HSlider") : Slider(std::move(name), false) {
         set_theme_types({"HSlider", "Slider"});
     }
 };
 
 class VSlider : public Slider {
-  public:
+public:
     explicit VSlider(std::string name = "VSlider") : Slider(std::move(name), true) {
         set_theme_types({"VSlider", "Slider"});
     }

@@ -18,7 +18,7 @@ class Texture;
 // its content in. Shared like any resource: a change emits `changed`, and the controls that
 // drew it draw again.
 class StyleBox : public Resource {
-  public:
+public:
     virtual void draw(DrawList& draw, const Rect2& rect) const = 0;
 
     // The space kept for the content on a side: as set, or the style's own (its border, its
@@ -33,23 +33,23 @@ class StyleBox : public Resource {
 
     Signal<> changed;
 
-  protected:
+protected:
     virtual double own_margin(Side /*side*/) const { return 0; }
     void emit_changed() { changed.emit(); }
 
-  private:
+private:
     double margins_[4] = {-1, -1, -1, -1};
 };
 
 // Draws nothing; only its margins count.
 class StyleBoxEmpty : public StyleBox {
-  public:
+public:
     void draw(DrawList& /*draw*/, const Rect2& /*rect*/) const override {}
 };
 
 // A filled box with a border and rounded corners.
 class StyleBoxFlat : public StyleBox {
-  public:
+public:
     const Color& get_bg_color() const { return bg_color_; }
     void set_bg_color(const Color& color);
     const Color& get_border_color() const { return border_color_; }
@@ -64,10 +64,10 @@ class StyleBoxFlat : public StyleBox {
 
     void draw(DrawList& draw, const Rect2& rect) const override;
 
-  protected:
+protected:
     double own_margin(Side side) const override { return border_[static_cast<int>(side)]; }
 
-  private:
+private:
     Color bg_color_ = Color(0.6, 0.6, 0.6);
     Color border_color_ = Color(0.8, 0.8, 0.8);
     double border_[4] = {0, 0, 0, 0};
@@ -77,7 +77,7 @@ class StyleBoxFlat : public StyleBox {
 
 // A picture drawn as a nine-patch; the picture can be swapped while the box is in use.
 class StyleBoxTexture : public StyleBox {
-  public:
+public:
     const std::shared_ptr<Texture>& get_texture() const { return patch_.texture; }
     void set_texture(std::shared_ptr<Texture> texture);
     // The nine-patch margins, in the picture's pixels.
@@ -92,10 +92,10 @@ class StyleBoxTexture : public StyleBox {
 
     void draw(DrawList& draw, const Rect2& rect) const override;
 
-  protected:
+protected:
     double own_margin(Side side) const override { return patch_.margins[static_cast<int>(side)]; }
 
-  private:
+private:
     NinePatch patch_;
     Color modulate_ = colors::WHITE;
 };

@@ -70,8 +70,7 @@ std::shared_ptr<Texture> TextureButton::get_current_texture() const {
             if (disabled_tex_) return disabled_tex_;
             if (normal_ && is_inside_tree()) return engine().textures().gray_of(normal_);
             break;
-        case DrawMode::NORMAL:
-            break;
+        case DrawMode::NORMAL: break;
     }
     return normal_;
 }

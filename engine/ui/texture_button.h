@@ -15,7 +15,7 @@ class Texture;
 // the focus. Its minimum size is the normal picture's, unless `expand` lets it be any size,
 // the picture filling it as `stretch_mode` says.
 class TextureButton : public BaseButton {
-  public:
+public:
     explicit TextureButton(std::string name = "TextureButton");
 
     const std::shared_ptr<Texture>& get_normal_texture() const { return normal_; }
@@ -34,11 +34,11 @@ class TextureButton : public BaseButton {
     // The picture drawn in the present state.
     std::shared_ptr<Texture> get_current_texture() const;
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
 
-  private:
+private:
     std::shared_ptr<Texture> normal_, pressed_tex_, hover_, disabled_tex_, focused_;
     bool expand_ = false;
     bool flip_h_ = false;

@@ -15,7 +15,7 @@ class Texture;
 // minimum size is the largest of them), or with `nine_patch_stretch` cut in nine by the
 // stretch margins and stretched over the control, the progress picture over the filled part.
 class TextureProgressBar : public Range {
-  public:
+public:
     explicit TextureProgressBar(std::string name = "TextureProgressBar");
 
     void set_under_texture(std::shared_ptr<Texture> texture);
@@ -29,11 +29,11 @@ class TextureProgressBar : public Range {
     void set_nine_patch_stretch(bool stretch);
     void set_stretch_margin(Side side, double margin);
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
 
-  private:
+private:
     void draw_picture(DrawList& draw, const std::shared_ptr<Texture>& texture, const Color& tint,
                       bool progress) const;
 

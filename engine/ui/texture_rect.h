@@ -13,7 +13,7 @@ class Texture;
 // A picture filling the control as `stretch_mode` says. Its minimum size is the picture's,
 // unless `expand` lets it be any size. The pointer goes through it unless told otherwise.
 class TextureRect : public Control {
-  public:
+public:
     explicit TextureRect(std::string name = "TextureRect",
                          std::shared_ptr<Texture> texture = nullptr);
 
@@ -26,11 +26,11 @@ class TextureRect : public Control {
     void set_flip_h(bool flip);
     void set_flip_v(bool flip);
 
-  protected:
+protected:
     Vector2 _get_minimum_size() const override;
     void _draw(DrawList& draw) override;
 
-  private:
+private:
     std::shared_ptr<Texture> texture_;
     bool expand_ = false;
     bool flip_h_ = false;

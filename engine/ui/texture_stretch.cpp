@@ -15,8 +15,7 @@ void draw_stretched(DrawList& draw, const std::shared_ptr<Texture>& texture, con
     Rect2 dest = rect;
     Rect2 region({}, own);
     switch (mode) {
-        case StretchMode::SCALE:
-            break;
+        case StretchMode::SCALE: break;
         case StretchMode::TILE: {
             constexpr int kMaxTiles = 4096;
             int n = 0;
@@ -30,9 +29,7 @@ void draw_stretched(DrawList& draw, const std::shared_ptr<Texture>& texture, con
             }
             return;
         }
-        case StretchMode::KEEP:
-            dest.size = own;
-            break;
+        case StretchMode::KEEP: dest.size = own; break;
         case StretchMode::KEEP_CENTERED:
             dest = Rect2(rect.position + (rect.size - own) * 0.5, own);
             break;

@@ -20,7 +20,7 @@ class Texture;
 // default theme (see Control). Shared like any resource; after changing a theme in use, call
 // `set_theme` on the control that holds it again so that its controls take the change.
 class Theme : public Resource {
-  public:
+public:
     // Our own default look (see default_theme.cpp): what every control falls back on.
     static std::shared_ptr<Theme> make_default();
 
@@ -57,7 +57,7 @@ class Theme : public Resource {
     std::shared_ptr<Font> default_font;
     int default_font_size = 0;  // 0: none
 
-  private:
+private:
     template <class T>
     struct Table {
         std::map<std::string, std::map<std::string, T, std::less<>>, std::less<>> items;

@@ -13,7 +13,7 @@ namespace game {
 // Adds its burning to the run's global burning ("burn_chance"), which weapons without a burning
 // of their own use; taking it off subtracts it again.
 class BurnChanceEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "burn_chance";
 
     std::shared_ptr<BurningData> burning_data;  // none until authored
@@ -29,7 +29,7 @@ class BurnChanceEffect : public Effect {
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 
-  private:
+private:
     // The run's global burning, or null (with a line) when the table holds none.
     static BurningData* global_burning(RunData& run);
 };

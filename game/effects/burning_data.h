@@ -18,12 +18,12 @@ public:
     using Type = BurningType;
 
     // Every field left out is 0 (the red flames).
-    explicit BurningData(double chance_ = 0.0, double damage_ = 0.0, int64_t duration_ = 0, int64_t spread_ = 0,
-                         BurningType type_ = BurningType::ELEMENTAL)
+    explicit BurningData(double chance_ = 0.0, double damage_ = 0.0, int64_t duration_ = 0,
+                         int64_t spread_ = 0, BurningType type_ = BurningType::ELEMENTAL)
         : chance(chance_), damage(damage_), duration(duration_), spread(spread_), type(type_) {}
 
-    double chance = 0.0;  // from 0 to 1, per hit
-    double damage = 0.0;  // per burning tick
+    double chance = 0.0;   // from 0 to 1, per hit
+    double damage = 0.0;   // per burning tick
     int64_t duration = 0;  // burning ticks
     int64_t spread = 0;    // jumps to nearby bodies
     BurningType type = BurningType::ELEMENTAL;

@@ -16,7 +16,7 @@ namespace game {
 // stat whose name their text shows. Neither writes these to its stored form: only the fields of
 // the base effect are saved.
 class WeaponClassEffect : public Effect {
-  public:
+public:
     std::optional<WeaponClass> weapon_class;  // none until authored
     std::string stat_displayed_name = "stat_damage";
     std::string stat_name = "damage";  // a field of the weapon numbers
@@ -27,7 +27,7 @@ class WeaponClassEffect : public Effect {
     std::vector<std::string> get_args(const Text& text) const override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 
-  protected:
+protected:
     void copy_class_fields(WeaponClassEffect& to) const;
 };
 
@@ -35,7 +35,7 @@ class WeaponClassEffect : public Effect {
 // field times 1 + value / 100; on "lifesteal" without it, value / 100 added. Puts the quadruple
 // [class, field, value, percent] into "weapon_class_bonus".
 class ClassBonusEffect : public WeaponClassEffect {
-  public:
+public:
     static constexpr std::string_view ID = "class_bonus";
 
     bool percent = false;
@@ -46,14 +46,14 @@ class ClassBonusEffect : public WeaponClassEffect {
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 
-  private:
+private:
     engine::Variant entry() const;
 };
 
 // Puts [class, field, value, shown stat] into "weapon_class_damage", which no rule reads: a
 // card's line about a class bonus that another effect gives.
 class ClassDamageEffect : public WeaponClassEffect {
-  public:
+public:
     static constexpr std::string_view ID = "class_damage";
 
     std::string get_id() const override { return std::string(ID); }
@@ -61,7 +61,7 @@ class ClassDamageEffect : public WeaponClassEffect {
     void unapply(RunData& run) override;
     std::shared_ptr<Effect> duplicate() const override;
 
-  private:
+private:
     engine::Variant entry() const;
 };
 

@@ -9,13 +9,9 @@
 
 namespace game {
 
-void ConvertStatEffect::apply(RunData& run) {
-    effect_table::push_self(run, effect_key, *this);
-}
+void ConvertStatEffect::apply(RunData& run) { effect_table::push_self(run, effect_key, *this); }
 
-void ConvertStatEffect::unapply(RunData& run) {
-    effect_table::erase_self(run, effect_key, *this);
-}
+void ConvertStatEffect::unapply(RunData& run) { effect_table::erase_self(run, effect_key, *this); }
 
 std::vector<std::string> ConvertStatEffect::get_args(const Text& text) const {
     return {engine::format_number(pct_converted), text.tr(Text::upper(key)),

@@ -15,7 +15,7 @@ namespace game {
 // ("materials": gold). The effect puts itself into the list at `effect_key`, where the end of
 // the wave finds it.
 class ConvertStatEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "convert_stat";
 
     std::string effect_key;

@@ -49,7 +49,8 @@ public:
     // the effects whose writes do not add up keep such a record; the others do nothing.
     virtual void restore_contribution(RunData&) {}
     // The display text, with colour tags when `colored`; `use_alt_key` picks `alt_text_key`.
-    virtual std::string get_text(const Text& text, bool colored = true, bool use_alt_key = false) const;
+    virtual std::string get_text(const Text& text, bool colored = true,
+                                 bool use_alt_key = false) const;
     virtual std::vector<std::string> get_args(const Text& text) const;
     virtual engine::Dictionary serialize() const;
     // Overwrites the fields that `serialize` writes with those the dictionary holds.

@@ -20,7 +20,7 @@ class Effect;
 // several times, so it cannot keep them itself. The run-state snapshot does not hold them: a
 // run laid back from one records the effects it holds again (Effect::restore_contribution).
 class EffectContributions {
-  public:
+public:
     struct Record {
         std::string key;                      // the table entry
         engine::Handle<const Effect> effect;  // the applied effect, found again by identity

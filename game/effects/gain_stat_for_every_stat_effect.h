@@ -14,7 +14,7 @@ namespace game {
 // stat, or "materials" for the run's gold). Puts [key, value, stat_scaled, nb_stat_scaled] into
 // "stat_links", which the linked stats read.
 class GainStatForEveryStatEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "gain_stat_for_every_stat";
 
     int64_t nb_stat_scaled = 0;
@@ -34,7 +34,7 @@ class GainStatForEveryStatEffect : public Effect {
     // gold, whole numbers divided. 0 while the step is not above 0.
     int64_t current_bonus(const RunData& run) const;
 
-  private:
+private:
     engine::Variant entry() const;
 };
 

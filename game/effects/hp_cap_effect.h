@@ -14,7 +14,7 @@ namespace game {
 // the maximum health of the moment it is applied. Taking it off puts back the cap of the latest
 // health-cap effect still held, or no cap (NO_CAP) when none is left.
 class HpCapEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "hp_cap";
     static constexpr int64_t NO_CAP = 999999;
     // Caps from here on are shown as the current maximum health instead.

@@ -9,13 +9,9 @@
 
 namespace game {
 
-void ItemExplodingEffect::apply(RunData& run) {
-    effect_table::push_self(run, key, *this);
-}
+void ItemExplodingEffect::apply(RunData& run) { effect_table::push_self(run, key, *this); }
 
-void ItemExplodingEffect::unapply(RunData& run) {
-    effect_table::erase_self(run, key, *this);
-}
+void ItemExplodingEffect::unapply(RunData& run) { effect_table::erase_self(run, key, *this); }
 
 std::vector<std::string> ItemExplodingEffect::get_args(const Text& text) const {
     std::vector<std::string> args{engine::format_number(chance * 100.0)};

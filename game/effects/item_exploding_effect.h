@@ -14,7 +14,7 @@ namespace game {
 // ("explode_on_hit": when the player is hurt; "explode_on_death": when an enemy dies), where
 // its chance, its explosion and the numbers `stats` are read.
 class ItemExplodingEffect : public ExplodingEffect {
-  public:
+public:
     static constexpr std::string_view ID = "item_exploding";
 
     std::shared_ptr<RangedWeaponStats> stats;  // none until authored

@@ -12,7 +12,7 @@ namespace game {
 // A plain number (content key "pacifist"): at a wave's end, every enemy still alive adds
 // value / 100 materials to the harvest. Its text shows that fraction.
 class PacifistEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "pacifist";
 
     std::string get_id() const override { return std::string(ID); }

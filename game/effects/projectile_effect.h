@@ -14,7 +14,7 @@ namespace game {
 // Projectiles fired on the player's behalf: puts [value, weapon_stats, auto_target_enemy] into
 // the list at `key` ("projectiles_on_death": `value` projectiles from every enemy that dies).
 class ProjectileEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "projectile";
 
     std::shared_ptr<RangedWeaponStats> weapon_stats;  // none until authored
@@ -31,17 +31,17 @@ class ProjectileEffect : public Effect {
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 
-  protected:
+protected:
     void copy_projectile_fields(ProjectileEffect& to) const;
 
-  private:
+private:
     engine::Variant entry() const;
 };
 
 // Projectiles fired in a circle around the player every ALIEN_EYES_CD seconds (content key
 // "alien_eyes"). Saved and rebuilt as a ProjectileEffect.
 class AlienEyesEffect : public ProjectileEffect {
-  public:
+public:
     static constexpr int64_t ALIEN_EYES_CD = 3;  // seconds between two rounds
 
     // Those of a projectile effect, then the seconds between two rounds.

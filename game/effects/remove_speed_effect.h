@@ -14,7 +14,7 @@ namespace game {
 // percent. The pair at "remove_speed" holds the sum of the values held and the most that may be
 // removed: the `max_removed` of the latest speed-removal effect still held, 0 when none is.
 class RemoveSpeedEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "remove_speed";
 
     int64_t max_removed = 20;

@@ -49,14 +49,10 @@ std::shared_ptr<Effect> ReplaceEffect::duplicate() const {
 
 std::vector<std::string> TierEffect::get_args(const Text& text) const {
     switch (value) {
-        case 1:
-            return {text.tr("TIER_II")};
-        case 2:
-            return {text.tr("TIER_III")};
-        case 3:
-            return {text.tr("TIER_IV")};
-        default:
-            return {text.tr("TIER_I")};
+        case 1: return {text.tr("TIER_II")};
+        case 2: return {text.tr("TIER_III")};
+        case 3: return {text.tr("TIER_IV")};
+        default: return {text.tr("TIER_I")};
     }
 }
 

@@ -14,7 +14,7 @@ namespace game {
 // puts back what the replacing effects still held wrote last, or, when none is left, the number
 // the first of them found; so two replacing effects on one key may go in any order.
 class ReplaceEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "replace";
 
     engine::Variant base_value{int64_t{0}};  // not authored: the number found at `apply`
@@ -33,7 +33,7 @@ class ReplaceEffect : public Effect {
 // A replacing effect whose value is a tier number (the shop's lowest or highest weapon tier);
 // its text names the tier. Saved and rebuilt as a ReplaceEffect.
 class TierEffect : public ReplaceEffect {
-  public:
+public:
     // "TIER_II" to "TIER_IV" for 1 to 3, "TIER_I" for any other value, translated.
     std::vector<std::string> get_args(const Text& text) const override;
     std::shared_ptr<Effect> duplicate() const override;

@@ -13,7 +13,7 @@ namespace game {
 // Queues `item` (an item or a weapon) value times in the list at `key` ("starting_item"),
 // which the run adds to the loadout when it starts.
 class StartingItemEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "starting_item";
 
     std::shared_ptr<ItemParentData> item;  // an ItemData or a WeaponData; none until authored

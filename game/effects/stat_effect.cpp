@@ -6,17 +6,11 @@
 
 namespace game {
 
-engine::Variant StatEffect::entry() const {
-    return engine::Array{key, value};
-}
+engine::Variant StatEffect::entry() const { return engine::Array{key, value}; }
 
-void StatEffect::apply(RunData& run) {
-    effect_table::push(run, effect_key, entry());
-}
+void StatEffect::apply(RunData& run) { effect_table::push(run, effect_key, entry()); }
 
-void StatEffect::unapply(RunData& run) {
-    effect_table::erase(run, effect_key, entry());
-}
+void StatEffect::unapply(RunData& run) { effect_table::erase(run, effect_key, entry()); }
 
 std::vector<std::string> StatEffect::get_args(const Text& text) const {
     return {std::to_string(value), text.tr(Text::upper(key))};

@@ -13,7 +13,7 @@ namespace game {
 // hurt, stacking over a wave or gained at its end, chances of a material on a critical kill,
 // and the per-weapon bonus lists.
 class StatEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "stat";
 
     std::string effect_key;  // the list of the effects table
@@ -28,7 +28,7 @@ class StatEffect : public Effect {
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 
-  private:
+private:
     engine::Variant entry() const;
 };
 

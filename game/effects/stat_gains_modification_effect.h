@@ -12,7 +12,7 @@ namespace game {
 // Raises (or, with a negative value, lowers) by value percent the gain of every stat of
 // `stats_modified`: every reading of those stats grows or shrinks with it.
 class StatGainsModificationEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "stat_gains_modifications";
 
     std::string stat_displayed;  // the name the text gives the stats

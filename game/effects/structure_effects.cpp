@@ -23,13 +23,9 @@ constexpr std::string_view STRUCTURES = "structures";
 
 // ---- StructureEffect
 
-void StructureEffect::apply(RunData& run) {
-    effect_table::push_self(run, STRUCTURES, *this);
-}
+void StructureEffect::apply(RunData& run) { effect_table::push_self(run, STRUCTURES, *this); }
 
-void StructureEffect::unapply(RunData& run) {
-    effect_table::erase_self(run, STRUCTURES, *this);
-}
+void StructureEffect::unapply(RunData& run) { effect_table::erase_self(run, STRUCTURES, *this); }
 
 std::shared_ptr<RangedWeaponStats> StructureEffect::effective_stats(
     const WeaponService& weapons) const {

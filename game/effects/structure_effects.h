@@ -19,7 +19,7 @@ class WeaponService;
 // the player with `spawn_on_player`. Each structure fights with the numbers `stats` and carries
 // `effects` (a turret hands them to its projectiles).
 class StructureEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "structure";
 
     int64_t spawn_cooldown = -1;
@@ -46,14 +46,14 @@ class StructureEffect : public Effect {
     // The numbers the structure fights with in the run of the moment (null without `stats`).
     std::shared_ptr<RangedWeaponStats> effective_stats(const WeaponService& weapons) const;
 
-  protected:
+protected:
     void copy_structure_fields(StructureEffect& to) const;
 };
 
 // A turret: a structure that shoots the nearest enemy in range, its shooting animation played at
 // `shooting_animation_speed`.
 class TurretEffect : public StructureEffect {
-  public:
+public:
     static constexpr std::string_view ID = "turret";
 
     double shooting_animation_speed = 1.0;
@@ -67,14 +67,14 @@ class TurretEffect : public StructureEffect {
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 
-  protected:
+protected:
     void copy_turret_fields(TurretEffect& to) const;
 };
 
 // A turret whose shots deal 1 and burn: the first of its `effects` must be the BurningEffect
 // whose burning they set.
 class TurretFlameEffect : public TurretEffect {
-  public:
+public:
     static constexpr std::string_view ID = "turret_flame";
 
     std::string get_id() const override { return std::string(ID); }

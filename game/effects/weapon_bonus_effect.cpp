@@ -10,13 +10,9 @@ engine::Variant WeaponBonusEffect::entry() const {
     return engine::Array{weapon_id, stat_name, value};
 }
 
-void WeaponBonusEffect::apply(RunData& run) {
-    effect_table::push(run, "weapon_bonus", entry());
-}
+void WeaponBonusEffect::apply(RunData& run) { effect_table::push(run, "weapon_bonus", entry()); }
 
-void WeaponBonusEffect::unapply(RunData& run) {
-    effect_table::erase(run, "weapon_bonus", entry());
-}
+void WeaponBonusEffect::unapply(RunData& run) { effect_table::erase(run, "weapon_bonus", entry()); }
 
 std::vector<std::string> WeaponBonusEffect::get_args(const Text& text) const {
     return {std::to_string(value), text.tr(Text::upper(stat_displayed_name)),

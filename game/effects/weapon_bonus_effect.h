@@ -12,7 +12,7 @@ namespace game {
 // Every weapon with the weapon id `weapon_id` gets value added to the field `stat_name` of its
 // numbers: puts [weapon_id, stat_name, value] into "weapon_bonus".
 class WeaponBonusEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_bonus";
 
     std::string weapon_name;  // text key of the weapon's name
@@ -30,7 +30,7 @@ class WeaponBonusEffect : public Effect {
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 
-  private:
+private:
     engine::Variant entry() const;
 };
 

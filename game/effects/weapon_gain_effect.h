@@ -11,7 +11,7 @@ namespace game {
 
 // A plain number at `key` whose text names a stat and the weapons that gain from it.
 class WeaponGainEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_gain";
 
     std::string stat;             // the stat the text names

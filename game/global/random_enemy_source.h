@@ -7,7 +7,7 @@ namespace game {
 
 // What the projectiles that aim at a random enemy ask of the entity spawner.
 class RandomEnemySource {
-  public:
+public:
     virtual ~RandomEnemySource() = default;
     // A random listed enemy other than `ignore_unit` (null for none); never a boss. Null when
     // no such enemy is listed.

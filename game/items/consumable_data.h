@@ -12,7 +12,7 @@ namespace game {
 class ConsumableData : public ItemData {
 public:
     bool to_be_processed_at_end_of_wave = false;  // also queued for a choice at the wave's end
-    std::vector<std::string> pickup_sounds;        // sound paths, one played at random
+    std::vector<std::string> pickup_sounds;       // sound paths, one played at random
 
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 };

@@ -27,11 +27,12 @@ namespace {
 
 template <class T>
 void add_type(engine::ResourceLoader& loader, std::string name) {
-    loader.add_json_type(std::move(name), [](const engine::Dictionary& d, engine::ResourceLoader& l) {
-        auto res = std::make_shared<T>();
-        res->read_json(d, l);
-        return res;
-    });
+    loader.add_json_type(std::move(name),
+                         [](const engine::Dictionary& d, engine::ResourceLoader& l) {
+                             auto res = std::make_shared<T>();
+                             res->read_json(d, l);
+                             return res;
+                         });
 }
 
 }  // namespace

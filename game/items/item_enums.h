@@ -8,7 +8,15 @@ namespace game {
 // Rarity of items, weapons, upgrades and consumables (COMMON to LEGENDARY), followed by the
 // danger tiers that colour a character's tile by the best difficulty beaten with it. Content
 // uses the first six; DANGER_0 marks a difficulty-0 win on the character screens only.
-enum class Tier { COMMON = 0, UNCOMMON = 1, RARE = 2, LEGENDARY = 3, DANGER_4 = 4, DANGER_5 = 5, DANGER_0 = 6 };
+enum class Tier {
+    COMMON = 0,
+    UNCOMMON = 1,
+    RARE = 2,
+    LEGENDARY = 3,
+    DANGER_4 = 4,
+    DANGER_5 = 5,
+    DANGER_0 = 6
+};
 
 // What kind of thing a card shows.
 enum class Category { ITEM = 0, WEAPON = 1, CHALLENGE = 2 };

@@ -21,8 +21,8 @@ class ItemParentData : public engine::Resource {
 public:
     std::string my_id;  // identity within its catalogue list; what unlock lists and saves use
     bool unlocked_by_default = false;
-    std::string icon;   // picture path, "" for none
-    std::string name;   // translation key
+    std::string icon;  // picture path, "" for none
+    std::string name;  // translation key
     Tier tier = Tier::COMMON;
     int64_t value = 1;  // base price; a difficulty's number; a challenge's goal
     std::vector<std::shared_ptr<Effect>> effects;        // applied in order when taken

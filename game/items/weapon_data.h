@@ -16,7 +16,7 @@ class WeaponService;
 // bonuses, stacking) and have each their own `my_id` (removal, combining); `upgrades_into`
 // chains them.
 class WeaponData : public ItemParentData {
-  public:
+public:
     std::string weapon_id;
     WeaponType type = WeaponType::MELEE;
     std::vector<WeaponClass> weapon_classes{WeaponClass::PRIMITIVE};
@@ -36,7 +36,7 @@ class WeaponData : public ItemParentData {
 
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 
-  private:
+private:
     // `stats` when they are numbers of the weapon's type, else null.
     const WeaponStats* matching_stats() const;
 };

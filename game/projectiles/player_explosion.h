@@ -12,7 +12,7 @@ namespace game {
 
 // A short-lived bursting hit area, created by the weapon service's `explode`.
 class PlayerExplosion : public engine::Node2D {
-  public:
+public:
     explicit PlayerExplosion(std::string name = "PlayerExplosion")
         : engine::Node2D(std::move(name)) {}
 

@@ -13,7 +13,7 @@ namespace game {
 // the weapon service). It flies with its own copy of the firing numbers, whose piercing, bounce
 // and range it uses up.
 class PlayerProjectile : public Projectile {
-  public:
+public:
     explicit PlayerProjectile(std::string name = "PlayerProjectile")
         : Projectile(std::move(name)) {}
 

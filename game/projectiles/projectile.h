@@ -13,7 +13,7 @@ namespace game {
 // The moving base of everything that flies in a fight and hits: its creator sets its velocity,
 // rotation and the numbers of its hit.
 class Projectile : public engine::Node2D {
-  public:
+public:
     explicit Projectile(std::string name = "Projectile") : engine::Node2D(std::move(name)) {}
 
     engine::Vector2 velocity;  // pixels per second

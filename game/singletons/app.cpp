@@ -107,8 +107,8 @@ void App::add_temp_character(double id) {
 
 bool App::is_effect_file_euqal(std::string_view effect_file, std::string_view resource_path) {
     const size_t slash = resource_path.find_last_of('/');
-    const std::string_view file = slash == std::string_view::npos ? resource_path
-                                                                  : resource_path.substr(slash + 1);
+    const std::string_view file =
+        slash == std::string_view::npos ? resource_path : resource_path.substr(slash + 1);
     if (effect_file.find('.') == std::string_view::npos) {
         return file == std::string(effect_file) + ".json";
     }
@@ -139,7 +139,8 @@ std::shared_ptr<Effect> App::createEffect(double effect_id, size_t index,
     effect->value = entry.key_value.to_int();
     effect->text_key = entry.text_key.to_string();
     effect->effect_sign = Sign::FROM_VALUE;
-    effect->effect_file = "effect_" + engine::format_number(effect_id) + "_" + std::to_string(index + 1);
+    effect->effect_file =
+        "effect_" + engine::format_number(effect_id) + "_" + std::to_string(index + 1);
     return effect;
 }
 
@@ -148,7 +149,8 @@ App::Effects App::get_character_effects_of_level(double character_id, int64_t le
     const double row_id = get_character_effect_id(character_id, level);
     const GameDRCharacterLevel* row = config_ ? config_->DTCharacterLevel.get(row_id) : nullptr;
     if (!row) return out;
-    for (size_t i = 0; i < row->effects.size(); ++i) out.push_back(createEffect(row_id, i, row->effects[i]));
+    for (size_t i = 0; i < row->effects.size(); ++i)
+        out.push_back(createEffect(row_id, i, row->effects[i]));
     return out;
 }
 
@@ -172,11 +174,13 @@ std::optional<App::Effects> App::get_character_quality_effects(double character_
         return std::nullopt;
     }
     Effects out;
-    for (size_t i = 0; i < row->effects.size(); ++i) out.push_back(createEffect(row_id, i, row->effects[i]));
+    for (size_t i = 0; i < row->effects.size(); ++i)
+        out.push_back(createEffect(row_id, i, row->effects[i]));
     return out;
 }
 
-App::Effects App::get_character_quality_effects_to_level(double character_id, int64_t quality) const {
+App::Effects App::get_character_quality_effects_to_level(double character_id,
+                                                         int64_t quality) const {
     std::vector<std::pair<std::string, std::shared_ptr<Effect>>> filed;
     for (int64_t q = 1; q <= quality; ++q) {
         std::optional<Effects> row = get_character_quality_effects(character_id, q);
@@ -185,8 +189,10 @@ App::Effects App::get_character_quality_effects_to_level(double character_id, in
             return {};
         }
         for (const auto& effect : *row) {
-            const std::string& name = effect->replace_file.empty() ? effect->effect_file : effect->replace_file;
-            auto same = std::find_if(filed.begin(), filed.end(), [&](const auto& f) { return f.first == name; });
+            const std::string& name =
+                effect->replace_file.empty() ? effect->effect_file : effect->replace_file;
+            auto same = std::find_if(filed.begin(), filed.end(),
+                                     [&](const auto& f) { return f.first == name; });
             if (same == filed.end()) {
                 filed.emplace_back(name, effect);
             } else {

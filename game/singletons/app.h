@@ -138,14 +138,16 @@ public:
         return character_id * 100 + static_cast<double>(level);
     }
     // The effect of one entry of a level or quality row (`index` counts from 0).
-    std::shared_ptr<Effect> createEffect(double effect_id, size_t index, const Gamestat_effect& entry) const;
+    std::shared_ptr<Effect> createEffect(double effect_id, size_t index,
+                                         const Gamestat_effect& entry) const;
     // Whether an entry's effect file names that resource (".json" is added to a bare name).
     static bool is_effect_file_euqal(std::string_view effect_file, std::string_view resource_path);
     Effects get_character_effects_of_level(double character_id, int64_t level) const;
     // Every effect of the level rows 1 to the character's level, in level and row order.
     Effects get_character_all_level_effects(double character_id);
     // The effects of one quality row; nothing when the row is missing.
-    std::optional<Effects> get_character_quality_effects(double character_id, int64_t quality) const;
+    std::optional<Effects> get_character_quality_effects(double character_id,
+                                                         int64_t quality) const;
     // The quality effects in force at `quality`: later qualities replace earlier effects filed
     // under the same name (`replace_file`, else `effect_file`).
     Effects get_character_quality_effects_to_level(double character_id, int64_t quality) const;

@@ -7,9 +7,7 @@
 
 namespace game {
 
-OtherData* App::other_data() const {
-    return other_data_.get(*this);
-}
+OtherData* App::other_data() const { return other_data_.get(*this); }
 
 // ---- the meta clock -------------------------------------------------------------------------
 

@@ -41,7 +41,8 @@ private:
     const Types* config() const;
 
     // Event name to the goals ({condition row, target}) of unclaimed challenges not yet reached.
-    std::vector<std::pair<std::string, std::vector<const ItemItemExchange*>>> challenge_condition_dict_;
+    std::vector<std::pair<std::string, std::vector<const ItemItemExchange*>>>
+        challenge_condition_dict_;
 };
 
 }  // namespace game

@@ -33,7 +33,8 @@ std::shared_ptr<ChallengeData> ChallengeService::get_chal(std::string_view my_id
 std::shared_ptr<ChallengeData> ChallengeService::find_challenge_from_reward(
     RewardType reward_type, const ItemParentData& reward) const {
     for (const auto& c : challenges) {
-        if (c->reward_type == reward_type && c->reward && c->reward->my_id == reward.my_id) return c;
+        if (c->reward_type == reward_type && c->reward && c->reward->my_id == reward.my_id)
+            return c;
     }
     return nullptr;
 }

@@ -16,10 +16,10 @@ struct TierNumbers {
 };
 
 constexpr std::array<TierNumbers, 4> TIER_NUMBERS = {{
-    {0, 1.0, 0.0, 1.0},     // COMMON
-    {0, 0.0, 0.06, 0.6},    // UNCOMMON
-    {2, 0.0, 0.02, 0.25},   // RARE
-    {6, 0.0, 0.0023, 0.08}, // LEGENDARY
+    {0, 1.0, 0.0, 1.0},      // COMMON
+    {0, 0.0, 0.06, 0.6},     // UNCOMMON
+    {2, 0.0, 0.02, 0.25},    // RARE
+    {6, 0.0, 0.0023, 0.08},  // LEGENDARY
 }};
 
 bool contains(const std::vector<std::string>& ids, const std::string& id) {
@@ -63,7 +63,8 @@ void ItemService::_ready() {
         roleQualityRes.push_back(path.to_string());
     }
     item_box = loader.load_field_as<ConsumableData>(c.get("item_box"), "item catalogue item_box");
-    diamond_box = loader.load_field_as<ConsumableData>(c.get("diamond_box"), "item catalogue diamond_box");
+    diamond_box =
+        loader.load_field_as<ConsumableData>(c.get("diamond_box"), "item catalogue diamond_box");
     upgrade_to_process_icon = c.get("upgrade_to_process_icon").to_string();
 }
 
@@ -91,8 +92,9 @@ void ItemService::init_unlocked_pool() {
          [&](const WeaponData& w) { return contains(progress->weapons_unlocked, w.weapon_id); });
     fill(upgrades, TierData::UPGRADES,
          [&](const UpgradeData& u) { return contains(progress->upgrades_unlocked, u.upgrade_id); });
-    fill(consumables, TierData::CONSUMABLES,
-         [&](const ConsumableData& c) { return contains(progress->consumables_unlocked, c.my_id); });
+    fill(consumables, TierData::CONSUMABLES, [&](const ConsumableData& c) {
+        return contains(progress->consumables_unlocked, c.my_id);
+    });
 }
 
 ItemService::Pool ItemService::get_pool(Tier tier, TierData kind) const {

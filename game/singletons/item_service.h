@@ -45,7 +45,7 @@ enum class TierData { ITEMS = 0, WEAPONS = 1, CONSUMABLES = 2, UPGRADES = 3 };
 // offers and upgrades then leave that slot out. The draws are in item_service_draws.cpp, the
 // prices and presentation in item_service_prices.cpp.
 class ItemService : public engine::Node {
-  public:
+public:
     using Pool = std::vector<std::shared_ptr<ItemParentData>>;
     using Offers = std::vector<ShopOffer>;
     using Upgrades = std::vector<std::shared_ptr<UpgradeData>>;
@@ -225,10 +225,10 @@ class ItemService : public engine::Node {
     std::string get_stat_icon(std::string_view stat_name) const;
     std::string get_stat_small_icon(std::string_view stat_name) const;
 
-  protected:
+protected:
     void _ready() override;
 
-  private:
+private:
     const StatData* find_stat(std::string_view stat_name) const;
     // The pool itself (not a copy); null for a tier without a row.
     const Pool* pool_of(Tier tier, TierData kind) const;

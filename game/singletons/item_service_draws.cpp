@@ -38,14 +38,10 @@ bool shares_class(const WeaponData& w, const std::vector<WeaponClass>& classes) 
 
 const char* kind_name(TierData kind) {
     switch (kind) {
-        case TierData::ITEMS:
-            return "items";
-        case TierData::WEAPONS:
-            return "weapons";
-        case TierData::CONSUMABLES:
-            return "consumables";
-        case TierData::UPGRADES:
-            return "upgrades";
+        case TierData::ITEMS: return "items";
+        case TierData::WEAPONS: return "weapons";
+        case TierData::CONSUMABLES: return "consumables";
+        case TierData::UPGRADES: return "upgrades";
     }
     return "?";
 }

@@ -12,8 +12,8 @@ void MasteryManager::_ready() {
     if (!other) return;
     for (const auto& [key, item] : other->get_MasteryInfo().get_all_mastery_item()) {
         int64_t num = 0;
-        const ItemMasteryItem* talent = item->gained ? matching_talent(item->id, item->mastery_id, item->index, num)
-                                                     : nullptr;
+        const ItemMasteryItem* talent =
+            item->gained ? matching_talent(item->id, item->mastery_id, item->index, num) : nullptr;
         if (talent) add_out_of_game(*talent, num);
     }
 }
@@ -34,8 +34,8 @@ const ItemMasteryItem* MasteryManager::get_MasteryItem_config(double id) const {
     return app && app->config() ? app->config()->TbMasteryItem.get(id) : nullptr;
 }
 
-const ItemMasteryItem* MasteryManager::matching_talent(int64_t id, int64_t mastery_id, int64_t index,
-                                                       int64_t& num) const {
+const ItemMasteryItem* MasteryManager::matching_talent(int64_t id, int64_t mastery_id,
+                                                       int64_t index, int64_t& num) const {
     const GameDRMastery* row = get_mastery_config(static_cast<double>(id));
     if (!row || index < 0 || static_cast<size_t>(index) >= row->exchange.size()) return nullptr;
     const ItemItemExchange& entry = row->exchange[static_cast<size_t>(index)];
@@ -68,8 +68,10 @@ void MasteryManager::add_stat_to_run_data() const {
     for (const auto& [key, item] : other->get_MasteryInfo().get_all_mastery_item()) {
         if (!item->gained) continue;
         int64_t num = 0;
-        const ItemMasteryItem* talent = matching_talent(item->id, item->mastery_id, item->index, num);
-        if (talent && talent->in_game.to_bool()) run->add_stat(talent->mastery_type.to_string(), num);
+        const ItemMasteryItem* talent =
+            matching_talent(item->id, item->mastery_id, item->index, num);
+        if (talent && talent->in_game.to_bool())
+            run->add_stat(talent->mastery_type.to_string(), num);
     }
 }
 

@@ -35,7 +35,7 @@ struct MetaTime {
 // other-data service's day check read this one. It answers from the start: until the
 // other-data service exists, the offset is 0.
 class MetaClock : public engine::Node {
-  public:
+public:
     MetaClock() : engine::Node("MetaClock") {}
 
     MetaTime read() const;
@@ -43,7 +43,7 @@ class MetaClock : public engine::Node {
     // The debug offset in seconds.
     int64_t offset() const;
 
-  private:
+private:
     CachedService<OtherData> other_data_;
 };
 

@@ -11,7 +11,7 @@ namespace game {
 // What plays a one-shot sound heard at a place in the world. The positional sound service
 // implements it and is found among the global services by its name.
 class PositionalSoundPlayer {
-  public:
+public:
     static constexpr std::string_view SERVICE_NAME = "SoundManager2D";
 
     virtual ~PositionalSoundPlayer() = default;

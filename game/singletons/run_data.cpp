@@ -40,7 +40,8 @@ void RunData::_ready() {
     }
 
     if (auto* challenges = service<ChallengeService>(*this)) {
-        if (auto hoarder = challenges->get_chal("chal_hoarder")) chal_hoarder_value = hoarder->value;
+        if (auto hoarder = challenges->get_chal("chal_hoarder"))
+            chal_hoarder_value = hoarder->value;
         const auto* debug = service<DebugService>(*this);
         if (debug && debug->unlock_all_challenges) challenges->complete_all_challenges();
     }
@@ -91,7 +92,8 @@ void RunData::reset(bool restart) {
         if (starting_weapon) add_weapon(starting_weapon, true);
         add_starting_items();
         if (const auto* catalogue = service<ItemService>(*this)) {
-            auto difficulty = ItemService::get_element(catalogue->difficulties, "", get_current_difficulty());
+            auto difficulty =
+                ItemService::get_element(catalogue->difficulties, "", get_current_difficulty());
             if (difficulty) {
                 for (const auto& effect : difficulty->effects) effect->apply(*this);
             }
@@ -143,7 +145,8 @@ void RunData::add_character(std::shared_ptr<CharacterData> character, double cha
         if (held != items.end()) remove_item(*held);
     }
     auto* players = service<PlayerData>(*this);
-    current_character = players ? players->growedCharacter(std::move(character)) : std::move(character);
+    current_character =
+        players ? players->growedCharacter(std::move(character)) : std::move(character);
     if (inGame) {
         if (auto* mastery = service<MasteryManager>(*this)) mastery->add_stat_to_run_data();
     }
@@ -189,7 +192,8 @@ void RunData::apply_weapon_selection_back() {
     current_character.reset();
     init_appearances_displayed();
     if (auto* app = service<App>(*this)) app->change_from_game(false);
-    if (const auto* menus = service<MenuData>(*this)) get_tree()->change_scene(menus->title_screen_scene);
+    if (const auto* menus = service<MenuData>(*this))
+        get_tree()->change_scene(menus->title_screen_scene);
 }
 
 void RunData::add_gold(int64_t value) {

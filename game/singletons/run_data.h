@@ -76,9 +76,9 @@ public:
     // What the applied effects wrote into its entries that do not add up; emptied with it.
     EffectContributions effect_contributions;
     std::vector<std::shared_ptr<ChallengeData>> challenges_completed_this_run;
-    bool reload_music = true;  // not reset
+    bool reload_music = true;                          // not reset
     std::shared_ptr<CharacterData> current_character;  // kept by a restart
-    std::shared_ptr<WeaponData> starting_weapon;        // kept by a restart
+    std::shared_ptr<WeaponData> starting_weapon;       // kept by a restart
     // Weapon sets in force: count per class in the order first counted, and the applied bonuses.
     std::vector<std::pair<WeaponClass, int64_t>> active_sets;
     std::vector<std::pair<WeaponClass, std::shared_ptr<Effect>>> active_set_effects;
@@ -90,7 +90,7 @@ public:
     std::shared_ptr<BackgroundData> current_background;  // the first of `backgrounds`
     int64_t difficulty_unlocked = -1;
     int64_t max_endless_wave_record_beaten = -1;
-    bool is_endless_run = false;  // kept by a restart
+    bool is_endless_run = false;          // kept by a restart
     int64_t chal_hoarder_value = 0;       // not reset: read once at start-up
     bool chal_hoarder_completed = false;  // not reset
     int64_t game_lifetime = 0;
@@ -134,7 +134,8 @@ public:
     void set_zone_drop_rate(double drop_rate) { zone_drop_rate = drop_rate; }
     // Makes a character the run's character with its quality and level effects, its mastery
     // stats (when `inGame`) and its enemy strength.
-    void add_character(std::shared_ptr<CharacterData> character, double character_id, bool inGame = true);
+    void add_character(std::shared_ptr<CharacterData> character, double character_id,
+                       bool inGame = true);
     // Adds every item and weapon of the "starting_item" list; the list stays.
     void add_starting_items();
     // Abandons the selection before a run and goes back to the title screen.

@@ -105,8 +105,9 @@ void RunData::add_appearances(const ItemData& item) {
         if (appearance->position == Position::OTHER) {
             appearances_displayed.push_back(appearance);
         } else {
-            auto shown = std::find_if(appearances_displayed.begin(), appearances_displayed.end(),
-                                      [&](const auto& a) { return a->position == appearance->position; });
+            auto shown =
+                std::find_if(appearances_displayed.begin(), appearances_displayed.end(),
+                             [&](const auto& a) { return a->position == appearance->position; });
             if (shown == appearances_displayed.end()) {
                 appearances_displayed.push_back(appearance);
             } else if (appearance->display_priority >= (*shown)->display_priority) {

@@ -25,7 +25,8 @@ public:
         char* out = size <= small_.size() ? small_.data() : (large_.resize(size), large_.data());
         std::memcpy(out, prefix.data(), prefix.size());
         for (size_t i = 0; i < key.size(); ++i) {
-            out[prefix.size() + i] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
+            out[prefix.size() + i] =
+                static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
         }
         view_ = std::string_view(out, size);
     }
@@ -69,7 +70,8 @@ void RunData::remove_stat(const std::string& stat_name, int64_t value) {
 
 int64_t RunData::get_dmg(int64_t value) const {
     const auto* utils = service<Utils>(*this);
-    const double percent = utils ? utils->get_stat("stat_percent_damage") : get_stat("stat_percent_damage");
+    const double percent =
+        utils ? utils->get_stat("stat_percent_damage") : get_stat("stat_percent_damage");
     const double damage = static_cast<double>(value) * (1.0 + percent / 100.0);
     return engine::to_whole(std::max(1.0, damage));
 }

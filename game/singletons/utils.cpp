@@ -16,7 +16,8 @@ namespace game {
 namespace {
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
 }
@@ -42,11 +43,14 @@ double Utils::get_stat(std::string_view stat_name) const {
     double sum = 0.0;
     if (const RunData* r = run_.get(*this)) sum += r->get_stat(stat_name);
     if (const TempStats* t = temp_.get(*this)) sum += static_cast<double>(t->get_stat(stat_name));
-    if (const LinkedStats* l = linked_.get(*this)) sum += static_cast<double>(l->get_stat(stat_name));
+    if (const LinkedStats* l = linked_.get(*this))
+        sum += static_cast<double>(l->get_stat(stat_name));
     return sum;
 }
 
-int64_t Utils::get_random_int(int64_t from, int64_t to) const { return own_rng().randi_range(from, to); }
+int64_t Utils::get_random_int(int64_t from, int64_t to) const {
+    return own_rng().randi_range(from, to);
+}
 
 size_t Utils::get_rand_index(const std::vector<double>& weights) const {
     double sum = 0.0;
@@ -104,8 +108,10 @@ engine::Vector2 Utils::get_rand_pos_from_direction_at_distance(Direction directi
     const double d = distance;
     switch (direction) {
         case Direction::TOP: return {rng.randf_range(min_pos.x + d, max_pos.x - d), min_pos.y + d};
-        case Direction::BOTTOM: return {rng.randf_range(min_pos.x + d, max_pos.x - d), max_pos.y - d};
-        case Direction::RIGHT: return {max_pos.x - d, rng.randf_range(min_pos.y + d, max_pos.y - d)};
+        case Direction::BOTTOM:
+            return {rng.randf_range(min_pos.x + d, max_pos.x - d), max_pos.y - d};
+        case Direction::RIGHT:
+            return {max_pos.x - d, rng.randf_range(min_pos.y + d, max_pos.y - d)};
         case Direction::LEFT: return {min_pos.x + d, rng.randf_range(min_pos.y + d, max_pos.y - d)};
         case Direction::NONE: break;
     }
@@ -149,7 +155,8 @@ std::vector<std::unique_ptr<engine::Node>> Utils::remove_all_children(engine::No
     return out;
 }
 
-engine::Dictionary Utils::merge_dictionaries(const engine::Dictionary& a, const engine::Dictionary& b) {
+engine::Dictionary Utils::merge_dictionaries(const engine::Dictionary& a,
+                                             const engine::Dictionary& b) {
     engine::Dictionary out = a;
     for (const auto& [key, value] : b) {
         engine::Variant* mine = out.find(key);

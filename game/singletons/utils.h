@@ -61,7 +61,8 @@ public:
     size_t get_rand_index(const std::vector<double>& weights) const;
 
     // ---- geometry
-    static bool is_between(double number, double min_value, double max_value, bool including = true);
+    static bool is_between(double number, double min_value, double max_value,
+                           bool including = true);
     struct Nearest {
         int index = -1;  // -1: no target qualified
         double distance = 0.0;
@@ -78,8 +79,10 @@ public:
     }
     Direction get_direction_from_pos(engine::Vector2 pos, engine::Vector2 min_pos,
                                      engine::Vector2 max_pos, int distance) const;
-    engine::Vector2 get_rand_pos_from_direction_at_distance(Direction direction, engine::Vector2 min_pos,
-                                                            engine::Vector2 max_pos, int distance) const;
+    engine::Vector2 get_rand_pos_from_direction_at_distance(Direction direction,
+                                                            engine::Vector2 min_pos,
+                                                            engine::Vector2 max_pos,
+                                                            int distance) const;
     engine::Vector2 get_rand_pos_from_direction_within_distance(Direction direction,
                                                                 engine::Vector2 min_pos,
                                                                 engine::Vector2 max_pos,
@@ -91,7 +94,8 @@ public:
 
     // ---- maps and texts
     // A deep copy of `a` with every key of `b` laid over it; maps on both sides merge alike.
-    static engine::Dictionary merge_dictionaries(const engine::Dictionary& a, const engine::Dictionary& b);
+    static engine::Dictionary merge_dictionaries(const engine::Dictionary& a,
+                                                 const engine::Dictionary& b);
     static std::string get_lang_key(std::string_view lang);
     // " - 76%" for the gold challenge's scaling; empty for none.
     static std::string get_enemy_scaling_text(double enemy_health, double enemy_damage,

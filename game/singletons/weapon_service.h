@@ -35,7 +35,7 @@ class Utils;
 // base, ranged numbers otherwise); the authored numbers never change. Projectiles and explosions
 // are instanced by scene path and belong to the current scene once added.
 class WeaponService : public engine::Node {
-  public:
+public:
     using Effects = std::vector<std::shared_ptr<Effect>>;
 
     static constexpr int64_t MIN_RANGE = 25;  // the shortest effective reach of a weapon
@@ -98,7 +98,7 @@ class WeaponService : public engine::Node {
                  std::shared_ptr<BurningData> burning_data, bool is_healing = false,
                  std::vector<engine::Handle<engine::Node>> ignored_objects = {});
 
-  private:
+private:
     // The base numbers copied with the weapon and class bonuses and the weapon's effects on
     // them, and the new record with the common part computed from that copy.
     struct Computed {

@@ -48,9 +48,7 @@ void ZoneService::_ready() {
         loader.load_field_as<ZoneData>(config.get("challenge_zone"), "zone service challenge_zone");
 }
 
-std::shared_ptr<ZoneData> ZoneService::get_zone_data(int64_t) const {
-    return current_zone;
-}
+std::shared_ptr<ZoneData> ZoneService::get_zone_data(int64_t) const { return current_zone; }
 
 std::shared_ptr<WaveData> ZoneService::get_wave_data(int64_t, int64_t index) const {
     if (!current_zone || index < 1 ||

@@ -18,7 +18,7 @@ namespace game {
 // bottom-right corners at each wave start. The zone list is read from
 // res://singletons/zone_service.json when the service starts.
 class ZoneService : public engine::Node {
-  public:
+public:
     static constexpr std::string_view CONFIG_PATH = "res://singletons/zone_service.json";
 
     ZoneService() : engine::Node("ZoneService") {}
@@ -49,7 +49,7 @@ class ZoneService : public engine::Node {
     engine::Vector2 get_rand_pos_in_area(engine::Vector2 base_pos, double area,
                                          int64_t edge = Utils::EDGE_MAP_DIST) const;
 
-  protected:
+protected:
     void _ready() override;
 };
 

@@ -15,7 +15,7 @@ namespace game {
 // makes a new tree of records, so a run never shares its waves, groups or units with another.
 // App builds its zones through it.
 class GameZoneBuilder {
-  public:
+public:
     // The folder of the unit scenes: kind 7 is the scene "7" in the sub-folder "007".
     static constexpr std::string_view ENEMY_BASE_PATH = "entities/units/enemies/";
 
@@ -35,7 +35,7 @@ class GameZoneBuilder {
     std::shared_ptr<const engine::PackedScene> get_enemy_res(
         const engine::Variant& enemy_res_name) const;
 
-  private:
+private:
     const Types& config_;
     const engine::SceneRegistry& scenes_;
     engine::Log& log_;

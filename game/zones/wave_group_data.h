@@ -12,7 +12,7 @@ namespace game {
 // and where its units appear. The defaults are those of a group that no table row fills: it
 // spawns nothing.
 class WaveGroupData : public engine::Resource {
-  public:
+public:
     double spawn_chance = 1.0;  // from 0 to 1, when the group first falls due
     double spawn_timing = 1;    // seconds after the wave's start
     double repeating = 999;     // repeats after the first time; 0 or less for none

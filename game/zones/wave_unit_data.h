@@ -10,7 +10,7 @@ namespace game {
 // One unit entry of a spawn group: which scene to spawn, how many at a time and with what
 // chance each. Numbers taken from the tables keep their real values.
 class WaveUnitData : public engine::Resource {
-  public:
+public:
     // The same numbers as the spawner's unit types and the wave-unit table's `type`.
     enum class Type { PLAYER = 0, ENEMY = 1, NEUTRAL = 2, STRUCTURE = 3, BOSS = 4 };
 

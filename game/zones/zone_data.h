@@ -16,7 +16,7 @@ namespace game {
 // zones listed with the zone service are authored files that say which zones exist and which
 // is open from the start, and hold no waves.
 class ZoneData : public engine::Resource {
-  public:
+public:
     int64_t my_id = 0;  // the id of the zone table's row
     bool unlocked_by_default = false;
     std::string name;

@@ -1,10 +1,11 @@
+#include "engine/core/animation_player.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/animation_player.h"
 #include "support/engine_fixture.h"
 
 using engine::Animation;
@@ -35,7 +36,8 @@ protected:
 TEST_F(AnimationPlayerTest, PlaysValueAndMethodTracksAndSaysWhenFinished) {
     player()->add_animation("shoot", shoot_animation());
     std::vector<std::string> finished;
-    player()->animation_finished.connect(nullptr, [&](const std::string& n) { finished.push_back(n); });
+    player()->animation_finished.connect(nullptr,
+                                         [&](const std::string& n) { finished.push_back(n); });
     player()->play("shoot");
     EXPECT_EQ(player()->current_animation(), "shoot");
     EXPECT_DOUBLE_EQ(scale, 1.0);

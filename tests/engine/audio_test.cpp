@@ -16,8 +16,13 @@ namespace {
 
 // A mono 16-bit WAV file of `frames` samples of a ramp.
 std::string wav_bytes(int frames, int rate = 22050) {
-    auto u32 = [](std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff); };
-    auto u16 = [](std::string& s, uint16_t v) { s += static_cast<char>(v & 0xff); s += static_cast<char>(v >> 8); };
+    auto u32 = [](std::string& s, uint32_t v) {
+        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    auto u16 = [](std::string& s, uint16_t v) {
+        s += static_cast<char>(v & 0xff);
+        s += static_cast<char>(v >> 8);
+    };
     std::string s = "RIFF";
     u32(s, 36 + static_cast<uint32_t>(frames) * 2);
     s += "WAVEfmt ";
@@ -30,7 +35,8 @@ std::string wav_bytes(int frames, int rate = 22050) {
     u16(s, 16);
     s += "data";
     u32(s, static_cast<uint32_t>(frames) * 2);
-    for (int i = 0; i < frames; ++i) u16(s, static_cast<uint16_t>(static_cast<int16_t>((i % 200) * 100 - 10000)));
+    for (int i = 0; i < frames; ++i)
+        u16(s, static_cast<uint16_t>(static_cast<int16_t>((i % 200) * 100 - 10000)));
     return s;
 }
 
@@ -114,7 +120,8 @@ TEST(Resample, PitchTwoKeepsEveryOtherFrameAndHalfPitchInterpolates) {
     const int16_t stereo[] = {0, 100, 10, 110, 20, 120, 30, 130};  // four frames
     EXPECT_EQ(resample_frames(stereo, 4, 2, 2.0), (std::vector<int16_t>{0, 100, 20, 120}));
     EXPECT_EQ(resample_frames(stereo, 4, 2, 0.5),
-              (std::vector<int16_t>{0, 100, 5, 105, 10, 110, 15, 115, 20, 120, 25, 125, 30, 130, 30, 130}));
+              (std::vector<int16_t>{0, 100, 5, 105, 10, 110, 15, 115, 20, 120, 25, 125, 30, 130, 30,
+                                    130}));
     EXPECT_TRUE(resample_frames(stereo, 1, 2, 1.0).empty());
 }
 

@@ -86,9 +86,9 @@ TEST_F(CanvasTest, ModulateTintsTheChainSelfModulateOnlyTheItem) {
     hidden->visibility_changed.connect(nullptr, [&] { ++changes; });
     child->hide();
 
-    expect_color(pixel(5, 5), Color(0, 0, 1));   // modulate x self_modulate
-    expect_color(pixel(25, 5), colors::BLACK);   // hidden
-    expect_color(pixel(45, 5), colors::BLACK);   // hidden with its parent
+    expect_color(pixel(5, 5), Color(0, 0, 1));  // modulate x self_modulate
+    expect_color(pixel(25, 5), colors::BLACK);  // hidden
+    expect_color(pixel(45, 5), colors::BLACK);  // hidden with its parent
     EXPECT_FALSE(hidden->is_visible_in_tree());
     EXPECT_EQ(changes, 1);
 
@@ -131,17 +131,21 @@ TEST_F(CanvasTest, DrawsShapesAndTextureRegions) {
     expect_color(pixel(125, 125), colors::WHITE);
     expect_color(pixel(150, 170), colors::BLACK);  // the polygon's notch
     expect_color(pixel(100, 190), colors::RED);
-    expect_color(pixel(51, 65), colors::GREEN);    // the outline
-    expect_color(pixel(65, 65), colors::BLACK);    // not filled
+    expect_color(pixel(51, 65), colors::GREEN);  // the outline
+    expect_color(pixel(65, 65), colors::BLACK);  // not filled
 }
 
 TEST_F(CanvasTest, MaterialFlashesAndOutlinesPictures) {
     auto tex = solid_texture(20, 20, colors::BLUE);
-    auto* flashing = root()->add_child(std::make_unique<Painter>([tex](DrawList& d) { d.texture(tex, {10, 10}); }));
+    auto* flashing = root()->add_child(std::make_unique<Painter>([tex](DrawList& d) {
+        d.texture(tex, {10, 10});
+    }));
     auto flash = std::make_shared<Material>();
     flash->set_param("flash_modifier", 1.0);
     flashing->set_material(flash);
-    auto* outlined = root()->add_child(std::make_unique<Painter>([tex](DrawList& d) { d.texture(tex, {100, 10}); }));
+    auto* outlined = root()->add_child(std::make_unique<Painter>([tex](DrawList& d) {
+        d.texture(tex, {100, 10});
+    }));
     auto outline = std::make_shared<Material>();
     outline->set_param("outline_color", colors::RED);
     outline->set_param("outline_width", 4.0);
@@ -149,7 +153,7 @@ TEST_F(CanvasTest, MaterialFlashesAndOutlinesPictures) {
 
     expect_color(pixel(20, 20), colors::WHITE);
     expect_color(pixel(110, 20), colors::BLUE);
-    expect_color(pixel(98, 20), colors::RED);   // within 4 pixels of the picture
+    expect_color(pixel(98, 20), colors::RED);  // within 4 pixels of the picture
     expect_color(pixel(94, 20), colors::BLACK);
 
     flash->set_param("flash_modifier", 0.0);
@@ -178,7 +182,8 @@ TEST_F(EngineTest, MissingPictureIsAPlaceholderWithOneWarning) {
     EXPECT_TRUE(a->is_placeholder());
     EXPECT_EQ(a, b);
     int warnings = 0;
-    for (const auto& line : eng().log().lines()) warnings += line.text.find("missing.png") != std::string::npos;
+    for (const auto& line : eng().log().lines())
+        warnings += line.text.find("missing.png") != std::string::npos;
     EXPECT_EQ(warnings, 1);
 }
 

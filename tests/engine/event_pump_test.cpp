@@ -1,8 +1,9 @@
 // The platform layer: SDL's events become input events in logical units, and the window's and
 // the app's notices reach the tree.
+#include "engine/platform/event_pump.h"
+
 #include <SDL.h>
 
-#include "engine/platform/event_pump.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -41,8 +42,9 @@ TEST_F(EngineTest, SdlEventsReachInputAndTheTree) {
         EXPECT_EQ(eng().input().pending_events(), 2u);
         step();
         ASSERT_EQ(eng().input().get_touches().size(), 1u);
-        EXPECT_EQ(eng().input().get_touches().begin()->second, Vector2(540, 480));  // of 1080 x 1920
-        EXPECT_TRUE(eng().input().is_mouse_button_pressed(MouseButton::LEFT));      // the first finger
+        EXPECT_EQ(eng().input().get_touches().begin()->second,
+                  Vector2(540, 480));                                           // of 1080 x 1920
+        EXPECT_TRUE(eng().input().is_mouse_button_pressed(MouseButton::LEFT));  // the first finger
 
         e = {};
         e.type = SDL_QUIT;

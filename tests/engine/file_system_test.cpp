@@ -1,6 +1,7 @@
+#include "engine/io/file_system.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/io/file_system.h"
 #include "support/engine_fixture.h"
 
 using engine::Error;
@@ -13,7 +14,8 @@ protected:
 TEST_F(FileSystemTest, AnInterruptedWriteLeavesTheOldFileWhole) {
     ASSERT_EQ(fs().write_atomic("user://save.json", "old line 1\nold line 2\n"), Error::OK);
     fs().fail_next_write_after(5);
-    EXPECT_EQ(fs().write_atomic("user://save.json", "new contents that never fully land\n"), Error::CANT_WRITE);
+    EXPECT_EQ(fs().write_atomic("user://save.json", "new contents that never fully land\n"),
+              Error::CANT_WRITE);
     std::string text;
     ASSERT_EQ(fs().read_text("user://save.json", text), Error::OK);
     EXPECT_EQ(text, "old line 1\nold line 2\n");

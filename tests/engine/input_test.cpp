@@ -1,8 +1,9 @@
 // Input: the project's input map, action state across frames, routing of events through the
 // tree, touches acting as the mouse, and scripted presses.
+#include "engine/input/input.h"
+
 #include <SDL.h>
 
-#include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "support/engine_fixture.h"
 
@@ -25,14 +26,19 @@ protected:
         log_.push_back(get_name() + ":" + describe(e));
         if (handle_) e.set_handled();
     }
-    void _unhandled_input(InputEvent& e) override { log_.push_back(get_name() + ":unhandled:" + describe(e)); }
+    void _unhandled_input(InputEvent& e) override {
+        log_.push_back(get_name() + ":unhandled:" + describe(e));
+    }
 
 private:
     static std::string describe(const InputEvent& e) {
-        if (const auto* t = e.as<TouchEvent>()) return "touch" + std::to_string(t->index) + (t->pressed ? "+" : "-");
+        if (const auto* t = e.as<TouchEvent>())
+            return "touch" + std::to_string(t->index) + (t->pressed ? "+" : "-");
         if (const auto* d = e.as<DragEvent>()) return "drag" + std::to_string(d->index);
-        if (const auto* m = e.as<MouseButtonEvent>()) return std::string(m->emulated ? "emulated" : "mouse") + (m->pressed ? "+" : "-");
-        if (const auto* m = e.as<MouseMotionEvent>()) return std::string(m->emulated ? "emulated" : "mouse") + "~";
+        if (const auto* m = e.as<MouseButtonEvent>())
+            return std::string(m->emulated ? "emulated" : "mouse") + (m->pressed ? "+" : "-");
+        if (const auto* m = e.as<MouseMotionEvent>())
+            return std::string(m->emulated ? "emulated" : "mouse") + "~";
         if (e.as<KeyEvent>()) return "key";
         return "other";
     }
@@ -65,7 +71,8 @@ TEST_F(EngineTest, ActionsFollowTheProjectInputMapAcrossFrames) {
     EXPECT_TRUE(in.is_action_pressed("ui_left"));
     in.push<GamepadButtonEvent>(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
     bool just_released = false;
-    tree().process_frame.connect(nullptr, [&] { just_released = in.is_action_just_released("ui_left"); });
+    tree().process_frame.connect(nullptr,
+                                 [&] { just_released = in.is_action_just_released("ui_left"); });
     step();
     EXPECT_FALSE(in.is_action_pressed("ui_left"));
     EXPECT_TRUE(just_released);
@@ -76,7 +83,8 @@ TEST_F(EngineTest, AxesPressPastTheDeadZoneAndCodePressesWithAStrength) {
     struct Case {
         double value;
         double left, right;
-    } cases[] = {{-0.75, 0.5, 0.0}, {-1.0, 1.0, 0.0}, {-0.3, 0.0, 0.0}, {0.5, 0.0, 0.0}, {1.0, 0.0, 1.0}};
+    } cases[] = {
+        {-0.75, 0.5, 0.0}, {-1.0, 1.0, 0.0}, {-0.3, 0.0, 0.0}, {0.5, 0.0, 0.0}, {1.0, 0.0, 1.0}};
     for (const auto& c : cases) {
         in.push<GamepadAxisEvent>(SDL_CONTROLLER_AXIS_LEFTX, c.value);
         step();
@@ -135,9 +143,9 @@ TEST_F(EngineTest, TheFirstFingerAlsoActsAsTheLeftMouseButton) {
     in.push<TouchEvent>(4, false, Vector2(510, 500));
     in.push<TouchEvent>(4, true, Vector2(600, 600));  // now the first finger
     step();
-    EXPECT_EQ(log, (std::vector<std::string>{"L:touch3+", "L:emulated+", "L:touch4+", "L:drag4", "L:drag3",
-                                             "L:emulated~", "L:touch3-", "L:emulated-", "L:touch4-",
-                                             "L:touch4+", "L:emulated+"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"L:touch3+", "L:emulated+", "L:touch4+", "L:drag4",
+                                             "L:drag3", "L:emulated~", "L:touch3-", "L:emulated-",
+                                             "L:touch4-", "L:touch4+", "L:emulated+"}));
     EXPECT_EQ(in.get_mouse_position(), Vector2(600, 600));
     EXPECT_TRUE(in.is_mouse_button_pressed(MouseButton::LEFT));
     EXPECT_EQ(in.get_touches().size(), 1u);
@@ -186,7 +194,8 @@ TEST_F(EngineTest, ScriptedPressesHoldTheirFrames) {
 
 TEST_F(EngineTest, GamepadsConnectAndDisconnect) {
     std::vector<std::pair<int, bool>> seen;
-    eng().input().gamepad_connection_changed.connect(nullptr, [&](int d, bool c) { seen.emplace_back(d, c); });
+    eng().input().gamepad_connection_changed.connect(
+        nullptr, [&](int d, bool c) { seen.emplace_back(d, c); });
     eng().input().gamepad_connected(0, "Pad");
     EXPECT_EQ(eng().input().get_connected_gamepads(), std::vector<int>{0});
     eng().input().gamepad_disconnected(0);

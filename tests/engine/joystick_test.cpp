@@ -14,9 +14,10 @@ TEST(VirtualJoystick, OutputGrowsFromTheDeadZoneToTheClampZone) {
         Vector2 offset;
         Vector2 output;
     } cases[] = {
-        {{10, 0}, {0, 0}},       {{20, 0}, {0, 0}},    {{21, 0}, {0.01, 0}}, {{70, 0}, {0.5, 0}},
-        {{120, 0}, {1, 0}},      {{300, 0}, {1, 0}},   {{0, -70}, {0, -0.5}},
-        {{60, 80}, {0.48, 0.64}},  // length 100: (100 - 20) / 100 along (0.6, 0.8)
+        {{10, 0}, {0, 0}},     {{20, 0}, {0, 0}},        {{21, 0}, {0.01, 0}},
+        {{70, 0}, {0.5, 0}},   {{120, 0}, {1, 0}},       {{300, 0}, {1, 0}},
+        {{0, -70}, {0, -0.5}}, {{60, 80}, {0.48, 0.64}},  // length 100: (100 - 20) / 100 along
+                                                          // (0.6, 0.8)
     };
     for (const auto& c : cases) {
         Vector2 out = VirtualJoystick::output_for(c.offset, 20, 120);
@@ -70,7 +71,8 @@ TEST_F(JoystickTest, OneFingerPressesTheDirectionsWithItsDeflection) {
     EXPECT_TRUE(stick->is_held());
     touch(0, false, center);
     EXPECT_FALSE(stick->is_held());
-    for (const char* a : {"ui_left", "ui_right", "ui_up", "ui_down"}) EXPECT_FALSE(eng().input().is_action_pressed(a)) << a;
+    for (const char* a : {"ui_left", "ui_right", "ui_up", "ui_down"})
+        EXPECT_FALSE(eng().input().is_action_pressed(a)) << a;
 }
 
 TEST_F(JoystickTest, FixedModeNeedsATouchOnTheBaseDynamicModeMovesIt) {

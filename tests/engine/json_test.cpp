@@ -1,8 +1,8 @@
+#include "engine/io/json.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engine/io/json.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -16,11 +16,14 @@ TEST(Json, RoundTripKeepsKeyOrderAndValues) {
     snapshot.set("items", Array{Variant("bolt"), Variant(true), Variant(), Variant(25.0)});
     snapshot.set("nested", Dictionary{{"x", -3}, {"text", "line\n\"quoted\" ünï"}});
     std::string text = engine::json::stringify(snapshot);
-    EXPECT_EQ(text, R"({"zeta":1,"alpha":0.5,"items":["bolt",true,null,25],"nested":{"x":-3,"text":"line\n\"quoted\" ünï"}})");
+    EXPECT_EQ(
+        text,
+        R"({"zeta":1,"alpha":0.5,"items":["bolt",true,null,25],"nested":{"x":-3,"text":"line\n\"quoted\" ünï"}})");
     Variant back;
     ASSERT_EQ(engine::json::parse(text, back), Error::OK);
     EXPECT_EQ(back, Variant(snapshot));
-    EXPECT_EQ(back.as_dict().keys(), (std::vector<std::string>{"zeta", "alpha", "items", "nested"}));
+    EXPECT_EQ(back.as_dict().keys(),
+              (std::vector<std::string>{"zeta", "alpha", "items", "nested"}));
     EXPECT_TRUE(back.get("zeta").is_real());  // numbers come back as reals
 }
 

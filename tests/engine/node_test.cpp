@@ -1,9 +1,10 @@
+#include "engine/core/node.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/core/node.h"
 #include "support/engine_fixture.h"
 #include "support/spy.h"
 

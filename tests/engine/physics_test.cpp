@@ -19,7 +19,8 @@ protected:
     ~PhysicsTest() override { engine_.reset(); }
 
     template <class T>
-    T* make(const std::string& name, Vector2 at, Shape2D shape, uint32_t layer = 1, uint32_t mask = 1) {
+    T* make(const std::string& name, Vector2 at, Shape2D shape, uint32_t layer = 1,
+            uint32_t mask = 1) {
         auto* o = root()->add_child(std::make_unique<T>(name));
         o->set_position(at);
         o->set_collision_layer(layer);
@@ -28,7 +29,8 @@ protected:
         if constexpr (std::is_same_v<T, Area2D>) listen(o);
         return o;
     }
-    Area2D* area(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1, uint32_t mask = 1) {
+    Area2D* area(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1,
+                 uint32_t mask = 1) {
         return make<Area2D>(name, at, Shape2D::circle(r), layer, mask);
     }
     StaticBody2D* body(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1) {
@@ -91,12 +93,36 @@ TEST_F(PhysicsTest, LayersMasksAndSwitchesDecideWhoSeesWhom) {
         std::function<void()> off, on;
         Events when_off, when_on;
     } changes[] = {
-        {"monitorable", [&] { other->monitorable = false; }, [&] { other->monitorable = true; }, {"S-O"}, {"S+O"}},
-        {"monitoring", [&] { seer->monitoring = false; }, [&] { seer->monitoring = true; }, {"S-O"}, {"S+O"}},
-        {"layer", [&] { other->set_collision_layer(0b100); }, [&] { other->set_collision_layer(0b10); }, {"S-O"}, {"S+O"}},
-        {"mask", [&] { seer->set_collision_mask(0b01); }, [&] { seer->set_collision_mask(0b10); }, {"S-O", "S+W"}, {"S-W", "S+O"}},
-        {"shape", [&] { other->get_shapes()[0]->set_disabled(true); }, [&] { other->get_shapes()[0]->set_disabled(false); }, {"S-O"}, {"S+O"}},
-        {"own shape", [&] { seer->get_shapes()[0]->set_disabled(true); }, [&] { seer->get_shapes()[0]->set_disabled(false); }, {"S-O"}, {"S+O"}},
+        {"monitorable",
+         [&] { other->monitorable = false; },
+         [&] { other->monitorable = true; },
+         {"S-O"},
+         {"S+O"}},
+        {"monitoring",
+         [&] { seer->monitoring = false; },
+         [&] { seer->monitoring = true; },
+         {"S-O"},
+         {"S+O"}},
+        {"layer",
+         [&] { other->set_collision_layer(0b100); },
+         [&] { other->set_collision_layer(0b10); },
+         {"S-O"},
+         {"S+O"}},
+        {"mask",
+         [&] { seer->set_collision_mask(0b01); },
+         [&] { seer->set_collision_mask(0b10); },
+         {"S-O", "S+W"},
+         {"S-W", "S+O"}},
+        {"shape",
+         [&] { other->get_shapes()[0]->set_disabled(true); },
+         [&] { other->get_shapes()[0]->set_disabled(false); },
+         {"S-O"},
+         {"S+O"}},
+        {"own shape",
+         [&] { seer->get_shapes()[0]->set_disabled(true); },
+         [&] { seer->get_shapes()[0]->set_disabled(false); },
+         {"S-O"},
+         {"S+O"}},
     };
     for (auto& c : changes) {
         c.off();
@@ -176,13 +202,42 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirExactGeometry) {
     } cases[] = {
         {"circles apart", Shape2D::circle(10), 0, Shape2D::circle(10), {20.5, 0}, false},
         {"circles crossing", Shape2D::circle(10), 0, Shape2D::circle(10), {19.5, 0}, true},
-        {"circle off a box corner", Shape2D::rectangle({20, 20}), 0, Shape2D::circle(5), {14, 14}, false},
-        {"circle on a box side", Shape2D::rectangle({20, 20}), 0, Shape2D::circle(5), {14, 0}, true},
-        {"circle inside a box", Shape2D::rectangle({100, 100}), 0, Shape2D::circle(5), {10, 10}, true},
-        {"boxes apart", Shape2D::rectangle({20, 20}), 0, Shape2D::rectangle({20, 20}), {21, 0}, false},
-        {"turned box reaches", Shape2D::rectangle({20, 20}), std::numbers::pi / 4, Shape2D::rectangle({2, 2}), {14, 0}, true},
-        {"turned box misses its bounding box corner", Shape2D::rectangle({20, 20}), std::numbers::pi / 4,
-         Shape2D::circle(1), {12, 12}, false},
+        {"circle off a box corner",
+         Shape2D::rectangle({20, 20}),
+         0,
+         Shape2D::circle(5),
+         {14, 14},
+         false},
+        {"circle on a box side",
+         Shape2D::rectangle({20, 20}),
+         0,
+         Shape2D::circle(5),
+         {14, 0},
+         true},
+        {"circle inside a box",
+         Shape2D::rectangle({100, 100}),
+         0,
+         Shape2D::circle(5),
+         {10, 10},
+         true},
+        {"boxes apart",
+         Shape2D::rectangle({20, 20}),
+         0,
+         Shape2D::rectangle({20, 20}),
+         {21, 0},
+         false},
+        {"turned box reaches",
+         Shape2D::rectangle({20, 20}),
+         std::numbers::pi / 4,
+         Shape2D::rectangle({2, 2}),
+         {14, 0},
+         true},
+        {"turned box misses its bounding box corner",
+         Shape2D::rectangle({20, 20}),
+         std::numbers::pi / 4,
+         Shape2D::circle(1),
+         {12, 12},
+         false},
     };
     for (const auto& c : cases) {
         auto* a = make<Area2D>("A", {0, 0}, c.a);

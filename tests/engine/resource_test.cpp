@@ -1,8 +1,9 @@
+#include "engine/io/resource.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/io/resource.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -22,19 +23,22 @@ void write(const std::filesystem::path& p, const std::string& text) {
 class ResourceTest : public test_support::EngineTest {
 protected:
     void SetUp() override {
-        eng().resources().add_json_type("Weapon", [](const engine::Dictionary& d, engine::ResourceLoader& l) {
-            auto w = std::make_shared<Weapon>();
-            w->name = d.get("name").as_string();
-            const auto& next = d.get("upgrades_into").as_string();
-            if (!next.empty()) w->upgrades_into = l.load_as<Weapon>(next);
-            return w;
-        });
+        eng().resources().add_json_type("Weapon",
+                                        [](const engine::Dictionary& d, engine::ResourceLoader& l) {
+                                            auto w = std::make_shared<Weapon>();
+                                            w->name = d.get("name").as_string();
+                                            const auto& next = d.get("upgrades_into").as_string();
+                                            if (!next.empty())
+                                                w->upgrades_into = l.load_as<Weapon>(next);
+                                            return w;
+                                        });
     }
     std::string user_path(const std::string& rel) { return "user://" + rel; }
 };
 
 TEST_F(ResourceTest, OnePathGivesOneSharedInstance) {
-    write(user_dir() / "w" / "a.json", R"({"type":"Weapon","name":"Rivet Gun","upgrades_into":"user://w/b.json"})");
+    write(user_dir() / "w" / "a.json",
+          R"({"type":"Weapon","name":"Rivet Gun","upgrades_into":"user://w/b.json"})");
     write(user_dir() / "w" / "b.json", R"({"type":"Weapon","name":"Rivet Gun II"})");
     auto a1 = eng().resources().load_as<Weapon>(user_path("w/a.json"));
     auto a2 = eng().resources().load_as<Weapon>(user_path("w/a.json"));
@@ -63,7 +67,8 @@ TEST_F(ResourceTest, FailuresAreLoggedAndRetried) {
 }
 
 TEST_F(ResourceTest, AFileThatNamesItselfIsRefused) {
-    write(user_dir() / "loop.json", R"({"type":"Weapon","name":"Loop","upgrades_into":"user://loop.json"})");
+    write(user_dir() / "loop.json",
+          R"({"type":"Weapon","name":"Loop","upgrades_into":"user://loop.json"})");
     auto w = eng().resources().load_as<Weapon>(user_path("loop.json"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->upgrades_into, nullptr);
@@ -90,6 +95,7 @@ TEST_F(ResourceTest, FieldsHoldPathsOrInlineObjects) {
     EXPECT_FALSE(eng().log().captured("none"));
     EXPECT_EQ(loader.load_field(engine::Variant(3.0), "a number"), nullptr);
     EXPECT_TRUE(eng().log().captured("a number: a resource is a path or an object"));
-    EXPECT_EQ(loader.load_field(engine::Variant(engine::Dictionary{{"type", "Spoon"}}), "spoon"), nullptr);
+    EXPECT_EQ(loader.load_field(engine::Variant(engine::Dictionary{{"type", "Spoon"}}), "spoon"),
+              nullptr);
     EXPECT_TRUE(eng().log().captured("spoon: unknown resource type \"Spoon\""));
 }

@@ -96,7 +96,7 @@ TEST_F(RoutineTest, AWakeQueuedBeforeTheOwnerDiesNeverResumes) {
     Journal j;
     auto* panel = root()->add_new<Panel>();
     panel->start(offer_boxes(panel, &j, 3));
-    panel->chosen.emit(1);         // queues the resumption
+    panel->chosen.emit(1);                // queues the resumption
     root()->remove_child(panel).reset();  // then the owner goes, in the same step
     step();
     EXPECT_EQ(j.entries, (std::vector<std::string>{"show 0"}));

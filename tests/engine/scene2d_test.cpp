@@ -22,8 +22,8 @@ using test_support::EngineTest;
 
 namespace {
 
-#define EXPECT_NEAR_V(a, b) \
-    do {                    \
+#define EXPECT_NEAR_V(a, b)              \
+    do {                                 \
         EXPECT_NEAR((a).x, (b).x, 1e-9); \
         EXPECT_NEAR((a).y, (b).y, 1e-9); \
     } while (0)
@@ -101,7 +101,7 @@ TEST_F(Scene2DTest, CameraFollowsWithinItsLimitsAndShakesPastThem) {
         Vector2 center;
     } cases[] = {
         {{1000, 1200}, {1000, 1200}},
-        {{0, 0}, {444, 718}},         // pushed in from the top-left limits
+        {{0, 0}, {444, 718}},          // pushed in from the top-left limits
         {{2048, 2240}, {1604, 1696}},  // and from the bottom-right ones
     };
     for (const auto& c : cases) {
@@ -225,7 +225,8 @@ TEST_F(Scene2DTest, AnimatedSpritePlaysItsFramesAndFinishesOnce) {
     auto& anim = frames->add_animation("hit");
     anim.speed = 30;  // a frame every other step
     anim.loop = false;
-    for (Color c : {colors::RED, colors::GREEN, colors::BLUE}) frames->add_frame("hit", Texture::from_colors(1, 1, {c}));
+    for (Color c : {colors::RED, colors::GREEN, colors::BLUE})
+        frames->add_frame("hit", Texture::from_colors(1, 1, {c}));
     auto* s = root()->add_child(std::make_unique<AnimatedSprite>());
     s->set_sprite_frames(frames);
     s->set_scale({50, 50});

@@ -1,9 +1,10 @@
+#include "engine/core/scene_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "support/engine_fixture.h"
@@ -85,8 +86,8 @@ TEST_F(SceneTreeTest, StepsRunInTheirFixedOrder) {
     step();
     EXPECT_EQ(j.entries, (std::vector<std::string>{
                              "overlaps", "physics timer", "physics_process",
-                             "physics_process deferred", "physics_process freed",
-                             "idle timer", "tween", "process", "process deferred", "process freed"}));
+                             "physics_process deferred", "physics_process freed", "idle timer",
+                             "tween", "process", "process deferred", "process freed"}));
     EXPECT_EQ(tree().current_scene()->get_name(), "Next");
     tree().set_physics_stepper(nullptr);
 }

@@ -1,9 +1,10 @@
+#include "engine/core/signal.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/core/signal.h"
 #include "support/engine_fixture.h"
 #include "support/spy.h"
 
@@ -20,7 +21,9 @@ struct Listener : Object {
     std::string name;
     Listener(Journal* j, std::string n) : journal(j), name(std::move(n)) {}
     void on_value(int v) { journal->add(name + ":" + std::to_string(v)); }
-    void on_value_with(int v, std::string extra) { journal->add(name + ":" + std::to_string(v) + ":" + extra); }
+    void on_value_with(int v, std::string extra) {
+        journal->add(name + ":" + std::to_string(v) + ":" + extra);
+    }
 };
 
 }  // namespace
@@ -77,10 +80,13 @@ TEST(Signal, ChangesDuringAnEmission) {
 TEST(Signal, OneShotIsDisconnectedBeforeItsCall) {
     Signal<int> s;
     int calls = 0;
-    s.connect(nullptr, [&](int) {
-        ++calls;
-        s.emit(0);  // a nested emission must not call it again
-    }, CONNECT_ONE_SHOT);
+    s.connect(
+        nullptr,
+        [&](int) {
+            ++calls;
+            s.emit(0);  // a nested emission must not call it again
+        },
+        CONNECT_ONE_SHOT);
     s.emit(0);
     s.emit(0);
     EXPECT_EQ(calls, 1);
@@ -131,20 +137,23 @@ TEST_F(SignalInTree, DeferredCallsRunAtTheEndOfTheStepInOrder) {
     Journal j;
     auto* a = root()->add_new<engine::Node>("A");
     Signal<int> s;
-    s.connect(a, [&](int v) { j.add("deferred:" + std::to_string(v)); }, CONNECT_DEFERRED);
+    s.connect(
+        a, [&](int v) { j.add("deferred:" + std::to_string(v)); }, CONNECT_DEFERRED);
     s.connect(a, [&](int v) { j.add("direct:" + std::to_string(v)); });
     s.emit(1);
     s.emit(2);
     EXPECT_EQ(j.entries, (std::vector<std::string>{"direct:1", "direct:2"}));
     step();
-    EXPECT_EQ(j.entries, (std::vector<std::string>{"direct:1", "direct:2", "deferred:1", "deferred:2"}));
+    EXPECT_EQ(j.entries,
+              (std::vector<std::string>{"direct:1", "direct:2", "deferred:1", "deferred:2"}));
 }
 
 TEST_F(SignalInTree, DeferredCallToAFreedReceiverIsSkipped) {
     int calls = 0;
     auto* a = root()->add_new<engine::Node>("A");
     Signal<> s;
-    s.connect(a, [&] { ++calls; }, CONNECT_DEFERRED);
+    s.connect(
+        a, [&] { ++calls; }, CONNECT_DEFERRED);
     s.emit();
     root()->remove_child(a).reset();
     step();

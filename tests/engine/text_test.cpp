@@ -52,7 +52,7 @@ std::string describe(const std::vector<TextSpan>& spans) {
 }
 
 class TextTest : public UiTest {
-  protected:
+protected:
     // The default font's faces at 40 units: DejaVu Sans, then Droid Sans Fallback.
     const std::vector<FontFace*>& faces() {
         return eng().gui().fonts().faces(*Font::make_default(), 40);

@@ -1,6 +1,7 @@
+#include "engine/core/timer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/timer.h"
 #include "support/engine_fixture.h"
 
 using engine::Timer;

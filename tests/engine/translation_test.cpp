@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/io/translation.h"
+
+#include <gtest/gtest.h>
 
 TEST(Translation, FallsBackToEnglishThenToTheKey) {
     engine::Translation t;
@@ -15,8 +15,8 @@ TEST(Translation, FallsBackToEnglishThenToTheKey) {
     t.locale_changed.connect(nullptr, [&] { ++changes; });
     t.set_locale("zh_CN");
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(t.tr("ITEM_OIL_CAN"), "油罐");      // "zh_CN" finds "zh"
-    EXPECT_EQ(t.tr("ITEM_BOLT"), "Bolt, big");    // empty text: the fallback language
+    EXPECT_EQ(t.tr("ITEM_OIL_CAN"), "油罐");    // "zh_CN" finds "zh"
+    EXPECT_EQ(t.tr("ITEM_BOLT"), "Bolt, big");  // empty text: the fallback language
     EXPECT_FALSE(t.has_translation("ITEM_BOLT"));
     EXPECT_EQ(t.tr("NO_SUCH_KEY"), "NO_SUCH_KEY");
     EXPECT_EQ(t.tr_in("en", "ITEM_OIL_CAN"), "Oil Can");

@@ -1,10 +1,11 @@
+#include "engine/core/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/easing.h"
-#include "engine/core/tween.h"
 #include "support/engine_fixture.h"
 
 using engine::EaseType;
@@ -28,9 +29,11 @@ TEST_F(TweenTest, StepsRunInSequenceAndParallelStepsTogether) {
     std::vector<std::string> log;
     auto tw = node()->create_tween();
     tw->tween_method<double>([&](const double& v) { a = v; }, 0.0, 10.0, 0.5);
-    tw->parallel().tween_method<Vector2>([&](const Vector2& v) { pos = v; }, {0, 0}, {100, 50}, 0.5);
+    tw->parallel().tween_method<Vector2>([&](const Vector2& v) { pos = v; }, {0, 0}, {100, 50},
+                                         0.5);
     tw->tween_callback([&] { log.push_back("between"); });
-    tw->tween_property<double>(nullptr, [&] { return b; }, [&](const double& v) { b = v; }, 4.0, 0.5)
+    tw->tween_property<double>(
+          nullptr, [&] { return b; }, [&](const double& v) { b = v; }, 4.0, 0.5)
         .as_relative();
     tw->finished.connect(nullptr, [&] { log.push_back("finished"); });
 
@@ -90,7 +93,8 @@ TEST_F(TweenTest, TargetDyingStopsTheTween) {
     auto* other = root()->add_new<Node>("Other");
     double v = 0;
     auto tw = node()->create_tween();
-    tw->tween_property<double>(other, [&] { return v; }, [&](const double& x) { v = x; }, 1.0, 1.0);
+    tw->tween_property<double>(
+        other, [&] { return v; }, [&](const double& x) { v = x; }, 1.0, 1.0);
     step(3);
     other->queue_free();
     step(2);
@@ -105,7 +109,8 @@ struct EaseCase {
 };
 
 void PrintTo(const EaseCase& c, std::ostream* os) {
-    *os << "trans " << static_cast<int>(c.trans) << " ease " << static_cast<int>(c.ease) << " at " << c.t;
+    *os << "trans " << static_cast<int>(c.trans) << " ease " << static_cast<int>(c.ease) << " at "
+        << c.t;
 }
 
 class Easing : public ::testing::TestWithParam<EaseCase> {};

@@ -35,7 +35,7 @@ bool near(const Color& a, const Color& b, int tolerance = 2) {
 }
 
 class UiDraw : public UiTest {
-  protected:
+protected:
     // How many pixels of `area` pass `test`.
     int count(const Rect2& area, const std::function<bool(const Color&)>& test) {
         int n = 0;

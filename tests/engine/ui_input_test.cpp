@@ -40,17 +40,17 @@ Button* button_at(Node* parent, std::string name, Rect2 rect) {
 
 // Records events that no control took.
 class Leftovers : public Node {
-  public:
+public:
     explicit Leftovers(int& count) : Node("Leftovers"), count_(count) {
         set_process_unhandled_input(true);
     }
 
-  protected:
+protected:
     void _unhandled_input(InputEvent& e) override {
         if (e.as<TouchEvent>() || e.as<MouseButtonEvent>()) ++count_;
     }
 
-  private:
+private:
     int& count_;
 };
 
@@ -58,7 +58,7 @@ using Strings = std::vector<std::string>;
 
 // The journal outlives the engine, whose controls may still speak as they leave the tree.
 class UiInput : public UiTest {
-  protected:
+protected:
     Journal j;
 };
 

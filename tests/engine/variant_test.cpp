@@ -1,10 +1,11 @@
+#include "engine/core/variant.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/core/format.h"
-#include "engine/core/variant.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -62,8 +63,9 @@ TEST(Dictionary, KeepsOrderAndFindsKeysInLargeMaps) {
 }
 
 TEST(Format, FillsPlaceholders) {
-    EXPECT_EQ(engine::vformat("Could not open the file %s. Error code: %s", {"user://save.json", 5}),
-              "Could not open the file user://save.json. Error code: 5");
+    EXPECT_EQ(
+        engine::vformat("Could not open the file %s. Error code: %s", {"user://save.json", 5}),
+        "Could not open the file user://save.json. Error code: 5");
     EXPECT_EQ(engine::vformat("%d%% at %.2f", {7.9, 0.125}), "7% at 0.13");
     EXPECT_EQ(engine::vformat("%s and %s", {"one"}), "one and %s");
 }

@@ -83,7 +83,9 @@ TEST_F(CharacterEffectsTest, EveryRowGetsItsOwnCopyOfATemplate) {
     // Sparky's effects are in the run; building another robot's effects from the same template
     // leaves them as they are, so taking Sparky off undoes exactly what it did.
     set_store(10003, 1, 10);
-    run().add_character(game::ItemService::get_element(get<game::ItemService>().characters, "character_sparky"), 10003);
+    run().add_character(
+        game::ItemService::get_element(get<game::ItemService>().characters, "character_sparky"),
+        10003);
     const double elemental = table("stat_elemental_damage");
     set_store(10007, 1, 50);
     app().get_character_all_level_effects(10007);
@@ -105,8 +107,12 @@ TEST_F(CharacterEffectsTest, MissingRowsGiveNoEffects) {
 }
 
 TEST_F(CharacterEffectsTest, AnEffectFileWithoutTemplateGivesAPlainEffect) {
-    engine::Dictionary row{{"effect_file", "effect_nowhere"}, {"key", "stat_luck"}, {"key_value", 4.0},
-                           {"text_key", ""}, {"effect_sign", 0.0}, {"replace_file", "ignored"}};
+    engine::Dictionary row{{"effect_file", "effect_nowhere"},
+                           {"key", "stat_luck"},
+                           {"key_value", 4.0},
+                           {"text_key", ""},
+                           {"effect_sign", 0.0},
+                           {"replace_file", "ignored"}};
     game::ConfigFault fault;
     game::ConfigRowReader reader(row, fault);
     const game::Gamestat_effect entry(reader);

@@ -41,16 +41,38 @@ TEST(ConfigTypes, AsksForEveryTableOnceInTheModulesOrder) {
     FakeLoader loader;
     game::Types types(loader);
     EXPECT_FALSE(types.error());
-    const std::vector<std::string> expected = {
-        "item_tbitem", "item_tbmasteryitem", "item_tbrewarditem", "item_tbconditionitem",
-        "game_dtdaily", "game_dtdailyreward", "game_dtiap", "game_dtpartrol", "global_dtglobal",
-        "game_dtmastery", "game_dtcharacter", "game_dtcharacterlevel",
-        "game_dtcharacterlevelcost", "game_dtgift", "game_dtquality", "game_dtchallenge",
-        "game_dttaskdaily", "game_dttaskdailyreward", "game_dtshopchest", "game_dtdifficulty",
-        "game_dtgoldiap", "game_dtroleiap", "game_dtdiamondgainrolepercent", "game_dtredpoint",
-        "game_dtfund", "game_dtgamezone", "game_dtwavegroup", "game_dtwaveunit",
-        "game_dtsevenday", "game_dtsevendayreward", "game_dtgamezonereward",
-        "game_dtchallengetier"};
+    const std::vector<std::string> expected = {"item_tbitem",
+                                               "item_tbmasteryitem",
+                                               "item_tbrewarditem",
+                                               "item_tbconditionitem",
+                                               "game_dtdaily",
+                                               "game_dtdailyreward",
+                                               "game_dtiap",
+                                               "game_dtpartrol",
+                                               "global_dtglobal",
+                                               "game_dtmastery",
+                                               "game_dtcharacter",
+                                               "game_dtcharacterlevel",
+                                               "game_dtcharacterlevelcost",
+                                               "game_dtgift",
+                                               "game_dtquality",
+                                               "game_dtchallenge",
+                                               "game_dttaskdaily",
+                                               "game_dttaskdailyreward",
+                                               "game_dtshopchest",
+                                               "game_dtdifficulty",
+                                               "game_dtgoldiap",
+                                               "game_dtroleiap",
+                                               "game_dtdiamondgainrolepercent",
+                                               "game_dtredpoint",
+                                               "game_dtfund",
+                                               "game_dtgamezone",
+                                               "game_dtwavegroup",
+                                               "game_dtwaveunit",
+                                               "game_dtsevenday",
+                                               "game_dtsevendayreward",
+                                               "game_dtgamezonereward",
+                                               "game_dtchallengetier"};
     EXPECT_EQ(loader.asked, expected);
 }
 
@@ -126,9 +148,9 @@ TEST(ConfigTypes, ExpireTimeMayBeAbsentOrNull) {
     const std::string rest = R"("name": "ITEM", "desc": "", "price": 0, "upgrade_to_item_id": 0,
         "batch_useable": true, "quality": 1, "exchange_stream": {"id": 15000, "num": 1},
         "exchange_list": [], "exchange_column": {"id": 15000, "num": 2}})";
-    loader.set("item_tbitem", array_of({R"({"id": 1, )" + rest,
-                                        R"({"id": 2, "expire_time": null, )" + rest,
-                                        R"({"id": 3, "expire_time": 86400, )" + rest}));
+    loader.set("item_tbitem",
+               array_of({R"({"id": 1, )" + rest, R"({"id": 2, "expire_time": null, )" + rest,
+                         R"({"id": 3, "expire_time": 86400, )" + rest}));
     game::Types types(loader);
     ASSERT_FALSE(types.error()) << types.error()->line();
     EXPECT_TRUE(types.TbItem.get(1)->expire_time.is_nil());

@@ -82,7 +82,9 @@ TEST(ContentRecords, BurningMergesAndRemoves) {
 
 TEST(ContentRecords, SetBonusesByCount) {
     game::SetData set;
-    set.set_bonuses = {{make_effect("stat_armor", 1)}, {make_effect("stat_armor", 2)}, {make_effect("stat_armor", 3)}};
+    set.set_bonuses = {{make_effect("stat_armor", 1)},
+                       {make_effect("stat_armor", 2)},
+                       {make_effect("stat_armor", 3)}};
     EXPECT_EQ(set.bonuses_for(1), nullptr);
     EXPECT_EQ(set.bonuses_for(2), &set.set_bonuses[0]);
     EXPECT_EQ(set.bonuses_for(5), &set.set_bonuses[2]);
@@ -92,7 +94,8 @@ TEST(ContentRecords, SetBonusesByCount) {
 
 TEST_F(ContentTypesTest, PathsAreSharedAndInlineObjectsOwned) {
     auto& loader = eng().resources();
-    auto template_a = loader.load_as<game::Effect>("res://effects/characters/effect_tinker_drive.json");
+    auto template_a =
+        loader.load_as<game::Effect>("res://effects/characters/effect_tinker_drive.json");
     auto template_b = loader.load_as<game::Effect>("effects/characters/effect_tinker_drive.json");
     EXPECT_EQ(template_a, template_b);
     const auto& res_effects = get<game::ItemService>().res_effects;

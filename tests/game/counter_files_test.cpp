@@ -48,15 +48,9 @@ TEST_F(CounterFilesTest, AFileWithoutAWholeNumberKeepsTheDefault) {
         bool set_aside;
     };
     const Case cases[] = {
-        {"", 1, false},
-        {"\n", 1, false},
-        {"7\n", 7, false},
-        {" 12 \r\n", 12, false},
-        {"-3\n", -3, false},
-        {"abc\n", 1, true},
-        {"4x\n", 1, true},
-        {"2.5\n", 1, true},
-        {"99999999999999999999\n", 1, true},
+        {"", 1, false},          {"\n", 1, false},    {"7\n", 7, false},
+        {" 12 \r\n", 12, false}, {"-3\n", -3, false}, {"abc\n", 1, true},
+        {"4x\n", 1, true},       {"2.5\n", 1, true},  {"99999999999999999999\n", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
@@ -84,7 +78,8 @@ TEST_F(CounterFilesTest, AFileWithoutAWholeNumberKeepsTheDefault) {
 TEST_F(CounterFilesTest, ACounterWithoutAKeyOrFolderLivesInMemory) {
     write_file("custom_data", "not a folder");
     relaunch();
-    EXPECT_TRUE(eng().log().captured("Could not create the directory user://custom_data. Error code: 6"));
+    EXPECT_TRUE(
+        eng().log().captured("Could not create the directory user://custom_data. Error code: 6"));
     custom().revives_count.add(2);
     EXPECT_EQ(custom().revives_count.value, 2);
     EXPECT_EQ(read_file("custom_data"), "not a folder");
@@ -100,7 +95,8 @@ TEST_F(CounterFilesTest, AFailedWriteIsReported) {
     launch();
     eng().files().fail_next_write_after(0);
     custom().revives_count.add(1);
-    EXPECT_TRUE(eng().log().captured("Could not write the counter file user://custom_data/revives_count.txt"));
+    EXPECT_TRUE(eng().log().captured(
+        "Could not write the counter file user://custom_data/revives_count.txt"));
     EXPECT_FALSE(has_file("custom_data/revives_count.txt"));
 }
 

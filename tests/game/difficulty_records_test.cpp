@@ -38,15 +38,45 @@ TEST(DifficultyScore, AResultIsAboveByDifficultyThenAccessibilityThenTheSetting)
     };
     const Case cases[] = {
         {"anything beats no record, endless by wave", none, {0, 3, 1, 1, 1}, true, WAVE, true},
-        {"anything beats no record, endless by difficulty", none, {0, 3, 1, 1, 1}, true, DIFFICULTY, true},
+        {"anything beats no record, endless by difficulty",
+         none,
+         {0, 3, 1, 1, 1},
+         true,
+         DIFFICULTY,
+         true},
         {"anything beats no record, normal", none, {0, 3, 1, 1, 1}, false, WAVE, true},
-        {"a harder enemy mix at an earlier wave, by difficulty", stored, {0, 9, 1, 1, 1.5}, true, DIFFICULTY, true},
-        {"a harder enemy mix at an earlier wave, by wave", stored, {0, 9, 1, 1, 1.5}, true, WAVE, false},
+        {"a harder enemy mix at an earlier wave, by difficulty",
+         stored,
+         {0, 9, 1, 1, 1.5},
+         true,
+         DIFFICULTY,
+         true},
+        {"a harder enemy mix at an earlier wave, by wave",
+         stored,
+         {0, 9, 1, 1, 1.5},
+         true,
+         WAVE,
+         false},
         {"a later wave, by wave", stored, {0, 11, 0.5, 0.5, 0.5}, true, WAVE, true},
-        {"a later wave at equal rank, by difficulty", stored, {0, 11, 1, 1, 1}, true, DIFFICULTY, true},
-        {"a later wave at a lower rank, by difficulty", stored, {0, 11, 1, 1, 0.9}, true, DIFFICULTY, false},
+        {"a later wave at equal rank, by difficulty",
+         stored,
+         {0, 11, 1, 1, 1},
+         true,
+         DIFFICULTY,
+         true},
+        {"a later wave at a lower rank, by difficulty",
+         stored,
+         {0, 11, 1, 1, 0.9},
+         true,
+         DIFFICULTY,
+         false},
         {"the same wave ranking higher, by wave", stored, {1, 10, 1, 1, 1}, true, WAVE, true},
-        {"a later wave does not make a normal result higher", stored, {0, 11, 1, 1, 1}, false, WAVE, false},
+        {"a later wave does not make a normal result higher",
+         stored,
+         {0, 11, 1, 1, 1},
+         false,
+         WAVE,
+         false},
         {"a higher difficulty, normal", stored, {1, 1, 0.5, 0.5, 0.5}, false, WAVE, true},
         {"an equal result", stored, {0, 10, 1, 1, 1}, true, DIFFICULTY, false},
         {"an unknown setting beats nothing", none, {5, 30, 2, 2, 2}, true, 2, false},
@@ -73,12 +103,14 @@ TEST(DifficultyScore, SetInfoReplacesOnlyABetterResultUnlessTold) {
     DifficultyScore read;
     read.deserialize_and_merge(parse(engine::json::stringify(score.serialize())).as_dict());
     EXPECT_EQ(read.serialize(), score.serialize());
-    EXPECT_EQ(score.serialize().keys(), (std::vector<std::string>{"difficulty_value", "wave_number", "enemy_health",
-                                                                   "enemy_damage", "enemy_speed"}));
+    EXPECT_EQ(score.serialize().keys(),
+              (std::vector<std::string>{"difficulty_value", "wave_number", "enemy_health",
+                                        "enemy_damage", "enemy_speed"}));
 }
 
 TEST(DifficultyRecords, StoredRecordsMergeIntoTheDefaultsOnly) {
-    game::DifficultyRecords records = game::build_difficulty_records({"character_a", "character_b"}, {1, 2});
+    game::DifficultyRecords records =
+        game::build_difficulty_records({"character_a", "character_b"}, {1, 2});
     auto zone_a1 = records[0]->find_zone(1);
     const engine::Variant stored = parse(R"([
         {"character_id":"character_a","zones_difficulty_info":[
@@ -104,8 +136,9 @@ TEST(DifficultyRecords, StoredRecordsMergeIntoTheDefaultsOnly) {
     const engine::Variant written = parse(engine::json::stringify(records[0]->serialize()));
     EXPECT_EQ(written.get("character_id"), engine::Variant("character_a"));
     EXPECT_EQ(written.get("zones_difficulty_info").at(0).as_dict().keys(),
-              (std::vector<std::string>{"zone_id", "difficulty_selected_value", "max_selectable_difficulty",
-                                        "max_difficulty_beaten", "max_endless_wave_beaten"}));
+              (std::vector<std::string>{"zone_id", "difficulty_selected_value",
+                                        "max_selectable_difficulty", "max_difficulty_beaten",
+                                        "max_endless_wave_beaten"}));
 
     const auto unlocked = game::build_difficulty_records({"character_a"}, {1, 2}, 5);
     EXPECT_EQ(unlocked[0]->find_zone(2)->max_selectable_difficulty, 5);
@@ -132,7 +165,8 @@ TEST_F(DifficultyServiceTest, EveryCharacterHasARecordAndLookupsOfMissingOnesGiv
     ASSERT_EQ(record, zones.front());
     run().current_wave = 7;
     progress().settings.set("endless_score_storing", 1.0);
-    EXPECT_TRUE(record->max_endless_wave_beaten.set_info({0, 7, 1, 1, 1}, true, true, progress().score_rules()));
+    EXPECT_TRUE(record->max_endless_wave_beaten.set_info({0, 7, 1, 1, 1}, true, true,
+                                                         progress().score_rules()));
     EXPECT_EQ(run().max_endless_wave_record_beaten, 7);
     EXPECT_EQ(record->max_endless_wave_beaten.wave_number, 7);
 }

@@ -70,7 +70,7 @@ std::shared_ptr<T> make(std::function<void(T&)> fill) {
 }
 
 class EffectFamilyTest : public test_support::GameTest {
-  protected:
+protected:
     const game::Text& text() { return get<game::Text>(); }
     const game::EffectRegistry& registry() { return get<game::ItemService>().effects; }
     std::shared_ptr<game::ItemData> some_item() { return get<game::ItemService>().items.front(); }

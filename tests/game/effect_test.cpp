@@ -80,8 +80,8 @@ TEST_F(EffectTest, SavedFormRoundTripsTheWrittenFields) {
     e->replace_file = "effect_1000101_1";
     e->icon = "res://x.svg";
     const engine::Dictionary saved = e->serialize();
-    EXPECT_EQ(saved.keys(), (std::vector<std::string>{"effect_id", "key", "text_key", "value", "effect_sign",
-                                                      "replace_file"}));
+    EXPECT_EQ(saved.keys(), (std::vector<std::string>{"effect_id", "key", "text_key", "value",
+                                                      "effect_sign", "replace_file"}));
     EXPECT_EQ(saved.get("value"), engine::Variant("12"));  // decimal text, not a number
     EXPECT_EQ(saved.get("effect_id"), engine::Variant("effect"));
 

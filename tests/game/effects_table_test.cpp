@@ -1,8 +1,9 @@
 // The run's effects table: its key set and defaults, and fresh containers on every call.
+#include "game/singletons/effects_table.h"
+
 #include <gtest/gtest.h>
 
 #include "game/effects/burning_data.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/stat_keys.h"
 
 namespace {
@@ -11,10 +12,12 @@ TEST(EffectsTable, HasEveryKeyWithItsDefault) {
     const engine::Dictionary t = game::init_effects();
     EXPECT_EQ(t.size(), 146u);
     const std::pair<const char*, double> non_zero[] = {
-        {"weapon_slot", 6},         {"hp_cap", 999999},          {"dodge_cap", 60},
-        {"hp_start_wave", 100},     {"hp_start_next_wave", 100}, {"gold_drops", 100},
-        {"harvesting_growth", 5},   {"can_attack_while_moving", 1}, {"max_weapon_tier", 99},
-        {"max_melee_weapons", 999}, {"max_ranged_weapons", 999}, {"stat_max_hp", 10},
+        {"weapon_slot", 6},          {"hp_cap", 999999},
+        {"dodge_cap", 60},           {"hp_start_wave", 100},
+        {"hp_start_next_wave", 100}, {"gold_drops", 100},
+        {"harvesting_growth", 5},    {"can_attack_while_moving", 1},
+        {"max_weapon_tier", 99},     {"max_melee_weapons", 999},
+        {"max_ranged_weapons", 999}, {"stat_max_hp", 10},
     };
     int numbers = 0;
     for (const auto& [key, value] : t) {

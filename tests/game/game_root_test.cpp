@@ -19,13 +19,14 @@ namespace {
 class GameRootTest : public test_support::GameTest {};
 
 TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
-    const char* order[] = {"DebugService", "MetaClock", "MenuData", "InputService", "PlayerData",
-                           "CustomData", "OtherData", "ItemService", "WeaponService",
-                           "ChallengeService", "ZoneService", "TempStats", "LinkedStats", "Utils",
-                           "Text", "RunData", "ProgressData", "App", "MasteryManager",
-                           "ChallengeManager"};
+    const char* order[] = {
+        "DebugService", "MetaClock",    "MenuData",    "InputService",   "PlayerData",
+        "CustomData",   "OtherData",    "ItemService", "WeaponService",  "ChallengeService",
+        "ZoneService",  "TempStats",    "LinkedStats", "Utils",          "Text",
+        "RunData",      "ProgressData", "App",         "MasteryManager", "ChallengeManager"};
     ASSERT_GE(root()->get_child_count(), std::size(order));
-    for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(root()->get_child(i)->get_name(), order[i]);
+    for (size_t i = 0; i < std::size(order); ++i)
+        EXPECT_EQ(root()->get_child(i)->get_name(), order[i]);
     EXPECT_TRUE(root_->problem().empty());
 
     // The save service's start-up: defaults unlocked, the run reset, the settings applied.
@@ -50,7 +51,8 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
 TEST(GameRootStart, ABrokenTableStopsTheStart) {
     test_support::TempDir dir;
     const std::filesystem::path res = dir.path() / "res";
-    std::filesystem::copy(engine::Engine::locate_res_dir(), res, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(engine::Engine::locate_res_dir(), res,
+                          std::filesystem::copy_options::recursive);
     std::ofstream(res / "assets" / "configs" / "game_dtquality.json") << "[{\"id\": 1}]";
     engine::EngineOptions o;
     o.res_dir = res;

@@ -38,7 +38,7 @@ bool is_weapon(const game::ShopOffer& o) {
 // A small catalogue of our own: per tier four items and, as weapons, a blade, a blunt, a gun
 // and a precise weapon (the first two melee).
 class ItemDrawsTest : public test_support::GameTest {
-  protected:
+protected:
     ItemDrawsTest() {
         auto& c = catalogue();
         c.items.clear();
@@ -364,7 +364,7 @@ TEST_F(ItemDrawsTest, FixedOddsTierAndFiveDistinctStartItems) {
 // ---- level-up upgrades, over the shipped upgrades (every stat in every tier) -------------------
 
 class UpgradeDrawsTest : public test_support::GameTest {
-  protected:
+protected:
     UpgradeDrawsTest() { run().reset(); }
     game::ItemService& catalogue() { return get<game::ItemService>(); }
     std::shared_ptr<game::UpgradeData> upgrade(const std::string& my_id) {

@@ -13,7 +13,7 @@ using game::ItemService;
 using game::WeaponClass;
 
 class ItemPricesTest : public test_support::GameTest {
-  protected:
+protected:
     ItemPricesTest() { run().reset(); }
     ItemService& catalogue() { return get<ItemService>(); }
     void rule(const char* key, int64_t value) { run().effects.set(key, value); }

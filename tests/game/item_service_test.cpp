@@ -1,10 +1,11 @@
 // The catalogue's pools of unlocked content and its look-ups.
+#include "game/singletons/item_service.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "game/singletons/data/progress_data.h"
-#include "game/singletons/item_service.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -14,7 +15,8 @@ protected:
     game::ItemService& items() { return get<game::ItemService>(); }
     bool pooled(game::Tier tier, game::TierData kind, const std::string& my_id) {
         auto pool = items().get_pool(tier, kind);
-        return std::any_of(pool.begin(), pool.end(), [&](const auto& e) { return e->my_id == my_id; });
+        return std::any_of(pool.begin(), pool.end(),
+                           [&](const auto& e) { return e->my_id == my_id; });
     }
 };
 
@@ -22,12 +24,16 @@ TEST_F(ItemServiceTest, PoolsFollowTheUnlocksAtEveryReset) {
     EXPECT_TRUE(pooled(game::Tier::RARE, game::TierData::UPGRADES, "upgrade_luck_3"));
     auto& unlocked = get<game::ProgressData>().upgrades_unlocked;
     std::erase(unlocked, "upgrade_luck");
-    EXPECT_TRUE(pooled(game::Tier::RARE, game::TierData::UPGRADES, "upgrade_luck_3"));  // until the next reset
+    EXPECT_TRUE(pooled(game::Tier::RARE, game::TierData::UPGRADES,
+                       "upgrade_luck_3"));  // until the next reset
     run().reset();
-    for (game::Tier t : {game::Tier::COMMON, game::Tier::UNCOMMON, game::Tier::RARE, game::Tier::LEGENDARY}) {
-        for (const auto& e : items().get_pool(t, game::TierData::UPGRADES)) EXPECT_NE(e->my_id.rfind("upgrade_luck_", 0), 0u);
+    for (game::Tier t :
+         {game::Tier::COMMON, game::Tier::UNCOMMON, game::Tier::RARE, game::Tier::LEGENDARY}) {
+        for (const auto& e : items().get_pool(t, game::TierData::UPGRADES))
+            EXPECT_NE(e->my_id.rfind("upgrade_luck_", 0), 0u);
     }
-    EXPECT_TRUE(pooled(game::Tier::LEGENDARY, game::TierData::CONSUMABLES, "consumable_golden_gear"));
+    EXPECT_TRUE(
+        pooled(game::Tier::LEGENDARY, game::TierData::CONSUMABLES, "consumable_golden_gear"));
     EXPECT_TRUE(items().get_pool(game::Tier::DANGER_4, game::TierData::ITEMS).empty());
     // A pool is a copy.
     auto pool = items().get_pool(game::Tier::COMMON, game::TierData::UPGRADES);

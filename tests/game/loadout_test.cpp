@@ -19,7 +19,8 @@ protected:
         // A gun set: +1 armor at 2 guns, +2 at 3, +5 at 4 and more.
         auto guns = std::make_shared<game::SetData>();
         guns->weapon_class = WeaponClass::GUN;
-        guns->set_bonuses = {{make_effect("stat_armor", 1)}, {make_effect("stat_armor", 2)},
+        guns->set_bonuses = {{make_effect("stat_armor", 1)},
+                             {make_effect("stat_armor", 2)},
                              {make_effect("stat_armor", 5)}};
         get<game::ItemService>().sets = {guns};
     }
@@ -39,11 +40,16 @@ TEST_F(LoadoutTest, SetsSwitchAtTheirCountsAsWeaponsComeAndGo) {
         double armor;
     };
     const Step steps[] = {
-        {"one gun", true, gun, 0},          {"two copies", true, gun, 1},
-        {"a blunt weapon", true, club, 1},  {"a gun that is also precise", true, smg, 2},
-        {"a fourth gun", true, gun, 5},     {"a fifth: the last list", true, gun, 5},
-        {"sold one", false, gun, 5},        {"sold another", false, gun, 2},
-        {"sold the precise gun", false, smg, 1}, {"one gun left", false, gun, 0},
+        {"one gun", true, gun, 0},
+        {"two copies", true, gun, 1},
+        {"a blunt weapon", true, club, 1},
+        {"a gun that is also precise", true, smg, 2},
+        {"a fourth gun", true, gun, 5},
+        {"a fifth: the last list", true, gun, 5},
+        {"sold one", false, gun, 5},
+        {"sold another", false, gun, 2},
+        {"sold the precise gun", false, smg, 1},
+        {"one gun left", false, gun, 0},
     };
     for (const Step& s : steps) {
         if (s.add) {
@@ -65,7 +71,8 @@ TEST_F(LoadoutTest, PerWeaponBonusesFollowTheWeaponsHeld) {
     bonus_entry("precise_weapon_effects", "stat_armor", 1);
     bonus_entry("additional_weapon_effects", "stat_luck", 1);
     auto a = make_weapon("a_1", "a", {WeaponClass::PRIMITIVE});
-    auto a2 = make_weapon("a_2", "a", {WeaponClass::PRIMITIVE}, WeaponType::RANGED, game::Tier::UNCOMMON);
+    auto a2 =
+        make_weapon("a_2", "a", {WeaponClass::PRIMITIVE}, WeaponType::RANGED, game::Tier::UNCOMMON);
     auto b = make_weapon("b_1", "b", {WeaponClass::PRIMITIVE});
     auto c = make_weapon("c_1", "c", {WeaponClass::PRIMITIVE});
     struct Step {
@@ -102,7 +109,8 @@ TEST_F(LoadoutTest, PerWeaponBonusesFollowTheWeaponsHeld) {
 }
 
 TEST_F(LoadoutTest, ItemsAndWeaponsAreExactlyUndone) {
-    auto item = make_item("rusty_spring", {make_effect("stat_speed", 5), make_effect("stat_max_hp", -2)});
+    auto item =
+        make_item("rusty_spring", {make_effect("stat_speed", 5), make_effect("stat_max_hp", -2)});
     item->level_effects = {make_effect("stat_luck", 3)};
     auto weapon = make_weapon("hammer_1", "hammer", {WeaponClass::BLUNT}, WeaponType::MELEE);
     weapon->effects = {make_effect("knockback", 2)};
@@ -138,7 +146,8 @@ TEST_F(LoadoutTest, WeaponSlotsAndCombining) {
     EXPECT_FALSE(run().has_weapon_slot_available());
     EXPECT_FALSE(run().has_weapon_slot_available(static_cast<int>(WeaponType::RANGED)));
 
-    auto knife2 = make_weapon("knife_2", "knife", {WeaponClass::BLADE}, WeaponType::MELEE, game::Tier::UNCOMMON);
+    auto knife2 = make_weapon("knife_2", "knife", {WeaponClass::BLADE}, WeaponType::MELEE,
+                              game::Tier::UNCOMMON);
     melee->upgrades_into = knife2;
     EXPECT_TRUE(run().can_combine(*melee));
     EXPECT_FALSE(run().can_combine(*ranged));  // no next tier

@@ -18,7 +18,7 @@ int64_t at(int day, int hour, int minute = 0, int second = 0) {
 }
 
 class MetaClockTest : public test_support::LaunchTest {
-  protected:
+protected:
     void launch_at(int64_t local_time) {
         eng().clock().set(local_time);
         launch();

@@ -17,7 +17,8 @@ TEST_F(MetaServicesTest, OnlyBoughtNodesThatMatchTheTableAddRunStats) {
     const game::GameDRMastery* row = mastery().get_mastery_config(1);
     ASSERT_TRUE(row);
     const int64_t talent = row->exchange[0].id.to_int();
-    const std::string stat = mastery().get_MasteryItem_config(static_cast<double>(talent))->mastery_type.to_string();
+    const std::string stat =
+        mastery().get_MasteryItem_config(static_cast<double>(talent))->mastery_type.to_string();
     const int64_t amount = row->exchange[0].num.to_int();
 
     EXPECT_FALSE(mastery().get_gain_mastery(1, talent, 0));  // asked about: recorded, not bought

@@ -14,15 +14,15 @@
 
 namespace {
 
-using test_support::parse;
 using test_support::first_lines;
+using test_support::parse;
 using test_support::with_line;
 
 const std::string kFile = "user/other_data.json";
 const std::string kBackup = "user/other_data_backup.json";
 
 class OtherDataFileTest : public test_support::LaunchTest {
-  protected:
+protected:
     game::OtherData& other() { return get<game::OtherData>(); }
     int64_t max_zone() { return other().get_ZoneInfo().get_zone_data(10001)->max_zone_id; }
 

@@ -257,9 +257,9 @@ TEST(OtherDataRecords, TheDefaultRuleKeepsFieldsChangedBeforeTheLoad) {
     EXPECT_EQ(shop.chest_diamond_ad_count, 1);  // missing: its default 1, not 0
     shop.chest_diamond_ad_count = 0;
     shop.purchase_roles = {10001};
-    shop.deserialize_and_merge(parse_object(
-        R"({"chest_diamond_ad_count": 1, "purchase_roles": "not a list",)"
-        R"( "purchase_iaps": "[\"x\", 5]"})"));
+    shop.deserialize_and_merge(
+        parse_object(R"({"chest_diamond_ad_count": 1, "purchase_roles": "not a list",)"
+                     R"( "purchase_iaps": "[\"x\", 5]"})"));
     EXPECT_EQ(shop.chest_diamond_ad_count, 0);  // changed from its default 1 before the load: kept
     EXPECT_EQ(shop.purchase_roles, (std::vector<double>{10001}));  // unreadable text: kept
     EXPECT_EQ(shop.purchase_iaps, (std::vector<std::string>{"x"}));

@@ -1,5 +1,7 @@
 // The placeholder scene run the way the game runs it headless: scripted input moves the robot,
 // and the screenshot shows it where it went. The joystick moves it too.
+#include "game/placeholder_scene.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,7 +9,6 @@
 #include "engine/platform/main_loop.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/sprite.h"
-#include "game/placeholder_scene.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -18,7 +19,8 @@ namespace {
 class PlaceholderTest : public EngineTest {
 protected:
     PlaceholderTest() {
-        eng().scenes().add(PlaceholderScene::PATH, [] { return std::make_unique<PlaceholderScene>(); });
+        eng().scenes().add(PlaceholderScene::PATH,
+                           [] { return std::make_unique<PlaceholderScene>(); });
         tree().change_scene(PlaceholderScene::PATH);
     }
     PlaceholderScene* scene() { return dynamic_cast<PlaceholderScene*>(tree().current_scene()); }
@@ -48,7 +50,8 @@ TEST_F(PlaceholderTest, ScriptedRightPressMovesTheRobotInTheScreenshot) {
     EXPECT_TRUE(is_body_orange(shot->get_pixel(830, 980)));
     EXPECT_TRUE(is_body_orange(shot->get_pixel(790, 1000)));
     EXPECT_FALSE(is_body_orange(shot->get_pixel(540, 980)));
-    EXPECT_EQ(shot->get_pixel(540, 980).to_html(), shot->get_pixel(100, 980).to_html());  // only ground there
+    EXPECT_EQ(shot->get_pixel(540, 980).to_html(),
+              shot->get_pixel(100, 980).to_html());  // only ground there
 }
 
 TEST_F(PlaceholderTest, StandsStillWithoutInput) {
@@ -61,7 +64,8 @@ TEST_F(PlaceholderTest, TheJoystickUnderAFingerDrivesTheRobot) {
     step();
     Vector2 start = scene()->robot()->get_position();
     eng().input().push<TouchEvent>(0, true, Vector2(500, 1500));
-    eng().input().push<DragEvent>(0, Vector2(500, 1300), Vector2(0, -200));  // straight up, past the clamp
+    eng().input().push<DragEvent>(0, Vector2(500, 1300),
+                                  Vector2(0, -200));  // straight up, past the clamp
     step();
     EXPECT_TRUE(scene()->joystick()->is_visible());
     step(29);

@@ -33,13 +33,26 @@ TEST(PlayerRecord, WritesEveryFieldInOrderAndReadsBackTheSame) {
     p.characterGrows.get_or_add("10003")->pieces = 12;
 
     const engine::Dictionary stored = p.serialize();
-    EXPECT_EQ(stored.keys(),
-              (std::vector<std::string>{
-                  "exper", "level", "gold", "talent", "diamond", "quick_partrol_count",
-                  "quick_partrol_ad_count", "partrol_start_time", "data_refresh_time", "gold_challenge",
-                  "gold_challenge_ad_count", "gold_challenge_unlocked", "character_id",
-                  "ad_diamond_count", "ad_gold_count", "play_count", "game_end_count",
-                  "challenge_reward_count", "character_gold_upgrade_count", "characterGrows"}));
+    EXPECT_EQ(stored.keys(), (std::vector<std::string>{"exper",
+                                                       "level",
+                                                       "gold",
+                                                       "talent",
+                                                       "diamond",
+                                                       "quick_partrol_count",
+                                                       "quick_partrol_ad_count",
+                                                       "partrol_start_time",
+                                                       "data_refresh_time",
+                                                       "gold_challenge",
+                                                       "gold_challenge_ad_count",
+                                                       "gold_challenge_unlocked",
+                                                       "character_id",
+                                                       "ad_diamond_count",
+                                                       "ad_gold_count",
+                                                       "play_count",
+                                                       "game_end_count",
+                                                       "challenge_reward_count",
+                                                       "character_gold_upgrade_count",
+                                                       "characterGrows"}));
     EXPECT_EQ(engine::json::stringify(stored.get("characterGrows")),
               R"({"10001":{"exper":0,"level":5,"quality":0,"pieces":0,"unlock_nums":0},)"
               R"("10003":{"exper":0,"level":0,"quality":0,"pieces":12,"unlock_nums":0}})");

@@ -38,8 +38,10 @@ protected:
 };
 
 TEST(RunDataXp, ThresholdOfEachLevel) {
-    const std::pair<int64_t, int64_t> cases[] = {{1, 19}, {2, 30}, {3, 43}, {4, 58}, {5, 76}, {10, 202}, {20, 634}};
-    for (const auto& [level, needed] : cases) EXPECT_EQ(game::RunData::get_xp_needed(level), needed) << level;
+    const std::pair<int64_t, int64_t> cases[] = {{1, 19}, {2, 30},   {3, 43},  {4, 58},
+                                                 {5, 76}, {10, 202}, {20, 634}};
+    for (const auto& [level, needed] : cases)
+        EXPECT_EQ(game::RunData::get_xp_needed(level), needed) << level;
 }
 
 TEST_F(RunDataTest, ExperienceGainsLevelUpWithTheirSignals) {
@@ -63,7 +65,8 @@ TEST_F(RunDataTest, ExperienceGainsLevelUpWithTheirSignals) {
         run().effects.set("xp_gain", c.xp_gain);
         std::vector<std::pair<double, int64_t>> added;
         int levelled = 0;
-        auto a = run().xp_added.connect(nullptr, [&](double xp, int64_t needed) { added.emplace_back(xp, needed); });
+        auto a = run().xp_added.connect(
+            nullptr, [&](double xp, int64_t needed) { added.emplace_back(xp, needed); });
         auto l = run().levelled_up.connect(nullptr, [&] { ++levelled; });
         for (int64_t gain : c.gains) run().add_xp(gain);
         run().xp_added.disconnect(a);
@@ -96,15 +99,18 @@ TEST_F(RunDataTest, RemovalsNeverLeaveNegativeMaterials) {
         run().set_bonus_gold(3);
         std::vector<int64_t> announced;
         auto g = run().gold_changed.connect(nullptr, [&](int64_t v) { announced.push_back(v); });
-        auto b = run().bonus_gold_changed.connect(nullptr, [&](int64_t v) { announced.push_back(v); });
+        auto b =
+            run().bonus_gold_changed.connect(nullptr, [&](int64_t v) { announced.push_back(v); });
         (run().*c.op)(c.amount);
         run().gold_changed.disconnect(g);
         run().bonus_gold_changed.disconnect(b);
         EXPECT_EQ(run().gold, c.gold_after) << c.what;
         EXPECT_EQ(run().bonus_gold, c.bonus_after) << c.what;
         // The changed counter is announced with its new value, also when it ends at 0.
-        const bool of_gold = c.op == &game::RunData::remove_gold || c.op == &game::RunData::add_gold;
-        EXPECT_EQ(announced, std::vector<int64_t>{of_gold ? c.gold_after : c.bonus_after}) << c.what;
+        const bool of_gold =
+            c.op == &game::RunData::remove_gold || c.op == &game::RunData::add_gold;
+        EXPECT_EQ(announced, std::vector<int64_t>{of_gold ? c.gold_after : c.bonus_after})
+            << c.what;
     }
 }
 
@@ -126,7 +132,8 @@ TEST_F(RunDataTest, HealthShopPaysWithMaximumHealth) {
     run().effects.set("gain_stat_max_hp", 60);  // 25.6
     EXPECT_EQ(run().get_currency(), 25);
     std::vector<std::pair<std::string, int64_t>> removed;
-    run().stat_removed.connect(nullptr, [&](const std::string& k, int64_t v) { removed.emplace_back(k, v); });
+    run().stat_removed.connect(
+        nullptr, [&](const std::string& k, int64_t v) { removed.emplace_back(k, v); });
     run().remove_currency(5);
     EXPECT_EQ(table("stat_max_hp"), 11);
     EXPECT_EQ(run().gold, 30);
@@ -169,7 +176,8 @@ TEST_F(RunDataTest, RestartSetsTheSameRunUpAgainWhileResetForgetsIt) {
 TEST_F(RunDataTest, EnemyScalingOfTheNextRun) {
     auto scaling = [&] {
         const auto& s = run().current_run_accessibility_settings;
-        return std::make_tuple(s.get("health").to_real(), s.get("damage").to_real(), s.get("speed").to_real());
+        return std::make_tuple(s.get("health").to_real(), s.get("damage").to_real(),
+                               s.get("speed").to_real());
     };
     run().start_game_by_power(false);
     run().reset();
@@ -257,7 +265,8 @@ TEST_F(RunDataTest, BackgroundsAndLifesteal) {
     EXPECT_NE(std::find(run().background_colors.begin(), run().background_colors.end(), c),
               run().background_colors.end());
     int heals = 0;
-    run().lifesteal_effect.connect(nullptr, [&](int64_t amount) { heals += static_cast<int>(amount); });
+    run().lifesteal_effect.connect(nullptr,
+                                   [&](int64_t amount) { heals += static_cast<int>(amount); });
     run().manage_life_steal(0.0);
     EXPECT_EQ(heals, 0);
     run().manage_life_steal(1.0);

@@ -35,9 +35,11 @@ protected:
             for (size_t i = 0; i < row->exchange.size(); ++i) {
                 const int64_t talent = row->exchange[i].id.to_int();
                 mastery.set_gain_mastery(row->id.to_int(), talent, static_cast<int64_t>(i));
-                const game::ItemMasteryItem* item = mastery.get_MasteryItem_config(static_cast<double>(talent));
+                const game::ItemMasteryItem* item =
+                    mastery.get_MasteryItem_config(static_cast<double>(talent));
                 if (item->in_game.to_bool()) {
-                    in_game.emplace_back(item->mastery_type.to_string(), row->exchange[i].num.to_int());
+                    in_game.emplace_back(item->mastery_type.to_string(),
+                                         row->exchange[i].num.to_int());
                 }
             }
         }
@@ -84,7 +86,8 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
         for (const auto& e : app.get_character_all_quailty_effects(id)) expect(e);
         for (const auto& e : app.get_character_all_level_effects(id)) expect(e);
         EXPECT_EQ(run().effects.get("starting_item"), engine::Variant(starting)) << name;
-        for (const auto& [stat, amount] : mastery_stats) expected[stat] += static_cast<double>(amount);
+        for (const auto& [stat, amount] : mastery_stats)
+            expected[stat] += static_cast<double>(amount);
         expected["enemy_strength"] += row.enemy_strength.to_real();
         const std::map<std::string, double> set_up = numbers();
         EXPECT_EQ(set_up, expected) << name;
@@ -93,7 +96,8 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
         }
 
         // Items and weapons come and go; each removal undoes exactly what its addition did.
-        auto spring = make_item("spring", {make_effect("stat_speed", 4), make_effect("stat_dodge", -2)});
+        auto spring =
+            make_item("spring", {make_effect("stat_speed", 4), make_effect("stat_dodge", -2)});
         auto gun = make_weapon("nailer_1", "nailer");
         gun->effects = {make_effect("stat_range", 25)};
         run().add_item(spring);

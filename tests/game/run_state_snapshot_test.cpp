@@ -40,7 +40,7 @@ constexpr const char* SHIPPED_SPRITE = "res://items/characters/brass/part_top_ha
 constexpr const char* SHIPPED_SOUND = "res://sounds/weapons/zap.wav";
 
 class RunStateSnapshotTest : public test_support::LaunchTest {
-  protected:
+protected:
     void SetUp() override { launch(); }
 
     game::RunData& run() { return get<game::RunData>(); }

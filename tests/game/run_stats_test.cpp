@@ -14,7 +14,8 @@ protected:
     game::TempStats& temp() { return get<game::TempStats>(); }
     game::LinkedStats& linked() { return get<game::LinkedStats>(); }
     void link(const char* raised, int64_t amount, const char* scaled, int64_t per) {
-        run().effects["stat_links"].as_array().push_back(engine::Array{raised, amount, scaled, per});
+        run().effects["stat_links"].as_array().push_back(
+            engine::Array{raised, amount, scaled, per});
     }
 };
 
@@ -72,7 +73,8 @@ TEST_F(RunStatsTest, MaterialLinksFollowEveryChangeOfGold) {
     link("stat_armor", 1, "materials", 30);
     linked().reset();
     std::vector<std::pair<std::string, int64_t>> updates;
-    linked().linked_stat_updated.connect(nullptr, [&](const std::string& k, int64_t v) { updates.emplace_back(k, v); });
+    linked().linked_stat_updated.connect(
+        nullptr, [&](const std::string& k, int64_t v) { updates.emplace_back(k, v); });
     int temp_updates = 0;
     temp().temp_stat_updated.connect(nullptr, [&](const std::string&, int64_t) { ++temp_updates; });
     EXPECT_EQ(linked().stored("stat_armor"), 1);  // 30 to start with
@@ -86,8 +88,12 @@ TEST_F(RunStatsTest, MaterialLinksFollowEveryChangeOfGold) {
 
 TEST_F(RunStatsTest, AddingAndRemovingStatsIsAnnounced) {
     std::vector<std::string> journal;
-    run().stat_added.connect(nullptr, [&](const std::string& k, int64_t v) { journal.push_back("+" + k + std::to_string(v)); });
-    run().stat_removed.connect(nullptr, [&](const std::string& k, int64_t v) { journal.push_back("-" + k + std::to_string(v)); });
+    run().stat_added.connect(nullptr, [&](const std::string& k, int64_t v) {
+        journal.push_back("+" + k + std::to_string(v));
+    });
+    run().stat_removed.connect(nullptr, [&](const std::string& k, int64_t v) {
+        journal.push_back("-" + k + std::to_string(v));
+    });
     run().add_stat("stat_luck", 4);
     run().remove_stat("stat_unknown", 3);  // a missing key starts at 0
     EXPECT_EQ(table("stat_luck"), 4);
@@ -116,10 +122,14 @@ TEST_F(RunStatsTest, DamageWithThePercentDamageStat) {
 }
 
 TEST(RunStatsFormulas, ArmorAndRegeneration) {
-    const std::pair<int64_t, double> armor[] = {{0, 1.0}, {5, 0.75}, {15, 0.5}, {-5, 1.25}, {-10, 1.4}};
-    for (const auto& [a, coef] : armor) EXPECT_NEAR(game::RunData::get_armor_coef(a), coef, 1e-12) << a;
-    const std::pair<int64_t, double> regen[] = {{0, 99}, {-3, 99}, {1, 5}, {2, 3.4615}, {5, 1.8}, {10, 1}, {20, 0.5294}};
-    for (const auto& [r, seconds] : regen) EXPECT_NEAR(game::RunData::get_hp_regeneration_timer(r), seconds, 1e-4) << r;
+    const std::pair<int64_t, double> armor[] = {
+        {0, 1.0}, {5, 0.75}, {15, 0.5}, {-5, 1.25}, {-10, 1.4}};
+    for (const auto& [a, coef] : armor)
+        EXPECT_NEAR(game::RunData::get_armor_coef(a), coef, 1e-12) << a;
+    const std::pair<int64_t, double> regen[] = {{0, 99},  {-3, 99}, {1, 5},      {2, 3.4615},
+                                                {5, 1.8}, {10, 1},  {20, 0.5294}};
+    for (const auto& [r, seconds] : regen)
+        EXPECT_NEAR(game::RunData::get_hp_regeneration_timer(r), seconds, 1e-4) << r;
 }
 
 }  // namespace

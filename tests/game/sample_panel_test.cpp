@@ -19,7 +19,7 @@ using test_support::EngineTest;
 namespace {
 
 class SamplePanelTest : public EngineTest {
-  protected:
+protected:
     SamplePanelTest() {
         eng().scenes().add(PlaceholderScene::PATH,
                            [] { return std::make_unique<PlaceholderScene>(); });

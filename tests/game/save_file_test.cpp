@@ -1,5 +1,7 @@
 // The save file: its fifteen lines, the first launch, loading over the defaults, the copies and
 // their rotation, and every damaged or cut file falling back to a copy without losing anything.
+#include "game/singletons/data/save_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "game/singletons/data/line_file.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
-#include "game/singletons/data/save_file.h"
 #include "game/singletons/debug_service.h"
 #include "game/singletons/item_service.h"
 #include "support/file_lines.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-using test_support::parse;
 using test_support::first_lines;
+using test_support::parse;
 using test_support::with_line;
 
 const std::string kSave = "user/save.json";
@@ -30,7 +31,9 @@ class SaveFileTest : public test_support::LaunchTest {
 protected:
     game::ProgressData& progress() { return get<game::ProgressData>(); }
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
-    int64_t gold_in(const std::string& file) { return parse(lines_of(file).at(11)).get("gold").to_int(); }
+    int64_t gold_in(const std::string& file) {
+        return parse(lines_of(file).at(11)).get("gold").to_int();
+    }
 
     // A launch that wrote copies holding 100 gold, then saves that hold 200 gold, a run count
     // and a tutorial step in save.json. Answers the copies' text.
@@ -178,18 +181,22 @@ TEST_F(SaveFileTest, EveryCutOrDamagedLineIsFoundBeforeAnythingIsLoaded) {
     for (size_t n = 1; n <= 15; ++n) {
         const std::string before = first_lines(whole, n - 1);
         const std::string line = first_lines(whole, n).substr(before.size());
-        cases.push_back({"cut inside line " + std::to_string(n), before + line.substr(0, line.size() / 2),
-                         Verdict::DAMAGED});
+        cases.push_back({"cut inside line " + std::to_string(n),
+                         before + line.substr(0, line.size() / 2), Verdict::DAMAGED});
     }
     cases.push_back({"garbage", "\x01\x02 not a save\n{{{\n\xff\xfe\n", Verdict::DAMAGED});
     cases.push_back({"line 12 not an object", with_line(whole, 12, "[1,2]"), Verdict::DAMAGED});
-    cases.push_back({"line 15 not holding objects", with_line(whole, 15, R"({"0":"{oops"})"), Verdict::DAMAGED});
+    cases.push_back({"line 15 not holding objects", with_line(whole, 15, R"({"0":"{oops"})"),
+                     Verdict::DAMAGED});
     cases.push_back({"line 11 damaged", with_line(whole, 11, "{\"has_run"), Verdict::DAMAGED});
-    cases.push_back({"line 3 damaged: its list keeps the defaults", with_line(whole, 3, "[\"up"), Verdict::COMPLETE});
-    cases.push_back({"lines 11, 14 and 15 empty", with_line(with_line(with_line(whole, 11, ""), 14, ""), 15, ""),
+    cases.push_back({"line 3 damaged: its list keeps the defaults", with_line(whole, 3, "[\"up"),
+                     Verdict::COMPLETE});
+    cases.push_back({"lines 11, 14 and 15 empty",
+                     with_line(with_line(with_line(whole, 11, ""), 14, ""), 15, ""),
                      Verdict::COMPLETE});
     for (const Case& c : cases) {
-        EXPECT_EQ(game::SaveFileLines::parse(game::LineFile(c.text)).verdict(), c.verdict) << c.name;
+        EXPECT_EQ(game::SaveFileLines::parse(game::LineFile(c.text)).verdict(), c.verdict)
+            << c.name;
     }
 }
 
@@ -239,7 +246,7 @@ TEST_F(SaveFileTest, WithoutAWholeFileTheReadableLinesAreKeptAndNothingIsWritten
 
     relaunch();
     EXPECT_EQ(progress().characters_unlocked.back(), "character_kept");  // lines 1 to 11 kept
-    EXPECT_EQ(player().gold, 0);                                          // line 12 is lost
+    EXPECT_EQ(player().gold, 0);                                         // line 12 is lost
     EXPECT_EQ(read_file(kSave + ".damaged"), cut);
     EXPECT_EQ(parse(lines_of(kSave)[1]).as_array().back(), engine::Variant("character_kept"));
     EXPECT_FALSE(has_file(kStable));  // copies are made from whole files only
@@ -361,7 +368,8 @@ TEST_F(SaveFileTest, StoredSettingsMergeOverTheDefaultsAndApply) {
     const engine::Dictionary& s = progress().settings;
     EXPECT_EQ(s.get("vibrate"), engine::Variant(true));
     EXPECT_EQ(s.get("colour_blind"), engine::Variant(true));
-    EXPECT_EQ(s.get("volume"), engine::Variant(engine::Dictionary{{"master", 0.5}, {"sound", 0.75}, {"music", 0.2}}));
+    EXPECT_EQ(s.get("volume"), engine::Variant(engine::Dictionary{
+                                   {"master", 0.5}, {"sound", 0.75}, {"music", 0.2}}));
     EXPECT_EQ(eng().translation().locale(), "fr");
     EXPECT_NEAR(eng().audio().get_bus_volume_linear("Music"), 0.2, 1e-9);
     EXPECT_NEAR(eng().audio().get_bus_volume_linear("Sound"), 0.75, 1e-9);

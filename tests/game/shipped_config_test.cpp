@@ -174,17 +174,40 @@ TEST_F(ShippedConfig, EveryGoalNamesAConditionAndCharacterGoalsTheirCharacter) {
 // A goal whose event its service never counts can never be reached: each kind of goal uses
 // only the event names that its service is told of.
 TEST_F(ShippedConfig, GoalsUseTheEventNamesOfTheirService) {
-    const std::set<std::string> challenge = {
-        "PLAY_CHALLENGE", "ENEMY", "BOSS", "MATERIAL", "CHARACTER_PASS_DIFFICULTY", "TREE", "HEAL",
-        "CANNON", "SPEED", "DIAMOND", "GOLD", "BUY_POWER", "PLAYER_LEVEL", "CHARATER_LEVEL",
-        "CHEST_OPEN", "PAY_COUNT", "PATROL", "LOW_MASTERY", "HIGH_MASTERY"};
+    const std::set<std::string> challenge = {"PLAY_CHALLENGE",
+                                             "ENEMY",
+                                             "BOSS",
+                                             "MATERIAL",
+                                             "CHARACTER_PASS_DIFFICULTY",
+                                             "TREE",
+                                             "HEAL",
+                                             "CANNON",
+                                             "SPEED",
+                                             "DIAMOND",
+                                             "GOLD",
+                                             "BUY_POWER",
+                                             "PLAYER_LEVEL",
+                                             "CHARATER_LEVEL",
+                                             "CHEST_OPEN",
+                                             "PAY_COUNT",
+                                             "PATROL",
+                                             "LOW_MASTERY",
+                                             "HIGH_MASTERY"};
     const std::set<std::string> daily = {
-        "LOGIN_COUNT", "PLAY_COUNT", "PLAY_CHALLENGE", "WAVE", "ENEMY", "GOLD", "SPEND_POWER",
-        "BUY_POWER", "PLAYER_LEVEL", "CHARATER_LEVEL", "CHEST_OPEN", "WATCH_AD", "PAY_COUNT",
-        "PATROL", "QUICK_PATROL"};
-    const std::set<std::string> seven_day = {
-        "LOGIN_COUNT", "ENEMY", "GOLD", "DIAMOND_2", "PLAYER_LEVEL", "CHARACTER_PIECE",
-        "CHEST_OPEN", "QUICK_PATROL", "MASTERY", "HIGH_MASTERY", "CHARACTER_PASS_DIFFICULTY"};
+        "LOGIN_COUNT", "PLAY_COUNT",  "PLAY_CHALLENGE", "WAVE",         "ENEMY",
+        "GOLD",        "SPEND_POWER", "BUY_POWER",      "PLAYER_LEVEL", "CHARATER_LEVEL",
+        "CHEST_OPEN",  "WATCH_AD",    "PAY_COUNT",      "PATROL",       "QUICK_PATROL"};
+    const std::set<std::string> seven_day = {"LOGIN_COUNT",
+                                             "ENEMY",
+                                             "GOLD",
+                                             "DIAMOND_2",
+                                             "PLAYER_LEVEL",
+                                             "CHARACTER_PIECE",
+                                             "CHEST_OPEN",
+                                             "QUICK_PATROL",
+                                             "MASTERY",
+                                             "HIGH_MASTERY",
+                                             "CHARACTER_PASS_DIFFICULTY"};
     auto key_of = [&](const ItemItemExchange& condition) {
         const game::ItemConditionItem* row = t().TbConditionItem.get(condition.id);
         return row ? row->key.to_string() : std::string();
@@ -237,8 +260,8 @@ TEST_F(ShippedConfig, CharactersHaveTheirRewardsQualitiesAndLevels) {
             EXPECT_GE(row->effects.size(), 2u) << "level " << level;
         }
     }
-    EXPECT_EQ(ids, (std::vector<int>{10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008,
-                                     10009, 10013, 10022}));
+    EXPECT_EQ(ids, (std::vector<int>{10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009,
+                                     10013, 10022}));
     EXPECT_GE(drawable, 4);  // the ten-chest's piece draw needs four robots to spread over
     EXPECT_EQ(t().DTCharacter.get(10004)->key, Variant("character_ranger"));
     int slots = 6;  // Ram (10009) fights with no weapon slot at every quality
@@ -374,8 +397,10 @@ TEST_F(ShippedConfig, StoreHoldsTheFixedProducts) {
         {"dailypack", game::Gameiap_type::daily_pack},
         {"growthgift", game::Gameiap_type::growth_gift},
         {"advancegrowthgift", game::Gameiap_type::growth_gift},
-        {"heropack0", game::Gameiap_type::hero_pack}, {"heropack1", game::Gameiap_type::hero_pack},
-        {"heropack2", game::Gameiap_type::hero_pack}, {"johnpack", game::Gameiap_type::hero_pack},
+        {"heropack0", game::Gameiap_type::hero_pack},
+        {"heropack1", game::Gameiap_type::hero_pack},
+        {"heropack2", game::Gameiap_type::hero_pack},
+        {"johnpack", game::Gameiap_type::hero_pack},
         {"monthcard", game::Gameiap_type::month_card},
         {"advancemonthcard", game::Gameiap_type::month_card},
         {"noadspack2", game::Gameiap_type::noads}};
@@ -442,10 +467,10 @@ TEST_F(ShippedConfig, ChestsGiftsAndNoticesHaveTheirFixedRows) {
 
     std::set<std::string> keys;
     for (const auto& r : t().DTRedPoint.get_data_list()) keys.insert(r.key_map.to_string());
-    for (const char* key : {"main,challenge,top", "main,challenge,daily", "main,challenge,common",
-                            "main,first_charge", "main,sign_day", "main,partrol", "main,character",
-                            "main,talent", "main,shop", "main,fund", "main,seven_day",
-                            "main,zone_reward", "main,daily_piece"}) {
+    for (const char* key :
+         {"main,challenge,top", "main,challenge,daily", "main,challenge,common",
+          "main,first_charge", "main,sign_day", "main,partrol", "main,character", "main,talent",
+          "main,shop", "main,fund", "main,seven_day", "main,zone_reward", "main,daily_piece"}) {
         EXPECT_TRUE(keys.count(key)) << key;
     }
 }

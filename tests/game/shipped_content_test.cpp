@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ShippedContent : public test_support::GameTest {
-  protected:
+protected:
     game::ItemService& catalogue() { return get<game::ItemService>(); }
     const game::Types& config() { return *get<game::App>().config(); }
 

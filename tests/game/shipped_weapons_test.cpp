@@ -20,7 +20,7 @@ using game::WeaponClass;
 using game::WeaponData;
 
 class ShippedWeapons : public test_support::GameTest {
-  protected:
+protected:
     game::ItemService& catalogue() { return get<game::ItemService>(); }
     const std::vector<std::shared_ptr<WeaponData>>& weapons() { return catalogue().weapons; }
     bool translated(const std::string& key) { return eng().translation().has_translation(key); }

@@ -28,7 +28,7 @@ Dictionary parse(const std::string& text) {
 }
 
 class StoredRunStateTest : public test_support::LaunchTest {
-  protected:
+protected:
     void SetUp() override { launch(); }
 
     game::RunData& run() { return get<game::RunData>(); }

@@ -1,9 +1,10 @@
 // Shared utilities: short number texts, the enemy scaling text, random picks and arena sides.
+#include "game/singletons/utils.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "game/singletons/utils.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -14,9 +15,9 @@ using game::Utils;
 
 TEST(UtilsTexts, ShortNumbers) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},          {9999, "9999"},       {10000, "10K"},     {999999, "999K"},
-        {1000000, "1M"},   {999999999, "999M"},  {1e9, "1a"},        {2.5e12, "2b"},
-        {1e36, "1j"},      {-5, "-5"},
+        {0, "0"},        {9999, "9999"},      {10000, "10K"}, {999999, "999K"},
+        {1000000, "1M"}, {999999999, "999M"}, {1e9, "1a"},    {2.5e12, "2b"},
+        {1e36, "1j"},    {-5, "-5"},
     };
     for (const auto& [n, text] : cases) EXPECT_EQ(Utils::formatCash(n), text) << n;
     EXPECT_EQ(Utils::get_currency_text(-10000), "-10K");
@@ -32,13 +33,16 @@ TEST(UtilsTexts, EnemyScaling) {
 }
 
 TEST(UtilsTexts, TaskCountsAndLanguageKeys) {
-    EXPECT_EQ(Utils::task_text_format("Defeat {0} enemies, {0} times", 1), "Defeat 1 enemy, 1 time");
-    EXPECT_EQ(Utils::task_text_format("Defeat {0} enemies, {0} times", 2), "Defeat 2 enemies, 2 times");
+    EXPECT_EQ(Utils::task_text_format("Defeat {0} enemies, {0} times", 1),
+              "Defeat 1 enemy, 1 time");
+    EXPECT_EQ(Utils::task_text_format("Defeat {0} enemies, {0} times", 2),
+              "Defeat 2 enemies, 2 times");
     EXPECT_EQ(Utils::get_lang_key("zh_TW"), "LANGUAGE_ZH_TW");
 }
 
 TEST(UtilsMaps, DeepMerge) {
-    engine::Dictionary defaults{{"volume", engine::Dictionary{{"master", 0.5}, {"music", 0.5}}}, {"vibrate", true}};
+    engine::Dictionary defaults{{"volume", engine::Dictionary{{"master", 0.5}, {"music", 0.5}}},
+                                {"vibrate", true}};
     engine::Dictionary stored{{"volume", engine::Dictionary{{"music", 0.2}}}, {"extra", 1}};
     engine::Dictionary merged = Utils::merge_dictionaries(defaults, stored);
     EXPECT_EQ(merged.get("volume").get("master").to_real(), 0.5);
@@ -90,17 +94,20 @@ TEST_F(UtilsTest, CornersGiveEitherSide) {
 TEST_F(UtilsTest, RandomPositionsNearASide) {
     const Vector2 min{0, 0}, max{1000, 800};
     for (int i = 0; i < 50; ++i) {
-        Vector2 at = utils().get_rand_pos_from_direction_at_distance(Direction::RIGHT, min, max, 100);
+        Vector2 at =
+            utils().get_rand_pos_from_direction_at_distance(Direction::RIGHT, min, max, 100);
         EXPECT_EQ(at.x, 900);
         EXPECT_GE(at.y, 100);
         EXPECT_LE(at.y, 700);
-        Vector2 band = utils().get_rand_pos_from_direction_within_distance(Direction::TOP, min, max, 300);
+        Vector2 band =
+            utils().get_rand_pos_from_direction_within_distance(Direction::TOP, min, max, 300);
         EXPECT_GE(band.x, 64);
         EXPECT_LE(band.x, 936);
         EXPECT_GE(band.y, 64);
         EXPECT_LE(band.y, 300);
     }
-    EXPECT_EQ(utils().get_rand_pos_from_direction_at_distance(Direction::NONE, min, max, 100), Vector2());
+    EXPECT_EQ(utils().get_rand_pos_from_direction_at_distance(Direction::NONE, min, max, 100),
+              Vector2());
 }
 
 TEST_F(UtilsTest, ScalingStatIconAndProjectSize) {

@@ -18,7 +18,7 @@
 namespace {
 
 class WeaponEffectsTest : public test_support::GameTest {
-  protected:
+protected:
     const game::Text& text() { return get<game::Text>(); }
     const game::EffectRegistry& registry() { return get<game::ItemService>().effects; }
 };

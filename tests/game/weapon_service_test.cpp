@@ -41,7 +41,7 @@ std::shared_ptr<RangedWeaponStats> shot_numbers() {
 }
 
 class WeaponServiceTest : public test_support::GameTest {
-  protected:
+protected:
     game::WeaponService& weapons() { return get<game::WeaponService>(); }
     void set(const char* key, double value) { run().effects.set(key, value); }
     void push(const char* list, engine::Array entry) {
@@ -400,12 +400,12 @@ TEST_F(WeaponServiceTest, ScalingStats) {
 
 // A projectile scene that notes where it stood when it entered the scene, and with what numbers.
 class RecordingProjectile : public game::PlayerProjectile {
-  public:
+public:
     using game::PlayerProjectile::PlayerProjectile;
     engine::Vector2 position_on_entry{-1, -1};
     bool had_numbers_on_entry = false;
 
-  protected:
+protected:
     void _enter_tree() override {
         position_on_entry = get_position();
         had_numbers_on_entry = weapon_stats != nullptr;
@@ -413,7 +413,7 @@ class RecordingProjectile : public game::PlayerProjectile {
 };
 
 class SoundDouble : public engine::Node, public game::PositionalSoundPlayer {
-  public:
+public:
     SoundDouble() : engine::Node(std::string(SERVICE_NAME)) {}
     struct Played {
         std::string path;
@@ -429,7 +429,7 @@ class SoundDouble : public engine::Node, public game::PositionalSoundPlayer {
 };
 
 class SpawnerDouble : public game::RandomEnemySource {
-  public:
+public:
     engine::Node2D* enemy = nullptr;
     const engine::Node* asked_to_ignore = nullptr;
     engine::Node2D* get_rand_enemy(const engine::Node* ignore_unit) override {

@@ -17,7 +17,7 @@ using game::RangedWeaponStats;
 using game::WeaponStats;
 
 class WeaponStatsTest : public test_support::GameTest {
-  protected:
+protected:
     const game::Text& text() { return get<game::Text>(); }
     game::WeaponService& weapons() { return get<game::WeaponService>(); }
 };

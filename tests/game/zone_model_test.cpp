@@ -39,7 +39,7 @@ std::string unit_row(int id, const std::string& unit_space) {
 
 // Zone 4 with two waves, the first naming group 11 twice; unit scenes 12 and 105 registered.
 class GameZoneBuilderTest : public test_support::EngineTest {
-  protected:
+protected:
     GameZoneBuilderTest() {
         loader_.set("game_dtgamezone", R"([{"id": 4, "type": 0, "drop_rate": 0.5,
             "map_enemies": "a", "map_name": "a", "waves": [
@@ -136,7 +136,7 @@ TEST_F(GameZoneBuilderTest, TwoBuildsOfOneZoneShareNothing) {
 }
 
 class ZoneServiceTest : public test_support::GameTest {
-  protected:
+protected:
     game::ZoneService& zones() { return get<game::ZoneService>(); }
     game::App& app() { return get<game::App>(); }
 };

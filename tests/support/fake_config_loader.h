@@ -15,7 +15,7 @@ namespace test_support {
 // Hands out configuration tables from JSON text; a table not set is an empty array, the global
 // one a plain single row.
 class FakeConfigLoader : public game::ConfigLoader {
-  public:
+public:
     void set(const std::string& name, std::string_view json) {
         engine::Variant parsed;
         ASSERT_EQ(engine::json::parse(json, parsed), engine::Error::OK) << json;
@@ -41,7 +41,7 @@ class FakeConfigLoader : public game::ConfigLoader {
     }
     std::vector<std::string> asked;
 
-  private:
+private:
     std::map<std::string, engine::Variant> tables_;
 };
 

@@ -39,7 +39,8 @@ inline std::shared_ptr<game::Effect> make_effect(std::string key, int64_t value)
 }
 
 inline std::shared_ptr<game::WeaponData> make_weapon(
-    std::string my_id, std::string weapon_id, std::vector<game::WeaponClass> classes = {game::WeaponClass::GUN},
+    std::string my_id, std::string weapon_id,
+    std::vector<game::WeaponClass> classes = {game::WeaponClass::GUN},
     game::WeaponType type = game::WeaponType::RANGED, game::Tier tier = game::Tier::COMMON) {
     auto w = std::make_shared<game::WeaponData>();
     w->my_id = std::move(my_id);
@@ -50,8 +51,8 @@ inline std::shared_ptr<game::WeaponData> make_weapon(
     return w;
 }
 
-inline std::shared_ptr<game::ItemData> make_item(std::string my_id,
-                                                 std::vector<std::shared_ptr<game::Effect>> effects = {}) {
+inline std::shared_ptr<game::ItemData> make_item(
+    std::string my_id, std::vector<std::shared_ptr<game::Effect>> effects = {}) {
     auto i = std::make_shared<game::ItemData>();
     i->my_id = std::move(my_id);
     i->name = "ITEM_" + i->my_id;

@@ -51,7 +51,9 @@ protected:
 
     // Files of the user folder, by their path inside it ("user/save.json").
     std::filesystem::path user_file(const std::string& name) const { return user_dir() / name; }
-    bool has_file(const std::string& name) const { return std::filesystem::exists(user_file(name)); }
+    bool has_file(const std::string& name) const {
+        return std::filesystem::exists(user_file(name));
+    }
     std::string read_file(const std::string& name) const {
         std::ifstream in(user_file(name), std::ios::binary);
         std::ostringstream ss;

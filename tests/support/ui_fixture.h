@@ -13,7 +13,7 @@ namespace test_support {
 // An engine with a portrait screen of 1080 x 1920 logical units and an interface layer to put
 // controls on; pointer and touch input pushed as the platform would, delivered by `step`.
 class UiTest : public EngineTest {
-  protected:
+protected:
     UiTest() {
         eng().display().set_headless_size({1080, 1920});
         eng().display().clear_color = engine::colors::BLACK;

@@ -12,7 +12,7 @@ namespace game {
 
 // Gives a weapon a burning of its own (a structure builds its burning from it too).
 class BurningEffect : public NullEffect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_burning";
 
     std::shared_ptr<BurningData> burning_data;  // none until authored

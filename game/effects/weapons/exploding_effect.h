@@ -13,7 +13,7 @@ namespace game {
 // Makes a weapon exploding: its damage grows with the explosion-damage stat, and a unit struck
 // by an area carrying the effect explodes with `chance` (instead of taking the hit).
 class ExplodingEffect : public NullEffect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_exploding";
 
     double chance = 1.0;          // from 0 to 1, in steps of 0.01
@@ -30,7 +30,7 @@ class ExplodingEffect : public NullEffect {
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 
-  protected:
+protected:
     void copy_exploding_fields(ExplodingEffect& to) const;
 };
 

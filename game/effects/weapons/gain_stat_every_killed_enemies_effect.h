@@ -13,7 +13,7 @@ namespace game {
 // The weapon counts its kills of the wave: at every multiple of `value` (at least 1) it adds
 // `stat_nb` to the run's `stat`.
 class GainStatEveryKilledEnemiesEffect : public NullEffect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_gain_stat_every_killed_enemies";
 
     std::string stat;

@@ -12,7 +12,7 @@ namespace game {
 // along with one weapon or structure, read by its numbers and its hit handling. A plain
 // NullEffect is a marker that readers find by its `key` (the two below).
 class NullEffect : public Effect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_null";
     // A critical kill by the area carrying the effect drops a material with chance value / 100.
     static constexpr std::string_view GOLD_ON_CRIT_KILL = "gold_on_crit_kill";

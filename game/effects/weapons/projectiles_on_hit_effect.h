@@ -13,7 +13,7 @@ namespace game {
 // A unit hurt by the weapon's hit area fires `value` projectiles with these numbers from itself,
 // aimed at a random enemy with `auto_target_enemy`. The last such effect of a weapon wins.
 class ProjectilesOnHitEffect : public NullEffect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_projectiles_on_hit";
 
     std::shared_ptr<RangedWeaponStats> weapon_stats;  // none until authored

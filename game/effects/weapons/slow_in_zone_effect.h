@@ -11,7 +11,7 @@ namespace game {
 
 // Read by no rule: it lends its text, which has no arguments, to the weapon's card.
 class SlowInZoneEffect : public NullEffect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_slow_in_zone";
 
     std::string get_id() const override { return std::string(ID); }

@@ -12,7 +12,7 @@ namespace game {
 // The named field of the weapon's numbers grows by value x (n - 1), n being the number of
 // weapons of the run with the weapon id `weapon_stacked_id` (nothing while n is 1 or 0).
 class WeaponStackEffect : public NullEffect {
-  public:
+public:
     static constexpr std::string_view ID = "weapon_stack";
 
     std::string weapon_stacked_name;  // text key of the weapon's name

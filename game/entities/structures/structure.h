@@ -16,7 +16,7 @@ class StructureEffect;
 // the numbers and effects of its effect. The spawner creates it from the effect's scene and
 // gives it its data before it enters the scene.
 class Structure : public engine::Node2D {
-  public:
+public:
     explicit Structure(std::string name = "Structure") : engine::Node2D(std::move(name)) {}
 
     std::shared_ptr<RangedWeaponStats> base_stats;  // the effect's authored numbers
@@ -27,7 +27,7 @@ class Structure : public engine::Node2D {
 
 // A structure that shoots: its shooting animation plays at the effect's speed.
 class Turret : public Structure {
-  public:
+public:
     explicit Turret(std::string name = "Turret") : Structure(std::move(name)) {}
 
     double shooting_speed = 1.0;

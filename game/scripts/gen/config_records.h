@@ -25,8 +25,8 @@ struct ItemItemExchange {
 // One effect of a character's level or quality row.
 struct Gamestat_effect {
     explicit Gamestat_effect(ConfigRowReader& row);
-    engine::Variant effect_file;   // effect resource name, or "" for a plain effect
-    engine::Variant key;           // effects-table key
+    engine::Variant effect_file;  // effect resource name, or "" for a plain effect
+    engine::Variant key;          // effects-table key
     engine::Variant key_value;
     engine::Variant text_key;      // "" uses the key
     engine::Variant effect_sign;   // no reader
@@ -48,7 +48,7 @@ struct Gamegame_wave {
     engine::Variant wave_index;  // no reader: the wave's number is its position
     engine::Variant wave_duration;
     engine::Variant max_enemies;
-    engine::Variant groups;      // wave-group ids
+    engine::Variant groups;  // wave-group ids
 };
 
 // One chest of a zone.

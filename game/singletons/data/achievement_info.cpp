@@ -30,9 +30,7 @@ bool AchievementInfo::get_gained(std::string_view key) const {
     return item && item->gained;
 }
 
-void AchievementInfo::set_gained(std::string_view key) {
-    Dict.get_or_add(key)->gained = true;
-}
+void AchievementInfo::set_gained(std::string_view key) { Dict.get_or_add(key)->gained = true; }
 
 void AchievementInfo::reset_gained() {
     for (const auto& entry : Dict) entry.second->gained = false;

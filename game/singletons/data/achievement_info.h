@@ -22,7 +22,7 @@ struct AchievementItemInfo {
 // the seven-day event, role packs, one-time purchases). Nothing here saves; the owners save the
 // file.
 class AchievementInfo {
-  public:
+public:
     bool get_gained(std::string_view key) const;
     void set_gained(std::string_view key);  // creates the entry when absent
     void reset_gained();                    // clears every flag; the keys stay
@@ -42,7 +42,7 @@ class AchievementInfo {
     // Replaces the flags and the counters with the stored ones (none when absent).
     void deserialize_and_merge(const engine::Dictionary& stored);
 
-  private:
+private:
     KeyedRecords<AchievementItemInfo> Dict;
     engine::Dictionary event_Dict;
 };

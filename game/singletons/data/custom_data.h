@@ -13,8 +13,8 @@ public:
 
     CustomDataIntValue accumulated_ad_rewards{"accumulated_ad_rewards", 0};
     CustomDataIntValue completed_daily_tasks{"completed_daily_tasks", 0};
-    CustomDataIntValue partrol_counter{"partrol_counter",
-                                       0};  // quick patrols in the window, 0 to 5
+    // Quick patrols in the window, 0 to 5.
+    CustomDataIntValue partrol_counter{"partrol_counter", 0};
     CustomDataIntValue partrol_timestamp{"partrol_timestamp", 0};
     CustomDataIntValue autocombine_offers_count{"autocombine_offers_count", 0};
     CustomDataIntValue revives_count{"revives_count", 0};  // revives in the current run

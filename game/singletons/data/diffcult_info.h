@@ -24,8 +24,6 @@ struct DiffcultInfo {
 };
 
 // The text under which a difficulty value's run counts are kept and written ("0" for 0).
-inline std::string diffcult_key(double diffcult) {
-    return engine::format_number_exact(diffcult);
-}
+inline std::string diffcult_key(double diffcult) { return engine::format_number_exact(diffcult); }
 
 }  // namespace game

@@ -24,8 +24,7 @@ bool DifficultyScore::is_difficulty_above(const DifficultyScore& result, bool is
         case EndlessScoreStoring::HIGHEST_WAVE:
             return result.wave_number > wave_number ||
                    (result.wave_number == wave_number && ranks_higher);
-        case EndlessScoreStoring::HIGHEST_DIFFICULTY:
-            return ranks_higher || goes_further;
+        case EndlessScoreStoring::HIGHEST_DIFFICULTY: return ranks_higher || goes_further;
     }
     return false;
 }

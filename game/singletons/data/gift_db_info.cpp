@@ -37,9 +37,7 @@ void GiftDbInfo::popup_noads(bool in_game) {
     save();
 }
 
-void GiftDbInfo::next_no_ads_stamp() {
-    showed_no_ads_stamp = now() + NOADS_OFFER_DURATION;
-}
+void GiftDbInfo::next_no_ads_stamp() { showed_no_ads_stamp = now() + NOADS_OFFER_DURATION; }
 
 void GiftDbInfo::reset_today_noads_show_count() {
     today_noads_count = NOADS_OFFERS_PER_DAY;
@@ -52,9 +50,7 @@ void GiftDbInfo::get_frist_charge() {
     save();
 }
 
-engine::Dictionary GiftDbInfo::serialize() const {
-    return serialize_fields(*this, FIELDS);
-}
+engine::Dictionary GiftDbInfo::serialize() const { return serialize_fields(*this, FIELDS); }
 
 void GiftDbInfo::deserialize_and_merge(const engine::Dictionary& stored) {
     merge_fields(*this, stored, FIELDS);

@@ -10,7 +10,7 @@ namespace game {
 // First charge, the daily pack, the no-ads purchase and the no-ads offer's counters (line 8 of
 // the other-data file). The operations marked "saves" save the file afterwards.
 class GiftDbInfo {
-  public:
+public:
     static constexpr int64_t NOADS_OFFERS_PER_DAY = 3;
     // Interstitials shown before the no-ads offer may pop up.
     static constexpr int64_t NOADS_TRIGGER_COUNT = 2;
@@ -42,7 +42,7 @@ class GiftDbInfo {
     engine::Dictionary serialize() const;
     void deserialize_and_merge(const engine::Dictionary& stored);  // the default rule
 
-  private:
+private:
     void save() const {
         if (host_) host_->save();
     }

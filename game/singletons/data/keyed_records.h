@@ -13,7 +13,7 @@ namespace game {
 // container has been rebuilt.
 template <class T>
 class KeyedRecords {
-  public:
+public:
     using Entry = std::pair<std::string, std::shared_ptr<T>>;
 
     std::shared_ptr<T> find(std::string_view key) const {
@@ -63,7 +63,7 @@ class KeyedRecords {
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-  private:
+private:
     std::vector<Entry> entries_;
 };
 

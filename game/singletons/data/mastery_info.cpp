@@ -17,9 +17,7 @@ constexpr std::array<RecordField<M>, 4> FIELDS = {{
 
 }  // namespace
 
-engine::Dictionary MasteryItemInfo::serialize() const {
-    return serialize_fields(*this, FIELDS);
-}
+engine::Dictionary MasteryItemInfo::serialize() const { return serialize_fields(*this, FIELDS); }
 
 void MasteryItemInfo::deserialize_and_merge(const engine::Dictionary& stored) {
     merge_fields(*this, stored, FIELDS);

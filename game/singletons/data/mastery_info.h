@@ -23,7 +23,7 @@ struct MasteryItemInfo {
 // The mastery nodes the player has been asked about or bought, under "row_talent_index"
 // (line 2 of the other-data file).
 class MasteryInfo {
-  public:
+public:
     static std::string key_of(int64_t id, int64_t mastery_id, int64_t index);
 
     // Creates the node's record, not gained, when it has none.
@@ -40,7 +40,7 @@ class MasteryInfo {
     // Replaces the records with the stored ones.
     void deserialize_and_merge(const engine::Dictionary& stored);
 
-  private:
+private:
     KeyedRecords<MasteryItemInfo> Dict;
 };
 

@@ -25,7 +25,7 @@ struct MonthCardDbStruct {
 // The month cards by product id (line 9 of the other-data file). A card lasts
 // MONTH_CARD_DURATION from its opening. The operations marked "saves" save the file afterwards.
 class MonthcardDbInfo {
-  public:
+public:
     static constexpr int64_t MONTH_CARD_DURATION = 2592000;
 
     explicit MonthcardDbInfo(OtherDataHost* host = nullptr) : host_(host) {}
@@ -52,7 +52,7 @@ class MonthcardDbInfo {
     // its default); the others stay.
     void deserialize_and_merge(const engine::Dictionary& stored);
 
-  private:
+private:
     void save() const {
         if (host_) host_->save();
     }

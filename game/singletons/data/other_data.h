@@ -38,7 +38,7 @@ class LineFile;
 // At start-up it loads the file and runs the daily-state check, which reads the meta clock:
 // it must start after MetaClock and before App.
 class OtherData : public engine::Node, private OtherDataHost {
-  public:
+public:
     static constexpr size_t LINE_COUNT = 20;
     // The oldest form of the file ends after the zone progress.
     static constexpr size_t OLDEST_LINE_COUNT = 16;
@@ -83,10 +83,10 @@ class OtherData : public engine::Node, private OtherDataHost {
     // Saves since the copy was last written.
     int saves_without_backup() const { return saves_without_backup_; }
 
-  protected:
+protected:
     void _ready() override;
 
-  private:
+private:
     int64_t now() const override;
 
     std::string file_text() const;

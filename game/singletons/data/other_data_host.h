@@ -8,11 +8,11 @@ namespace game {
 // whole file after an operation that changes a record, and the meta clock's current reading.
 // A record made without a host (a record on its own, in a test) saves nothing and reads 0.
 class OtherDataHost {
-  public:
+public:
     virtual void save() = 0;
     virtual int64_t now() const = 0;
 
-  protected:
+protected:
     ~OtherDataHost() = default;
 };
 

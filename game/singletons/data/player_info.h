@@ -9,9 +9,9 @@ namespace game {
 
 // The player's progress with one character.
 struct CharacterGrow {
-    int64_t exper = 0;        // kept, not used by the rules
-    int64_t level = 0;        // 0 to 50
-    int64_t quality = 0;      // 0 while locked, then 1 to 5
+    int64_t exper = 0;    // kept, not used by the rules
+    int64_t level = 0;    // 0 to 50
+    int64_t quality = 0;  // 0 while locked, then 1 to 5
     int64_t pieces = 0;
     int64_t unlock_nums = 0;  // rewarded ads counted toward an ad unlock
 

@@ -52,15 +52,9 @@ void add_ids(std::vector<std::string>& list, const std::vector<std::shared_ptr<T
     }
 }
 
-std::string my_id_of(const ItemParentData& e) {
-    return e.my_id;
-}
-std::string weapon_id_of(const WeaponData& w) {
-    return w.weapon_id;
-}
-std::string upgrade_id_of(const UpgradeData& u) {
-    return u.upgrade_id;
-}
+std::string my_id_of(const ItemParentData& e) { return e.my_id; }
+std::string weapon_id_of(const WeaponData& w) { return w.weapon_id; }
+std::string upgrade_id_of(const UpgradeData& u) { return u.upgrade_id; }
 
 std::vector<std::string> character_ids(const ItemService* items) {
     std::vector<std::string> ids;
@@ -155,9 +149,7 @@ void ProgressData::update_mouse_cursor(bool in_menus) {
     }
 }
 
-void ProgressData::add_data(std::string_view key) {
-    data.set(key, data.get(key).to_int() + 1);
-}
+void ProgressData::add_data(std::string_view key) { data.set(key, data.get(key).to_int() + 1); }
 
 void ProgressData::save_tutorial(int64_t tutorial_type) {
     if (has_tutorial(tutorial_type)) return;

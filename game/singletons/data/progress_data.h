@@ -10,10 +10,10 @@
 
 #include "engine/core/node.h"
 #include "engine/core/variant.h"
+#include "game/items/shop_offer.h"
 #include "game/singletons/data/character_difficulty_info.h"
 #include "game/singletons/data/diffcult_info.h"
 #include "game/singletons/data/keyed_records.h"
-#include "game/items/shop_offer.h"
 
 namespace game {
 
@@ -61,9 +61,17 @@ public:
     engine::Dictionary data;
     // Selectable languages: name and locale, in the order the options list them.
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> LANGUAGES = {{
-        {"english", "en"}, {"french", "fr"}, {"schinese", "zh"}, {"tchinese", "zh_TW"},
-        {"japanese", "ja"}, {"koreana", "ko"}, {"russian", "ru"}, {"polish", "pl"},
-        {"spanish", "es"}, {"brazilian", "pt"}, {"german", "de"},
+        {"english", "en"},
+        {"french", "fr"},
+        {"schinese", "zh"},
+        {"tchinese", "zh_TW"},
+        {"japanese", "ja"},
+        {"koreana", "ko"},
+        {"russian", "ru"},
+        {"polish", "pl"},
+        {"spanish", "es"},
+        {"brazilian", "pt"},
+        {"german", "de"},
     }};
 
     // ---- the run in progress and the tutorial
@@ -130,7 +138,7 @@ public:
     ScoreRules score_rules();
     // The run counts of a difficulty value, made at zero when missing (not saved).
     DiffcultInfo& get_diffcult_info(double diffcult);
-    void add_end_game_times(double diffcult);  // one more run ended; saves
+    void add_end_game_times(double diffcult);                       // one more run ended; saves
     void try_set_game_lifetime(double diffcult, int64_t lifetime);  // a longer one; saves
     int64_t try_get_game_lifetime(double diffcult) { return get_diffcult_info(diffcult).lifetime; }
 

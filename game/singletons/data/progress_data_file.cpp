@@ -99,8 +99,8 @@ bool ProgressData::save(std::string_view path) {
         return false;
     }
     const std::string text = file_text();
-    const engine::Error err = path.empty() ? engine::Error::INVALID_PATH
-                                           : engine().files().write_atomic(path, text);
+    const engine::Error err =
+        path.empty() ? engine::Error::INVALID_PATH : engine().files().write_atomic(path, text);
     if (err != engine::Error::OK) {
         engine().log().error(
             engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s",
@@ -117,9 +117,7 @@ bool ProgressData::save(std::string_view path) {
     return true;
 }
 
-void ProgressData::save() {
-    save(save_path_);
-}
+void ProgressData::save() { save(save_path_); }
 
 // ---- loading --------------------------------------------------------------------------------
 

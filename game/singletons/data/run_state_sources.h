@@ -26,7 +26,7 @@ class ItemService;
 // appearances) filled from their stored forms once their paths are checked. Every look-up
 // answers null when nothing matches; a missing service matches nothing.
 class RunStateSources {
-  public:
+public:
     RunStateSources(const ItemService* catalogue, const ChallengeService* challenges,
                     const std::vector<std::shared_ptr<BackgroundData>>* backgrounds,
                     StoredPaths paths)
@@ -49,7 +49,7 @@ class RunStateSources {
     std::shared_ptr<BurningData> burning(const engine::Variant& stored) const;
     std::shared_ptr<ItemAppearanceData> appearance(const engine::Variant& stored) const;
 
-  private:
+private:
     // A copy of the stored record with its refused paths taken out; false when it is no record.
     bool checked(const engine::Variant& stored, engine::Dictionary& out) const;
 

@@ -13,7 +13,7 @@ namespace game {
 // The state of the currency shop, its chests and the offers (line 7 of the other-data file).
 // The operations marked "saves" save the file afterwards.
 class ShopDbInfo {
-  public:
+public:
     // How long the free gold by ad waits after the last one.
     static constexpr int64_t AD_GOLD_INTERVAL = 21600;
     // How far ahead of a time the double-diamond period may end and still count as running.
@@ -56,7 +56,7 @@ class ShopDbInfo {
     // The numbers by the default rule; a list stored as the text of a list replaces the list.
     void deserialize_and_merge(const engine::Dictionary& stored);
 
-  private:
+private:
     void save() const {
         if (host_) host_->save();
     }

@@ -35,9 +35,7 @@ constexpr std::array<RecordField<S>, 21> FIELDS = {{
 
 }  // namespace
 
-engine::Dictionary StatisticsInfo::serialize() const {
-    return serialize_fields(*this, FIELDS);
-}
+engine::Dictionary StatisticsInfo::serialize() const { return serialize_fields(*this, FIELDS); }
 
 void StatisticsInfo::deserialize_and_merge(const engine::Dictionary& stored) {
     merge_fields(*this, stored, FIELDS);

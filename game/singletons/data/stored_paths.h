@@ -17,7 +17,7 @@ namespace game {
 // a field's "none" and stays. Anything else is taken out of the record, so the field it would
 // fill keeps its default, and one console line names it.
 class StoredPaths {
-  public:
+public:
     // The keys under which the stored forms of effects, weapon numbers and appearances hold
     // paths, at any depth of a record.
     static constexpr std::string_view SCENE_KEYS[] = {"scene", "explosion_scene",
@@ -38,7 +38,7 @@ class StoredPaths {
     // refused element of a path list is left out of the list.
     void check(engine::Dictionary& record) const;
 
-  private:
+private:
     // A scene (or file) path of a record that may stay in it.
     bool accepted(const engine::Variant& path, bool scene) const;
     void check_value(engine::Variant& value) const;

@@ -34,12 +34,8 @@ engine::Variant stored_record(const engine::Variant& value) {
     return value;
 }
 
-engine::Variant stored_ids(const engine::Variant& list) {
-    return each(list, stored_id);
-}
+engine::Variant stored_ids(const engine::Variant& list) { return each(list, stored_id); }
 
-engine::Variant stored_records(const engine::Variant& list) {
-    return each(list, stored_record);
-}
+engine::Variant stored_records(const engine::Variant& list) { return each(list, stored_record); }
 
 }  // namespace game

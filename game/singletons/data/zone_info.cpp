@@ -7,9 +7,7 @@ namespace game {
 
 namespace {
 
-std::string zone_key(double zone_id) {
-    return engine::format_number(zone_id);
-}
+std::string zone_key(double zone_id) { return engine::format_number(zone_id); }
 
 int64_t entry_of(const engine::Dictionary& map, double zone_id) {
     const engine::Variant* v = map.find(zone_key(zone_id));
@@ -30,15 +28,11 @@ int64_t stored_whole(const engine::Dictionary& stored, std::string_view key, int
 
 }  // namespace
 
-int64_t ZoneItemInfo::get_gained(double zone_id) const {
-    return entry_of(reward_gained, zone_id);
-}
+int64_t ZoneItemInfo::get_gained(double zone_id) const { return entry_of(reward_gained, zone_id); }
 int64_t ZoneItemInfo::get_unlocked(double zone_id) const {
     return entry_of(reward_unlocked, zone_id);
 }
-int64_t ZoneItemInfo::get_max_wave(double zone_id) const {
-    return entry_of(max_waves, zone_id);
-}
+int64_t ZoneItemInfo::get_max_wave(double zone_id) const { return entry_of(max_waves, zone_id); }
 
 void ZoneItemInfo::set_gained(double zone_id, int64_t index) {
     reward_gained.set(zone_key(zone_id), index);

@@ -36,7 +36,7 @@ struct ZoneItemInfo {
 
 // Line 16 of the other-data file.
 class ZoneInfo {
-  public:
+public:
     // Where the one shared record is kept, whatever character asks.
     static constexpr const char* SHARED_KEY = "10001";
 
@@ -50,7 +50,7 @@ class ZoneInfo {
     // A stored "zone_map" replaces the records.
     void deserialize_and_merge(const engine::Dictionary& stored);
 
-  private:
+private:
     KeyedRecords<ZoneItemInfo> zone_map;
     OtherDataHost* host_;
 };

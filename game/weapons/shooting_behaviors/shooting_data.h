@@ -8,7 +8,7 @@ class WeaponStats;
 // The timing of one attack, in seconds, from a set of weapon numbers and the attack speed as a
 // fraction (+50 % is 0.5). Plain values: build one where it is needed.
 class ShootingData {
-  public:
+public:
     virtual ~ShootingData() = default;
 
     double atk_spd = 0.0;       // attack speed, as a fraction
@@ -22,13 +22,13 @@ class ShootingData {
     double get_atk_duration() const { return atk_duration; }
     virtual double get_shooting_total_duration() const = 0;
 
-  protected:
+protected:
     explicit ShootingData(double atk_spd_) : atk_spd(atk_spd_) {}
 };
 
 // A melee attack: the strike out (longer for a longer reach), the way back, then the recoil.
 class MeleeShootingData : public ShootingData {
-  public:
+public:
     static constexpr double BASE_ATK_DURATION = 0.2;
 
     MeleeShootingData(const WeaponStats& stats, double atk_spd_);
@@ -47,7 +47,7 @@ class MeleeShootingData : public ShootingData {
 
 // A ranged attack: the recoil move out and back.
 class RangedShootingData : public ShootingData {
-  public:
+public:
     RangedShootingData(const WeaponStats& stats, double atk_spd_);
     double get_shooting_total_duration() const override { return atk_duration; }
 };

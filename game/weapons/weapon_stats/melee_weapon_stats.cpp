@@ -34,9 +34,7 @@ std::string MeleeWeaponStats::get_damage_text(const Text& text,
            (weapons ? weapons->get_scaling_stats_icons(scaling_stats) : "");
 }
 
-std::string MeleeWeaponStats::get_type_text(const Text& text) const {
-    return text.tr("MELEE");
-}
+std::string MeleeWeaponStats::get_type_text(const Text& text) const { return text.tr("MELEE"); }
 
 std::string MeleeWeaponStats::get_alternate_attack_type_text(const Text& text) const {
     return alternate_attack_type ? text.tr("ALTERNATES_ATTACK_TYPE") : "";

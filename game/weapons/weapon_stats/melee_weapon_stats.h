@@ -16,7 +16,7 @@ enum class MeleeAttackType { THRUST = 0, SWEEP = 1 };
 // from its base numbers; the effective numbers keep `attack_type` at its default and carry
 // `deal_dmg_on_return` over, so that the description can name it.
 class MeleeWeaponStats : public WeaponStats {
-  public:
+public:
     using AttackType = MeleeAttackType;
 
     bool deal_dmg_on_return = false;  // the hit area stays on while the weapon comes back

@@ -106,9 +106,7 @@ std::string RangedWeaponStats::get_piercing_text(const Text& text,
                       base.piercing_dmg_reduction);
 }
 
-std::string RangedWeaponStats::get_type_text(const Text& text) const {
-    return text.tr("RANGED");
-}
+std::string RangedWeaponStats::get_type_text(const Text& text) const { return text.tr("RANGED"); }
 
 engine::Dictionary RangedWeaponStats::serialize() const {
     engine::Dictionary d = WeaponStats::serialize();

@@ -13,7 +13,7 @@ namespace game {
 // The numbers of an attack that fires projectiles: a ranged weapon, a structure's gun, the
 // projectiles that items fire.
 class RangedWeaponStats : public WeaponStats {
-  public:
+public:
     int64_t nb_projectiles = 1;           // per attack
     double projectile_spread = 0.0;       // each flies within this many radians of the aim
     int64_t piercing = 0;                 // enemies passed through after the first
@@ -38,7 +38,7 @@ class RangedWeaponStats : public WeaponStats {
     void deserialize_and_merge(const engine::Dictionary& saved) override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 
-  private:
+private:
     void copy_ranged_fields(RangedWeaponStats& to) const;
 };
 

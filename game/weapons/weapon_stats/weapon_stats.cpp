@@ -135,27 +135,13 @@ std::string WeaponStats::get_text(const Text& text, const WeaponStats& base_stat
     return out;
 }
 
-std::string WeaponStats::get_cooldown_text(const Text&, const WeaponStats&) const {
-    return "";
-}
-std::string WeaponStats::get_damage_text(const Text&, const WeaponStats&) const {
-    return "";
-}
-std::string WeaponStats::get_bouncing_text(const Text&, const WeaponStats&) const {
-    return "";
-}
-std::string WeaponStats::get_piercing_text(const Text&, const WeaponStats&) const {
-    return "";
-}
-std::string WeaponStats::get_type_text(const Text&) const {
-    return "";
-}
-std::string WeaponStats::get_alternate_attack_type_text(const Text&) const {
-    return "";
-}
-std::string WeaponStats::get_deal_dmg_on_return_text(const Text&) const {
-    return "";
-}
+std::string WeaponStats::get_cooldown_text(const Text&, const WeaponStats&) const { return ""; }
+std::string WeaponStats::get_damage_text(const Text&, const WeaponStats&) const { return ""; }
+std::string WeaponStats::get_bouncing_text(const Text&, const WeaponStats&) const { return ""; }
+std::string WeaponStats::get_piercing_text(const Text&, const WeaponStats&) const { return ""; }
+std::string WeaponStats::get_type_text(const Text&) const { return ""; }
+std::string WeaponStats::get_alternate_attack_type_text(const Text&) const { return ""; }
+std::string WeaponStats::get_deal_dmg_on_return_text(const Text&) const { return ""; }
 
 std::string WeaponStats::get_crit_chance_text(const WeaponStats& base_stats) const {
     const double shown = engine::clampd(crit_chance * 100.0, 0.0, 100.0);

@@ -29,7 +29,7 @@ using ScalingStats = std::vector<ScalingStat>;
 // Units: cooldowns in physics frames (60 a second), durations in seconds, ranges and recoil in
 // pixels, chances and damage reductions as fractions from 0 to 1, angles in radians.
 class WeaponStats : public engine::Resource {
-  public:
+public:
     // ---- authored
     int64_t cooldown = 60;  // frames of rest between two attacks
     int64_t damage = 1;     // of one hit, before the stats are added
@@ -93,7 +93,7 @@ class WeaponStats : public engine::Resource {
 
     virtual void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader);
 
-  protected:
+protected:
     void copy_authored_fields(WeaponStats& to) const;
 };
 

@@ -27,9 +27,7 @@ std::string label(const Text& text, std::string_view key) {
     return secondary_tag() + text.tr(key) + CLOSE;
 }
 
-std::string number(double v) {
-    return engine::format_number(v);
-}
+std::string number(double v) { return engine::format_number(v); }
 
 std::string cycle(const ShootingData& attack, int64_t cooldown, const ShootingData& base_attack,
                   int64_t base_cooldown) {
