@@ -7,6 +7,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/render/gradient_texture.h"
 #include "engine/scene2d/sprite.h"
+#include "engine/ui/gui.h"
 #include "game/sample_panel.h"
 
 using namespace engine;
@@ -41,6 +42,8 @@ void PlaceholderScene::_ready() {
 }
 
 void PlaceholderScene::_physics_process(double delta) {
+    // While a control holds the focus, the keys and the pad move it, not the robot.
+    if (engine().gui().get_focus_owner()) return;
     Vector2 direction =
         engine().input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").limit_length(1.0);
     const Vector2 screen = engine().display().get_viewport_size();

@@ -10,8 +10,8 @@ class SamplePanel;
 
 // The scene shown until the game's own scenes exist: a robot on a gradient, driven by the
 // movement actions (arrow keys, a gamepad, or the on-screen joystick, which appears under a
-// finger on the lower half of the screen), under a sample panel of the interface in the upper
-// half.
+// finger on the lower half of the screen) while no control holds the focus, under a sample
+// panel of the interface in the upper half.
 class PlaceholderScene : public engine::Node2D {
 public:
     static constexpr double SPEED = 600.0;  // units a second

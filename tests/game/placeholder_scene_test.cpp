@@ -9,6 +9,9 @@
 #include "engine/platform/main_loop.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/sprite.h"
+#include "engine/ui/control.h"
+#include "engine/ui/gui.h"
+#include "game/sample_panel.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -58,6 +61,37 @@ TEST_F(PlaceholderTest, StandsStillWithoutInput) {
     auto shot = run_and_shoot({}, 10);
     ASSERT_TRUE(shot);
     EXPECT_TRUE(is_body_orange(shot->get_pixel(540, 980)));
+}
+
+// A tapped button leaves the keys with the robot; a button focused for key play keeps them,
+// moving its focus ring instead, until Escape gives them back.
+TEST_F(PlaceholderTest, TheArrowsDriveTheRobotWhileNoControlHoldsTheFocus) {
+    step(2);
+    auto* build = dynamic_cast<Control*>(scene()->panel()->find_child("Build"));
+    auto* scrap = dynamic_cast<Control*>(scene()->panel()->find_child("Scrap"));
+    ASSERT_TRUE(build && scrap);
+    auto x = [&] { return scene()->robot()->get_position().x; };
+    const Vector2 tap = build->get_screen_rect().center();
+    eng().input().push<MouseButtonEvent>(MouseButton::LEFT, true, tap);
+    eng().input().push<MouseButtonEvent>(MouseButton::LEFT, false, tap);
+    step();
+    const double start = x();
+    eng().input().push<KeyEvent>(SDLK_RIGHT, true);
+    step(10);
+    EXPECT_NEAR(x(), start + 100, 1e-6);
+    eng().input().push<KeyEvent>(SDLK_RIGHT, false);
+    step();
+
+    build->grab_focus();
+    eng().input().push<KeyEvent>(SDLK_RIGHT, true);
+    step(10);
+    EXPECT_NEAR(x(), start + 100, 1e-6);
+    EXPECT_TRUE(scrap->has_focus());
+    eng().input().push<KeyEvent>(SDLK_ESCAPE, true);
+    eng().input().push<KeyEvent>(SDLK_ESCAPE, false);
+    step(10);  // Right is still held
+    EXPECT_EQ(eng().gui().get_focus_owner(), nullptr);
+    EXPECT_NEAR(x(), start + 200, 1e-6);
 }
 
 TEST_F(PlaceholderTest, TheJoystickUnderAFingerDrivesTheRobot) {
