@@ -47,6 +47,10 @@ void PlaceholderScene::_physics_process(double delta) {
     Vector2 direction =
         engine().input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").limit_length(1.0);
     const Vector2 screen = engine().display().get_viewport_size();
+    // The robot's picture around its position, scaled: it stops with its edge on the screen's.
+    const Rect2 box = robot_->get_rect();
+    const Vector2 low = -box.position * robot_->get_scale();
+    const Vector2 high = screen - box.end() * robot_->get_scale();
     Vector2 p = robot_->get_position() + direction * (SPEED * delta);
-    robot_->set_position({std::clamp(p.x, 0.0, screen.x), std::clamp(p.y, 0.0, screen.y)});
+    robot_->set_position({std::clamp(p.x, low.x, high.x), std::clamp(p.y, low.y, high.y)});
 }

@@ -57,6 +57,36 @@ TEST_F(PlaceholderTest, ScriptedRightPressMovesTheRobotInTheScreenshot) {
               shot->get_pixel(100, 980).to_html());  // only ground there
 }
 
+// Held long against each edge, the robot stops with its whole picture (256 units square, its
+// position the centre) on the screen, and the frame shows it there.
+TEST_F(PlaceholderTest, TheRobotStopsWhollyOnScreenAtEachEdge) {
+    struct Case {
+        const char* action;
+        Vector2 stop;
+        Vector2 body;  // a pixel of the orange body there
+    };
+    const Case cases[] = {
+        {"ui_right", {952, 960}, {1000, 980}},
+        {"ui_left", {128, 960}, {80, 980}},
+        {"ui_up", {128, 128}, {80, 150}},
+        {"ui_down", {128, 1792}, {80, 1810}},
+    };
+    step();
+    scene()->panel()->hide();  // it covers the top of the screen
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        eng().input().action_press(c.action);
+        step(200);  // from one edge to the other, and on
+        eng().input().action_release(c.action);
+        EXPECT_NEAR(scene()->robot()->get_position().x, c.stop.x, 1e-6);
+        EXPECT_NEAR(scene()->robot()->get_position().y, c.stop.y, 1e-6);
+        auto frame = eng().display().capture(tree());
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(is_body_orange(
+            frame->get_pixel(static_cast<int>(c.body.x), static_cast<int>(c.body.y))));
+    }
+}
+
 TEST_F(PlaceholderTest, StandsStillWithoutInput) {
     auto shot = run_and_shoot({}, 10);
     ASSERT_TRUE(shot);
