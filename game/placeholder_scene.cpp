@@ -29,13 +29,18 @@ void PlaceholderScene::_ready() {
     robot_->set_position(screen * 0.5);
     robot_->set_scale({2, 2});
 
+    // The joystick rests dimmed low in the middle, showing where to steer; a finger anywhere on
+    // the lower half brings it there, bright, until it lets go.
     auto* hud = add_child(std::make_unique<CanvasLayer>("Hud", 1));
     joystick_ = hud->add_new<VirtualJoystick>("Joystick");
     joystick_->mode = VirtualJoystick::Mode::DYNAMIC;
-    joystick_->touch_area = Rect2(0, screen.y / 2, screen.x, screen.y / 2);
-    joystick_->hide();
-    joystick_->pressed.connect(joystick_, &VirtualJoystick::show);
-    joystick_->released.connect(joystick_, &VirtualJoystick::hide);
+    joystick_->set_position(Vector2{screen.x / 2, screen.y - JOYSTICK_REST_FROM_BOTTOM} -
+                            joystick_->get_size() / 2);
+    joystick_->touch_area =
+        Rect2(Vector2{0, screen.y / 2} - joystick_->get_position(), {screen.x, screen.y / 2});
+    joystick_->set_modulate(JOYSTICK_RESTING);
+    joystick_->pressed.connect(joystick_, [j = joystick_] { j->set_modulate(colors::WHITE); });
+    joystick_->released.connect(joystick_, [j = joystick_] { j->set_modulate(JOYSTICK_RESTING); });
 
     auto* ui = add_child(std::make_unique<CanvasLayer>("Ui", 2));
     panel_ = ui->add_child(std::make_unique<SamplePanel>());

@@ -131,12 +131,14 @@ TEST_F(PlaceholderTest, TheJoystickUnderAFingerDrivesTheRobot) {
     eng().input().push<DragEvent>(0, Vector2(500, 1300),
                                   Vector2(0, -200));  // straight up, past the clamp
     step();
-    EXPECT_TRUE(scene()->joystick()->is_visible());
+    EXPECT_TRUE(scene()->joystick()->is_held());
+    EXPECT_EQ(scene()->joystick()->get_modulate(), colors::WHITE);
     step(29);
     EXPECT_NEAR(scene()->robot()->get_position().y, start.y - 300, 1e-6);
     eng().input().push<TouchEvent>(0, false, Vector2(500, 1300));
     step();
-    EXPECT_FALSE(scene()->joystick()->is_visible());
+    EXPECT_FALSE(scene()->joystick()->is_held());
+    EXPECT_EQ(scene()->joystick()->get_modulate(), PlaceholderScene::JOYSTICK_RESTING);
     double y = scene()->robot()->get_position().y;
     step(10);
     EXPECT_DOUBLE_EQ(scene()->robot()->get_position().y, y);
