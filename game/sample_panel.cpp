@@ -35,11 +35,12 @@ SamplePanel::SamplePanel() : PanelContainer("SamplePanel") {
     parts_->set_custom_minimum_size({0, 300});
     parts_->set_horizontal_scroll_mode(ScrollContainer::ScrollMode::DISABLED);
     auto* list = parts_->add_new<VBoxContainer>("List");
-    for (int i = 1; i <= PART_COUNT; ++i) {
-        const std::string part = "Part " + std::to_string(i);
-        auto* row = list->add_new<Button>("Part" + std::to_string(i), part);
+    for (const char* part : PARTS) {
+        std::string node_name(part);
+        std::erase(node_name, ' ');
+        auto* row = list->add_new<Button>(node_name, part);
         row->set_text_align(HAlign::LEFT);
-        row->pressed.connect(this, [this, part] { say("Picked " + part); });
+        row->pressed.connect(this, [this, part] { say(std::string("Picked ") + part); });
     }
 }
 

@@ -10,11 +10,15 @@ class ScrollContainer;
 }  // namespace engine
 
 // A panel that shows what the interface can do until the game's own screens exist: a title,
-// rich text with a CJK line, buttons and a scrolling list of parts. Every press is written in
-// its status line.
+// rich text with a CJK line, buttons and a scrolling list of robot parts. Every press is
+// written in its status line.
 class SamplePanel : public engine::PanelContainer {
 public:
-    static constexpr int PART_COUNT = 12;
+    // The robot parts of the list, top to bottom; each row is named for its part without the
+    // spaces ("RustyGear").
+    static constexpr const char* PARTS[] = {
+        "Rusty Gear",   "Bent Spring", "Copper Coil", "Spark Plug", "Tin Plate",   "Loose Bolt",
+        "Cracked Lens", "Drive Belt",  "Oil Pump",    "Fuse Box",   "Servo Motor", "Magnet Core"};
 
     SamplePanel();
     engine::Label* status() const { return status_; }

@@ -1,6 +1,7 @@
 #include "engine/input/virtual_joystick.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "engine/engine.h"
@@ -95,9 +96,59 @@ void VirtualJoystick::apply_output() {
 
 void VirtualJoystick::_draw(DrawList& draw) {
     Vector2 center = held_ ? center_ : Vector2{base_radius, base_radius};
+    draw_base(draw, center);
+    draw_knob(draw, center + tip_);
+}
+
+void VirtualJoystick::draw_base(DrawList& draw, Vector2 center) const {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double rim = std::max(4.0, base_radius * 0.04);
     draw.circle(center, base_radius, base_color);
-    draw.arc(center, clamp_zone, 0, 2 * std::numbers::pi, tip_color, 4);
-    draw.circle(center + tip_, base_radius * 0.4, tip_color);
+    // The dark edge keeps the rim apart from a light ground, the light rim from a dark one.
+    draw.arc(center, base_radius - rim * 0.5, 0, kTurn, outline_color, rim);
+    draw.arc(center, base_radius - rim * 1.5, 0, kTurn, rim_color, rim);
+    Color guide = rim_color;
+    guide.a *= 0.3;
+    draw.arc(center, clamp_zone, 0, kTurn, guide, 2);
+    // A small arrowhead inside the rim towards each of the four directions.
+    Color mark = rim_color;
+    mark.a *= 0.7;
+    const double tip_at = base_radius - rim * 2 - base_radius * 0.06;
+    const double size = base_radius * 0.09;
+    for (Vector2 dir : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+        const Vector2 side{-dir.y, dir.x};
+        const Vector2 point = center + dir * tip_at;
+        const Vector2 back = point - dir * size;
+        const Vector2 arrow[3] = {point, back + side * size, back - side * size};
+        draw.polygon(arrow, mark);
+    }
+}
+
+void VirtualJoystick::draw_knob(DrawList& draw, Vector2 center) const {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    constexpr int kSides = 48;
+    const double r = base_radius * 0.4;
+    const double edge = std::max(3.0, r * 0.08);
+    Color shadow = outline_color;
+    shadow.a *= 0.4;
+    draw.circle(center + Vector2{0, r * 0.12}, r + edge, shadow);
+    draw.circle(center, r + edge, outline_color);
+    // Shaded top to bottom: the colour is linear in height, so any triangulation of the
+    // outline gives an even gradient.
+    const Color top = tip_color;
+    const Color bottom = tip_color.lerp(outline_color, 0.45);
+    Vector2 points[kSides];
+    Color colors[kSides];
+    for (int i = 0; i < kSides; ++i) {
+        const double angle = kTurn * i / kSides;
+        points[i] = center + Vector2{std::cos(angle), std::sin(angle)} * r;
+        colors[i] = top.lerp(bottom, 0.5 + 0.5 * std::sin(angle));
+    }
+    draw.polygon(points, colors);
+    draw.arc(center, r * 0.62, 0, kTurn, accent_color, std::max(2.0, r * 0.07));
+    Color shine = colors::WHITE;
+    shine.a = 0.6 * tip_color.a;
+    draw.circle(center + Vector2{-r * 0.32, -r * 0.38}, r * 0.16, shine);
 }
 
 }  // namespace engine

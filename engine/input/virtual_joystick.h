@@ -34,8 +34,15 @@ public:
     Rect2 touch_area;
     // Left, right, up, down.
     std::array<std::string, 4> actions{"ui_left", "ui_right", "ui_up", "ui_down"};
-    Color base_color = Color(1, 1, 1, 0.25);
-    Color tip_color = Color(1, 1, 1, 0.6);
+    // The look, made to read on light and dark ground alike: a translucent dark base inside a
+    // light rim with a dark edge, direction marks, a guide ring at the clamp zone; a knob with
+    // a dark outline and a drop shadow, shaded from `tip_color` at the top to darker below,
+    // with an accent ring.
+    Color base_color = Color(0.06, 0.07, 0.10, 0.5);
+    Color rim_color = Color(0.92, 0.95, 1.0, 0.85);
+    Color tip_color = Color(0.97, 0.97, 0.99, 1.0);
+    Color outline_color = Color(0.09, 0.10, 0.13, 0.9);
+    Color accent_color = Color::from_rgba8(242, 166, 60);
 
     Vector2 get_size() const { return {2 * base_radius, 2 * base_radius}; }
     // The output, each component from -1 to 1 and the length at most 1.
@@ -62,6 +69,8 @@ private:
     void move(Vector2 local);
     void end();
     void apply_output();
+    void draw_base(DrawList& draw, Vector2 center) const;
+    void draw_knob(DrawList& draw, Vector2 center) const;
 
     Vector2 center_;  // the base's centre, in the node's coordinates
     Vector2 tip_;

@@ -24,6 +24,9 @@ void clear_target(SDL_Renderer* r, const Color& c) {
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(c.r8()), static_cast<Uint8>(c.g8()),
                            static_cast<Uint8>(c.b8()), static_cast<Uint8>(c.a8()));
     SDL_RenderClear(r);
+    // Shapes without a texture are drawn in the draw blend mode: translucent ones must blend
+    // with what is under them, not replace it.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace

@@ -6,13 +6,16 @@ namespace engine {
 
 BaseButton::BaseButton(std::string name) : Control(std::move(name)) {
     set_theme_types({"BaseButton"});
-    set_focus_mode(FocusMode::ALL);
+    set_focus_mode(FocusMode::NAVIGATION);
 }
 
 void BaseButton::set_disabled(bool disabled) {
     if (disabled == disabled_) return;
     disabled_ = disabled;
-    if (disabled) press_attempt_ = pressing_inside_ = false;
+    if (disabled) {
+        press_attempt_ = pressing_inside_ = false;
+        release_focus();
+    }
     queue_redraw();
 }
 

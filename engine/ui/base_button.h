@@ -10,7 +10,8 @@ namespace engine {
 // focused) emits `button_down`; letting go over the button emits `pressed` (a toggle button
 // flips first and emits `toggled`), then `button_up`; letting go elsewhere, or losing the
 // pointer to a scroll, only `button_up`. With `action_mode` PRESS, `pressed` comes on the
-// press instead. A disabled button does nothing (and still stops the pointer).
+// press instead. A disabled button does nothing (and still stops the pointer) and never holds
+// the focus. Buttons take the focus by navigation only (FocusMode::NAVIGATION).
 class BaseButton : public Control {
 public:
     enum class ActionMode : uint8_t { PRESS, RELEASE };
@@ -48,6 +49,7 @@ protected:
     void _mouse_entered() override;
     void _mouse_exited() override;
     void _focus_exited() override;
+    bool _refuses_focus() const override { return disabled_; }
 
 private:
     void press_down();

@@ -314,7 +314,7 @@ void Control::set_focus_mode(FocusMode mode) {
 
 void Control::grab_focus() {
     Gui* g = gui();
-    if (!g || focus_mode_ == FocusMode::NONE) return;
+    if (!g || focus_mode_ == FocusMode::NONE || _refuses_focus()) return;
     g->set_focus(this);
 }
 
@@ -326,6 +326,16 @@ void Control::release_focus() {
 bool Control::has_focus() const {
     Gui* g = gui();
     return g && g->get_focus_owner() == this;
+}
+
+bool Control::takes_focus_by_click() const {
+    return (focus_mode_ == FocusMode::CLICK || focus_mode_ == FocusMode::ALL) &&
+           !_refuses_focus() && is_inside_tree() && can_process();
+}
+
+bool Control::takes_focus_by_navigation() const {
+    return (focus_mode_ == FocusMode::NAVIGATION || focus_mode_ == FocusMode::ALL) &&
+           !_refuses_focus() && is_inside_tree() && is_visible_in_tree() && can_process();
 }
 
 // ---- theme

@@ -27,9 +27,12 @@ class Theme;
 // IGNORE: the pointer goes through it (its children still take it).
 enum class MouseFilter : uint8_t { STOP, PASS, IGNORE };
 
-// Whether a control takes the keyboard and gamepad focus: never, when clicked or touched, or
-// also by navigation (the arrow keys, the d-pad).
-enum class FocusMode : uint8_t { NONE, CLICK, ALL };
+// Whether a control takes the keyboard and gamepad focus, and how. NONE: never. CLICK: when
+// clicked or tapped, never by navigation. NAVIGATION: by navigation (the arrow keys, WASD, the
+// d-pad and stick) from a focused neighbour, never from a click; the mode of buttons, so that a
+// tap leaves no focus ring and the keys stay with the game. ALL: both (sliders). Any mode but
+// NONE takes it from `grab_focus`, which is how a screen driven by keys or a pad starts.
+enum class FocusMode : uint8_t { NONE, CLICK, NAVIGATION, ALL };
 
 // How a container sizes a child along one axis: without FILL the child keeps its minimum size,
 // placed at the start, the middle (SHRINK_CENTER) or the end (SHRINK_END) of its cell; EXPAND
@@ -154,12 +157,16 @@ public:
     // Every event the control gets, in its own coordinates, after `_gui_input`.
     Signal<const InputEvent&> gui_input;
 
-    // ---- focus
+    // ---- focus: the control that holds it gets the keys, pad buttons and actions (see Gui)
     FocusMode get_focus_mode() const { return focus_mode_; }
     void set_focus_mode(FocusMode mode);
+    // Takes the focus, unless the mode is NONE or the control refuses it (a disabled button).
     void grab_focus();
     void release_focus();
     bool has_focus() const;
+    // Whether a click or tap on it, or navigation to it, would give it the focus now.
+    bool takes_focus_by_click() const;
+    bool takes_focus_by_navigation() const;
     // Where navigation goes from here; an unset side finds the nearest control that way.
     void set_focus_neighbor(Side side, Control* neighbor) { neighbors_[index(side)] = neighbor; }
     Control* get_focus_neighbor(Side side) const { return neighbors_[index(side)].get(); }
@@ -218,6 +225,8 @@ protected:
     virtual void _mouse_exited() {}
     virtual void _focus_entered() {}
     virtual void _focus_exited() {}
+    // True while the control must not take the focus whatever its mode (a disabled button).
+    virtual bool _refuses_focus() const { return false; }
     // The theme, or an override, changed: by default the minimum size is updated and the
     // control redrawn.
     virtual void _theme_changed();

@@ -51,10 +51,7 @@ std::unique_ptr<InputEvent> localized(const InputEvent& e, const Control& c) {
     return nullptr;
 }
 
-bool focusable(const Control* c) {
-    return c && c->is_inside_tree() && c->get_focus_mode() == FocusMode::ALL &&
-           c->is_visible_in_tree() && c->can_process();
-}
+bool focusable(const Control* c) { return c && c->takes_focus_by_navigation(); }
 
 // The control at the top of the chain of controls `c` belongs to.
 const Control* top_control(const Control* c) {
@@ -218,9 +215,14 @@ void Gui::pointer_button(InputEvent& event) {
         }
         buttons_held_ |= bit;
         Control* target = mouse_capture_.get();
-        if (target && mb.button == MouseButton::LEFT &&
-            target->get_focus_mode() != FocusMode::NONE && target->can_process()) {
-            target->grab_focus();
+        if (mb.button == MouseButton::LEFT) {
+            // A click focuses only a control whose mode asks for it; anywhere else it takes the
+            // focus away, and the keys go back to the game.
+            if (target && target->takes_focus_by_click()) {
+                target->grab_focus();
+            } else {
+                set_focus(nullptr);
+            }
         }
         deliver(mouse_capture_.get(), event, true);
         return;
@@ -272,6 +274,11 @@ void Gui::drag(InputEvent& event) {
 void Gui::key(InputEvent& event) {
     Control* focused = focus_.get();
     if (focused) deliver(focused, event, false);
+    if (focus_ && !event.is_handled() && event.is_action_pressed("ui_cancel")) {
+        set_focus(nullptr);  // what the focused control leaves of a cancel gives the keys back
+        event.set_handled();
+        return;
+    }
     for (const Navigation& nav : kNavigation) {
         if (!event.is_action(nav.action)) continue;
         bool& held = navigation_held_[nav.action];

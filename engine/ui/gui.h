@@ -30,8 +30,12 @@ class Theme;
 // unless a control above it that intercepts the pointer (a scroll container) takes it. Touches go
 // the same way, each finger staying with the control it pressed. Keys, gamepad buttons and actions
 // go to the focused control and up through its parents; what they leave, the arrow actions
-// ("ui_left", "ui_right", "ui_up", "ui_down") use to move the focus. Controls that cannot process
-// (a paused tree) get nothing, but still stop the pointer.
+// ("ui_left", "ui_right", "ui_up", "ui_down") use to move the focus, and "ui_cancel" (Escape)
+// takes it away. A left click or tap focuses the control under it when its focus mode takes
+// focus from a click, and otherwise takes the focus away: on nothing, on a panel, on a button.
+// With no control focused the keys go on to the game, whose player reads the movement actions
+// only then (see `get_focus_owner`). Controls that cannot process (a paused tree) get nothing,
+// but still stop the pointer.
 //
 // The engine root owns one.
 class Gui : public Object, public GuiInputStage {
@@ -48,6 +52,7 @@ public:
     const std::shared_ptr<Theme>& get_default_theme() const { return theme_; }
     void set_default_theme(std::shared_ptr<Theme> theme);
 
+    // The control that holds the keys and the pad, or null when they belong to the game.
     Control* get_focus_owner() const { return focus_.get(); }
     Control* get_hovered() const { return hovered_.get(); }
     // The control the pointer would go to at a logical screen position, or null.

@@ -29,6 +29,7 @@ LoadedConfig load_config_tables(const engine::FileSystem& files) {
     // loader's line says more about it.
     if (!loader.failure().empty()) return {nullptr, loader.failure()};
     if (types->error()) return {nullptr, types->error()->line()};
+    if (types->unknown_id()) return {nullptr, types->unknown_id()->line()};
     return {std::move(types), {}};
 }
 

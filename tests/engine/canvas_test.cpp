@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <functional>
+#include <span>
+#include <string>
 
 #include "engine/render/canvas_item.h"
 #include "engine/render/canvas_layer.h"
@@ -133,6 +135,41 @@ TEST_F(CanvasTest, DrawsShapesAndTextureRegions) {
     expect_color(pixel(100, 190), colors::RED);
     expect_color(pixel(51, 65), colors::GREEN);  // the outline
     expect_color(pixel(65, 65), colors::BLACK);  // not filled
+}
+
+// Half-transparent red over blue gives the mix, for every kind of shape and for a picture; the
+// frame stays opaque (to the rounding of 8-bit blending).
+TEST_F(CanvasTest, TranslucentShapesBlendWithWhatIsUnder) {
+    root()->add_child(rect_painter({0, 0, 200, 200}, colors::BLUE));
+    const Color half_red(1, 0, 0, 0.5);
+    auto tex = solid_texture(1, 1, half_red);
+    root()->add_child(std::make_unique<Painter>([&](DrawList& d) {
+        d.rect({0, 0, 20, 20}, half_red);
+        d.circle({50, 10}, 10, half_red);
+        const Vector2 triangle[] = {{80, 0}, {120, 0}, {100, 30}};
+        d.polygon(triangle, half_red);
+        const Color colors[] = {half_red, half_red, half_red};
+        d.polygon(std::span<const Vector2>(triangle), colors);  // drawn twice over: 3/4 red
+        d.line({0, 50}, {200, 50}, half_red, 6);
+        d.arc({100, 120}, 40, 0, 6.3, half_red, 6);
+        d.texture_rect(tex, {150, 0, 20, 20});
+    }));
+    const struct {
+        int x, y;
+        Color want;
+    } cases[] = {
+        {10, 10, Color(0.5, 0, 0.5)},    {50, 10, Color(0.5, 0, 0.5)},
+        {100, 10, Color(0.75, 0, 0.25)}, {100, 50, Color(0.5, 0, 0.5)},
+        {140, 120, Color(0.5, 0, 0.5)},  {160, 10, Color(0.5, 0, 0.5)},
+    };
+    for (const auto& c : cases) {
+        const Color got = pixel(c.x, c.y);
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + got.to_html());
+        EXPECT_NEAR(got.r, c.want.r, 0.01);
+        EXPECT_NEAR(got.g, c.want.g, 0.01);
+        EXPECT_NEAR(got.b, c.want.b, 0.01);
+        EXPECT_NEAR(got.a, 1.0, 0.02);  // not the shape's own alpha
+    }
 }
 
 TEST_F(CanvasTest, MaterialFlashesAndOutlinesPictures) {

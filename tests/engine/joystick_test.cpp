@@ -1,9 +1,14 @@
-// The virtual joystick: its dead zone and clamp arithmetic, and the actions it presses when fed
-// synthetic touches.
+// The virtual joystick: its dead zone and clamp arithmetic, the actions it presses when fed
+// synthetic touches, and a look that shows on any ground.
 #include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/input/virtual_joystick.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/display.h"
+#include "engine/render/texture.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -111,4 +116,32 @@ TEST_F(JoystickTest, KeysAndTheJoystickHoldActionsApartAndTheMouseWorksToo) {
     eng().input().push<MouseButtonEvent>(MouseButton::LEFT, false, center);
     step();
     EXPECT_FALSE(stick->is_held());
+}
+
+// The base and the knob each stand out from any ground, light or dark: somewhere across each
+// of them a pixel's brightness differs clearly from the ground's.
+TEST_F(JoystickTest, ItsBaseAndKnobStandOutOnLightAndDarkGround) {
+    auto brightness = [](Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+    const Color grounds[] = {colors::WHITE, colors::BLACK, Color(0.5, 0.5, 0.5),
+                             Color::from_rgba8(242, 166, 60), Color::from_rgba8(64, 54, 77)};
+    for (const Color& ground : grounds) {
+        SCOPED_TRACE(ground.to_html());
+        eng().display().clear_color = ground;
+        step();
+        auto frame = eng().display().capture(tree());
+        ASSERT_TRUE(frame);
+        // The largest difference along a row of pixels from `from` to `to` units right of the
+        // centre.
+        auto contrast = [&](int from, int to) {
+            double most = 0;
+            for (int dx = from; dx <= to; ++dx) {
+                const Color c =
+                    frame->get_pixel(static_cast<int>(center.x) + dx, static_cast<int>(center.y));
+                most = std::max(most, std::fabs(brightness(c) - brightness(ground)));
+            }
+            return most;
+        };
+        EXPECT_GT(contrast(75, 149), 0.3) << "base";
+        EXPECT_GT(contrast(-65, 65), 0.3) << "knob";
+    }
 }

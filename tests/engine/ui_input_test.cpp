@@ -72,7 +72,7 @@ TEST_F(UiInput, AButtonIsPressedByReleasingOverItByMouseOrFinger) {
 
     click({200, 150});
     EXPECT_EQ(j.entries, (Strings{"B down", "B pressed", "B up"}));
-    EXPECT_TRUE(b->has_focus());  // a press takes the focus
+    EXPECT_FALSE(b->has_focus());  // buttons take the focus from navigation only
 
     // Pressed, dragged off and let go outside: no press, and the pointer stayed with it.
     j.clear();

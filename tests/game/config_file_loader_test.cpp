@@ -94,6 +94,12 @@ TEST_F(ConfigFiles, ABrokenFileGivesOneLineAndNoTables) {
          "config: res://assets/configs/game_dtfund.json does not parse: "},
         {"game_dtfund", R"([{"id": 1, "level": 3, "free": [], "fund_1": []}])",
          "config: game_dtfund.json row 1 (id 1): key \"fund_2\" is missing"},
+        {"game_dtfund", R"([{"id": 1, "level": "3", "free": [], "fund_1": [], "fund_2": []}])",
+         "config: game_dtfund.json row 1 (id 1): key \"level\" is not a number: \"3\""},
+        {"game_dtfund", R"([{"id": 1, "level": 3, "free": [{"id": 99999, "num": 1}],
+                             "fund_1": [], "fund_2": []}])",
+         "config: game_dtfund.json row 1 (id 1): key \"free[0].id\" is 99999, which names no row "
+         "of item_tbrewarditem.json"},
         {"global_dtglobal", R"([{"TestMode": false, "DefaultDiamond": 1}, {}])",
          "config: global_dtglobal.json: table mode=one, but size != 1"},
     };

@@ -125,22 +125,23 @@ TEST(ConfigTypes, PlainMembersKeepTheValueAsParsed) {
     FakeLoader loader;
     loader.set("game_dtroleiap", R"([
         {"id": "offer_a", "price": [40, 75], "roleid": 10002, "rewardid": 31001,
-         "num": [5, 10], "buyType": null},
+         "num": [5, 10], "buyType": 0},
         {"id": 7, "price": [40], "roleid": 10003, "rewardid": 31002, "num": [5], "buyType": 2}])");
     loader.set("item_tbconditionitem", R"([{"id": 72003, "key": "CHARACTER3_UNLOCKED",
-        "name": {"any": "thing"}, "desc": "unlock", "extra": "10003"}])");
+        "name": "COND_CHARACTER_UNLOCK", "desc": "unlock", "extra": "10003"}, {"id": 1,
+        "key": "LOGIN_COUNT", "name": "COND_LOGIN", "desc": "days", "extra": 0}])");
     game::Types types(loader);
     ASSERT_FALSE(types.error());
     const game::GameDRRoleIap* text_id = types.DTRoleIap.get("offer_a");
     ASSERT_NE(text_id, nullptr);
-    EXPECT_TRUE(text_id->buyType.is_nil());
+    EXPECT_EQ(text_id->buyType, Variant(0.0));
     ASSERT_TRUE(text_id->price.is_array());
     EXPECT_EQ(text_id->price.at(1), Variant(75.0));
     EXPECT_NE(types.DTRoleIap.get(7), nullptr);
     const game::ItemConditionItem* goal = types.TbConditionItem.get(72003);
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->extra, Variant("10003"));  // a numeric text stays a text
-    EXPECT_TRUE(goal->name.is_dictionary());
+    EXPECT_EQ(types.TbConditionItem.get(1)->extra, Variant(0.0));
 }
 
 TEST(ConfigTypes, ExpireTimeMayBeAbsentOrNull) {
@@ -238,6 +239,56 @@ TEST(ConfigTypes, BrokenTablesAreNamedByFileRowAndKey) {
          "config: game_dtredpoint.json row 1: key \"id\" is missing"},
         {"item_tbrewarditem", "[1]", "config: item_tbrewarditem.json row 1: is not an object"},
         {"game_dtpartrol", "{}", "config: game_dtpartrol.json: holds no array of rows"},
+        // Values of the wrong type: plain keys, then keys of nested records and lists.
+        {"game_dtdifficulty", R"([{"id": 1, "difficulty": "one", "exchange": []}])",
+         "config: game_dtdifficulty.json row 1 (id 1): key \"difficulty\" is not a number: "
+         "\"one\""},
+        {"game_dtredpoint", R"([{"id": 1, "key_map": "main"}, {"id": 2, "key_map": 7}])",
+         "config: game_dtredpoint.json row 2 (id 2): key \"key_map\" is not a text: 7"},
+        {"game_dttaskdailyreward", R"([{"id": 1, "point": 20, "double_reward": 1,
+                                        "exchange": []}])",
+         "config: game_dttaskdailyreward.json row 1 (id 1): key \"double_reward\" is not true or "
+         "false: 1"},
+        {"game_dtroleiap", R"([{"id": [1], "price": [], "roleid": 1, "rewardid": 1, "num": [],
+                                "buyType": 2}])",
+         "config: game_dtroleiap.json row 1 (id [1]): key \"id\" is not a number or a text: [1]"},
+        {"game_dtgoldiap", R"([{"id": 1, "price": 10, "gold": {"amount": 1000}, "buyType": 0}])",
+         "config: game_dtgoldiap.json row 1 (id 1): key \"gold\" is not a number: "
+         "{\"amount\":1000}"},
+        {"game_dtpartrol", R"([{"id": 1, "gold": [1000000, 2000000, 3000000, 4000000, 5000000],
+                               "exper": 1, "piece": 1, "diamond": 1}])",
+         "config: game_dtpartrol.json row 1 (id 1): key \"gold\" is not a number: "
+         "[1000000,2000000,3000000,4000000,5000..."},
+        {"global_dtglobal", R"([{"TestMode": false, "DefaultDiamond": "many"}])",
+         "config: global_dtglobal.json row 1: key \"DefaultDiamond\" is not a number: \"many\""},
+        {"item_tbitem", R"([{"id": 1, "name": "", "desc": "", "price": 0, "upgrade_to_item_id": 0,
+            "expire_time": "soon", "batch_useable": true, "quality": 1,
+            "exchange_stream": {"id": 1, "num": 1}, "exchange_list": [],
+            "exchange_column": {"id": 1, "num": 1}}])",
+         "config: item_tbitem.json row 1 (id 1): key \"expire_time\" is not a number: \"soon\""},
+        {"game_dtchallenge", R"([{"id": 5, "condition": {"id": 5, "num": "lots"},
+                                  "exchange": {"id": 1, "num": 1}, "navi": ""}])",
+         "config: game_dtchallenge.json row 1 (id 5): key \"condition.num\" is not a number: "
+         "\"lots\""},
+        {"game_dtgift", R"([{"id": 1001, "name": "", "rewardinfos": [{"id": 11000, "num": 1},
+                                                                     {"id": "gold", "num": 1}]}])",
+         "config: game_dtgift.json row 1 (id 1001): key \"rewardinfos[1].id\" is not a number: "
+         "\"gold\""},
+        {"game_dtgamezonereward", R"([{"id": 1, "rewards": [{"total_index": 1, "index": 1,
+            "is_last_wave": "no", "wave": 20, "rewards": []}]}])",
+         "config: game_dtgamezonereward.json row 1 (id 1): key \"rewards[0].is_last_wave\" is not "
+         "true or false: \"no\""},
+        {"game_dtroleiap", R"([{"id": 1, "price": [40, "75"], "roleid": 1, "rewardid": 1,
+                                "num": [], "buyType": 2}])",
+         "config: game_dtroleiap.json row 1 (id 1): key \"price[1]\" is not a number: \"75\""},
+        {"game_dtgamezone", R"([{"id": 1, "type": 0, "drop_rate": 1, "map_enemies": "a",
+            "map_name": "a", "waves": [{"wave_index": 1, "wave_duration": 20, "max_enemies": 50,
+                                        "groups": 100101}]}])",
+         "config: game_dtgamezone.json row 1 (id 1): key \"waves[0].groups\" is not a list"},
+        {"game_dtquality", R"([{"id": 1000101, "effects": [{"effect_file": "", "key": "stat_luck",
+            "key_value": null, "text_key": "", "effect_sign": 3, "replace_file": ""}]}])",
+         "config: game_dtquality.json row 1 (id 1000101): key \"effects[0].key_value\" is not a "
+         "number: null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -247,6 +298,119 @@ TEST(ConfigTypes, BrokenTablesAreNamedByFileRowAndKey) {
         ASSERT_TRUE(types.error());
         EXPECT_EQ(types.error()->line(), c.line);
         EXPECT_FALSE(loader.was_asked("game_dtchallengetier"));  // the last table
+    }
+}
+
+// A small consistent set of tables: every id a row names has its row. Each case breaks one id.
+class ConfigIds : public ::testing::Test {
+protected:
+    ConfigIds() {
+        loader_.set("item_tbrewarditem", R"([
+            {"id": 10000, "name": "REWARD_GOLD", "icon_key": "", "quality": 1, "param": 0},
+            {"id": 31000, "name": "PIECES", "icon_key": "", "quality": 2, "param": 10001},
+            {"id": 41000, "name": "ROBOT", "icon_key": "", "quality": 2, "param": 10001}])");
+        loader_.set("item_tbconditionitem", R"([
+            {"id": 5, "key": "ENEMY", "name": "COND", "desc": "", "extra": 0}])");
+        loader_.set("item_tbmasteryitem", R"([{"id": 1, "in_game": true, "mastery_name_key": "",
+            "mastery_icon_key": "", "mastery_desc_key": "", "mastery_type": "stat_max_hp"}])");
+        loader_.set("game_dtcharacter", array_of({character_row("10001")}));
+        loader_.set("game_dtmastery", R"([{"id": 1, "unlockLevel": 1, "quality": 1,
+            "consume": [{"id": 10000, "num": 300}], "exchange": [{"id": 1, "num": 1}]}])");
+        loader_.set("game_dtchallenge", R"([{"id": 1, "condition": {"id": 5, "num": 100},
+            "exchange": {"id": 10000, "num": 10}, "navi": ""}])");
+        loader_.set("game_dtroleiap", R"([{"id": 1, "price": [40], "roleid": 10001,
+            "rewardid": 31000, "num": [5], "buyType": 2}])");
+        loader_.set("game_dtgamezone", zone({100101}));
+        loader_.set("game_dtwavegroup", R"([{"id": 100101, "spawn_chance": 1, "spawn_timing": 0,
+            "repeating": 0, "repeating_interval": 3, "reduce_repeating_interval": 0,
+            "min_repeating_interval": 1, "area": -1, "spawn_edge_of_map": false,
+            "spawn_dist_away_from_edges": 0, "wave_units_data": [10010], "is_boss": false,
+            "is_elite": false, "is_neutral": false, "min_difficulty": 0}])");
+        loader_.set("game_dtwaveunit", R"([{"id": 10010, "type": 1, "unit_space": "1",
+            "min_number": 1, "max_number": 2, "space_chance": 1, "health": 4,
+            "health_increase_each_wave": 2, "speed": 240, "speed_randomization": 30, "damage": 1,
+            "damage_increase_each_wave": 0.6, "attack_cd": -1, "value": 1, "gold_spread": 0,
+            "can_drop_consumables": 1, "base_drop_chance": 0.01, "item_drop_chance": 0.01,
+            "armor": 0, "armor_increase_each_wave": 0}])");
+        loader_.set("game_dtgamezonereward", R"([{"id": 1, "rewards": [{"total_index": 1,
+            "index": 1, "is_last_wave": false, "wave": 5,
+            "rewards": [{"id": 10000, "num": 800}]}]}])");
+    }
+    static std::string zone(const std::vector<int>& groups) {
+        std::string ids;
+        for (int id : groups) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        return R"([{"id": 1, "type": 0, "drop_rate": 1, "map_enemies": "a", "map_name": "a",
+                    "waves": [{"wave_index": 1, "wave_duration": 20, "max_enemies": 50,
+                               "groups": [)" +
+               ids + "]}]}]";
+    }
+
+    FakeLoader loader_;
+};
+
+TEST_F(ConfigIds, EveryNamedRowExists) {
+    game::Types types(loader_);
+    EXPECT_FALSE(types.error());
+    EXPECT_FALSE(types.unknown_id()) << types.unknown_id()->line();
+}
+
+// An id that names no row gives one line naming the row and key that hold it, in whichever table
+// the key's rows are (a mastery row's exchange names talents, a challenge's condition names
+// goals). The tables are all built all the same.
+TEST_F(ConfigIds, AnIdNamingNoRowIsNamedByFileRowAndKey) {
+    struct Case {
+        const char* table;
+        std::string json;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"game_dtroleiap", R"([{"id": 1, "price": [40], "roleid": 10001, "rewardid": 31000,
+            "num": [5], "buyType": 2}, {"id": 2, "price": [40], "roleid": 10099,
+            "rewardid": 31000, "num": [5], "buyType": 2}])",
+         "config: game_dtroleiap.json row 2 (id 2): key \"roleid\" is 10099, which names no row "
+         "of game_dtcharacter.json"},
+        {"item_tbrewarditem", R"([{"id": 31000, "name": "", "icon_key": "", "quality": 2,
+            "param": 10002}])",
+         "config: item_tbrewarditem.json row 1 (id 31000): key \"param\" is 10002, which names no "
+         "row of game_dtcharacter.json"},
+        {"game_dtchallenge", R"([{"id": 1, "condition": {"id": 6, "num": 100},
+            "exchange": {"id": 10000, "num": 10}, "navi": ""}])",
+         "config: game_dtchallenge.json row 1 (id 1): key \"condition.id\" is 6, which names no "
+         "row of item_tbconditionitem.json"},
+        {"game_dtchallenge", R"([{"id": 1, "condition": {"id": 5, "num": 100},
+            "exchange": {"id": 5, "num": 10}, "navi": ""}])",
+         "config: game_dtchallenge.json row 1 (id 1): key \"exchange.id\" is 5, which names no "
+         "row of item_tbrewarditem.json"},
+        {"game_dtmastery", R"([{"id": 1, "unlockLevel": 1, "quality": 1,
+            "consume": [{"id": 10000, "num": 300}, {"id": 99999, "num": 400}],
+            "exchange": [{"id": 1, "num": 1}]}])",
+         "config: game_dtmastery.json row 1 (id 1): key \"consume[1].id\" is 99999, which names "
+         "no row of item_tbrewarditem.json"},
+        {"game_dtmastery", R"([{"id": 1, "unlockLevel": 1, "quality": 1,
+            "consume": [{"id": 10000, "num": 300}], "exchange": [{"id": 10000, "num": 1}]}])",
+         "config: game_dtmastery.json row 1 (id 1): key \"exchange[0].id\" is 10000, which names "
+         "no row of item_tbmasteryitem.json"},
+        {"game_dtgamezone", zone({100101, 100177}),
+         "config: game_dtgamezone.json row 1 (id 1): key \"waves[0].groups[1]\" is 100177, which "
+         "names no row of game_dtwavegroup.json"},
+        {"game_dtgamezonereward", R"([{"id": 1, "rewards": [{"total_index": 1, "index": 1,
+            "is_last_wave": false, "wave": 5, "rewards": [{"id": 10000, "num": 800},
+                                                          {"id": 11000, "num": 30}]}]}])",
+         "config: game_dtgamezonereward.json row 1 (id 1): key \"rewards[0].rewards[1].id\" is "
+         "11000, which names no row of item_tbrewarditem.json"},
+        {"game_dtgamezonereward", R"([{"id": 2, "rewards": []}])",
+         "config: game_dtgamezonereward.json row 1 (id 2): key \"id\" is 2, which names no row of "
+         "game_dtgamezone.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FakeLoader loader = loader_;
+        loader.set(c.table, c.json);
+        game::Types types(loader);
+        EXPECT_FALSE(types.error());
+        ASSERT_TRUE(types.unknown_id());
+        EXPECT_EQ(types.unknown_id()->line(), c.line);
+        EXPECT_NE(types.DTGameZoneReward.get_data_list().size(), 0u);
     }
 }
 

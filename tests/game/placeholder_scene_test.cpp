@@ -9,6 +9,9 @@
 #include "engine/platform/main_loop.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/sprite.h"
+#include "engine/ui/control.h"
+#include "engine/ui/gui.h"
+#include "game/sample_panel.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -54,10 +57,71 @@ TEST_F(PlaceholderTest, ScriptedRightPressMovesTheRobotInTheScreenshot) {
               shot->get_pixel(100, 980).to_html());  // only ground there
 }
 
+// Held long against each edge, the robot stops with its whole picture (256 units square, its
+// position the centre) on the screen, and the frame shows it there.
+TEST_F(PlaceholderTest, TheRobotStopsWhollyOnScreenAtEachEdge) {
+    struct Case {
+        const char* action;
+        Vector2 stop;
+        Vector2 body;  // a pixel of the orange body there
+    };
+    const Case cases[] = {
+        {"ui_right", {952, 960}, {1000, 980}},
+        {"ui_left", {128, 960}, {80, 980}},
+        {"ui_up", {128, 128}, {80, 150}},
+        {"ui_down", {128, 1792}, {80, 1810}},
+    };
+    step();
+    scene()->panel()->hide();  // it covers the top of the screen
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        eng().input().action_press(c.action);
+        step(200);  // from one edge to the other, and on
+        eng().input().action_release(c.action);
+        EXPECT_NEAR(scene()->robot()->get_position().x, c.stop.x, 1e-6);
+        EXPECT_NEAR(scene()->robot()->get_position().y, c.stop.y, 1e-6);
+        auto frame = eng().display().capture(tree());
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(is_body_orange(
+            frame->get_pixel(static_cast<int>(c.body.x), static_cast<int>(c.body.y))));
+    }
+}
+
 TEST_F(PlaceholderTest, StandsStillWithoutInput) {
     auto shot = run_and_shoot({}, 10);
     ASSERT_TRUE(shot);
     EXPECT_TRUE(is_body_orange(shot->get_pixel(540, 980)));
+}
+
+// A tapped button leaves the keys with the robot; a button focused for key play keeps them,
+// moving its focus ring instead, until Escape gives them back.
+TEST_F(PlaceholderTest, TheArrowsDriveTheRobotWhileNoControlHoldsTheFocus) {
+    step(2);
+    auto* build = dynamic_cast<Control*>(scene()->panel()->find_child("Build"));
+    auto* scrap = dynamic_cast<Control*>(scene()->panel()->find_child("Scrap"));
+    ASSERT_TRUE(build && scrap);
+    auto x = [&] { return scene()->robot()->get_position().x; };
+    const Vector2 tap = build->get_screen_rect().center();
+    eng().input().push<MouseButtonEvent>(MouseButton::LEFT, true, tap);
+    eng().input().push<MouseButtonEvent>(MouseButton::LEFT, false, tap);
+    step();
+    const double start = x();
+    eng().input().push<KeyEvent>(SDLK_RIGHT, true);
+    step(10);
+    EXPECT_NEAR(x(), start + 100, 1e-6);
+    eng().input().push<KeyEvent>(SDLK_RIGHT, false);
+    step();
+
+    build->grab_focus();
+    eng().input().push<KeyEvent>(SDLK_RIGHT, true);
+    step(10);
+    EXPECT_NEAR(x(), start + 100, 1e-6);
+    EXPECT_TRUE(scrap->has_focus());
+    eng().input().push<KeyEvent>(SDLK_ESCAPE, true);
+    eng().input().push<KeyEvent>(SDLK_ESCAPE, false);
+    step(10);  // Right is still held
+    EXPECT_EQ(eng().gui().get_focus_owner(), nullptr);
+    EXPECT_NEAR(x(), start + 200, 1e-6);
 }
 
 TEST_F(PlaceholderTest, TheJoystickUnderAFingerDrivesTheRobot) {
@@ -67,12 +131,14 @@ TEST_F(PlaceholderTest, TheJoystickUnderAFingerDrivesTheRobot) {
     eng().input().push<DragEvent>(0, Vector2(500, 1300),
                                   Vector2(0, -200));  // straight up, past the clamp
     step();
-    EXPECT_TRUE(scene()->joystick()->is_visible());
+    EXPECT_TRUE(scene()->joystick()->is_held());
+    EXPECT_EQ(scene()->joystick()->get_modulate(), colors::WHITE);
     step(29);
     EXPECT_NEAR(scene()->robot()->get_position().y, start.y - 300, 1e-6);
     eng().input().push<TouchEvent>(0, false, Vector2(500, 1300));
     step();
-    EXPECT_FALSE(scene()->joystick()->is_visible());
+    EXPECT_FALSE(scene()->joystick()->is_held());
+    EXPECT_EQ(scene()->joystick()->get_modulate(), PlaceholderScene::JOYSTICK_RESTING);
     double y = scene()->robot()->get_position().y;
     step(10);
     EXPECT_DOUBLE_EQ(scene()->robot()->get_position().y, y);

@@ -46,18 +46,18 @@ TEST_F(SamplePanelTest, FingersAndTheMousePressItsButtonsAndScrollItsList) {
     step();
     EXPECT_EQ(status(), "Pressed Build (1)");
 
-    Vector2 part = middle_of("Part2");
+    Vector2 part = middle_of("BentSpring");
     eng().input().push<MouseButtonEvent>(MouseButton::LEFT, true, part);
     eng().input().push<MouseButtonEvent>(MouseButton::LEFT, false, part);
     step();
-    EXPECT_EQ(status(), "Picked Part 2 (2)");
+    EXPECT_EQ(status(), "Picked Bent Spring (2)");
 
     eng().input().push<MouseButtonEvent>(MouseButton::LEFT, true, middle_of("Locked"));
     eng().input().push<MouseButtonEvent>(MouseButton::LEFT, false, middle_of("Locked"));
     step();
-    EXPECT_EQ(status(), "Picked Part 2 (2)");  // disabled
+    EXPECT_EQ(status(), "Picked Bent Spring (2)");  // disabled
 
-    Vector2 at = middle_of("Part3");
+    Vector2 at = middle_of("CopperCoil");
     eng().input().push<TouchEvent>(0, true, at);
     for (int i = 0; i < 8; ++i) {
         eng().input().push<DragEvent>(0, at - Vector2{0, 20}, Vector2{0, -20});
@@ -67,7 +67,7 @@ TEST_F(SamplePanelTest, FingersAndTheMousePressItsButtonsAndScrollItsList) {
     eng().input().push<TouchEvent>(0, false, at);
     step(60);
     EXPECT_GT(panel_->parts()->get_v_scroll(), 100);
-    EXPECT_EQ(status(), "Picked Part 2 (2)");
+    EXPECT_EQ(status(), "Picked Bent Spring (2)");
 }
 
 TEST_F(SamplePanelTest, TheHeadlessScreenshotShowsThePanel) {

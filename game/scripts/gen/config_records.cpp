@@ -2,271 +2,274 @@
 
 namespace game {
 
-// Each constructor takes its members in declaration order, one key each.
+// Each constructor takes its members in declaration order, one key each, and says what the key
+// holds: a number, a text, true or false, a list, or the id of a row of another table.
+
+using namespace config_table;
 
 ItemItemExchange::ItemItemExchange(ConfigRowReader& row)
-    : id(row.plain("id")), num(row.plain("num")) {}
+    : id(row.id_in("id", row.ids_of())), num(row.number("num")) {}
 
 Gamestat_effect::Gamestat_effect(ConfigRowReader& row)
-    : effect_file(row.plain("effect_file")),
-      key(row.plain("key")),
-      key_value(row.plain("key_value")),
-      text_key(row.plain("text_key")),
-      effect_sign(row.plain("effect_sign")),
-      replace_file(row.plain("replace_file")) {}
+    : effect_file(row.text("effect_file")),
+      key(row.text("key")),
+      key_value(row.number("key_value")),
+      text_key(row.text("text_key")),
+      effect_sign(row.number("effect_sign")),
+      replace_file(row.text("replace_file")) {}
 
 Chest_reward::Chest_reward(ConfigRowReader& row)
-    : rewardid(row.plain("rewardid")),
-      weight(row.plain("weight")),
-      mincount(row.plain("mincount")),
-      maxcount(row.plain("maxcount")) {}
+    : rewardid(row.id_in("rewardid", kRewardItems)),
+      weight(row.number("weight")),
+      mincount(row.number("mincount")),
+      maxcount(row.number("maxcount")) {}
 
 Gamegame_wave::Gamegame_wave(ConfigRowReader& row)
-    : wave_index(row.plain("wave_index")),
-      wave_duration(row.plain("wave_duration")),
-      max_enemies(row.plain("max_enemies")),
-      groups(row.plain("groups")) {}
+    : wave_index(row.number("wave_index")),
+      wave_duration(row.number("wave_duration")),
+      max_enemies(row.number("max_enemies")),
+      groups(row.ids_in("groups", kWaveGroups)) {}
 
 Gamezone_reward::Gamezone_reward(ConfigRowReader& row)
-    : total_index(row.plain("total_index")),
-      index(row.plain("index")),
-      is_last_wave(row.plain("is_last_wave")),
-      wave(row.plain("wave")),
-      rewards(row.list<ItemItemExchange>("rewards")) {}
+    : total_index(row.number("total_index")),
+      index(row.number("index")),
+      is_last_wave(row.flag("is_last_wave")),
+      wave(row.number("wave")),
+      rewards(row.list<ItemItemExchange>("rewards", kRewardItems)) {}
 
 ItemItem::ItemItem(ConfigRowReader& row)
-    : id(row.plain("id")),
-      name(row.plain("name")),
-      desc(row.plain("desc")),
-      price(row.plain("price")),
-      upgrade_to_item_id(row.plain("upgrade_to_item_id")),
-      expire_time(row.optional("expire_time")),
-      batch_useable(row.plain("batch_useable")),
-      quality(row.plain("quality")),
-      exchange_stream(row.nested<ItemItemExchange>("exchange_stream")),
-      exchange_list(row.list<ItemItemExchange>("exchange_list")),
-      exchange_column(row.nested<ItemItemExchange>("exchange_column")) {}
+    : id(row.number("id")),
+      name(row.text("name")),
+      desc(row.text("desc")),
+      price(row.number("price")),
+      upgrade_to_item_id(row.id_in_or_zero("upgrade_to_item_id", kItems)),
+      expire_time(row.optional_number("expire_time")),
+      batch_useable(row.flag("batch_useable")),
+      quality(row.number("quality")),
+      exchange_stream(row.nested<ItemItemExchange>("exchange_stream", kRewardItems)),
+      exchange_list(row.list<ItemItemExchange>("exchange_list", kRewardItems)),
+      exchange_column(row.nested<ItemItemExchange>("exchange_column", kRewardItems)) {}
 
 ItemMasteryItem::ItemMasteryItem(ConfigRowReader& row)
-    : id(row.plain("id")),
-      in_game(row.plain("in_game")),
-      mastery_name_key(row.plain("mastery_name_key")),
-      mastery_icon_key(row.plain("mastery_icon_key")),
-      mastery_desc_key(row.plain("mastery_desc_key")),
-      mastery_type(row.plain("mastery_type")) {}
+    : id(row.number("id")),
+      in_game(row.flag("in_game")),
+      mastery_name_key(row.text("mastery_name_key")),
+      mastery_icon_key(row.text("mastery_icon_key")),
+      mastery_desc_key(row.text("mastery_desc_key")),
+      mastery_type(row.text("mastery_type")) {}
 
 ItemRewardItem::ItemRewardItem(ConfigRowReader& row)
-    : id(row.plain("id")),
-      name(row.plain("name")),
-      icon_key(row.plain("icon_key")),
-      quality(row.plain("quality")),
-      param(row.plain("param")) {}
+    : id(row.number("id")),
+      name(row.text("name")),
+      icon_key(row.text("icon_key")),
+      quality(row.number("quality")),
+      param(row.id_in_or_zero("param", kCharacters)) {}
 
 ItemConditionItem::ItemConditionItem(ConfigRowReader& row)
-    : id(row.plain("id")),
-      key(row.plain("key")),
-      name(row.plain("name")),
-      desc(row.plain("desc")),
-      extra(row.plain("extra")) {}
+    : id(row.number("id")),
+      key(row.text("key")),
+      name(row.text("name")),
+      desc(row.text("desc")),
+      extra(row.number_or_text("extra")) {}
 
 GameDRDaily::GameDRDaily(ConfigRowReader& row)
-    : id(row.plain("id")),
-      dayNo(row.plain("dayNo")),
-      novice(row.plain("novice")),
-      gain_amount(row.plain("gain_amount")),
-      double_reward(row.plain("double_reward")),
-      exchange(row.list<ItemItemExchange>("exchange")) {}
+    : id(row.number("id")),
+      dayNo(row.number("dayNo")),
+      novice(row.flag("novice")),
+      gain_amount(row.number("gain_amount")),
+      double_reward(row.flag("double_reward")),
+      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
 
 GameDRDailyReward::GameDRDailyReward(ConfigRowReader& row)
-    : id(row.plain("id")),
-      page(row.plain("page")),
-      gain_amount(row.plain("gain_amount")),
-      double_reward(row.plain("double_reward")),
-      exchange(row.list<ItemItemExchange>("exchange")) {}
+    : id(row.number("id")),
+      page(row.number("page")),
+      gain_amount(row.number("gain_amount")),
+      double_reward(row.flag("double_reward")),
+      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
 
 GameDRIap::GameDRIap(ConfigRowReader& row)
-    : id(row.plain("id")),
-      iap_type(row.plain("iap_type")),
-      price(row.plain("price")),
-      extral(row.plain("extral")),
-      items(row.list<ItemItemExchange>("items")),
-      diamond(row.plain("diamond")),
-      gold(row.plain("gold")),
-      pieces(row.plain("pieces")),
-      buyType(row.plain("buyType")),
-      usetype(row.plain("usetype")) {}
+    : id(row.text("id")),
+      iap_type(row.number("iap_type")),
+      price(row.text("price")),
+      extral(row.text("extral")),
+      items(row.list<ItemItemExchange>("items", kRewardItems)),
+      diamond(row.number("diamond")),
+      gold(row.number("gold")),
+      pieces(row.number("pieces")),
+      buyType(row.number("buyType")),
+      usetype(row.number("usetype")) {}
 
 GameDRPartrol::GameDRPartrol(ConfigRowReader& row)
-    : id(row.plain("id")),
-      gold(row.plain("gold")),
-      exper(row.plain("exper")),
-      piece(row.plain("piece")),
-      diamond(row.plain("diamond")) {}
+    : id(row.number("id")),
+      gold(row.number("gold")),
+      exper(row.number("exper")),
+      piece(row.number("piece")),
+      diamond(row.number("diamond")) {}
 
 GlobalDRGlobal::GlobalDRGlobal(ConfigRowReader& row)
-    : TestMode(row.plain("TestMode")), DefaultDiamond(row.plain("DefaultDiamond")) {}
+    : TestMode(row.flag("TestMode")), DefaultDiamond(row.number("DefaultDiamond")) {}
 
 GameDRMastery::GameDRMastery(ConfigRowReader& row)
-    : id(row.plain("id")),
-      unlockLevel(row.plain("unlockLevel")),
-      quality(row.plain("quality")),
-      consume(row.list<ItemItemExchange>("consume")),
-      exchange(row.list<ItemItemExchange>("exchange")) {}
+    : id(row.number("id")),
+      unlockLevel(row.number("unlockLevel")),
+      quality(row.number("quality")),
+      consume(row.list<ItemItemExchange>("consume", kRewardItems)),
+      exchange(row.list<ItemItemExchange>("exchange", kMasteryItems)) {}
 
 GameDRCharacter::GameDRCharacter(ConfigRowReader& row)
-    : id(row.plain("id")),
-      key(row.plain("key")),
-      piece_id(row.plain("piece_id")),
-      character_item_id(row.plain("character_item_id")),
-      enemy_strength(row.plain("enemy_strength")),
-      active(row.plain("active")),
-      name(row.plain("name")),
-      role_tag(row.plain("role_tag")),
-      role_quality(row.plain("role_quality")),
-      unlock_type(row.plain("unlock_type")),
-      default_(row.plain("default")),
-      piece_weight(row.plain("piece_weight")),
-      gain_path(row.plain("gain_path")),
-      quality_pieces(row.plain("quality_pieces")),
-      quality_diamond(row.plain("quality_diamond")) {}
+    : id(row.number("id")),
+      key(row.text("key")),
+      piece_id(row.id_in("piece_id", kRewardItems)),
+      character_item_id(row.id_in("character_item_id", kRewardItems)),
+      enemy_strength(row.number("enemy_strength")),
+      active(row.flag("active")),
+      name(row.text("name")),
+      role_tag(row.text("role_tag")),
+      role_quality(row.number("role_quality")),
+      unlock_type(row.number("unlock_type")),
+      default_(row.flag("default")),
+      piece_weight(row.number("piece_weight")),
+      gain_path(row.text("gain_path")),
+      quality_pieces(row.numbers("quality_pieces")),
+      quality_diamond(row.numbers("quality_diamond")) {}
 
 GameDRCharacterLevel::GameDRCharacterLevel(ConfigRowReader& row)
-    : id(row.plain("id")), effects(row.list<Gamestat_effect>("effects")) {}
+    : id(row.number("id")), effects(row.list<Gamestat_effect>("effects")) {}
 
 GameDRCharacterLevelCost::GameDRCharacterLevelCost(ConfigRowReader& row)
-    : id(row.plain("id")), gold(row.plain("gold")) {}
+    : id(row.number("id")), gold(row.number("gold")) {}
 
 GameDRGift::GameDRGift(ConfigRowReader& row)
-    : id(row.plain("id")),
-      name(row.plain("name")),
-      rewardinfos(row.list<ItemItemExchange>("rewardinfos")) {}
+    : id(row.number("id")),
+      name(row.text("name")),
+      rewardinfos(row.list<ItemItemExchange>("rewardinfos", kRewardItems)) {}
 
 GameDRQuality::GameDRQuality(ConfigRowReader& row)
-    : id(row.plain("id")), effects(row.list<Gamestat_effect>("effects")) {}
+    : id(row.number("id")), effects(row.list<Gamestat_effect>("effects")) {}
 
 GameDRChallenge::GameDRChallenge(ConfigRowReader& row)
-    : id(row.plain("id")),
-      condition(row.nested<ItemItemExchange>("condition")),
-      exchange(row.nested<ItemItemExchange>("exchange")),
-      navi(row.plain("navi")) {}
+    : id(row.number("id")),
+      condition(row.nested<ItemItemExchange>("condition", kConditionItems)),
+      exchange(row.nested<ItemItemExchange>("exchange", kRewardItems)),
+      navi(row.text("navi")) {}
 
 GameDRTaskDaily::GameDRTaskDaily(ConfigRowReader& row)
-    : id(row.plain("id")),
-      condition(row.nested<ItemItemExchange>("condition")),
-      exchange(row.nested<ItemItemExchange>("exchange")),
-      point(row.plain("point")),
-      special(row.plain("special")),
-      navi(row.plain("navi")) {}
+    : id(row.number("id")),
+      condition(row.nested<ItemItemExchange>("condition", kConditionItems)),
+      exchange(row.nested<ItemItemExchange>("exchange", kRewardItems)),
+      point(row.number("point")),
+      special(row.flag("special")),
+      navi(row.text("navi")) {}
 
 GameDRTaskDailyReward::GameDRTaskDailyReward(ConfigRowReader& row)
-    : id(row.plain("id")),
-      point(row.plain("point")),
-      double_reward(row.plain("double_reward")),
-      exchange(row.list<ItemItemExchange>("exchange")) {}
+    : id(row.number("id")),
+      point(row.number("point")),
+      double_reward(row.flag("double_reward")),
+      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
 
 GameDRShopChest::GameDRShopChest(ConfigRowReader& row)
-    : id(row.plain("id")),
+    : id(row.number("id")),
       reward_infos(row.list<Chest_reward>("reward_infos")),
-      open_times(row.plain("open_times")),
-      cost_currency(row.plain("cost_currency")),
-      price(row.plain("price")) {}
+      open_times(row.number("open_times")),
+      cost_currency(row.id_in("cost_currency", kRewardItems)),
+      price(row.number("price")) {}
 
 GameDRDifficulty::GameDRDifficulty(ConfigRowReader& row)
-    : id(row.plain("id")),
-      difficulty(row.plain("difficulty")),
-      exchange(row.list<ItemItemExchange>("exchange")) {}
+    : id(row.number("id")),
+      difficulty(row.number("difficulty")),
+      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
 
 GameDRGoldIap::GameDRGoldIap(ConfigRowReader& row)
-    : id(row.plain("id")),
-      price(row.plain("price")),
-      gold(row.plain("gold")),
-      buyType(row.plain("buyType")) {}
+    : id(row.number("id")),
+      price(row.number("price")),
+      gold(row.number("gold")),
+      buyType(row.number("buyType")) {}
 
 GameDRRoleIap::GameDRRoleIap(ConfigRowReader& row)
-    : id(row.plain("id")),
-      price(row.plain("price")),
-      roleid(row.plain("roleid")),
-      rewardid(row.plain("rewardid")),
-      num(row.plain("num")),
-      buyType(row.plain("buyType")) {}
+    : id(row.number_or_text("id")),
+      price(row.numbers("price")),
+      roleid(row.id_in("roleid", kCharacters)),
+      rewardid(row.id_in("rewardid", kRewardItems)),
+      num(row.numbers("num")),
+      buyType(row.number("buyType")) {}
 
 GameDRDiamondGainRolePercent::GameDRDiamondGainRolePercent(ConfigRowReader& row)
-    : id(row.plain("id")), percent(row.plain("percent")) {}
+    : id(row.number("id")), percent(row.number("percent")) {}
 
 GameDRRedPoint::GameDRRedPoint(ConfigRowReader& row)
-    : id(row.plain("id")), key_map(row.plain("key_map")) {}
+    : id(row.number("id")), key_map(row.text("key_map")) {}
 
 GameDRFund::GameDRFund(ConfigRowReader& row)
-    : id(row.plain("id")),
-      level(row.plain("level")),
-      free(row.list<ItemItemExchange>("free")),
-      fund_1(row.list<ItemItemExchange>("fund_1")),
-      fund_2(row.list<ItemItemExchange>("fund_2")) {}
+    : id(row.number("id")),
+      level(row.number("level")),
+      free(row.list<ItemItemExchange>("free", kRewardItems)),
+      fund_1(row.list<ItemItemExchange>("fund_1", kRewardItems)),
+      fund_2(row.list<ItemItemExchange>("fund_2", kRewardItems)) {}
 
 GameDRGameZone::GameDRGameZone(ConfigRowReader& row)
-    : id(row.plain("id")),
-      type(row.plain("type")),
-      drop_rate(row.plain("drop_rate")),
-      map_enemies(row.plain("map_enemies")),
-      map_name(row.plain("map_name")),
+    : id(row.number("id")),
+      type(row.number("type")),
+      drop_rate(row.number("drop_rate")),
+      map_enemies(row.text("map_enemies")),
+      map_name(row.text("map_name")),
       waves(row.list<Gamegame_wave>("waves")) {}
 
 GameDRWaveGroup::GameDRWaveGroup(ConfigRowReader& row)
-    : id(row.plain("id")),
-      spawn_chance(row.plain("spawn_chance")),
-      spawn_timing(row.plain("spawn_timing")),
-      repeating(row.plain("repeating")),
-      repeating_interval(row.plain("repeating_interval")),
-      reduce_repeating_interval(row.plain("reduce_repeating_interval")),
-      min_repeating_interval(row.plain("min_repeating_interval")),
-      area(row.plain("area")),
-      spawn_edge_of_map(row.plain("spawn_edge_of_map")),
-      spawn_dist_away_from_edges(row.plain("spawn_dist_away_from_edges")),
-      wave_units_data(row.plain("wave_units_data")),
-      is_boss(row.plain("is_boss")),
-      is_elite(row.plain("is_elite")),
-      is_neutral(row.plain("is_neutral")),
-      min_difficulty(row.plain("min_difficulty")) {}
+    : id(row.number("id")),
+      spawn_chance(row.number("spawn_chance")),
+      spawn_timing(row.number("spawn_timing")),
+      repeating(row.number("repeating")),
+      repeating_interval(row.number("repeating_interval")),
+      reduce_repeating_interval(row.number("reduce_repeating_interval")),
+      min_repeating_interval(row.number("min_repeating_interval")),
+      area(row.number("area")),
+      spawn_edge_of_map(row.flag("spawn_edge_of_map")),
+      spawn_dist_away_from_edges(row.number("spawn_dist_away_from_edges")),
+      wave_units_data(row.ids_in("wave_units_data", kWaveUnits)),
+      is_boss(row.flag("is_boss")),
+      is_elite(row.flag("is_elite")),
+      is_neutral(row.flag("is_neutral")),
+      min_difficulty(row.number("min_difficulty")) {}
 
 GameDRWaveUnit::GameDRWaveUnit(ConfigRowReader& row)
-    : id(row.plain("id")),
-      type(row.plain("type")),
-      unit_space(row.plain("unit_space")),
-      min_number(row.plain("min_number")),
-      max_number(row.plain("max_number")),
-      space_chance(row.plain("space_chance")),
-      health(row.plain("health")),
-      health_increase_each_wave(row.plain("health_increase_each_wave")),
-      speed(row.plain("speed")),
-      speed_randomization(row.plain("speed_randomization")),
-      damage(row.plain("damage")),
-      damage_increase_each_wave(row.plain("damage_increase_each_wave")),
-      attack_cd(row.plain("attack_cd")),
-      value(row.plain("value")),
-      gold_spread(row.plain("gold_spread")),
-      can_drop_consumables(row.plain("can_drop_consumables")),
-      base_drop_chance(row.plain("base_drop_chance")),
-      item_drop_chance(row.plain("item_drop_chance")),
-      armor(row.plain("armor")),
-      armor_increase_each_wave(row.plain("armor_increase_each_wave")) {}
+    : id(row.number("id")),
+      type(row.number("type")),
+      unit_space(row.text("unit_space")),
+      min_number(row.number("min_number")),
+      max_number(row.number("max_number")),
+      space_chance(row.number("space_chance")),
+      health(row.number("health")),
+      health_increase_each_wave(row.number("health_increase_each_wave")),
+      speed(row.number("speed")),
+      speed_randomization(row.number("speed_randomization")),
+      damage(row.number("damage")),
+      damage_increase_each_wave(row.number("damage_increase_each_wave")),
+      attack_cd(row.number("attack_cd")),
+      value(row.number("value")),
+      gold_spread(row.number("gold_spread")),
+      can_drop_consumables(row.number("can_drop_consumables")),
+      base_drop_chance(row.number("base_drop_chance")),
+      item_drop_chance(row.number("item_drop_chance")),
+      armor(row.number("armor")),
+      armor_increase_each_wave(row.number("armor_increase_each_wave")) {}
 
 GameDRSevenDay::GameDRSevenDay(ConfigRowReader& row)
-    : id(row.plain("id")),
-      day(row.plain("day")),
-      condition(row.nested<ItemItemExchange>("condition")),
-      point(row.plain("point")),
-      exchange(row.nested<ItemItemExchange>("exchange")),
-      navi(row.plain("navi")) {}
+    : id(row.number("id")),
+      day(row.number("day")),
+      condition(row.nested<ItemItemExchange>("condition", kConditionItems)),
+      point(row.number("point")),
+      exchange(row.nested<ItemItemExchange>("exchange", kRewardItems)),
+      navi(row.text("navi")) {}
 
 GameDRSevenDayReward::GameDRSevenDayReward(ConfigRowReader& row)
-    : id(row.plain("id")),
-      point(row.plain("point")),
-      exchange(row.list<ItemItemExchange>("exchange")) {}
+    : id(row.number("id")),
+      point(row.number("point")),
+      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
 
 GameDRGameZoneReward::GameDRGameZoneReward(ConfigRowReader& row)
-    : id(row.plain("id")), rewards(row.list<Gamezone_reward>("rewards")) {}
+    : id(row.id_in("id", kZones)), rewards(row.list<Gamezone_reward>("rewards")) {}
 
 GameDRChallengeTier::GameDRChallengeTier(ConfigRowReader& row)
-    : id(row.plain("id")), weights(row.plain("weights")) {}
+    : id(row.number("id")), weights(row.numbers("weights")) {}
 
 }  // namespace game

@@ -10,12 +10,15 @@ namespace game {
 // The records of the configuration tables: one member per key of a row, named exactly as the
 // key (case included), in the order of the row's fields. A plain member is the JSON value as
 // parsed (numbers are reals, ids included); nested records and lists are built from the object
-// or array under their key. Every key is required, except `expire_time` of ItemItem. Records
-// are built once by their table and never change.
+// or array under their key. Every key is required, except `expire_time` of ItemItem, and holds
+// the type its constructor reads (config_records.cpp: the one declaration of each column's type
+// and of the ids it names in other tables). Records are built once by their table and never
+// change.
 
 // ---- Nested records --------------------------------------------------------------------------
 
-// An amount of something: a reward identifier (or a condition id) and how many.
+// An amount of something: the id of a row of the table its holder names (a reward, a condition
+// or a talent) and how many.
 struct ItemItemExchange {
     explicit ItemItemExchange(ConfigRowReader& row);
     engine::Variant id;

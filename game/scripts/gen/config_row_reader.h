@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/variant.h"
+#include "game/scripts/gen/config_reference.h"
 
 namespace game {
 
@@ -16,32 +17,51 @@ struct ConfigFault {
 };
 
 // Hands a record's constructor the values of one JSON row object, key by key, and notes the
-// first required key that is missing or has the wrong shape. Plain values come back exactly as
-// parsed; nested records and lists of them are built by their own constructors, which take a
-// reader of their object.
+// first required key that is missing or holds a value of the wrong type. The typed reads are
+// the tables' declaration of their columns: what each key holds and which keys hold ids of
+// another table's rows. Values come back exactly as parsed (numbers are reals); nested records
+// and lists of them are built by their own constructors, which take a reader of their object.
 class ConfigRowReader {
 public:
-    // `path` prefixes the keys named in faults ("waves[3]" for a wave of a zone row).
+    // `path` prefixes the keys named in faults ("waves[3]" for a wave of a zone row). With
+    // `references`, the ids the row names in other tables are added to it, for a later look-up.
     ConfigRowReader(const engine::Dictionary& row, ConfigFault& fault, std::string path = "");
+    ConfigRowReader(const engine::Dictionary& row, ConfigFault& fault,
+                    std::vector<ConfigReference>& references);
 
-    // The value under a required key; null (and a fault) when the key is absent.
-    engine::Variant plain(std::string_view key);
-    // The value under a key that may be absent or null; null then, without a fault.
-    engine::Variant optional(std::string_view key) const;
+    // The value under a required key: a number, a text, true or false, a number or a text, a
+    // list of numbers. Null (and a fault) when the key is absent or holds another type.
+    engine::Variant number(std::string_view key);
+    engine::Variant text(std::string_view key);
+    engine::Variant flag(std::string_view key);
+    engine::Variant number_or_text(std::string_view key);
+    engine::Variant numbers(std::string_view key);
+    // A number under a key that may be absent or null; null then, without a fault.
+    engine::Variant optional_number(std::string_view key);
 
-    // A nested record built from the object under a required key.
+    // A number that is the id of a row of `table` (a base name from config_table); with an
+    // empty `table`, a plain number. `_or_zero`: 0 names no row. `ids_in`: a list of them.
+    engine::Variant id_in(std::string_view key, std::string_view table);
+    engine::Variant id_in_or_zero(std::string_view key, std::string_view table);
+    engine::Variant ids_in(std::string_view key, std::string_view table);
+
+    // The table whose rows the ids of this record name, as its holder said (see `nested`).
+    std::string_view ids_of() const { return ids_of_; }
+
+    // A nested record built from the object under a required key. `ids_of` is handed to the
+    // record, for records such as an exchange whose id names a row of a table its holder picks.
     template <class T>
-    T nested(std::string_view key) {
+    T nested(std::string_view key, std::string_view ids_of = {}) {
         const engine::Variant* value = require(key);
         if (value && !value->is_dictionary()) fail(path_of(key), "is not an object");
-        ConfigRowReader inner(value && value->is_dictionary() ? value->as_dict() : empty(), fault_,
-                              path_of(key));
+        ConfigRowReader inner(value && value->is_dictionary() ? value->as_dict() : empty(), *this,
+                              path_of(key), ids_of);
         return T(inner);
     }
 
     // One nested record per object of the array under a required key, in array order.
     template <class T>
-    std::vector<T> list(std::string_view key) {
+    std::vector<T> list(std::string_view key, std::string_view ids_of = {}) {
         std::vector<T> out;
         const engine::Variant* value = require(key);
         if (!value) return out;
@@ -57,21 +77,33 @@ public:
                 fail(item_path, "is not an object");
                 continue;
             }
-            ConfigRowReader inner(items[i].as_dict(), fault_, item_path);
+            ConfigRowReader inner(items[i].as_dict(), *this, item_path, ids_of);
             out.emplace_back(inner);
         }
         return out;
     }
 
 private:
+    enum class Kind { NUMBER, TEXT, FLAG, NUMBER_OR_TEXT };
+
+    // A reader of an object nested in the one `outer` reads.
+    ConfigRowReader(const engine::Dictionary& row, const ConfigRowReader& outer, std::string path,
+                    std::string_view ids_of);
+
     const engine::Variant* require(std::string_view key);
+    engine::Variant typed(std::string_view key, Kind kind);
+    // Whether `value` is of `kind`; if not, the fault names `key_path` and the value.
+    bool check(const engine::Variant& value, Kind kind, const std::string& key_path);
+    void note_reference(std::string key_path, const engine::Variant& id, std::string_view table);
     void fail(std::string key, std::string problem);
     std::string path_of(std::string_view key) const;
     static const engine::Dictionary& empty();
 
     const engine::Dictionary& row_;
     ConfigFault& fault_;
+    std::vector<ConfigReference>* references_ = nullptr;
     std::string path_;
+    std::string_view ids_of_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "engine/core/variant.h"
 #include "game/scripts/gen/config_error.h"
+#include "game/scripts/gen/config_reference.h"
 #include "game/scripts/gen/config_row_reader.h"
 
 namespace game {
@@ -34,10 +35,12 @@ public:
     ConfigTable(ConfigTable&&) = default;
     ConfigTable& operator=(ConfigTable&&) = default;
 
-    // Fills the table from the parsed content of its file `file`. A later row with the id of an
-    // earlier one replaces it in the map; both stay in the list. On a malformed file or row the
-    // table stays empty and the answer says where.
-    std::optional<ConfigError> build(std::string_view file, const engine::Variant& content);
+    // Fills the table from the parsed content of its file `file` (a base name that outlives the
+    // table) and adds to `references` the ids its rows name in other tables. A later row with
+    // the id of an earlier one replaces it in the map; both stay in the list. On a malformed
+    // file or row the table stays empty and the answer says where.
+    std::optional<ConfigError> build(std::string_view file, const engine::Variant& content,
+                                     std::vector<ConfigReference>& references);
 
     // The record whose id equals `key`, or null. A number finds a real id of the same value; a
     // text finds the same text.
@@ -56,7 +59,8 @@ private:
 
 template <class Record>
 std::optional<ConfigError> ConfigTable<Record>::build(std::string_view file,
-                                                      const engine::Variant& content) {
+                                                      const engine::Variant& content,
+                                                      std::vector<ConfigReference>& references) {
     _data_map.clear();
     _data_list.clear();
     if (!content.is_array()) {
@@ -72,12 +76,18 @@ std::optional<ConfigError> ConfigTable<Record>::build(std::string_view file,
         }
         const engine::Dictionary& row = rows[i].as_dict();
         ConfigFault fault;
-        ConfigRowReader reader(row, fault);
+        const size_t first_reference = references.size();
+        ConfigRowReader reader(row, fault, references);
         Record record(reader);
         if (fault) {
             _data_list.clear();
             return ConfigError{std::string(file), position, row.get("id"), fault.key,
                                fault.problem};
+        }
+        for (size_t r = first_reference; r < references.size(); ++r) {
+            references[r].file = file;
+            references[r].row = position;
+            references[r].row_id = record.id;
         }
         _data_list.push_back(std::move(record));
     }

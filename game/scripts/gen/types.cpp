@@ -1,22 +1,35 @@
 #include "game/scripts/gen/types.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/io/json.h"
+
 namespace game {
 
+using namespace config_table;
+
 Types::Types(ConfigLoader& loader) {
+    std::vector<ConfigReference> references;
+    // Whether a table holds a row of an id, by the table's base name.
+    std::unordered_map<std::string_view, std::function<bool(const engine::Variant&)>> holds;
     auto build = [&](std::string_view name, auto& table) {
-        if (!_error) _error = table.build(name, loader.call(name));
+        if (!_error) _error = table.build(name, loader.call(name), references);
+        holds[name] = [&table](const engine::Variant& id) { return table.get(id) != nullptr; };
     };
-    build("item_tbitem", TbItem);
-    build("item_tbmasteryitem", TbMasteryItem);
-    build("item_tbrewarditem", TbRewardItem);
-    build("item_tbconditionitem", TbConditionItem);
+    build(kItems, TbItem);
+    build(kMasteryItems, TbMasteryItem);
+    build(kRewardItems, TbRewardItem);
+    build(kConditionItems, TbConditionItem);
     build("game_dtdaily", DTDaily);
     build("game_dtdailyreward", DTDailyReward);
     build("game_dtiap", DTIap);
     build("game_dtpartrol", DTPartrol);
-    build("global_dtglobal", DTGlobal);
+    if (!_error) _error = DTGlobal.build("global_dtglobal", loader.call("global_dtglobal"));
     build("game_dtmastery", DTMastery);
-    build("game_dtcharacter", DTCharacter);
+    build(kCharacters, DTCharacter);
     build("game_dtcharacterlevel", DTCharacterLevel);
     build("game_dtcharacterlevelcost", DTCharacterLevelCost);
     build("game_dtgift", DTGift);
@@ -31,13 +44,23 @@ Types::Types(ConfigLoader& loader) {
     build("game_dtdiamondgainrolepercent", DTDiamondGainRolePercent);
     build("game_dtredpoint", DTRedPoint);
     build("game_dtfund", DTFund);
-    build("game_dtgamezone", DTGameZone);
-    build("game_dtwavegroup", DTWaveGroup);
-    build("game_dtwaveunit", DTWaveUnit);
+    build(kZones, DTGameZone);
+    build(kWaveGroups, DTWaveGroup);
+    build(kWaveUnits, DTWaveUnit);
     build("game_dtsevenday", DTSevenDay);
     build("game_dtsevendayreward", DTSevenDayReward);
     build("game_dtgamezonereward", DTGameZoneReward);
     build("game_dtchallengetier", DTChallengeTier);
+    if (_error) return;
+    for (const ConfigReference& ref : references) {
+        auto table = holds.find(ref.table);
+        if (table != holds.end() && table->second(ref.id)) continue;
+        _unknown_id =
+            ConfigError{std::string(ref.file), ref.row, ref.row_id, ref.key,
+                        "is " + engine::json::stringify(ref.id) + ", which names no row of " +
+                            std::string(ref.table) + ".json"};
+        return;
+    }
 }
 
 }  // namespace game

@@ -49,8 +49,11 @@ using GameDTChallengeTier = ConfigTable<GameDRChallengeTier>;
 //
 // Construction asks the loader for each table by its file's base name, in the order of the
 // members below, and builds each before asking for the next. A table that cannot be built
-// (no array, a row that is not an object, a missing key, a global file without exactly one
-// row) stops the build there: `error` names it, and the tables from it on stay empty.
+// (no array, a row that is not an object, a missing key, a value of the wrong type, a global
+// file without exactly one row) stops the build there: `error` names it, and the tables from
+// it on stay empty. Once all are built, every id that a row names in another table is looked
+// up there; `unknown_id` names the first that finds no row. The tables stay usable then (the
+// game's readers fall back on a missing row), but start-up refuses them.
 class Types {
 public:
     explicit Types(ConfigLoader& loader);
@@ -59,6 +62,8 @@ public:
 
     // The table that stopped the build, or nothing when all 32 were built.
     const std::optional<ConfigError>& error() const { return _error; }
+    // The first id named in another table that has no row of it, checked when all 32 were built.
+    const std::optional<ConfigError>& unknown_id() const { return _unknown_id; }
 
     ItemTbItem TbItem;                                      // "item_tbitem"
     ItemTbMasteryItem TbMasteryItem;                        // "item_tbmasteryitem"
@@ -95,6 +100,7 @@ public:
 
 private:
     std::optional<ConfigError> _error;
+    std::optional<ConfigError> _unknown_id;
 };
 
 }  // namespace game
