@@ -9,6 +9,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/io/json.h"
+#include "engine/io/json_file_cache.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -38,6 +41,16 @@ void sync_dir(const fs::path& dir) {
     ::fsync(fd);
     ::close(fd);
 }
+
+// Where the parsed-file cache files a real path.
+std::string cache_key(const fs::path& file) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(file, ec);
+    return (ec ? file : absolute).lexically_normal().string();
+}
+
+// A file the game changes is parsed again when next read, whatever its stamp shows.
+void forget_parsed(const fs::path& file) { JsonFileCache::shared().forget(cache_key(file)); }
 
 }  // namespace
 
@@ -128,8 +141,32 @@ Error FileSystem::read_lines(std::string_view path, std::vector<std::string>& li
     return Error::OK;
 }
 
+Error FileSystem::read_json(std::string_view path, std::shared_ptr<const Variant>& out,
+                            json::ParseError* where) const {
+    out = nullptr;
+    const fs::path file = globalize(path);
+    const bool shipped = path.substr(0, kRes.size()) == kRes;
+    JsonFileCache& cache = JsonFileCache::shared();
+    const std::string key = shipped ? cache_key(file) : std::string();
+    const std::optional<FileStamp> stamp = shipped ? FileStamp::of(file) : std::nullopt;
+    if (stamp) {
+        if (auto kept = cache.find(key, *stamp)) {
+            out = std::move(kept);
+            return Error::OK;
+        }
+    }
+    std::string text;
+    if (Error err = read_text(path, text); err != Error::OK) return err;
+    auto parsed = std::make_shared<Variant>();
+    if (Error err = json::parse(text, *parsed, where); err != Error::OK) return err;
+    if (stamp) cache.keep(key, *stamp, parsed);
+    out = std::move(parsed);
+    return Error::OK;
+}
+
 Error FileSystem::write_atomic(std::string_view path, std::string_view data) const {
     fs::path target = globalize(path);
+    forget_parsed(target);
     fs::path tmp = target;
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -149,6 +186,7 @@ Error FileSystem::write_atomic(std::string_view path, std::string_view data) con
 
 Error FileSystem::remove(std::string_view path) const {
     std::error_code ec;
+    forget_parsed(globalize(path));
     bool removed = fs::remove(globalize(path), ec);
     if (ec) return Error::FAILED;
     return removed ? Error::OK : Error::NOT_FOUND;
@@ -156,6 +194,8 @@ Error FileSystem::remove(std::string_view path) const {
 
 Error FileSystem::rename(std::string_view from, std::string_view to) const {
     std::error_code ec;
+    forget_parsed(globalize(from));
+    forget_parsed(globalize(to));
     fs::rename(globalize(from), globalize(to), ec);
     return ec ? Error::FAILED : Error::OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,11 @@
 #include "engine/core/error.h"
 
 namespace engine {
+
+class Variant;
+namespace json {
+struct ParseError;
+}
 
 // Files of the game: "res://" is the shipped resource folder, "user://" the player's data
 // folder; any other path is used as it is. Failures come back as error codes.
@@ -32,6 +38,11 @@ public:
 
     Error read_text(std::string_view path, std::string& out) const;
     Error read_lines(std::string_view path, std::vector<std::string>& lines) const;
+    // The parsed JSON of a file, read-only. A "res://" file is parsed once per process and then
+    // shared while it stays as it was (see JsonFileCache); any other file is parsed each time.
+    // Text that does not parse gives PARSE_ERROR, and `where` (when given) says where.
+    Error read_json(std::string_view path, std::shared_ptr<const Variant>& out,
+                    json::ParseError* where = nullptr) const;
 
     // Writes a temporary file in the same folder, flushes it to disk, then renames it over
     // `path` and flushes the folder.
