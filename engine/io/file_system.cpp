@@ -54,8 +54,8 @@ void forget_parsed(const fs::path& file) { JsonFileCache::shared().forget(cache_
 
 }  // namespace
 
-FileSystem::FileSystem(fs::path res_dir, fs::path user_dir)
-    : res_dir_(std::move(res_dir)), user_dir_(std::move(user_dir)) {}
+FileSystem::FileSystem(fs::path res_dir, fs::path user_dir, bool flush_writes)
+    : res_dir_(std::move(res_dir)), user_dir_(std::move(user_dir)), flush_writes_(flush_writes) {}
 
 fs::path FileSystem::globalize(std::string_view path) const {
     if (path.substr(0, kRes.size()) == kRes) return res_dir_ / fs::path(path.substr(kRes.size()));
@@ -178,9 +178,9 @@ Error FileSystem::write_atomic(std::string_view path, std::string_view data) con
         ::close(fd);
         return err;  // as after a crash: the target is untouched, the temporary file stays
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) return Error::CANT_WRITE;
+    if ((flush_writes_ && ::fsync(fd) != 0) || ::close(fd) != 0) return Error::CANT_WRITE;
     if (::rename(tmp.c_str(), target.c_str()) != 0) return Error::CANT_WRITE;
-    sync_dir(target.parent_path());
+    if (flush_writes_) sync_dir(target.parent_path());
     return Error::OK;
 }
 

@@ -17,10 +17,12 @@ struct ParseError;
 
 // Files of the game: "res://" is the shipped resource folder, "user://" the player's data
 // folder; any other path is used as it is. Failures come back as error codes.
-// Every save goes through `write_atomic`, so a crash mid-write leaves the old file whole.
+// Every save goes through `write_atomic`, so a crash mid-write leaves the old file whole; with
+// `flush_writes` a save also waits until it is on the disk, so a power cut cannot lose it.
 class FileSystem {
 public:
-    FileSystem(std::filesystem::path res_dir, std::filesystem::path user_dir);
+    FileSystem(std::filesystem::path res_dir, std::filesystem::path user_dir,
+               bool flush_writes = true);
 
     const std::filesystem::path& res_dir() const { return res_dir_; }
     const std::filesystem::path& user_dir() const { return user_dir_; }
@@ -45,7 +47,7 @@ public:
                     json::ParseError* where = nullptr) const;
 
     // Writes a temporary file in the same folder, flushes it to disk, then renames it over
-    // `path` and flushes the folder.
+    // `path` and flushes the folder (the flushes only with `flush_writes`).
     Error write_atomic(std::string_view path, std::string_view data) const;
     Error remove(std::string_view path) const;
     Error rename(std::string_view from, std::string_view to) const;
@@ -58,6 +60,7 @@ public:
 private:
     std::filesystem::path res_dir_;
     std::filesystem::path user_dir_;
+    bool flush_writes_;
     mutable long long fail_after_ = -1;
 };
 
