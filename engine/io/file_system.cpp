@@ -49,9 +49,6 @@ std::string cache_key(const fs::path& file) {
     return (ec ? file : absolute).lexically_normal().string();
 }
 
-// A file the game changes is parsed again when next read, whatever its stamp shows.
-void forget_parsed(const fs::path& file) { JsonFileCache::shared().forget(cache_key(file)); }
-
 }  // namespace
 
 FileSystem::FileSystem(fs::path res_dir, fs::path user_dir, bool flush_writes)
@@ -166,7 +163,6 @@ Error FileSystem::read_json(std::string_view path, std::shared_ptr<const Variant
 
 Error FileSystem::write_atomic(std::string_view path, std::string_view data) const {
     fs::path target = globalize(path);
-    forget_parsed(target);
     fs::path tmp = target;
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -186,7 +182,6 @@ Error FileSystem::write_atomic(std::string_view path, std::string_view data) con
 
 Error FileSystem::remove(std::string_view path) const {
     std::error_code ec;
-    forget_parsed(globalize(path));
     bool removed = fs::remove(globalize(path), ec);
     if (ec) return Error::FAILED;
     return removed ? Error::OK : Error::NOT_FOUND;
@@ -194,8 +189,6 @@ Error FileSystem::remove(std::string_view path) const {
 
 Error FileSystem::rename(std::string_view from, std::string_view to) const {
     std::error_code ec;
-    forget_parsed(globalize(from));
-    forget_parsed(globalize(to));
     fs::rename(globalize(from), globalize(to), ec);
     return ec ? Error::FAILED : Error::OK;
 }

@@ -27,7 +27,8 @@ struct FileStamp {
 // The parsed JSON of the shipped, read-only resource files, kept once per process: every engine
 // built in the process (tests build one each) then reads and parses a shipped file only once.
 // It holds nothing but immutable parsed contents, keyed by the file's real path and checked
-// against the file's stamp on every look-up, so a file that changed is parsed again. A file
+// against the file's stamp on every look-up, so a file that changed is parsed again (a save
+// through FileSystem renames a new file into place, so its stamp always differs). A file
 // modified in the last few seconds is not kept at all, since a change within the file system's
 // clock tick would not show in its stamp. Used from the game's one thread.
 class JsonFileCache {
@@ -40,7 +41,6 @@ public:
     // Keeps `parsed` as the content of `file` read at `stamp` (a stamp taken before the read).
     void keep(const std::string& file, const FileStamp& stamp,
               std::shared_ptr<const Variant> parsed);
-    void forget(const std::string& file) { entries_.erase(file); }
     void clear() { entries_.clear(); }
     size_t size() const { return entries_.size(); }
 
