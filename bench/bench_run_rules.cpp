@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/io/json_file_cache.h"
 #include "game/singletons/game_root.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
@@ -18,15 +19,23 @@ engine::EngineOptions quiet_options() {
     return o;
 }
 
-void BM_GameStart(benchmark::State& state) {
+void start_games(benchmark::State& state, bool files_parsed_before) {
     for (auto _ : state) {
+        if (!files_parsed_before) engine::JsonFileCache::shared().clear();
         engine::Engine eng(quiet_options());
         game::GameRoot root(eng);
         if (!root.problem().empty()) state.SkipWithError(root.problem().c_str());
         benchmark::DoNotOptimize(root.get<game::RunData>().effects.size());
     }
 }
+
+// The game as it starts in a fresh process.
+void BM_GameStart(benchmark::State& state) { start_games(state, false); }
 BENCHMARK(BM_GameStart)->Unit(benchmark::kMillisecond);
+
+// Another game in the same process, as every test starts one: the shipped files are parsed.
+void BM_AnotherGameStartInTheSameProcess(benchmark::State& state) { start_games(state, true); }
+BENCHMARK(BM_AnotherGameStartInTheSameProcess)->Unit(benchmark::kMillisecond);
 
 // A run set up with a character, as combat reads its stats every frame.
 void BM_FullStatReading(benchmark::State& state) {

@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 
-#include "engine/io/json.h"
-
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -33,7 +31,7 @@ fs::path find_res_above(fs::path start) {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      files_(resolve_res(options_), resolve_user(options_)),
+      files_(resolve_res(options_), resolve_user(options_), options_.flush_writes),
       resources_(files_, log_),
       textures_(resources_, files_, log_),
       display_(textures_, files_, log_),
@@ -58,14 +56,13 @@ Engine::Engine(EngineOptions options)
 }
 
 void Engine::load_project_settings() {
-    std::string text;
-    if (files_.read_text("res://project.json", text) != Error::OK) return;
-    Variant project;
-    if (json::parse(text, project) != Error::OK) {
+    std::shared_ptr<const Variant> project;
+    Error err = files_.read_json("res://project.json", project);
+    if (err == Error::PARSE_ERROR) {
         log_.error("res://project.json is not valid JSON: the project's settings are not read");
-        return;
     }
-    if (project.has("input")) input_.map().load(project.get("input"), log_);
+    if (err != Error::OK) return;
+    if (project->has("input")) input_.map().load(project->get("input"), log_);
 }
 
 Engine::~Engine() {

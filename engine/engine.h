@@ -31,6 +31,9 @@ struct EngineOptions {
     // Sets the device clock to this reading (local date and time read as UTC, in seconds);
     // empty: it follows the system's clock.
     std::optional<int64_t> local_time;
+    // Whether every save waits until it is on the disk. Tests, whose folders are thrown away,
+    // turn it off: the write still replaces the old file whole.
+    bool flush_writes = true;
 };
 
 // The engine root: owns everything the engine is made of, and nothing outlives it. Tests build

@@ -9,6 +9,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/io/json.h"
+#include "engine/io/json_file_cache.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -39,10 +42,17 @@ void sync_dir(const fs::path& dir) {
     ::close(fd);
 }
 
+// Where the parsed-file cache files a real path.
+std::string cache_key(const fs::path& file) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(file, ec);
+    return (ec ? file : absolute).lexically_normal().string();
+}
+
 }  // namespace
 
-FileSystem::FileSystem(fs::path res_dir, fs::path user_dir)
-    : res_dir_(std::move(res_dir)), user_dir_(std::move(user_dir)) {}
+FileSystem::FileSystem(fs::path res_dir, fs::path user_dir, bool flush_writes)
+    : res_dir_(std::move(res_dir)), user_dir_(std::move(user_dir)), flush_writes_(flush_writes) {}
 
 fs::path FileSystem::globalize(std::string_view path) const {
     if (path.substr(0, kRes.size()) == kRes) return res_dir_ / fs::path(path.substr(kRes.size()));
@@ -128,6 +138,29 @@ Error FileSystem::read_lines(std::string_view path, std::vector<std::string>& li
     return Error::OK;
 }
 
+Error FileSystem::read_json(std::string_view path, std::shared_ptr<const Variant>& out,
+                            json::ParseError* where) const {
+    out = nullptr;
+    const fs::path file = globalize(path);
+    const bool shipped = path.substr(0, kRes.size()) == kRes;
+    JsonFileCache& cache = JsonFileCache::shared();
+    const std::string key = shipped ? cache_key(file) : std::string();
+    const std::optional<FileStamp> stamp = shipped ? FileStamp::of(file) : std::nullopt;
+    if (stamp) {
+        if (auto kept = cache.find(key, *stamp)) {
+            out = std::move(kept);
+            return Error::OK;
+        }
+    }
+    std::string text;
+    if (Error err = read_text(path, text); err != Error::OK) return err;
+    auto parsed = std::make_shared<Variant>();
+    if (Error err = json::parse(text, *parsed, where); err != Error::OK) return err;
+    if (stamp) cache.keep(key, *stamp, parsed);
+    out = std::move(parsed);
+    return Error::OK;
+}
+
 Error FileSystem::write_atomic(std::string_view path, std::string_view data) const {
     fs::path target = globalize(path);
     fs::path tmp = target;
@@ -141,9 +174,9 @@ Error FileSystem::write_atomic(std::string_view path, std::string_view data) con
         ::close(fd);
         return err;  // as after a crash: the target is untouched, the temporary file stays
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) return Error::CANT_WRITE;
+    if ((flush_writes_ && ::fsync(fd) != 0) || ::close(fd) != 0) return Error::CANT_WRITE;
     if (::rename(tmp.c_str(), target.c_str()) != 0) return Error::CANT_WRITE;
-    sync_dir(target.parent_path());
+    if (flush_writes_) sync_dir(target.parent_path());
     return Error::OK;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +10,19 @@
 
 namespace engine {
 
+class Variant;
+namespace json {
+struct ParseError;
+}
+
 // Files of the game: "res://" is the shipped resource folder, "user://" the player's data
 // folder; any other path is used as it is. Failures come back as error codes.
-// Every save goes through `write_atomic`, so a crash mid-write leaves the old file whole.
+// Every save goes through `write_atomic`, so a crash mid-write leaves the old file whole; with
+// `flush_writes` a save also waits until it is on the disk, so a power cut cannot lose it.
 class FileSystem {
 public:
-    FileSystem(std::filesystem::path res_dir, std::filesystem::path user_dir);
+    FileSystem(std::filesystem::path res_dir, std::filesystem::path user_dir,
+               bool flush_writes = true);
 
     const std::filesystem::path& res_dir() const { return res_dir_; }
     const std::filesystem::path& user_dir() const { return user_dir_; }
@@ -32,9 +40,14 @@ public:
 
     Error read_text(std::string_view path, std::string& out) const;
     Error read_lines(std::string_view path, std::vector<std::string>& lines) const;
+    // The parsed JSON of a file, read-only. A "res://" file is parsed once per process and then
+    // shared while it stays as it was (see JsonFileCache); any other file is parsed each time.
+    // Text that does not parse gives PARSE_ERROR, and `where` (when given) says where.
+    Error read_json(std::string_view path, std::shared_ptr<const Variant>& out,
+                    json::ParseError* where = nullptr) const;
 
     // Writes a temporary file in the same folder, flushes it to disk, then renames it over
-    // `path` and flushes the folder.
+    // `path` and flushes the folder (the flushes only with `flush_writes`).
     Error write_atomic(std::string_view path, std::string_view data) const;
     Error remove(std::string_view path) const;
     Error rename(std::string_view from, std::string_view to) const;
@@ -47,6 +60,7 @@ public:
 private:
     std::filesystem::path res_dir_;
     std::filesystem::path user_dir_;
+    bool flush_writes_;
     mutable long long fail_after_ = -1;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/io/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/number_format.h"
 #include "engine/io/resource.h"
@@ -11,28 +13,74 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Variant from_json(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null: return Variant();
-        case Json::value_t::boolean: return Variant(j.get<bool>());
-        case Json::value_t::number_integer: return Variant(static_cast<double>(j.get<int64_t>()));
-        case Json::value_t::number_unsigned: return Variant(static_cast<double>(j.get<uint64_t>()));
-        case Json::value_t::number_float: return Variant(j.get<double>());
-        case Json::value_t::string: return Variant(j.get<std::string>());
-        case Json::value_t::array: {
-            Array a;
-            a.reserve(j.size());
-            for (const auto& e : j) a.push_back(from_json(e));
-            return Variant(std::move(a));
-        }
-        case Json::value_t::object: {
-            Dictionary d;
-            for (auto it = j.begin(); it != j.end(); ++it) d.set(it.key(), from_json(it.value()));
-            return Variant(std::move(d));
-        }
-        default: return Variant();
+// Builds the variant straight from the parser's events, with no tree of the parser's own in
+// between. A repeated key keeps its first place and takes the last value.
+class VariantBuilder : public nlohmann::json_sax<Json> {
+public:
+    explicit VariantBuilder(Variant& root) : root_(root) {}
+
+    bool null() override { return add(Variant()); }
+    bool boolean(bool v) override { return add(Variant(v)); }
+    bool number_integer(number_integer_t v) override { return add(static_cast<double>(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return add(static_cast<double>(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return add(v); }
+    bool string(string_t& v) override { return add(Variant(std::move(v))); }
+    bool binary(binary_t&) override { return add(Variant()); }
+    bool start_object(std::size_t) override { return open(Variant(Dictionary())); }
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
     }
-}
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Variant(Array())); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t pos, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
+        position = pos;
+        message = ex.what();
+        return false;
+    }
+
+    std::string message;
+    size_t position = 0;
+
+private:
+    // Puts a value where the parser stands: the root, the end of the open list, or the open
+    // map under the last key.
+    Variant* place(Variant value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Variant& container = *open_.back();
+        if (container.is_array()) {
+            Array& a = container.as_array();
+            a.push_back(std::move(value));
+            return &a.back();
+        }
+        Variant& slot = container.as_dict()[key_];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool add(Variant value) {
+        place(std::move(value));
+        return true;
+    }
+    bool open(Variant container) {
+        open_.push_back(place(std::move(container)));
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Variant& root_;
+    std::string key_;
+    // The lists and maps still open, outermost first; each points into its parent, which
+    // takes nothing else until it closes.
+    std::vector<Variant*> open_;
+};
 
 void escape_into(std::string& out, const std::string& s) {
     out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -99,43 +147,16 @@ void write(std::string& out, const Variant& v, std::string_view indent, int dept
 
 Error parse(std::string_view text, Variant& out, ParseError* error) {
     out = Variant();
-    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        if (error) {
-            // Find where it broke with the exception-free SAX interface.
-            struct Locator : nlohmann::json_sax<Json> {
-                std::string message;
-                size_t position = 0;
-                bool null() override { return true; }
-                bool boolean(bool) override { return true; }
-                bool number_integer(number_integer_t) override { return true; }
-                bool number_unsigned(number_unsigned_t) override { return true; }
-                bool number_float(number_float_t, const string_t&) override { return true; }
-                bool string(string_t&) override { return true; }
-                bool binary(binary_t&) override { return true; }
-                bool start_object(std::size_t) override { return true; }
-                bool key(string_t&) override { return true; }
-                bool end_object() override { return true; }
-                bool start_array(std::size_t) override { return true; }
-                bool end_array() override { return true; }
-                bool parse_error(std::size_t pos, const std::string&,
-                                 const nlohmann::detail::exception& ex) override {
-                    position = pos;
-                    message = ex.what();
-                    return false;
-                }
-            } locator;
-            Json::sax_parse(text.begin(), text.end(), &locator,
-                            nlohmann::detail::input_format_t::json, false);
-            error->message = locator.message;
-            size_t upto = std::min(locator.position, text.size());
-            error->line = 1 + static_cast<int>(std::count(
-                                  text.begin(), text.begin() + static_cast<long>(upto), '\n'));
-        }
-        return Error::PARSE_ERROR;
+    VariantBuilder builder(out);
+    if (Json::sax_parse(text.begin(), text.end(), &builder)) return Error::OK;
+    out = Variant();
+    if (error) {
+        error->message = builder.message;
+        size_t upto = std::min(builder.position, text.size());
+        error->line = 1 + static_cast<int>(std::count(
+                              text.begin(), text.begin() + static_cast<long>(upto), '\n'));
     }
-    out = from_json(j);
-    return Error::OK;
+    return Error::PARSE_ERROR;
 }
 
 std::string stringify(const Variant& value, std::string_view indent) {

@@ -66,22 +66,18 @@ std::shared_ptr<Resource> ResourceLoader::load(std::string_view path_in) {
 }
 
 std::shared_ptr<Resource> ResourceLoader::load_json(const std::string& path, Error& error) {
-    std::string text;
-    error = files_.read_text(path, text);
-    if (error != Error::OK) return nullptr;
-    Variant data;
+    std::shared_ptr<const Variant> data;
     json::ParseError pe;
-    error = json::parse(text, data, &pe);
-    if (error != Error::OK) {
+    error = files_.read_json(path, data, &pe);
+    if (error == Error::PARSE_ERROR)
         log_.error(path + ":" + std::to_string(pe.line) + ": " + pe.message);
-        return nullptr;
-    }
-    if (!data.is_dictionary()) {
+    if (error != Error::OK) return nullptr;
+    if (!data->is_dictionary()) {
         log_.error(path + ": holds no resource object");
         error = Error::INVALID_DATA;
         return nullptr;
     }
-    return build_typed(data.as_dict(), path, error);
+    return build_typed(data->as_dict(), path, error);
 }
 
 std::shared_ptr<Resource> ResourceLoader::build_typed(const Dictionary& data,

@@ -26,7 +26,7 @@ double real(const engine::Dictionary& d, std::string_view key, double fallback) 
 
 std::vector<std::string> texts(const engine::Dictionary& d, std::string_view key) {
     std::vector<std::string> out;
-    for (const engine::Variant& v : d.get(key).as_array()) out.push_back(v.to_string());
+    for (const engine::Variant& v : field(d, key).as_array()) out.push_back(v.to_string());
     return out;
 }
 
@@ -34,6 +34,12 @@ std::string picture(const engine::Dictionary& d, std::string_view key) {
     std::string path = text(d, key);
     if (!path.empty() && path.find("://") == std::string::npos) path = "res://" + path;
     return path;
+}
+
+const engine::Variant& field(const engine::Dictionary& d, std::string_view key) {
+    static const engine::Variant none;
+    const engine::Variant* v = d.find(key);
+    return v ? *v : none;
 }
 
 std::string where(const engine::Dictionary& d) {

@@ -30,11 +30,14 @@ E enumerated(const engine::Dictionary& d, std::string_view key, E fallback) {
 // "CharacterData character_tinker": names the object being read in the lines of its failures.
 std::string where(const engine::Dictionary& d);
 
+// The value under `key` itself, not a copy; null when absent.
+const engine::Variant& field(const engine::Dictionary& d, std::string_view key);
+
 // A field holding one resource: a path or an inline object (ResourceLoader::load_field).
 template <class T>
 std::shared_ptr<T> resource(const engine::Dictionary& d, std::string_view key,
                             engine::ResourceLoader& loader) {
-    return loader.load_field_as<T>(d.get(key), where(d) + "." + std::string(key));
+    return loader.load_field_as<T>(field(d, key), where(d) + "." + std::string(key));
 }
 
 // A field holding a list of resources, in order. With `keep_nulls`, a null element (or one
@@ -44,7 +47,7 @@ std::vector<std::shared_ptr<T>> resources(const engine::Dictionary& d, std::stri
                                           engine::ResourceLoader& loader, bool keep_nulls = false) {
     std::vector<std::shared_ptr<T>> out;
     const std::string holder = where(d) + "." + std::string(key);
-    for (const engine::Variant& v : d.get(key).as_array()) {
+    for (const engine::Variant& v : field(d, key).as_array()) {
         auto res = loader.load_field_as<T>(v, holder);
         if (res || keep_nulls) out.push_back(std::move(res));
     }

@@ -1,7 +1,6 @@
 #include "game/singletons/challenge_service.h"
 
 #include "engine/engine.h"
-#include "engine/io/json.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/service_access.h"
 
@@ -9,14 +8,12 @@ namespace game {
 
 void ChallengeService::_ready() {
     engine::Engine& eng = engine();
-    std::string text;
-    engine::Variant list;
-    if (eng.files().read_text(LIST_PATH, text) != engine::Error::OK ||
-        engine::json::parse(text, list) != engine::Error::OK) {
+    std::shared_ptr<const engine::Variant> list;
+    if (eng.files().read_json(LIST_PATH, list) != engine::Error::OK) {
         eng.log().error("challenge list: cannot read " + std::string(LIST_PATH));
         return;
     }
-    for (const engine::Variant& path : list.get("challenges").as_array()) {
+    for (const engine::Variant& path : list->get("challenges").as_array()) {
         if (auto c = eng.resources().load_field_as<ChallengeData>(path, "challenge list")) {
             challenges.push_back(std::move(c));
         }

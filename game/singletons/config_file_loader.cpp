@@ -4,22 +4,20 @@
 
 namespace game {
 
-engine::Variant ConfigFileLoader::call(std::string_view name) {
+const engine::Variant& ConfigFileLoader::call(std::string_view name) {
     const std::string path = std::string(CONFIG_FOLDER) + std::string(name) + ".json";
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](const std::string& why) -> const engine::Variant& {
         if (failure_.empty()) failure_ = "config: " + path + " " + why;
-        return engine::Variant();
+        return none_;
     };
-    std::string text;
-    if (engine::Error err = files_.read_text(path, text); err != engine::Error::OK) {
+    std::shared_ptr<const engine::Variant> content;
+    engine::json::ParseError where;
+    engine::Error err = files_.read_json(path, content, &where);
+    if (err == engine::Error::PARSE_ERROR) return fail("does not parse: " + where.message);
+    if (err != engine::Error::OK) {
         return fail(std::string("cannot be read (") + engine::error_name(err) + ")");
     }
-    engine::Variant content;
-    engine::json::ParseError where;
-    if (engine::json::parse(text, content, &where) != engine::Error::OK) {
-        return fail("does not parse: " + where.message);
-    }
-    return content;
+    return *held_.emplace_back(std::move(content));
 }
 
 LoadedConfig load_config_tables(const engine::FileSystem& files) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/io/json.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/service_access.h"
 
@@ -40,14 +39,13 @@ void load_list(engine::ResourceLoader& loader, const engine::Dictionary& catalog
 
 void ItemService::_ready() {
     engine::Engine& eng = engine();
-    std::string text;
-    engine::Variant catalogue;
-    if (eng.files().read_text(CATALOGUE_PATH, text) != engine::Error::OK ||
-        engine::json::parse(text, catalogue) != engine::Error::OK || !catalogue.is_dictionary()) {
+    std::shared_ptr<const engine::Variant> catalogue;
+    if (eng.files().read_json(CATALOGUE_PATH, catalogue) != engine::Error::OK ||
+        !catalogue->is_dictionary()) {
         eng.log().error("item catalogue: cannot read " + std::string(CATALOGUE_PATH));
         return;
     }
-    const engine::Dictionary& c = catalogue.as_dict();
+    const engine::Dictionary& c = catalogue->as_dict();
     engine::ResourceLoader& loader = eng.resources();
     load_list(loader, c, "items", items);
     load_list(loader, c, "weapons", weapons);

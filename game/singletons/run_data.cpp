@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/io/json.h"
 #include "engine/math/rounding.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
@@ -23,16 +22,14 @@ namespace game {
 
 void RunData::_ready() {
     engine::Engine& eng = engine();
-    std::string text;
-    engine::Variant config;
-    if (eng.files().read_text(CONFIG_PATH, text) == engine::Error::OK &&
-        engine::json::parse(text, config) == engine::Error::OK) {
-        for (const engine::Variant& path : config.get("backgrounds").as_array()) {
+    std::shared_ptr<const engine::Variant> config;
+    if (eng.files().read_json(CONFIG_PATH, config) == engine::Error::OK) {
+        for (const engine::Variant& path : config->get("backgrounds").as_array()) {
             if (auto bg = eng.resources().load_field_as<BackgroundData>(path, "run backgrounds")) {
                 backgrounds.push_back(std::move(bg));
             }
         }
-        for (const engine::Variant& colour : config.get("background_colors").as_array()) {
+        for (const engine::Variant& colour : config->get("background_colors").as_array()) {
             background_colors.push_back(engine::Color::from_string(colour.to_string()));
         }
     } else {

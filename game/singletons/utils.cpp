@@ -4,7 +4,6 @@
 
 #include "engine/core/number_format.h"
 #include "engine/engine.h"
-#include "engine/io/json.h"
 #include "engine/math/rounding.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
@@ -26,12 +25,10 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
 
 void Utils::_ready() {
     physics_fps = static_cast<int>(std::lround(1.0 / engine::SceneTree::PHYSICS_DELTA));
-    std::string text;
-    engine::Variant project;
-    if (engine().files().read_text("res://project.json", text) == engine::Error::OK &&
-        engine::json::parse(text, project) == engine::Error::OK) {
-        project_width = static_cast<int>(project.get("logical_width", project_width).to_int());
-        project_height = static_cast<int>(project.get("logical_height", project_height).to_int());
+    std::shared_ptr<const engine::Variant> project;
+    if (engine().files().read_json("res://project.json", project) == engine::Error::OK) {
+        project_width = static_cast<int>(project->get("logical_width", project_width).to_int());
+        project_height = static_cast<int>(project->get("logical_height", project_height).to_int());
     }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/io/json.h"
 
 namespace game {
 
@@ -31,21 +30,20 @@ double area_centre(double wanted, double max, double edge, double half) {
 
 void ZoneService::_ready() {
     engine::Engine& eng = engine();
-    std::string text;
-    engine::Variant config;
-    if (eng.files().read_text(CONFIG_PATH, text) != engine::Error::OK ||
-        engine::json::parse(text, config) != engine::Error::OK || !config.is_dictionary()) {
+    std::shared_ptr<const engine::Variant> config;
+    if (eng.files().read_json(CONFIG_PATH, config) != engine::Error::OK ||
+        !config->is_dictionary()) {
         eng.log().error("zone service: cannot read " + std::string(CONFIG_PATH));
         return;
     }
     engine::ResourceLoader& loader = eng.resources();
-    for (const engine::Variant& path : config.get("zones").as_array()) {
+    for (const engine::Variant& path : config->get("zones").as_array()) {
         if (auto zone = loader.load_field_as<ZoneData>(path, "zone service zones")) {
             zones.push_back(std::move(zone));
         }
     }
-    challenge_zone =
-        loader.load_field_as<ZoneData>(config.get("challenge_zone"), "zone service challenge_zone");
+    challenge_zone = loader.load_field_as<ZoneData>(config->get("challenge_zone"),
+                                                    "zone service challenge_zone");
 }
 
 std::shared_ptr<ZoneData> ZoneService::get_zone_data(int64_t) const { return current_zone; }

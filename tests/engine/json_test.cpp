@@ -60,3 +60,36 @@ TEST(Json, IndentedOutputParsesBack) {
     ASSERT_EQ(engine::json::parse(text, back), Error::OK);
     EXPECT_EQ(back, v);
 }
+
+TEST(Json, ParsesNestedListsAndMapsInPlace) {
+    // Enough siblings at every depth that each list and map grows while its children are read.
+    std::string text = "[";
+    Array expected;
+    for (int i = 0; i < 40; ++i) {
+        if (i) text += ",";
+        text += R"({"id":)" + std::to_string(i) + R"(,"rows":[[1,2],{"k":[true,null]}],"e":{}})";
+        expected.emplace_back(
+            Dictionary{{"id", static_cast<double>(i)},
+                       {"rows", Array{Array{1.0, 2.0}, Dictionary{{"k", Array{true, Variant()}}}}},
+                       {"e", Dictionary{}}});
+    }
+    text += "]";
+    Variant back;
+    ASSERT_EQ(engine::json::parse(text, back), Error::OK);
+    EXPECT_EQ(back, Variant(expected));
+    // A plain value stands alone; a repeated key keeps its first place and takes the last value.
+    ASSERT_EQ(engine::json::parse(R"("bolt")", back), Error::OK);
+    EXPECT_EQ(back, Variant("bolt"));
+    ASSERT_EQ(engine::json::parse(R"({"a": 1, "b": 2, "a": [3]})", back), Error::OK);
+    EXPECT_EQ(back.as_dict().keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(back.get("a"), Variant(Array{3.0}));
+}
+
+TEST(Json, TextAfterTheValueIsAnError) {
+    Variant out;
+    engine::json::ParseError err;
+    EXPECT_EQ(engine::json::parse("{\"a\": 1}\n[", out, &err), Error::PARSE_ERROR);
+    EXPECT_TRUE(out.is_nil());
+    EXPECT_EQ(err.line, 2);
+    EXPECT_FALSE(err.message.empty());
+}

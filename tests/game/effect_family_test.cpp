@@ -38,35 +38,16 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
+#include "support/effect_samples.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using game::Effect;
+using test_support::make;
 
 std::string icon(const std::string& stat) {
     return "[img=40x40]res://items/stats/icons/" + stat + "_small.svg[/img]";
-}
-
-std::shared_ptr<game::RangedWeaponStats> numbers(int64_t damage, const std::string& scaling,
-                                                 double factor) {
-    auto s = std::make_shared<game::RangedWeaponStats>();
-    s->damage = damage;
-    s->scaling_stats = {{scaling, factor}};
-    return s;
-}
-
-std::shared_ptr<game::BurningEffect> burning(double chance, double damage, int64_t duration) {
-    auto b = std::make_shared<game::BurningEffect>();
-    b->burning_data = std::make_shared<game::BurningData>(chance, damage, duration);
-    return b;
-}
-
-template <class T>
-std::shared_ptr<T> make(std::function<void(T&)> fill) {
-    auto e = std::make_shared<T>();
-    fill(*e);
-    return e;
 }
 
 class EffectFamilyTest : public test_support::GameTest {
@@ -83,116 +64,11 @@ protected:
         return t;
     }
 
-    // One instance of every registered class, by content type, with its fields away from their
-    // defaults. A class without a sample here fails the test that walks them.
     std::map<std::string, std::shared_ptr<Effect>> samples() {
-        using namespace game;
-        std::map<std::string, std::shared_ptr<Effect>> out;
-        out["Effect"] = test_support::make_effect("stat_armor", 3);
-        out["NullEffect"] =
-            make<NullEffect>([](auto& e) { e.key = "gold_on_crit_kill", e.value = 20; });
-        out["BurningEffect"] = burning(0.5, 3, 4);
-        out["ExplodingEffect"] = make<ExplodingEffect>([](auto& e) { e.chance = 0.4; });
-        out["GainStatEveryKilledEnemiesEffect"] = make<GainStatEveryKilledEnemiesEffect>(
-            [](auto& e) { e.stat = "stat_harvesting", e.value = 25; });
-        out["ProjectilesOnHitEffect"] = make<ProjectilesOnHitEffect>(
-            [](auto& e) { e.value = 2, e.weapon_stats = numbers(4, "stat_ranged_damage", 1); });
-        out["SlowInZoneEffect"] = std::make_shared<SlowInZoneEffect>();
-        out["WeaponStackEffect"] =
-            make<WeaponStackEffect>([](auto& e) { e.weapon_stacked_id = "nailer", e.value = 2; });
-        out["ProjectileEffect"] = make<ProjectileEffect>([](auto& e) {
-            e.key = "projectiles_on_death", e.value = 2, e.auto_target_enemy = true;
-            e.weapon_stats = numbers(3, "stat_ranged_damage", 0.5);
-        });
-        out["AlienEyesEffect"] = make<AlienEyesEffect>([](auto& e) {
-            e.key = "alien_eyes", e.value = 4,
-            e.weapon_stats = numbers(5, "stat_elemental_damage", 1);
-        });
-        out["BurnChanceEffect"] = make<BurnChanceEffect>(
-            [](auto& e) { e.burning_data = std::make_shared<BurningData>(0.25, 2, 3, 1); });
-        out["ClassBonusEffect"] = make<ClassBonusEffect>(
-            [](auto& e) { e.weapon_class = WeaponClass::GUN, e.value = 5, e.percent = true; });
-        out["ClassDamageEffect"] = make<ClassDamageEffect>(
-            [](auto& e) { e.weapon_class = WeaponClass::HEAVY, e.value = 15; });
-        out["ConvertStatEffect"] = make<ConvertStatEffect>([](auto& e) {
-            e.key = "materials", e.effect_key = "convert_stats_end_of_wave", e.value = 5;
-            e.pct_converted = 10;
-        });
-        out["DealDamageWhenDeathEffect"] = make<DealDamageWhenDeathEffect>(
-            [](auto& e) { e.chance = 5, e.value = 50, e.stat = "stat_luck"; });
-        out["DealDamageWhenPickupGoldEffect"] = make<DealDamageWhenPickupGoldEffect>(
-            [](auto& e) { e.chance = 10, e.value = 40, e.stat = "stat_luck"; });
-        out["DealDamageWhenPickupGoldEffect2"] = make<DealDamageWhenPickupGoldEffect2>(
-            [](auto& e) { e.chance = 20, e.value = 100, e.stat = "stat_luck"; });
-        out["GainStatForEveryStatEffect"] = make<GainStatForEveryStatEffect>([](auto& e) {
-            e.key = "stat_armor", e.value = 1, e.stat_scaled = "materials", e.nb_stat_scaled = 10;
-        });
-        out["HealingEffect"] = make<HealingEffect>([](auto& e) { e.value = 3; });
-        out["HpCapEffect"] = make<HpCapEffect>([](auto& e) { e.value = 30; });
-        out["ItemExplodingEffect"] = make<ItemExplodingEffect>([](auto& e) {
-            e.key = "explode_on_death", e.chance = 0.25,
-            e.stats = numbers(10, "stat_ranged_damage", 1);
-            e.explosion_scene = "projectiles/explosion/player_explosion";
-        });
-        out["PacifistEffect"] =
-            make<PacifistEffect>([](auto& e) { e.key = "pacifist", e.value = 50; });
-        out["RemoveSpeedEffect"] =
-            make<RemoveSpeedEffect>([](auto& e) { e.value = 10, e.max_removed = 30; });
-        out["ReplaceEffect"] =
-            make<ReplaceEffect>([](auto& e) { e.key = "max_weapon_tier", e.value = 2; });
-        out["TierEffect"] =
-            make<TierEffect>([](auto& e) { e.key = "min_weapon_tier", e.value = 1; });
-        out["StartingItemEffect"] = make<StartingItemEffect>(
-            [this](auto& e) { e.key = "starting_item", e.value = 2, e.item = some_item(); });
-        out["StatEffect"] = make<StatEffect>([](auto& e) {
-            e.key = "stat_armor", e.value = 3, e.effect_key = "temp_stats_while_not_moving";
-        });
-        out["StatGainsModificationEffect"] = make<StatGainsModificationEffect>([](auto& e) {
-            e.value = -20, e.stat_displayed = "stat_armor";
-            e.stats_modified = {"stat_armor", "stat_dodge"};
-        });
-        auto structure = [](StructureEffect& e, std::string_view scene) {
-            e.value = 3, e.spawn_cooldown = 10, e.spawn_on_player = true, e.scene = scene;
-            e.stats = numbers(10, "stat_engineering", 1);
-        };
-        out["StructureEffect"] = make<StructureEffect>([&](auto& e) {
-            structure(e, LANDMINE_SCENE);
-            e.effects = {make<NullEffect>([](auto& m) { m.key = "gold_on_crit_kill"; })};
-        });
-        out["TurretEffect"] = make<TurretEffect>([&](auto& e) {
-            structure(e, TURRET_SCENE);
-            e.shooting_animation_speed = 1.5, e.stats->nb_projectiles = 2, e.stats->bounce = 1;
-        });
-        out["TurretFlameEffect"] = make<TurretFlameEffect>([&](auto& e) {
-            structure(e, FLAME_TURRET_SCENE);
-            e.shooting_animation_speed = 1.5;
-            e.stats->scaling_stats = {{"stat_engineering", 0.5}};
-            e.effects = {burning(1.0, 3, 4)};
-        });
-        out["WeaponBonusEffect"] = make<WeaponBonusEffect>(
-            [](auto& e) { e.weapon_id = "nailer", e.weapon_name = "weapon_nailer", e.value = 3; });
-        out["WeaponGainEffect"] = make<WeaponGainEffect>([](auto& e) {
-            e.key = "stat_melee_damage", e.value = 2, e.stat = "stat_melee_damage";
-            e.weapon_modified = "melee";
-        });
-        return out;
+        return test_support::effect_samples(some_item());
     }
-
-    // The samples in registry order, every registered class included.
     std::vector<std::pair<std::string, std::shared_ptr<Effect>>> one_of_each() {
-        auto all = samples();
-        std::vector<std::pair<std::string, std::shared_ptr<Effect>>> out;
-        for (const game::EffectClass& c : registry().classes()) {
-            auto found = all.find(c.json_type);
-            if (found == all.end()) {
-                ADD_FAILURE() << "no sample of " << c.json_type;
-                continue;
-            }
-            const std::shared_ptr<Effect> fresh = c.create();
-            EXPECT_EQ(typeid(*found->second), typeid(*fresh)) << c.json_type;
-            out.emplace_back(c.json_type, found->second);
-        }
-        return out;
+        return test_support::one_of_each_effect(registry(), some_item());
     }
 };
 

@@ -48,6 +48,42 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                      get<game::App>().get_current_zone_config()->drop_rate.to_real());
 }
 
+// Two games in one process share the parsed files but no content object or table row: a run
+// writes into its content, so each game builds its own.
+TEST_F(GameRootTest, EachGameBuildsItsOwnContentAndTables) {
+    test_support::TempDir other_user;
+    engine::EngineOptions o;
+    o.user_dir = other_user.path();
+    o.quiet = true;
+    o.flush_writes = false;
+    engine::Engine other_engine(o);
+    game::GameRoot other(other_engine);
+    ASSERT_TRUE(other.problem().empty()) << other.problem();
+
+    const auto& mine = get<game::ItemService>();
+    const auto& theirs = other.get<game::ItemService>();
+    ASSERT_FALSE(mine.items.empty());
+    ASSERT_EQ(mine.items.size(), theirs.items.size());
+    for (size_t i = 0; i < mine.items.size(); ++i) {
+        SCOPED_TRACE(mine.items[i]->my_id);
+        EXPECT_NE(mine.items[i], theirs.items[i]);
+        EXPECT_EQ(mine.items[i]->my_id, theirs.items[i]->my_id);
+        ASSERT_EQ(mine.items[i]->effects.size(), theirs.items[i]->effects.size());
+        for (size_t e = 0; e < mine.items[i]->effects.size(); ++e)
+            EXPECT_NE(mine.items[i]->effects[e], theirs.items[i]->effects[e]);
+    }
+    const std::string& path = mine.items.front()->resource_path();
+    EXPECT_EQ(eng().resources().cached(path), mine.items.front());
+    EXPECT_EQ(other_engine.resources().cached(path), theirs.items.front());
+
+    const game::Types* my_tables = get<game::App>().config();
+    const game::Types* their_tables = other.get<game::App>().config();
+    ASSERT_NE(my_tables, nullptr);
+    ASSERT_NE(their_tables, nullptr);
+    EXPECT_NE(my_tables->DTCharacter.get(10001), their_tables->DTCharacter.get(10001));
+    EXPECT_EQ(my_tables->DTCharacter.get(10001)->id, their_tables->DTCharacter.get(10001)->id);
+}
+
 TEST(GameRootStart, ABrokenTableStopsTheStart) {
     test_support::TempDir dir;
     const std::filesystem::path res = dir.path() / "res";

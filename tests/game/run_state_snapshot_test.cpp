@@ -25,6 +25,7 @@
 #include "game/singletons/zone_service.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
+#include "support/effect_samples.h"
 #include "support/game_fixture.h"
 #include "support/launch_fixture.h"
 
@@ -88,10 +89,9 @@ protected:
         return out;
     }
 
-    // A new instance of every registered class, given real paths and nested records wherever
+    // The shared sample of every registered class, given real paths and nested records wherever
     // its class keeps them: a registered structure scene, an explosion scene, weapon numbers with
-    // every path set, a burning and a nested effect. A class added to the registry is taken in
-    // as it comes.
+    // every path set, a burning and a nested effect.
     std::vector<std::shared_ptr<Effect>> one_of_each_class() {
         auto nested = std::make_shared<game::ExplodingEffect>();
         nested->explosion_scene = std::string(game::PLAYER_EXPLOSION_SCENE);
@@ -106,8 +106,8 @@ protected:
             {"effects", Array{nested->serialize()}},
         };
         std::vector<std::shared_ptr<Effect>> out;
-        for (const game::EffectClass& c : catalogue().effects.classes()) {
-            auto effect = c.create();
+        for (auto& [type, effect] :
+             test_support::one_of_each_effect(catalogue().effects, catalogue().items.front())) {
             effect->deserialize_and_merge(filled);
             out.push_back(std::move(effect));
         }

@@ -2,6 +2,8 @@
 // fields.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/effects/burning_data.h"
 #include "game/effects/effect_registry.h"
 #include "game/effects/weapons/burning_effect.h"
@@ -13,56 +15,41 @@
 #include "game/effects/weapons/weapon_stack_effect.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/text.h"
+#include "support/effect_samples.h"
 #include "support/game_fixture.h"
 
 namespace {
+
+// The content types of the weapon effect classes.
+constexpr const char* WEAPON_EFFECT_TYPES[] = {"NullEffect",
+                                               "BurningEffect",
+                                               "ExplodingEffect",
+                                               "GainStatEveryKilledEnemiesEffect",
+                                               "ProjectilesOnHitEffect",
+                                               "SlowInZoneEffect",
+                                               "WeaponStackEffect"};
+
+const std::string ELEMENTAL_ICON =
+    "[img=40x40]res://items/stats/icons/stat_elemental_damage_small.svg[/img]";
 
 class WeaponEffectsTest : public test_support::GameTest {
 protected:
     const game::Text& text() { return get<game::Text>(); }
     const game::EffectRegistry& registry() { return get<game::ItemService>().effects; }
+
+    // The shared samples of the weapon effect classes, by content type.
+    std::map<std::string, std::shared_ptr<game::Effect>> samples() {
+        auto all = test_support::effect_samples(get<game::ItemService>().items.front());
+        std::map<std::string, std::shared_ptr<game::Effect>> out;
+        for (const char* type : WEAPON_EFFECT_TYPES) out[type] = all.at(type);
+        return out;
+    }
 };
-
-const std::string ELEMENTAL_ICON =
-    "[img=40x40]res://items/stats/icons/stat_elemental_damage_small.svg[/img]";
-
-// One of each weapon effect class, with fields away from their defaults.
-std::vector<std::shared_ptr<game::Effect>> one_of_each() {
-    auto marker = std::make_shared<game::NullEffect>();
-    marker->key = "gold_on_crit_kill";
-    marker->value = 20;
-    auto burning = std::make_shared<game::BurningEffect>();
-    burning->burning_data =
-        std::make_shared<game::BurningData>(0.5, 3, 4, 1, game::BurningType::ENGINEERING);
-    auto exploding = std::make_shared<game::ExplodingEffect>();
-    exploding->chance = 0.4;
-    exploding->explosion_scene = "projectiles/explosion/player_explosion";
-    exploding->scale = 1.5;
-    exploding->base_smoke_amount = 30;
-    exploding->sound_db_mod = -4;
-    auto gain = std::make_shared<game::GainStatEveryKilledEnemiesEffect>();
-    gain->stat = "stat_harvesting";
-    gain->stat_nb = 2;
-    gain->value = 25;
-    auto on_hit = std::make_shared<game::ProjectilesOnHitEffect>();
-    on_hit->value = 2;
-    on_hit->weapon_stats = std::make_shared<game::RangedWeaponStats>();
-    on_hit->weapon_stats->damage = 4;
-    on_hit->weapon_stats->bounce = 1;
-    on_hit->auto_target_enemy = true;
-    auto slow = std::make_shared<game::SlowInZoneEffect>();
-    auto stack = std::make_shared<game::WeaponStackEffect>();
-    stack->weapon_stacked_name = "weapon_nailer";
-    stack->weapon_stacked_id = "nailer";
-    stack->stat_displayed_name = "stat_range";
-    stack->stat_name = "max_range";
-    stack->value = 10;
-    return {marker, burning, exploding, gain, on_hit, slow, stack};
-}
 
 TEST_F(WeaponEffectsTest, TakingAWeaponLeavesTheTableAlone) {
     auto weapon = test_support::make_weapon("mortar_1", "mortar");
-    weapon->effects = one_of_each();
+    for (const auto& [type, effect] : samples()) weapon->effects.push_back(effect);
+    ASSERT_EQ(weapon->effects.size(), std::size(WEAPON_EFFECT_TYPES));
     const engine::Dictionary before = run().effects;
     run().apply_item_effects(weapon.get());
     EXPECT_EQ(run().effects, before);
@@ -71,22 +58,25 @@ TEST_F(WeaponEffectsTest, TakingAWeaponLeavesTheTableAlone) {
 }
 
 TEST_F(WeaponEffectsTest, TextArguments) {
-    auto effects = one_of_each();
-    EXPECT_EQ(effects[0]->get_args(text()), std::vector<std::string>{"20"});
+    auto effects = samples();
+    EXPECT_EQ(effects["NullEffect"]->get_args(text()), std::vector<std::string>{"20"});
     // The effective burning of a weapon's own: the run's burning damage, elemental and percent
     // damage join it.
     run().effects.set("burn_chance", std::make_shared<game::BurningData>(0.1, 1, 1));
     run().effects.set("stat_elemental_damage", 2);
-    EXPECT_EQ(effects[1]->get_args(text()), (std::vector<std::string>{"6", "4", ELEMENTAL_ICON}));
-    EXPECT_EQ(effects[3]->get_args(text()), (std::vector<std::string>{"2", "Harvesting", "25"}));
+    EXPECT_EQ(effects["BurningEffect"]->get_args(text()),
+              (std::vector<std::string>{"6", "4", ELEMENTAL_ICON}));
+    EXPECT_EQ(effects["GainStatEveryKilledEnemiesEffect"]->get_args(text()),
+              (std::vector<std::string>{"2", "Harvesting", "25"}));
     run().effects.set("stat_melee_damage", 3);
-    EXPECT_EQ(effects[4]->get_args(text()),
+    EXPECT_EQ(effects["ProjectilesOnHitEffect"]->get_args(text()),
               (std::vector<std::string>{
                   "2", "7", "2",
                   "[img=40x40]res://items/stats/icons/stat_melee_damage_small.svg[/img]"}));
-    EXPECT_TRUE(effects[5]->get_args(text()).empty());
+    EXPECT_TRUE(effects["SlowInZoneEffect"]->get_args(text()).empty());
     eng().translation().add("en", "WEAPON_NAILER", "Nailer");
-    EXPECT_EQ(effects[6]->get_args(text()), (std::vector<std::string>{"10", "Range", "Nailer"}));
+    EXPECT_EQ(effects["WeaponStackEffect"]->get_args(text()),
+              (std::vector<std::string>{"10", "Range", "Nailer"}));
 
     game::ExplodingEffect exploding;
     exploding.chance = 0.255;
@@ -96,12 +86,12 @@ TEST_F(WeaponEffectsTest, TextArguments) {
 
     // A text without arguments.
     eng().translation().add("en", "EFFECT_SLOWS", "Slows what it touches");
-    effects[5]->text_key = "effect_slows";
-    EXPECT_EQ(effects[5]->get_text(text()), "Slows what it touches");
+    effects["SlowInZoneEffect"]->text_key = "effect_slows";
+    EXPECT_EQ(effects["SlowInZoneEffect"]->get_text(text()), "Slows what it touches");
 }
 
 TEST_F(WeaponEffectsTest, CopiesAndStoredFormsKeepTheirClass) {
-    for (const auto& effect : one_of_each()) {
+    for (const auto& [type, effect] : samples()) {
         const engine::Dictionary saved = effect->serialize();
         auto copy = effect->duplicate();
         EXPECT_NE(copy, effect);
@@ -114,7 +104,7 @@ TEST_F(WeaponEffectsTest, CopiesAndStoredFormsKeepTheirClass) {
     }
     // Records come back as records of their own; keys written only when set.
     auto on_hit = std::dynamic_pointer_cast<game::ProjectilesOnHitEffect>(
-        registry().rebuild(one_of_each()[4]->serialize()));
+        registry().rebuild(samples().at("ProjectilesOnHitEffect")->serialize()));
     ASSERT_TRUE(on_hit && on_hit->weapon_stats);
     EXPECT_EQ(on_hit->weapon_stats->damage, 4);
     const game::BurningData fire(0.1, 3, 2, 1, game::BurningType::ENGINEERING);
@@ -136,14 +126,7 @@ TEST_F(WeaponEffectsTest, CopiesAndStoredFormsKeepTheirClass) {
 }
 
 TEST_F(WeaponEffectsTest, ContentFilesNameEveryClass) {
-    const char* types[] = {"NullEffect",
-                           "BurningEffect",
-                           "ExplodingEffect",
-                           "GainStatEveryKilledEnemiesEffect",
-                           "ProjectilesOnHitEffect",
-                           "SlowInZoneEffect",
-                           "WeaponStackEffect"};
-    for (const char* type : types) {
+    for (const char* type : WEAPON_EFFECT_TYPES) {
         auto built = eng().resources().build(
             engine::Dictionary{{"type", type}, {"key", "k"}, {"value", 3}}, "test");
         auto effect = std::dynamic_pointer_cast<game::NullEffect>(built);

@@ -23,6 +23,7 @@ protected:
         o.seed = 12345;
         o.local_time = TEST_LOCAL_TIME;
         o.quiet = true;
+        o.flush_writes = false;
         engine_ = std::make_unique<engine::Engine>(o);
         engine_->log().set_capture(true);
     }

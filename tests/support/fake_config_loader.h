@@ -21,11 +21,11 @@ public:
         ASSERT_EQ(engine::json::parse(json, parsed), engine::Error::OK) << json;
         tables_[name] = parsed;
     }
-    engine::Variant call(std::string_view name) override {
+    const engine::Variant& call(std::string_view name) override {
         asked.emplace_back(name);
         auto it = tables_.find(std::string(name));
         if (it != tables_.end()) return it->second;
-        engine::Variant empty;
+        engine::Variant& empty = tables_[std::string(name)];
         if (name == "global_dtglobal") {
             engine::json::parse(R"([{"TestMode": false, "DefaultDiamond": 300}])", empty);
         } else {

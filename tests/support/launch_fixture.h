@@ -39,6 +39,7 @@ protected:
         o.seed = 12345;
         o.local_time = device_time;
         o.quiet = true;
+        o.flush_writes = false;
         engine_ = std::make_unique<engine::Engine>(o);
         engine_->log().set_capture(true);
         launch(switches);
