@@ -10,6 +10,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_system.h"
 #include "engine/io/log.h"
+#include "engine/math/bounds.h"
 #include "engine/platform/window.h"
 #include "engine/render/texture.h"
 #include "engine/render/textures.h"
@@ -71,16 +72,7 @@ Vector2 Display::world_to_screen(Vector2 world) const {
 }
 
 Rect2 Display::get_visible_world_rect() const {
-    Vector2 size = get_viewport_size();
-    Transform2D inv = get_canvas_transform().affine_inverse();
-    Vector2 corners[4] = {inv.xform({0, 0}), inv.xform({size.x, 0}), inv.xform(size),
-                          inv.xform({0, size.y})};
-    Vector2 lo = corners[0], hi = corners[0];
-    for (Vector2 c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return {lo, hi - lo};
+    return transformed_bounds(get_canvas_transform().affine_inverse(), {{}, get_viewport_size()});
 }
 
 void Display::render(SceneTree& tree) {

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input_event.h"
+#include "engine/math/bounds.h"
 #include "engine/text/font.h"
 #include "engine/ui/container.h"
 #include "engine/ui/gui.h"
@@ -16,18 +17,6 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultFontSize = 36;
-
-// The box around `rect` seen through `t`.
-Rect2 bounds(const Transform2D& t, const Rect2& rect) {
-    Vector2 p[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}),
-                    t.xform(rect.end()), t.xform({rect.position.x, rect.end().y})};
-    Vector2 lo = p[0], hi = p[0];
-    for (Vector2 v : p) {
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
-    }
-    return {lo, hi - lo};
-}
 
 struct PresetAnchors {
     double left, top, right, bottom;
@@ -151,9 +140,13 @@ void Control::set_global_position(Vector2 position) {
     set_position(local - pivot_ + own.basis_xform(pivot_));
 }
 
-Rect2 Control::get_global_rect() const { return bounds(get_global_transform(), {{}, size_}); }
+Rect2 Control::get_global_rect() const {
+    return transformed_bounds(get_global_transform(), {{}, size_});
+}
 
-Rect2 Control::get_screen_rect() const { return bounds(get_screen_transform(), {{}, size_}); }
+Rect2 Control::get_screen_rect() const {
+    return transformed_bounds(get_screen_transform(), {{}, size_});
+}
 
 void Control::set_anchor(Side side, double anchor, bool keep_offset) {
     const size_t i = index(side);
