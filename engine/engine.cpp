@@ -51,10 +51,23 @@ Engine::Engine(EngineOptions options)
     log_.set_console_enabled(!options_.quiet);
     files_.make_dir_recursive("user://");
     load_project_settings();
-    tree_ = std::make_unique<SceneTree>(*this);
+    tree_ = std::make_unique<SceneTree>(scenes_, log_);
+    provide_services();
     tree_->set_physics_stepper(&physics_);
     input_.attach(tree_.get());
     gui_.attach(tree_.get());
+}
+
+void Engine::provide_services() {
+    Interfaces& services = tree_->interfaces();
+    services.provide<Engine>(*this);
+    services.provide<Screen>(display_);
+    services.provide<Textures>(textures_);
+    services.provide<Translation>(translation_);
+    services.provide<Audio>(audio_);
+    services.provide<Input>(input_);
+    services.provide<PhysicsWorld>(physics_);
+    services.provide<Gui>(gui_);
 }
 
 void Engine::load_project_settings() {

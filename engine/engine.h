@@ -81,6 +81,8 @@ public:
 private:
     // Settings of res://project.json that the engine reads: "input", the input map.
     void load_project_settings();
+    // What the engine's node types use, handed to the tree under the types they ask for.
+    void provide_services();
 
     EngineOptions options_;
     Log log_;
@@ -102,5 +104,10 @@ private:
     // Last, so that the tree (and every node's exit hooks) goes before the rest.
     std::unique_ptr<SceneTree> tree_;
 };
+
+// The engine of the tree `node` is in, for the game's own nodes: the game sits above the engine
+// root and may use all of it (the engine's node types reach only the services they use, through
+// Node::require). Only inside the tree.
+inline Engine& engine_of(const Node& node) { return node.require<Engine>(); }
 
 }  // namespace engine

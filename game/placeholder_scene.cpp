@@ -14,7 +14,7 @@ using namespace engine;
 PlaceholderScene::PlaceholderScene() : Node2D("Placeholder") { set_physics_process(true); }
 
 void PlaceholderScene::_ready() {
-    const Vector2 screen = engine().display().get_viewport_size();
+    const Vector2 screen = engine_of(*this).display().get_viewport_size();
 
     auto* back = add_child(std::make_unique<CanvasLayer>("Background", -1));
     auto* ground = back->add_new<Sprite>("Ground");
@@ -24,7 +24,7 @@ void PlaceholderScene::_ready() {
     ground->set_scale({screen.x / 4, screen.y / 256});
 
     robot_ = add_new<Sprite>("Robot");
-    robot_->set_texture(engine().textures().load("res://sprites/robot.svg"));
+    robot_->set_texture(engine_of(*this).textures().load("res://sprites/robot.svg"));
     robot_->set_position(screen * 0.5);
     robot_->set_scale({2, 2});
 
@@ -41,9 +41,11 @@ void PlaceholderScene::_ready() {
 }
 
 void PlaceholderScene::_physics_process(double delta) {
-    Vector2 direction =
-        engine().input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").limit_length(1.0);
-    const Vector2 screen = engine().display().get_viewport_size();
+    Vector2 direction = engine_of(*this)
+                            .input()
+                            .get_vector("ui_left", "ui_right", "ui_up", "ui_down")
+                            .limit_length(1.0);
+    const Vector2 screen = engine_of(*this).display().get_viewport_size();
     Vector2 p = robot_->get_position() + direction * (SPEED * delta);
     robot_->set_position({std::clamp(p.x, 0.0, screen.x), std::clamp(p.y, 0.0, screen.y)});
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 
 namespace engine {
@@ -81,7 +81,7 @@ void VirtualJoystick::end() {
 
 void VirtualJoystick::apply_output() {
     if (!is_inside_tree()) return;
-    Input& input = engine().input();
+    Input& input = require<Input>();
     const double strengths[4] = {std::max(0.0, -output_.x), std::max(0.0, output_.x),
                                  std::max(0.0, -output_.y), std::max(0.0, output_.y)};
     for (int i = 0; i < 4; ++i) {

@@ -10,12 +10,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_system.h"
 #include "engine/io/log.h"
-#include "engine/math/bounds.h"
 #include "engine/platform/window.h"
 #include "engine/render/texture.h"
 #include "engine/render/textures.h"
 #include "engine/render/uploaded_textures.h"
-#include "engine/scene2d/camera2d.h"
+#include "engine/render/world_view.h"
 
 namespace engine {
 namespace {
@@ -56,23 +55,8 @@ Vector2 Display::get_viewport_size() const {
     return window_ ? window_->logical_size() : headless_size_;
 }
 
-void Display::set_current_camera(Camera2D* camera) { camera_ = camera; }
-
 Transform2D Display::get_canvas_transform() const {
-    if (Camera2D* camera = camera_.get()) return camera->get_view_transform(get_viewport_size());
-    return canvas_transform_;
-}
-
-Vector2 Display::screen_to_world(Vector2 screen) const {
-    return get_canvas_transform().affine_inverse().xform(screen);
-}
-
-Vector2 Display::world_to_screen(Vector2 world) const {
-    return get_canvas_transform().xform(world);
-}
-
-Rect2 Display::get_visible_world_rect() const {
-    return transformed_bounds(get_canvas_transform().affine_inverse(), {{}, get_viewport_size()});
+    return view_ ? view_->get_view_transform(get_viewport_size()) : canvas_transform_;
 }
 
 void Display::render(SceneTree& tree) {

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
 #include "engine/input/input_event.h"
+#include "engine/io/translation.h"
 #include "engine/math/bounds.h"
+#include "engine/render/screen.h"
 #include "engine/text/font.h"
 #include "engine/ui/container.h"
 #include "engine/ui/gui.h"
@@ -66,7 +67,7 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
 
 Control::~Control() = default;
 
-Gui* Control::gui() const { return is_inside_tree() ? &engine().gui() : nullptr; }
+Gui* Control::gui() const { return is_inside_tree() ? &require<Gui>() : nullptr; }
 
 Control* Control::get_parent_control() const { return dynamic_cast<Control*>(get_parent()); }
 
@@ -76,7 +77,7 @@ Container* Control::parent_container() const { return dynamic_cast<Container*>(g
 
 Vector2 Control::get_parent_area_size() const {
     if (const Control* p = get_parent_control()) return p->size_;
-    if (is_inside_tree()) return engine().display().get_viewport_size();
+    if (is_inside_tree()) return require<Screen>().get_viewport_size();
     return {};
 }
 
@@ -493,7 +494,7 @@ void Control::set_auto_translate(bool translate) {
 
 std::string Control::tr(std::string_view key) const {
     if (!auto_translate_ || !is_inside_tree()) return std::string(key);
-    return engine().translation().tr(key);
+    return require<Translation>().tr(key);
 }
 
 // ---- tree
@@ -508,10 +509,10 @@ void Control::on_visibility_changed() {
 void Control::enter_tree_internal() {
     CanvasItem::enter_tree_internal();
     canvas_layer_ = get_canvas_layer();
-    engine().gui().control_entered(this);
+    require<Gui>().control_entered(this);
     minimum_size_dirty_ = true;
     if (watches_translation_)
-        engine().translation().locale_changed.connect(this, &Control::on_locale_changed);
+        require<Translation>().locale_changed.connect(this, &Control::on_locale_changed);
     if (Container* c = parent_container()) {
         c->child_layout_changed();
     } else {
@@ -523,7 +524,7 @@ void Control::enter_tree_internal() {
 void Control::exit_tree_internal() {
     if (Gui* g = gui()) g->control_exited(this);
     if (watches_translation_)
-        engine().translation().locale_changed.disconnect(this, &Control::on_locale_changed);
+        require<Translation>().locale_changed.disconnect(this, &Control::on_locale_changed);
     if (Container* c = parent_container()) c->child_layout_changed();
     CanvasItem::exit_tree_internal();
 }

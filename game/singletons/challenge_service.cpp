@@ -8,7 +8,7 @@
 namespace game {
 
 void ChallengeService::_ready() {
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     std::string text;
     engine::Variant list;
     if (eng.files().read_text(LIST_PATH, text) != engine::Error::OK ||

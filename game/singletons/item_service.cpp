@@ -39,7 +39,7 @@ void load_list(engine::ResourceLoader& loader, const engine::Dictionary& catalog
 }  // namespace
 
 void ItemService::_ready() {
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     std::string text;
     engine::Variant catalogue;
     if (eng.files().read_text(CATALOGUE_PATH, text) != engine::Error::OK ||
