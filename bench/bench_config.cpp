@@ -5,7 +5,7 @@
 #include "game/singletons/config_file_loader.h"
 
 static void BM_LoadShippedConfigTables(benchmark::State& state) {
-    engine::FileSystem files(engine::Engine::locate_res_dir(), {});
+    engine::FileSystem files(KELB_BENCH_RES_DIR, {});
     for (auto _ : state) {
         game::LoadedConfig config = game::load_config_tables(files);
         if (!config.types) state.SkipWithError(config.problem.c_str());

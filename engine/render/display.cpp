@@ -10,10 +10,10 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_system.h"
 #include "engine/io/log.h"
-#include "engine/platform/window.h"
 #include "engine/render/texture.h"
 #include "engine/render/textures.h"
 #include "engine/render/uploaded_textures.h"
+#include "engine/render/window.h"
 #include "engine/render/world_view.h"
 
 namespace engine {
