@@ -27,8 +27,8 @@ struct RunOptions {
     int height = 960;
 };
 
-// What the main loop drives: the engine root, through the parts the loop uses and its two ways
-// of stepping (see Engine).
+// What the main loop drives: the engine root above this module, through the parts the loop uses
+// and its two ways of stepping.
 class LoopedEngine {
 public:
     virtual ~LoopedEngine() = default;
