@@ -7,7 +7,7 @@
 #include "game/singletons/config_file_loader.h"
 
 static void load_tables(benchmark::State& state, bool parsed_before) {
-    engine::FileSystem files(engine::Engine::locate_res_dir(), {});
+    engine::FileSystem files(KELB_BENCH_RES_DIR, {});
     for (auto _ : state) {
         if (!parsed_before) engine::JsonFileCache::shared().clear();
         game::LoadedConfig config = game::load_config_tables(files);

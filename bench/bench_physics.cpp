@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -61,6 +62,8 @@ void run(const Case& c) {
     EngineOptions options;
     options.seed = 12345;
     options.quiet = true;
+    options.res_dir = KELB_BENCH_RES_DIR;
+    options.user_dir = std::filesystem::temp_directory_path() / "kelb-bench";
     Engine eng(options);
     RandomNumberGenerator& rng = eng.rng();
     Node* scene = eng.tree().root()->add_new<Node>("Bench");

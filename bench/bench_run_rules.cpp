@@ -15,6 +15,7 @@ engine::EngineOptions quiet_options() {
     engine::EngineOptions o;
     o.quiet = true;
     o.seed = 1;
+    o.res_dir = KELB_BENCH_RES_DIR;
     o.user_dir = std::filesystem::temp_directory_path() / "kelb_bench_user";
     return o;
 }

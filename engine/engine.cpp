@@ -1,37 +1,10 @@
 #include "engine/engine.h"
 
-#include <SDL.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 namespace engine {
-namespace fs = std::filesystem;
-
-namespace {
-
-fs::path resolve_res(const EngineOptions& o) {
-    return o.res_dir.empty() ? Engine::locate_res_dir() : o.res_dir;
-}
-
-fs::path resolve_user(const EngineOptions& o) {
-    return o.user_dir.empty() ? Engine::default_user_dir() : o.user_dir;
-}
-
-fs::path find_res_above(fs::path start) {
-    std::error_code ec;
-    for (fs::path dir = start; !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_regular_file(dir / "res" / "project.json", ec)) return dir / "res";
-        if (dir == dir.parent_path()) break;
-    }
-    return {};
-}
-
-}  // namespace
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      files_(resolve_res(options_), resolve_user(options_), options_.flush_writes),
+      files_(options_.res_dir, options_.user_dir, options_.flush_writes),
       resources_(files_, log_),
       textures_(resources_, files_, log_),
       display_(textures_, files_, log_),
@@ -39,7 +12,7 @@ Engine::Engine(EngineOptions options)
       audio_(resources_, files_, log_),
       vibration_(log_),
       clock_(options_.local_time),
-      gui_(display_, files_, log_),
+      gui_(display_, files_, log_, options_.font_dir),
       rng_(options_.seed.value_or(0)),
       second_rng_(options_.seed.value_or(0) ^ 0x9e3779b97f4a7c15ULL) {
     if (!options_.seed) {
@@ -49,10 +22,23 @@ Engine::Engine(EngineOptions options)
     log_.set_console_enabled(!options_.quiet);
     files_.make_dir_recursive("user://");
     load_project_settings();
-    tree_ = std::make_unique<SceneTree>(*this);
+    tree_ = std::make_unique<SceneTree>(scenes_, log_);
+    provide_services();
     tree_->set_physics_stepper(&physics_);
     input_.attach(tree_.get());
     gui_.attach(tree_.get());
+}
+
+void Engine::provide_services() {
+    Interfaces& services = tree_->interfaces();
+    services.provide<Engine>(*this);
+    services.provide<Screen>(display_);
+    services.provide<Textures>(textures_);
+    services.provide<Translation>(translation_);
+    services.provide<Audio>(audio_);
+    services.provide<Input>(input_);
+    services.provide<PhysicsWorld>(physics_);
+    services.provide<Gui>(gui_);
 }
 
 void Engine::load_project_settings() {
@@ -91,27 +77,6 @@ void Engine::step_fixed() {
     input_.flush_events();
     tree_->physics_step();
     tree_->idle_step(SceneTree::PHYSICS_DELTA);
-}
-
-fs::path Engine::locate_res_dir() {
-    if (const char* env = std::getenv("KELB_RES_DIR"); env && *env) return env;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        if (auto found = find_res_above(exe.parent_path()); !found.empty()) return found;
-    }
-    if (auto found = find_res_above(fs::current_path(ec)); !found.empty()) return found;
-    return fs::path("res");
-}
-
-fs::path Engine::default_user_dir() {
-    if (const char* env = std::getenv("KELB_USER_DIR"); env && *env) return env;
-    if (char* pref = SDL_GetPrefPath("Morquell", "Kelb")) {
-        fs::path p(pref);
-        SDL_free(pref);
-        return p;
-    }
-    return fs::current_path() / "user_data";
 }
 
 }  // namespace engine

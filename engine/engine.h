@@ -16,6 +16,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/local_clock.h"
+#include "engine/platform/main_loop.h"
 #include "engine/platform/vibration.h"
 #include "engine/render/display.h"
 #include "engine/render/textures.h"
@@ -24,10 +25,14 @@
 namespace engine {
 
 struct EngineOptions {
-    std::filesystem::path res_dir;   // empty: KELB_RES_DIR, else found from the executable
-    std::filesystem::path user_dir;  // empty: KELB_USER_DIR, else the platform's data folder
-    std::optional<uint64_t> seed;    // seeds both random generators; empty: the clock
-    bool quiet = false;              // no console output (lines can still be captured)
+    // The folders the game passes in: what "res://" reads and what "user://" writes (made when
+    // missing); empty is the working folder.
+    std::filesystem::path res_dir;
+    std::filesystem::path user_dir;
+    // A folder of font files searched after res://fonts and before the system's; empty: none.
+    std::filesystem::path font_dir;
+    std::optional<uint64_t> seed;  // seeds both random generators; empty: the clock
+    bool quiet = false;            // no console output (lines can still be captured)
     // Sets the device clock to this reading (local date and time read as UTC, in seconds);
     // empty: it follows the system's clock.
     std::optional<int64_t> local_time;
@@ -38,27 +43,27 @@ struct EngineOptions {
 
 // The engine root: owns everything the engine is made of, and nothing outlives it. Tests build
 // a fresh one each; the game builds one in main.
-class Engine {
+class Engine final : public LoopedEngine {
 public:
     explicit Engine(EngineOptions options = {});
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     FileSystem& files() { return files_; }
-    Log& log() { return log_; }
+    Log& log() override { return log_; }
     ResourceLoader& resources() { return resources_; }
     Translation& translation() { return translation_; }
     SceneRegistry& scenes() { return scenes_; }
     Textures& textures() { return textures_; }
     // The window (or none, headless) and the world's view.
-    Display& display() { return display_; }
-    Input& input() { return input_; }
+    Display& display() override { return display_; }
+    Input& input() override { return input_; }
     // Overlap areas and bodies, stepped at the start of each physics step.
     PhysicsWorld& physics() { return physics_; }
     // Buses and sound players' backend: silent until `open_device`.
-    Audio& audio() { return audio_; }
-    Vibration& vibration() { return vibration_; }
+    Audio& audio() override { return audio_; }
+    Vibration& vibration() override { return vibration_; }
     // The device's wall clock (local date and time); tests set it.
     LocalClock& clock() { return clock_; }
     // The interface: fonts, the default theme, input for controls.
@@ -66,24 +71,21 @@ public:
     // The shared generator, and a second one for services that draw apart from it.
     RandomNumberGenerator& rng() { return rng_; }
     RandomNumberGenerator& second_rng() { return second_rng_; }
-    SceneTree& tree() { return *tree_; }
+    SceneTree& tree() override { return *tree_; }
 
     // One drawn frame of `real_delta` seconds: ended sounds and the queued input events, as
     // many fixed physics steps as the time calls for (at most a few, so a slow frame does not
     // snowball), then one idle step.
-    void step_frame(double real_delta);
+    void step_frame(double real_delta) override;
     // Ended sounds, the queued input events, one physics step and one idle step of a 60th of a
     // second: the headless game, tests and benchmarks step like this, as fast as they can.
-    void step_fixed();
-
-    // The "res" folder: KELB_RES_DIR, else the first folder named "res" holding project.json
-    // above the executable or the working folder.
-    static std::filesystem::path locate_res_dir();
-    static std::filesystem::path default_user_dir();
+    void step_fixed() override;
 
 private:
     // Settings of res://project.json that the engine reads: "input", the input map.
     void load_project_settings();
+    // What the engine's node types use, handed to the tree under the types they ask for.
+    void provide_services();
 
     EngineOptions options_;
     Log log_;
@@ -105,5 +107,10 @@ private:
     // Last, so that the tree (and every node's exit hooks) goes before the rest.
     std::unique_ptr<SceneTree> tree_;
 };
+
+// The engine of the tree `node` is in, for the game's own nodes: the game sits above the engine
+// root and may use all of it (the engine's node types reach only the services they use, through
+// Node::require). Only inside the tree.
+inline Engine& engine_of(const Node& node) { return node.require<Engine>(); }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ using namespace engine;
 PlaceholderScene::PlaceholderScene() : Node2D("Placeholder") { set_physics_process(true); }
 
 void PlaceholderScene::_ready() {
-    const Vector2 screen = engine().display().get_viewport_size();
+    const Vector2 screen = engine_of(*this).display().get_viewport_size();
 
     auto* back = add_child(std::make_unique<CanvasLayer>("Background", -1));
     auto* ground = back->add_new<Sprite>("Ground");
@@ -25,7 +25,7 @@ void PlaceholderScene::_ready() {
     ground->set_scale({screen.x / 4, screen.y / 256});
 
     robot_ = add_new<Sprite>("Robot");
-    robot_->set_texture(engine().textures().load("res://sprites/robot.svg"));
+    robot_->set_texture(engine_of(*this).textures().load("res://sprites/robot.svg"));
     robot_->set_position(screen * 0.5);
     robot_->set_scale({2, 2});
 
@@ -48,10 +48,12 @@ void PlaceholderScene::_ready() {
 
 void PlaceholderScene::_physics_process(double delta) {
     // While a control holds the focus, the keys and the pad move it, not the robot.
-    if (engine().gui().get_focus_owner()) return;
-    Vector2 direction =
-        engine().input().get_vector("ui_left", "ui_right", "ui_up", "ui_down").limit_length(1.0);
-    const Vector2 screen = engine().display().get_viewport_size();
+    if (engine_of(*this).gui().get_focus_owner()) return;
+    Vector2 direction = engine_of(*this)
+                            .input()
+                            .get_vector("ui_left", "ui_right", "ui_up", "ui_down")
+                            .limit_length(1.0);
+    const Vector2 screen = engine_of(*this).display().get_viewport_size();
     // The robot's picture around its position, scaled: it stops with its edge on the screen's.
     const Rect2 box = robot_->get_rect();
     const Vector2 low = -box.position * robot_->get_scale();

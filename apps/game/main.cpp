@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/main_loop.h"
+#include "game/launch_options.h"
 #include "game/placeholder_scene.h"
 #include "game/singletons/game_root.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         run.presses.push_back(*press);
     }
     if (frames >= 0) run.frames = static_cast<uint64_t>(frames);
+    run.title = game::NAME;
 
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
 
     int code = 0;
     {
-        engine::Engine eng;
+        engine::Engine eng(game::launch_options());
         game::GameRoot game_root(eng);
         if (!game_root.problem().empty()) {
             eng.log().error(game_root.problem());

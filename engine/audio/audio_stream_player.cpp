@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "engine/audio/audio_stream.h"
-#include "engine/engine.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
 // ---- AudioStreamPlayer
 
 double AudioStreamPlayer::gain() const {
-    return Audio::db_to_linear(volume_db_) * engine().audio().bus_gain(bus);
+    return Audio::db_to_linear(volume_db_) * require<Audio>().bus_gain(bus);
 }
 
 void AudioStreamPlayer::set_volume_db(double db) {
@@ -23,11 +23,11 @@ void AudioStreamPlayer::play() {
     if (!is_inside_tree() || !stream) return;
     stop();
     SoundRequest r{stream, gain(), pitch_scale, 0.0, bus, volume_db_, std::nullopt};
-    voice_ = engine().audio().play_sound(*this, this, r);
+    voice_ = require<Audio>().play_sound(*this, this, r);
 }
 
 void AudioStreamPlayer::stop() {
-    if (voice_ && is_inside_tree()) engine().audio().stop(voice_);
+    if (voice_ && is_inside_tree()) require<Audio>().stop(voice_);
     voice_ = 0;
 }
 
@@ -43,7 +43,7 @@ void AudioStreamPlayer::sound_finished(uint64_t voice) {
 }
 
 void AudioStreamPlayer::refresh_voice() {
-    if (voice_ && is_inside_tree()) engine().audio().set_voice(voice_, gain(), 0.0);
+    if (voice_ && is_inside_tree()) require<Audio>().set_voice(voice_, gain(), 0.0);
 }
 
 // ---- AudioStreamPlayer2D
@@ -53,12 +53,12 @@ AudioStreamPlayer2D::AudioStreamPlayer2D(std::string name) : Node2D(std::move(na
 }
 
 void AudioStreamPlayer2D::place(double& gain, double& pan) const {
-    Display& display = engine().display();
-    Vector2 screen = display.get_viewport_size();
-    Vector2 listener = display.screen_to_world(screen * 0.5);
+    const Screen& view = require<Screen>();
+    Vector2 screen = view.get_viewport_size();
+    Vector2 listener = view.screen_to_world(screen * 0.5);
     Vector2 d = get_global_position() - listener;
     double falloff = max_distance > 0 ? std::clamp(1.0 - d.length() / max_distance, 0.0, 1.0) : 1.0;
-    gain = Audio::db_to_linear(volume_db_) * engine().audio().bus_gain(bus) *
+    gain = Audio::db_to_linear(volume_db_) * require<Audio>().bus_gain(bus) *
            std::pow(falloff, attenuation);
     pan = std::clamp(d.x / (screen.x * 0.5), -1.0, 1.0);
 }
@@ -73,11 +73,11 @@ void AudioStreamPlayer2D::play() {
     stop();
     SoundRequest r{stream, 1.0, pitch_scale, 0.0, bus, volume_db_, get_global_position()};
     place(r.gain, r.pan);
-    voice_ = engine().audio().play_sound(*this, this, r);
+    voice_ = require<Audio>().play_sound(*this, this, r);
 }
 
 void AudioStreamPlayer2D::stop() {
-    if (voice_ && is_inside_tree()) engine().audio().stop(voice_);
+    if (voice_ && is_inside_tree()) require<Audio>().stop(voice_);
     voice_ = 0;
 }
 
@@ -100,7 +100,7 @@ void AudioStreamPlayer2D::refresh_voice() {
     if (!voice_ || !is_inside_tree()) return;
     double gain = 0.0, pan = 0.0;
     place(gain, pan);
-    engine().audio().set_voice(voice_, gain, pan);
+    require<Audio>().set_voice(voice_, gain, pan);
 }
 
 // ---- MusicPlayer
@@ -112,14 +112,14 @@ void MusicPlayer::set_volume_db(double db) {
 
 void MusicPlayer::play() {
     if (!is_inside_tree() || !stream) return;
-    Audio& audio = engine().audio();
+    Audio& audio = require<Audio>();
     double gain = Audio::db_to_linear(volume_db_) * audio.bus_gain(bus);
     playing_ =
         audio.play_music(*this, this, {stream, gain, 1.0, 0.0, bus, volume_db_, std::nullopt});
 }
 
 void MusicPlayer::stop() {
-    if (playing_ && is_inside_tree()) engine().audio().stop_music(*this);
+    if (playing_ && is_inside_tree()) require<Audio>().stop_music(*this);
     playing_ = false;
 }
 
@@ -135,8 +135,8 @@ void MusicPlayer::sound_finished(uint64_t) {
 
 void MusicPlayer::refresh_voice() {
     if (playing_ && is_inside_tree())
-        engine().audio().set_music_gain(Audio::db_to_linear(volume_db_) *
-                                        engine().audio().bus_gain(bus));
+        require<Audio>().set_music_gain(Audio::db_to_linear(volume_db_) *
+                                        require<Audio>().bus_gain(bus));
 }
 
 }  // namespace engine

@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/error_log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
-#include "engine/engine.h"
-#include "engine/io/log.h"
 
 namespace engine {
 
@@ -200,7 +199,7 @@ Node* Node::get_node(std::string_view path) const {
         std::string msg =
             "Node not found: \"" + std::string(path) + "\" (relative to \"" + get_path() + "\")";
         if (tree_) {
-            tree_->engine().log().error(msg);
+            tree_->error_log().error(msg);
         } else {
             log_fallback(msg);
         }
@@ -304,12 +303,18 @@ bool Node::can_process() const {
     }
 }
 
-Engine& Node::engine() const {
+void* Node::require_service(const std::type_info& type) const {
     if (!tree_) {
-        log_fallback("Node::engine() called on \"" + name_ + "\", which is outside the tree");
+        log_fallback("Node::require() called on \"" + name_ + "\", which is outside the tree");
         std::abort();
     }
-    return tree_->engine();
+    void* service = tree_->interfaces().find(type);
+    if (!service) {
+        log_fallback("Node::require() called on \"" + name_ + "\" for " + type.name() +
+                     ", which the tree was not given");
+        std::abort();
+    }
+    return service;
 }
 
 void Node::queue_free() {

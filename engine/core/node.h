@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -14,7 +15,6 @@
 namespace engine {
 
 class SceneTree;
-class Engine;
 class InputEvent;
 class Tween;
 
@@ -127,7 +127,13 @@ public:
     bool is_inside_tree() const { return tree_ != nullptr; }
     bool is_node_ready() const { return ready_done_; }
     SceneTree* get_tree() const { return tree_; }
-    Engine& engine() const;  // only inside the tree
+    // The engine's service the tree was given under `T` (see Interfaces), for the engine's own
+    // node types. Only inside the tree and for a service the engine root provides; anything
+    // else is a programmer error.
+    template <class T>
+    T& require() const {
+        return *static_cast<T*>(require_service(typeid(T)));
+    }
     void queue_free();
     bool is_queued_for_deletion() const { return queued_free_; }
     CallQueue* call_queue() const override;
@@ -171,6 +177,7 @@ private:
     friend class Routine;
 
     void add_child_node(std::unique_ptr<Node> child, int index);
+    void* require_service(const std::type_info& type) const;
     static Node* find_unique(const Node* scene, std::string_view name);
     void propagate_enter(SceneTree* tree);
     void propagate_ready();

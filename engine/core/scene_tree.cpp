@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_registry.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
-#include "engine/engine.h"
-#include "engine/input/input_event.h"
-#include "engine/io/log.h"
 
 namespace engine {
 
@@ -25,7 +23,7 @@ inline bool runs_now(ProcessMode mode, bool paused) {
 
 }  // namespace
 
-SceneTree::SceneTree(Engine& engine) : engine_(engine) {
+SceneTree::SceneTree(SceneRegistry& scenes, ErrorLog& log) : scenes_(scenes), log_(log) {
     root_ = std::make_unique<Node>("root");
     root_->propagate_enter(this);
     root_->propagate_ready();
@@ -52,10 +50,10 @@ Node* SceneTree::service(std::string_view name) const {
 }
 
 Error SceneTree::change_scene(std::string_view path) {
-    auto scene = engine_.scenes().instance(path);
+    auto scene = scenes_.instance(path);
     if (!scene) {
-        engine_.log().error("Cannot change to the scene \"" + std::string(path) +
-                            "\": no scene is registered under that path");
+        log_.error("Cannot change to the scene \"" + std::string(path) +
+                   "\": no scene is registered under that path");
         return Error::NOT_FOUND;
     }
     change_scene_to(std::move(scene));
@@ -122,10 +120,10 @@ void SceneTree::idle_step(double delta) {
     in_idle_ = false;
 }
 
-void SceneTree::dispatch_input(InputEvent& event) {
+void SceneTree::deliver_input(InputEvent& event, const std::function<bool()>& handled) {
     if (process_lists_dirty_) rebuild_process_lists();
-    auto deliver = [&event](const std::vector<Handle<Node>>& list, bool unhandled) {
-        for (size_t i = list.size(); i-- > 0 && !event.is_handled();) {
+    auto deliver = [&event, &handled](const std::vector<Handle<Node>>& list, bool unhandled) {
+        for (size_t i = list.size(); i-- > 0 && !handled();) {
             Node* n = list[i].get();
             if (!n || !n->tree_ || !n->can_process()) continue;
             if (unhandled ? n->process_unhandled_input_ : n->process_input_) {
@@ -138,7 +136,7 @@ void SceneTree::dispatch_input(InputEvent& event) {
         }
     };
     deliver(input_list_, false);
-    if (!event.is_handled() && gui_stage_) gui_stage_->gui_input(event);
+    if (!handled() && gui_stage_) gui_stage_->gui_input(event);
     deliver(unhandled_input_list_, true);
 }
 

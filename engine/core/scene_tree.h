@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,13 +10,15 @@
 
 #include "engine/core/call_queue.h"
 #include "engine/core/error.h"
+#include "engine/core/error_log.h"
+#include "engine/core/interfaces.h"
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 
 namespace engine {
 
-class Engine;
 class InputEvent;
+class SceneRegistry;
 class Timer;
 class TreeTimer;
 class Tween;
@@ -46,19 +49,25 @@ public:
 //                 routines, frees, then a pending scene change (with its own deferred calls
 //                 and frees).
 //
-// The engine root owns the tree; the tree owns every node in it.
+// The engine root owns the tree and hands it the services its nodes use (`interfaces`); the
+// tree owns every node in it.
 class SceneTree {
 public:
     static constexpr double PHYSICS_DELTA = 1.0 / 60.0;
 
-    explicit SceneTree(Engine& engine);
+    // Scene changes instance from `scenes`; faults met while playing go to `log`.
+    SceneTree(SceneRegistry& scenes, ErrorLog& log);
     ~SceneTree();
     SceneTree(const SceneTree&) = delete;
     SceneTree& operator=(const SceneTree&) = delete;
 
-    Engine& engine() const { return engine_; }
     Node* root() const { return root_.get(); }
     Node* current_scene() const { return current_scene_.get(); }
+
+    // ---- the engine's services for the nodes, by the interface they are used through
+    Interfaces& interfaces() { return interfaces_; }
+    const Interfaces& interfaces() const { return interfaces_; }
+    ErrorLog& error_log() const { return log_; }
 
     // ---- global services: nodes under the root, kept across scene changes
     // Adds a service under the root, after the services added before it and before the
@@ -101,8 +110,12 @@ public:
     // ---- input: an event goes to `_input` of the nodes that take it, last in tree order
     // first (the deepest, frontmost nodes first), then to the interface's controls, then to
     // `_unhandled_input` in the same order, until one of them marks it handled. Nodes that
-    // cannot process (pause) are skipped.
-    void dispatch_input(InputEvent& event);
+    // cannot process (pause) are skipped. The caller knows the event's type; the tree only asks
+    // it whether the event is handled yet.
+    template <class Event>
+    void dispatch_input(Event& event) {
+        deliver_input(event, [&event] { return event.is_handled(); });
+    }
     void set_gui_input_stage(GuiInputStage* stage) { gui_stage_ = stage; }
 
     // ---- the window and the app (emitted by the platform layer between steps)
@@ -137,6 +150,7 @@ private:
     friend class Timer;
 
     void add_service_node(std::unique_ptr<Node> service);
+    void deliver_input(InputEvent& event, const std::function<bool()>& handled);
     void node_entered(Node* node);
     void node_exited(Node* node);
     void register_timer(Timer* timer);
@@ -150,7 +164,9 @@ private:
     void finish_step();
     void apply_scene_change();
 
-    Engine& engine_;
+    SceneRegistry& scenes_;
+    ErrorLog& log_;
+    Interfaces interfaces_;
     std::unique_ptr<Node> root_;
     size_t service_count_ = 0;
     std::unordered_map<std::type_index, Node*> services_by_type_;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 
 namespace engine {
@@ -82,7 +82,7 @@ void VirtualJoystick::end() {
 
 void VirtualJoystick::apply_output() {
     if (!is_inside_tree()) return;
-    Input& input = engine().input();
+    Input& input = require<Input>();
     const double strengths[4] = {std::max(0.0, -output_.x), std::max(0.0, output_.x),
                                  std::max(0.0, -output_.y), std::max(0.0, output_.y)};
     for (int i = 0; i < 4; ++i) {

@@ -3,8 +3,6 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <cstdio>
-
 namespace engine {
 
 struct Log::Sinks {
@@ -53,9 +51,5 @@ void Logger::debug(std::string_view line) const { owner_.write(name_, LogLevel::
 void Logger::info(std::string_view line) const { owner_.write(name_, LogLevel::INFO, line); }
 void Logger::warn(std::string_view line) const { owner_.write(name_, LogLevel::WARNING, line); }
 void Logger::error(std::string_view line) const { owner_.write(name_, LogLevel::ERROR, line); }
-
-void log_fallback(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/error_log.h"
+
 namespace engine {
 
 enum class LogLevel { DEBUG, INFO, WARNING, ERROR };
@@ -28,8 +30,8 @@ private:
 };
 
 // The engine's logging: named loggers over spdlog printing plain lines. The engine root owns
-// one. Tests can capture every line, and quiet the console.
-class Log {
+// one, and the tree writes its faults to it. Tests can capture every line, and quiet the console.
+class Log : public ErrorLog {
 public:
     struct Line {
         std::string logger;
@@ -39,7 +41,7 @@ public:
     using Listener = std::function<void(const Line&)>;
 
     Log();
-    ~Log();
+    ~Log() override;
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
@@ -48,7 +50,7 @@ public:
     // The console: where the game's own plain lines go.
     void print(std::string_view line) { get("console").info(line); }
     void warn(std::string_view line) { get("console").warn(line); }
-    void error(std::string_view line) { get("console").error(line); }
+    void error(std::string_view line) override { get("console").error(line); }
 
     void set_level(LogLevel level) { level_ = level; }
     void set_console_enabled(bool enabled) { console_ = enabled; }
@@ -71,8 +73,5 @@ private:
     bool capture_ = false;
     std::vector<Line> captured_;
 };
-
-// For the rare line that has no engine at hand (a node outside any tree): to the error stream.
-void log_fallback(std::string_view line);
 
 }  // namespace engine

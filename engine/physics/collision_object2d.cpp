@@ -1,6 +1,5 @@
 #include "engine/physics/collision_object2d.h"
 
-#include "engine/engine.h"
 #include "engine/physics/collision_shape2d.h"
 #include "engine/physics/physics_world.h"
 
@@ -34,7 +33,7 @@ CollisionShape2D* CollisionObject2D::first_enabled_shape() const {
 
 void CollisionObject2D::enter_tree_internal() {
     Node2D::enter_tree_internal();
-    engine().physics().add(this);
+    require<PhysicsWorld>().add(this);
 }
 
 void CollisionObject2D::exit_tree_internal() {

@@ -6,8 +6,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
-#include "engine/platform/window.h"
 #include "engine/render/display.h"
+#include "engine/render/window.h"
 
 namespace engine {
 namespace {

@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
-#include "engine/engine.h"
+#include "engine/audio/audio.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
+#include "engine/io/log.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/vibration.h"
+#include "engine/render/display.h"
 
 namespace engine {
 
-int run_main_loop(Engine& eng, const RunOptions& options,
+int run_main_loop(LoopedEngine& eng, const RunOptions& options,
                   const volatile std::sig_atomic_t* interrupted) {
     SceneTree& tree = eng.tree();
     ScriptedInput script;

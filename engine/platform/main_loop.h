@@ -10,23 +10,43 @@
 
 namespace engine {
 
-class Engine;
+class Audio;
+class Display;
+class Input;
+class Log;
+class SceneTree;
+class Vibration;
 
 struct RunOptions {
     bool headless = false;               // no window and no sound device
     std::optional<uint64_t> frames;      // stop after this many physics frames
     std::string screenshot;              // a PNG of the last frame, written when the run stops
     std::vector<ScriptedPress> presses;  // scripted input
-    std::string title = "Kelb";
-    int width = 540;  // the window's size in pixels
+    std::string title;                   // the window's title
+    int width = 540;                     // the window's size in pixels
     int height = 960;
+};
+
+// What the main loop drives: the engine root above this module, through the parts the loop uses
+// and its two ways of stepping.
+class LoopedEngine {
+public:
+    virtual ~LoopedEngine() = default;
+    virtual SceneTree& tree() = 0;
+    virtual Display& display() = 0;
+    virtual Input& input() = 0;
+    virtual Audio& audio() = 0;
+    virtual Vibration& vibration() = 0;
+    virtual Log& log() = 0;
+    virtual void step_frame(double real_delta) = 0;
+    virtual void step_fixed() = 0;
 };
 
 // Runs the engine until the tree quits, the window is closed, `interrupted` is set, or the
 // frames are done: in a window stepping in real time (falling back to headless when none can
 // be opened), or headless stepping fixed frames as fast as it can (with a screenshot asked and
 // no frame count, one frame). Returns the tree's exit code.
-int run_main_loop(Engine& engine, const RunOptions& options,
+int run_main_loop(LoopedEngine& engine, const RunOptions& options,
                   const volatile std::sig_atomic_t* interrupted = nullptr);
 
 }  // namespace engine

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/engine.h"
 #include "engine/render/canvas_layer.h"
-#include "engine/render/display.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -69,7 +68,7 @@ Transform2D CanvasItem::get_screen_transform() const {
     if (CanvasLayer* layer = get_canvas_layer())
         return layer->get_transform() * get_global_transform();
     if (!is_inside_tree()) return get_global_transform();
-    return engine().display().get_canvas_transform() * get_global_transform();
+    return require<Screen>().get_canvas_transform() * get_global_transform();
 }
 
 CanvasLayer* CanvasItem::get_canvas_layer() const {

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/core/node.h"
+#include "engine/math/bounds.h"
 #include "engine/math/triangulate.h"
 #include "engine/render/canvas_item.h"
 #include "engine/render/canvas_layer.h"
@@ -26,18 +27,6 @@ SDL_Color to_sdl(const Color& c) {
 SDL_FPoint to_sdl(Vector2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 
 double axis_scale(const Transform2D& t) { return std::max(t.x.length(), t.y.length()); }
-
-// The screen-aligned box around `rect` seen through `t`.
-Rect2 screen_bounds(const Transform2D& t, const Rect2& rect) {
-    Vector2 p[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}),
-                    t.xform(rect.end()), t.xform({rect.position.x, rect.end().y})};
-    Vector2 lo = p[0], hi = p[0];
-    for (Vector2 v : p) {
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
-    }
-    return {lo, hi - lo};
-}
 
 // Cuts a convex polygon to the side of a line where `side(point) >= 0` (side is affine).
 template <class F>
@@ -137,7 +126,7 @@ void CanvasRenderer::walk(Node* node, int layer, const Transform2D& base, const 
     const Transform2D screen = base * item->get_global_transform();
     Rect2 local, own_clip;
     if (item->get_clip_rect(local)) {
-        own_clip = screen_bounds(screen, local);
+        own_clip = transformed_bounds(screen, local);
         if (clip) own_clip = own_clip.intersection(*clip);
         clip = &own_clip;
     }

@@ -10,11 +10,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_system.h"
 #include "engine/io/log.h"
-#include "engine/platform/window.h"
 #include "engine/render/texture.h"
 #include "engine/render/textures.h"
 #include "engine/render/uploaded_textures.h"
-#include "engine/scene2d/camera2d.h"
+#include "engine/render/window.h"
+#include "engine/render/world_view.h"
 
 namespace engine {
 namespace {
@@ -58,32 +58,8 @@ Vector2 Display::get_viewport_size() const {
     return window_ ? window_->logical_size() : headless_size_;
 }
 
-void Display::set_current_camera(Camera2D* camera) { camera_ = camera; }
-
 Transform2D Display::get_canvas_transform() const {
-    if (Camera2D* camera = camera_.get()) return camera->get_view_transform(get_viewport_size());
-    return canvas_transform_;
-}
-
-Vector2 Display::screen_to_world(Vector2 screen) const {
-    return get_canvas_transform().affine_inverse().xform(screen);
-}
-
-Vector2 Display::world_to_screen(Vector2 world) const {
-    return get_canvas_transform().xform(world);
-}
-
-Rect2 Display::get_visible_world_rect() const {
-    Vector2 size = get_viewport_size();
-    Transform2D inv = get_canvas_transform().affine_inverse();
-    Vector2 corners[4] = {inv.xform({0, 0}), inv.xform({size.x, 0}), inv.xform(size),
-                          inv.xform({0, size.y})};
-    Vector2 lo = corners[0], hi = corners[0];
-    for (Vector2 c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return {lo, hi - lo};
+    return view_ ? view_->get_view_transform(get_viewport_size()) : canvas_transform_;
 }
 
 void Display::render(SceneTree& tree) {

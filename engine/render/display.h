@@ -5,18 +5,17 @@
 #include <string_view>
 
 #include "engine/core/error.h"
-#include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
 #include "engine/math/vector2.h"
 #include "engine/render/canvas_renderer.h"
+#include "engine/render/screen.h"
 
 struct SDL_Cursor;
 
 namespace engine {
 
-class Camera2D;
 class FileSystem;
 class Log;
 class SceneTree;
@@ -26,16 +25,16 @@ class UploadedTextures;
 class Window;
 
 // Where frames go: the game's window, or nothing at all (headless, the default). Either way it
-// knows the logical screen size (1080 wide), how the world is seen (the current camera's
+// knows the logical screen size (1080 wide), how the world is seen (the current view's
 // transform) and the cursor's state, and it can draw any frame into a PNG file through SDL's
 // software renderer. The engine root owns it.
-class Display {
+class Display : public Screen {
 public:
     static constexpr double LOGICAL_WIDTH = 1080.0;
     static constexpr double HEADLESS_HEIGHT = 1920.0;
 
     Display(Textures& textures, FileSystem& files, Log& log);
-    ~Display();
+    ~Display() override;
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
@@ -47,21 +46,17 @@ public:
     void close_window();
 
     // ---- the screen, in logical units
-    Vector2 get_viewport_size() const;
+    Vector2 get_viewport_size() const override;
     // The size used while headless.
     void set_headless_size(Vector2 size) { headless_size_ = size; }
     Color clear_color = Color::from_rgba8(24, 22, 30);
 
-    // ---- the world's view: world coordinates to screen coordinates, the current camera's
-    // view while there is one, else the transform set here (identity at first)
-    Transform2D get_canvas_transform() const;
+    // ---- the world's view: world coordinates to screen coordinates, the current view's while
+    // there is one, else the transform set here (identity at first)
+    Transform2D get_canvas_transform() const override;
     void set_canvas_transform(const Transform2D& transform) { canvas_transform_ = transform; }
-    Camera2D* get_current_camera() const { return camera_.get(); }
-    void set_current_camera(Camera2D* camera);
-    Vector2 screen_to_world(Vector2 screen) const;
-    Vector2 world_to_screen(Vector2 world) const;
-    // The part of the world on the screen (the bounding box when the view is turned).
-    Rect2 get_visible_world_rect() const;
+    void set_world_view(const WorldView* view) override { view_ = view; }
+    const WorldView* get_world_view() const override { return view_; }
 
     // ---- frames
     // Draws the tree into the window and shows it; does nothing headless.
@@ -94,7 +89,7 @@ private:
     std::unique_ptr<UploadedTextures> uploads_;
     Vector2 headless_size_{LOGICAL_WIDTH, HEADLESS_HEIGHT};
     Transform2D canvas_transform_;
-    Handle<Camera2D> camera_;
+    const WorldView* view_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;
     std::shared_ptr<Texture> cursor_image_;
     Vector2 cursor_hot_spot_;

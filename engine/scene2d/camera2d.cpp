@@ -1,26 +1,26 @@
 #include "engine/scene2d/camera2d.h"
 
-#include "engine/engine.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
 Camera2D::Camera2D(std::string name) : Node2D(std::move(name)) { set_process_internal(true); }
 
 void Camera2D::make_current() {
-    if (is_inside_tree()) engine().display().set_current_camera(this);
+    if (is_inside_tree()) require<Screen>().set_world_view(this);
 }
 
 bool Camera2D::is_current() const {
-    return is_inside_tree() && engine().display().get_current_camera() == this;
+    return is_inside_tree() && require<Screen>().get_world_view() == this;
 }
 
 void Camera2D::enter_tree_internal() {
     Node2D::enter_tree_internal();
-    if (!engine().display().get_current_camera()) make_current();
+    if (!require<Screen>().get_world_view()) make_current();
 }
 
 void Camera2D::exit_tree_internal() {
-    if (is_current()) engine().display().set_current_camera(nullptr);
+    if (is_current()) require<Screen>().set_world_view(nullptr);
     Node2D::exit_tree_internal();
 }
 

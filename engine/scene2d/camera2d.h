@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/render/world_view.h"
 #include "engine/scene2d/node2d.h"
 
 namespace engine {
@@ -10,8 +11,9 @@ namespace engine {
 // The world's view: the current camera's position is the middle of the screen, kept inside its
 // limits, then moved by `offset` (for shake, so a shake shows at the limits too). It can follow
 // a node, taking the node's position every idle step. Only the current camera counts; the
-// first camera to enter the tree, or the last one made current, is it.
-class Camera2D : public Node2D {
+// first camera to enter the tree, or the last one made current, is it: it pushes itself to the
+// screen as the world's view.
+class Camera2D : public Node2D, public WorldView {
 public:
     static constexpr double NO_LIMIT = 1e7;
 
@@ -34,7 +36,7 @@ public:
     // The world point in the middle of the screen, limits and offset applied.
     Vector2 get_screen_center(Vector2 viewport_size) const;
     // World coordinates to screen coordinates, for a screen of that size.
-    Transform2D get_view_transform(Vector2 viewport_size) const;
+    Transform2D get_view_transform(Vector2 viewport_size) const override;
 
 protected:
     void enter_tree_internal() override;

@@ -1,7 +1,8 @@
 #include "engine/scene2d/vignette.h"
 
-#include "engine/engine.h"
 #include "engine/render/material.h"
+#include "engine/render/screen.h"
+#include "engine/render/textures.h"
 
 namespace engine {
 
@@ -15,8 +16,8 @@ void Vignette::process_internal(double) { queue_redraw(); }  // follows the mate
 
 void Vignette::_draw(DrawList& draw) {
     if (!is_inside_tree()) return;
-    Vector2 screen = engine().display().get_viewport_size();
-    draw.texture_rect(engine().textures().vignette(get_multiplier()), Rect2({}, screen), color);
+    Vector2 screen = require<Screen>().get_viewport_size();
+    draw.texture_rect(require<Textures>().vignette(get_multiplier()), Rect2({}, screen), color);
 }
 
 }  // namespace engine

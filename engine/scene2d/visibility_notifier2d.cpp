@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ void VisibilityNotifier2D::physics_process_internal(double) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     }
-    const Vector2 screen = engine().display().get_viewport_size();
+    const Vector2 screen = require<Screen>().get_viewport_size();
     const bool visible = hi.x >= 0 && hi.y >= 0 && lo.x <= screen.x && lo.y <= screen.y;
     if (visible == on_screen_) return;
     on_screen_ = visible;

@@ -52,7 +52,8 @@ std::string join(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-Fonts::Fonts(const FileSystem& files, Log& log) : files_(files), log_(log) {}
+Fonts::Fonts(const FileSystem& files, Log& log, fs::path own_dir)
+    : files_(files), log_(log), own_dir_(std::move(own_dir)) {}
 
 Fonts::~Fonts() {
     sets_.clear();
@@ -63,7 +64,7 @@ Fonts::~Fonts() {
 void Fonts::build_index() {
     index_.emplace();
     std::vector<fs::path> dirs{files_.globalize("res://fonts")};
-    if (const char* own = std::getenv("KELB_FONT_DIR"); own && *own) dirs.emplace_back(own);
+    if (!own_dir_.empty()) dirs.push_back(own_dir_);
     for (auto& d : system_font_dirs()) dirs.push_back(std::move(d));
     for (const fs::path& dir : dirs) {
         std::error_code ec;

@@ -19,13 +19,13 @@ class FontFace;
 class Log;
 
 // Font files found at run time and opened size by size. A file named by its file name is
-// looked for in res://fonts, then in the folder of the KELB_FONT_DIR setting, then in the
+// looked for in res://fonts, then in the font folder the game passes in, then in the
 // standard font folders (the "fonts" folders of the XDG data folders, and ~/.fonts), searched
 // below. A font with files that cannot be found is reported in one line; when none of its
 // files is found, its text is measured as empty and draws nothing. The Gui owns one.
 class Fonts {
 public:
-    Fonts(const FileSystem& files, Log& log);
+    Fonts(const FileSystem& files, Log& log, std::filesystem::path own_dir = {});
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -42,6 +42,7 @@ private:
 
     const FileSystem& files_;
     Log& log_;
+    std::filesystem::path own_dir_;
     bool ttf_ready_ = false;
     bool ttf_failed_ = false;
     std::unordered_map<std::string, std::string> found_;  // name -> path, "" when missing

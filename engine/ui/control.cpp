@@ -4,8 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
 #include "engine/input/input_event.h"
+#include "engine/io/translation.h"
+#include "engine/math/bounds.h"
+#include "engine/render/screen.h"
 #include "engine/text/font.h"
 #include "engine/ui/container.h"
 #include "engine/ui/gui.h"
@@ -16,18 +18,6 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultFontSize = 36;
-
-// The box around `rect` seen through `t`.
-Rect2 bounds(const Transform2D& t, const Rect2& rect) {
-    Vector2 p[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}),
-                    t.xform(rect.end()), t.xform({rect.position.x, rect.end().y})};
-    Vector2 lo = p[0], hi = p[0];
-    for (Vector2 v : p) {
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
-    }
-    return {lo, hi - lo};
-}
 
 struct PresetAnchors {
     double left, top, right, bottom;
@@ -77,7 +67,7 @@ Control::Control(std::string name) : CanvasItem(std::move(name)) {
 
 Control::~Control() = default;
 
-Gui* Control::gui() const { return is_inside_tree() ? &engine().gui() : nullptr; }
+Gui* Control::gui() const { return is_inside_tree() ? &require<Gui>() : nullptr; }
 
 Control* Control::get_parent_control() const { return dynamic_cast<Control*>(get_parent()); }
 
@@ -87,7 +77,7 @@ Container* Control::parent_container() const { return dynamic_cast<Container*>(g
 
 Vector2 Control::get_parent_area_size() const {
     if (const Control* p = get_parent_control()) return p->size_;
-    if (is_inside_tree()) return engine().display().get_viewport_size();
+    if (is_inside_tree()) return require<Screen>().get_viewport_size();
     return {};
 }
 
@@ -151,9 +141,13 @@ void Control::set_global_position(Vector2 position) {
     set_position(local - pivot_ + own.basis_xform(pivot_));
 }
 
-Rect2 Control::get_global_rect() const { return bounds(get_global_transform(), {{}, size_}); }
+Rect2 Control::get_global_rect() const {
+    return transformed_bounds(get_global_transform(), {{}, size_});
+}
 
-Rect2 Control::get_screen_rect() const { return bounds(get_screen_transform(), {{}, size_}); }
+Rect2 Control::get_screen_rect() const {
+    return transformed_bounds(get_screen_transform(), {{}, size_});
+}
 
 void Control::set_anchor(Side side, double anchor, bool keep_offset) {
     const size_t i = index(side);
@@ -510,7 +504,7 @@ void Control::set_auto_translate(bool translate) {
 
 std::string Control::tr(std::string_view key) const {
     if (!auto_translate_ || !is_inside_tree()) return std::string(key);
-    return engine().translation().tr(key);
+    return require<Translation>().tr(key);
 }
 
 // ---- tree
@@ -525,10 +519,10 @@ void Control::on_visibility_changed() {
 void Control::enter_tree_internal() {
     CanvasItem::enter_tree_internal();
     canvas_layer_ = get_canvas_layer();
-    engine().gui().control_entered(this);
+    require<Gui>().control_entered(this);
     minimum_size_dirty_ = true;
     if (watches_translation_)
-        engine().translation().locale_changed.connect(this, &Control::on_locale_changed);
+        require<Translation>().locale_changed.connect(this, &Control::on_locale_changed);
     if (Container* c = parent_container()) {
         c->child_layout_changed();
     } else {
@@ -540,7 +534,7 @@ void Control::enter_tree_internal() {
 void Control::exit_tree_internal() {
     if (Gui* g = gui()) g->control_exited(this);
     if (watches_translation_)
-        engine().translation().locale_changed.disconnect(this, &Control::on_locale_changed);
+        require<Translation>().locale_changed.disconnect(this, &Control::on_locale_changed);
     if (Container* c = parent_container()) c->child_layout_changed();
     CanvasItem::exit_tree_internal();
 }

@@ -138,8 +138,8 @@ constexpr Navigation kNavigation[] = {{"ui_left", Side::LEFT},
 
 }  // namespace
 
-Gui::Gui(Display& display, const FileSystem& files, Log& log)
-    : display_(display), fonts_(files, log), theme_(Theme::make_default()) {}
+Gui::Gui(Display& display, const FileSystem& files, Log& log, std::filesystem::path font_dir)
+    : display_(display), fonts_(files, log, std::move(font_dir)), theme_(Theme::make_default()) {}
 
 Gui::~Gui() = default;
 

@@ -40,7 +40,8 @@ class Theme;
 // The engine root owns one.
 class Gui : public Object, public GuiInputStage {
 public:
-    Gui(Display& display, const FileSystem& files, Log& log);
+    // Font files are searched in `font_dir` too (see Fonts).
+    Gui(Display& display, const FileSystem& files, Log& log, std::filesystem::path font_dir = {});
     ~Gui() override;
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/input/input_event.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/panel_container.h"
 
@@ -98,7 +98,7 @@ void OptionButton::show_popup() {
     panel->set_custom_minimum_size({at.size.x, 0});
     popup_ = add_child(std::move(layer));
     Vector2 size = panel->get_combined_minimum_size();
-    const double screen_h = engine().display().get_viewport_size().y;
+    const double screen_h = require<Screen>().get_viewport_size().y;
     double y = at.end().y + size.y <= screen_h ? at.end().y : std::max(at.position.y - size.y, 0.0);
     panel->set_position({at.position.x, y});
     auto buttons = get_popup_buttons();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/render/texture.h"
+#include "engine/render/textures.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/style_box.h"
@@ -47,7 +47,7 @@ void RichTextLabel::refresh() const {
         std::vector<TextSpan> spans = parse_rich_text(tr(text_), get_theme_color("default_color"));
         for (TextSpan& span : spans) {
             if (span.image_path.empty()) continue;
-            span.image = engine().textures().load(span.image_path);
+            span.image = require<Textures>().load(span.image_path);
             Vector2 own = span.image->size();
             Vector2& size = span.image_size;
             if (size.x > 0 && size.y <= 0 && own.x > 0) size.y = size.x * own.y / own.x;

@@ -1,7 +1,7 @@
 #include "engine/ui/texture_button.h"
 
-#include "engine/engine.h"
 #include "engine/render/texture.h"
+#include "engine/render/textures.h"
 
 namespace engine {
 
@@ -68,7 +68,7 @@ std::shared_ptr<Texture> TextureButton::get_current_texture() const {
             break;
         case DrawMode::DISABLED:
             if (disabled_tex_) return disabled_tex_;
-            if (normal_ && is_inside_tree()) return engine().textures().gray_of(normal_);
+            if (normal_ && is_inside_tree()) return require<Textures>().gray_of(normal_);
             break;
         case DrawMode::NORMAL: break;
     }

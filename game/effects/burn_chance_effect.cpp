@@ -13,7 +13,7 @@ namespace game {
 
 BurningData* BurnChanceEffect::global_burning(RunData& run) {
     auto record = run.effects.get("burn_chance").as<BurningData>();
-    if (!record) run.engine().log().error("effects table: \"burn_chance\" holds no burning");
+    if (!record) engine_of(run).log().error("effects table: \"burn_chance\" holds no burning");
     return record.get();
 }
 

@@ -16,8 +16,8 @@ namespace game::effect_table {
 namespace {
 
 void complain(const RunData& run, std::string_view key, std::string_view shape) {
-    run.engine().log().error("effects table: \"" + std::string(key) + "\" holds no " +
-                             std::string(shape));
+    engine_of(run).log().error("effects table: \"" + std::string(key) + "\" holds no " +
+                               std::string(shape));
 }
 
 // The pair at `key` with room for `index`, or null (with a line).
@@ -34,8 +34,8 @@ engine::Variant* pair_slot(RunData& run, std::string_view key, size_t index) {
 std::shared_ptr<Effect> shared_effect(RunData& run, Effect& effect) {
     std::shared_ptr<Effect> self = effect.weak_from_this().lock();
     if (!self)
-        run.engine().log().error("effect " + effect.get_id() +
-                                 " is not shared and cannot be listed");
+        engine_of(run).log().error("effect " + effect.get_id() +
+                                   " is not shared and cannot be listed");
     return self;
 }
 

@@ -21,7 +21,7 @@ std::shared_ptr<ItemParentData> StartingItemEffect::find_item(const engine::Node
 void StartingItemEffect::apply(RunData& run) {
     item = find_item(run);
     if (!item) {
-        run.engine().log().error("starting item effect: no entry \"" + saved_item_id + "\"");
+        engine_of(run).log().error("starting item effect: no entry \"" + saved_item_id + "\"");
         return;
     }
     for (int64_t i = 0; i < value; ++i) effect_table::push(run, key, item);

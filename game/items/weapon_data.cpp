@@ -16,8 +16,9 @@ const WeaponStats* WeaponData::matching_stats() const {
 std::shared_ptr<WeaponStats> WeaponData::get_weapon_stats(const WeaponService& weapons) const {
     const WeaponStats* authored = matching_stats();
     if (!authored && weapons.is_inside_tree()) {
-        weapons.engine().log().error("weapon " + my_id + ": its numbers are not " +
-                                     (type == WeaponType::MELEE ? "melee" : "ranged") + " numbers");
+        engine_of(weapons).log().error("weapon " + my_id + ": its numbers are not " +
+                                       (type == WeaponType::MELEE ? "melee" : "ranged") +
+                                       " numbers");
     }
     if (type == WeaponType::MELEE) {
         return weapons.init_melee_stats(static_cast<const MeleeWeaponStats*>(authored), weapon_id,

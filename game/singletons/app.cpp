@@ -21,7 +21,7 @@ App::App() : engine::Node("App") {
 }
 
 void App::_ready() {
-    LoadedConfig loaded = load_config_tables(engine().files());
+    LoadedConfig loaded = load_config_tables(engine_of(*this).files());
     config_ = std::move(loaded.types);
     config_problem_ = std::move(loaded.problem);
     if (!config_) return;
@@ -88,7 +88,7 @@ std::shared_ptr<CharacterData> App::get_character_res(const GameDRCharacter& row
 std::shared_ptr<CharacterData> App::get_character_res_by_id(double id) const {
     const GameDRCharacter* row = config_ ? config_->DTCharacter.get(id) : nullptr;
     if (!row) {
-        engine().log().print("id : " + engine::format_number(id));
+        engine_of(*this).log().print("id : " + engine::format_number(id));
         return nullptr;
     }
     return get_character_res(*row);
@@ -170,7 +170,7 @@ std::optional<App::Effects> App::get_character_quality_effects(double character_
     const double row_id = get_character_effect_id(character_id, quality);
     const GameDRQuality* row = config_ ? config_->DTQuality.get(row_id) : nullptr;
     if (!row) {
-        engine().log().print("Quality effect missed");
+        engine_of(*this).log().print("Quality effect missed");
         return std::nullopt;
     }
     Effects out;
@@ -185,7 +185,7 @@ App::Effects App::get_character_quality_effects_to_level(double character_id,
     for (int64_t q = 1; q <= quality; ++q) {
         std::optional<Effects> row = get_character_quality_effects(character_id, q);
         if (!row || row->empty()) {
-            engine().log().print("tmp_effects is null");
+            engine_of(*this).log().print("tmp_effects is null");
             return {};
         }
         for (const auto& effect : *row) {

@@ -28,7 +28,7 @@ double App::get_current_zone_drop_rate() const {
 
 std::shared_ptr<ZoneData> App::create_game_zone(double zone_id) const {
     if (!config_) return nullptr;
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     return GameZoneBuilder(*config_, eng.scenes(), eng.log()).create_game_zone(zone_id);
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 void ChallengeService::_ready() {
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     std::shared_ptr<const engine::Variant> list;
     if (eng.files().read_json(LIST_PATH, list) != engine::Error::OK) {
         eng.log().error("challenge list: cannot read " + std::string(LIST_PATH));

@@ -4,6 +4,7 @@
 
 #include "game/entities/structures/structure_scenes.h"
 #include "game/items/content_types.h"
+#include "game/launch_options.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
@@ -29,6 +30,8 @@
 namespace game {
 
 GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : engine_(engine) {
+    problem_ = res_dir_problem(engine.files().res_dir());
+    if (!problem_.empty()) return;
     register_content_types(engine.resources());
     register_projectile_scenes(engine.scenes());
     register_structure_scenes(engine.scenes());

@@ -24,8 +24,8 @@ public:
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
 
-    // Why the game cannot start (a broken configuration table), or empty. Services that need
-    // the tables are not built then.
+    // Why the game cannot start (no resources folder, a broken configuration table), or empty.
+    // Services that need the tables are not built then; without resources, none is.
     const std::string& problem() const { return problem_; }
 
     template <class T>

@@ -38,7 +38,7 @@ void load_list(engine::ResourceLoader& loader, const engine::Dictionary& catalog
 }  // namespace
 
 void ItemService::_ready() {
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     std::shared_ptr<const engine::Variant> catalogue;
     if (eng.files().read_json(CATALOGUE_PATH, catalogue) != engine::Error::OK ||
         !catalogue->is_dictionary()) {

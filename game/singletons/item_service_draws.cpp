@@ -56,20 +56,21 @@ const ItemService::Pool* ItemService::pool_of(Tier tier, TierData kind) const {
 }
 
 void ItemService::warn_empty_pool(Tier tier, TierData kind) const {
-    engine().log().warn("item draw: the " + std::string(kind_name(kind)) + " pool of tier " +
-                        std::to_string(static_cast<int>(tier)) + " is empty");
+    engine_of(*this).log().warn("item draw: the " + std::string(kind_name(kind)) +
+                                " pool of tier " + std::to_string(static_cast<int>(tier)) +
+                                " is empty");
 }
 
 template <class T>
 std::shared_ptr<T> ItemService::random_entry(const std::vector<std::shared_ptr<T>>& list) const {
     if (list.empty()) return nullptr;
-    return list[engine().second_rng().pick_index(list.size())];
+    return list[engine_of(*this).second_rng().pick_index(list.size())];
 }
 
 // ---- the tier roll ------------------------------------------------------------------------------
 
 Tier ItemService::get_tier_from_wave(int64_t wave) const {
-    return get_tier_for_roll(wave, engine().rng().randf_inclusive());
+    return get_tier_for_roll(wave, engine_of(*this).rng().randf_inclusive());
 }
 
 Tier ItemService::get_tier_for_roll(int64_t wave, double roll) const {
@@ -92,14 +93,14 @@ Tier ItemService::get_tier_for_roll(int64_t wave, double roll) const {
 
 std::shared_ptr<ItemParentData> ItemService::get_rand_item_from_wave(
     int64_t wave, TierData type, const Offers& shop_items, const Offers& prev_shop_items) const {
-    const double wanted_roll = engine().rng().randf();
+    const double wanted_roll = engine_of(*this).rng().randf();
     const Tier tier = get_tier_from_wave(wave);
     return draw_from_tier(tier, type, wanted_roll, shop_items, prev_shop_items);
 }
 
 std::shared_ptr<ItemParentData> ItemService::get_special_item_from_wave(
     Tier tier, TierData type, const Offers& shop_items, const Offers& prev_shop_items) const {
-    const double wanted_roll = engine().rng().randf();
+    const double wanted_roll = engine_of(*this).rng().randf();
     return draw_from_tier(tier, type, wanted_roll, shop_items, prev_shop_items);
 }
 
@@ -109,7 +110,7 @@ std::shared_ptr<ItemParentData> ItemService::draw_from_tier(Tier tier, TierData 
                                                             const Offers& prev_shop_items) const {
     const RunData* run = run_.get(*this);
     if (!run) {
-        engine().log().error("item draw: no run state");
+        engine_of(*this).log().error("item draw: no run state");
         return nullptr;
     }
     const bool weapons_kind = type == TierData::WEAPONS;
@@ -182,7 +183,7 @@ std::shared_ptr<ItemParentData> ItemService::draw_from_tier(Tier tier, TierData 
     }
 
     if (type == TierData::ITEMS) {
-        const double tag_roll = engine().rng().randf();
+        const double tag_roll = engine_of(*this).rng().randf();
         const CharacterData* character = run->current_character.get();
         if (tag_roll < CHANCE_WANTED_ITEM_TAG && character && !character->wanted_tags.empty()) {
             mark_candidates_if([&](size_t i) {
@@ -211,7 +212,7 @@ std::shared_ptr<ItemParentData> ItemService::draw_from_tier(Tier tier, TierData 
     std::erase_if(candidates, [&](size_t i) { return marked[i]; });
     // With no candidate left, the backup (which lost only the banned weapons) and then the whole
     // pool answer, so a draw may repeat an offer or an owned unique item.
-    auto& rng = engine().second_rng();
+    auto& rng = engine_of(*this).second_rng();
     if (!candidates.empty()) return pool[candidates[rng.pick_index(candidates.size())]];
     if (!backup.empty()) return pool[backup[rng.pick_index(backup.size())]];
     return pool[rng.pick_index(pool.size())];
@@ -233,7 +234,7 @@ std::vector<TierData> ItemService::shop_slot_kinds(int number, const Offers& loc
     for (int slot = 0; slot < number; ++slot) {
         bool weapon = taken < guaranteed;
         if (wave > MAX_WAVE_TWO_WEAPONS_GUARANTEED)
-            weapon = engine().rng().randf() < CHANCE_WEAPON || weapon;
+            weapon = engine_of(*this).rng().randf() < CHANCE_WEAPON || weapon;
         if (weapon) ++taken;
         kinds.push_back(weapon && weapon_slots ? TierData::WEAPONS : TierData::ITEMS);
     }
@@ -280,7 +281,7 @@ Tier ItemService::get_challenge_rand_tier(int64_t wave) const {
     const Types* config = app ? app->config() : nullptr;
     const Utils* utils = utils_.get(*this);
     if (!config || !utils || config->DTChallengeTier.get_data_list().empty()) {
-        engine().log().warn("item draw: no challenge tier rows");
+        engine_of(*this).log().warn("item draw: no challenge tier rows");
         return Tier::COMMON;
     }
     const GameDRChallengeTier* row =
@@ -308,7 +309,8 @@ std::shared_ptr<ItemData> ItemService::process_item_box(
 std::shared_ptr<ItemData> ItemService::process_special_item_box(int64_t /*wave*/) const {
     const RunData* run = run_.get(*this);
     const Offers locked = run ? run->locked_shop_items : Offers{};
-    const Tier tier = engine().second_rng().randi_range(0, 99) < 25 ? Tier::LEGENDARY : Tier::RARE;
+    const Tier tier =
+        engine_of(*this).second_rng().randi_range(0, 99) < 25 ? Tier::LEGENDARY : Tier::RARE;
     return std::static_pointer_cast<ItemData>(
         get_special_item_from_wave(tier, TierData::ITEMS, locked));
 }
@@ -398,8 +400,8 @@ ItemService::Upgrades ItemService::get_upgrades_for_claim_all(int64_t level, int
     const Tier tier = get_upgrade_tier_for_claim_all(tier_index);
     const Upgrades pool = get_claim_all_pool(tier);
     if (pool.empty()) {
-        engine().log().warn("item draw: no claim-all upgrades of tier " +
-                            std::to_string(static_cast<int>(tier)));
+        engine_of(*this).log().warn("item draw: no claim-all upgrades of tier " +
+                                    std::to_string(static_cast<int>(tier)));
         return {};
     }
     return draw_upgrades(number, old_upgrades,
@@ -419,7 +421,7 @@ std::shared_ptr<UpgradeData> ItemService::get_next_level_stat(
 // ---- fixed-odds tier and level start items ------------------------------------------------------
 
 Tier ItemService::random_item_tier() const {
-    const int64_t n = engine().second_rng().randi_range(0, 99);
+    const int64_t n = engine_of(*this).second_rng().randi_range(0, 99);
     if (n < 60) return Tier::COMMON;
     if (n < 80) return Tier::UNCOMMON;
     if (n < 95) return Tier::RARE;
@@ -446,7 +448,7 @@ std::vector<std::shared_ptr<ItemData>> ItemService::get_level_start_items() cons
         for (int t = drawn + 1; t <= static_cast<int>(LAST_TIER) && left.empty(); ++t)
             left = not_chosen(static_cast<Tier>(t));
         if (left.empty()) {
-            engine().log().warn("item draw: fewer than five items to start with");
+            engine_of(*this).log().warn("item draw: fewer than five items to start with");
             break;
         }
         chosen.push_back(random_entry(left));

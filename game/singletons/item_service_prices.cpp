@@ -123,13 +123,13 @@ std::string ItemService::get_sign_texture_from_tier(int tier) const {
 void ItemService::change_panel_stylebox_from_tier(engine::StyleBoxTexture& stylebox, int tier,
                                                   double) const {
     const std::string path = get_texture_from_tier(tier);
-    if (!path.empty()) stylebox.set_texture(engine().textures().load(path));
+    if (!path.empty()) stylebox.set_texture(engine_of(*this).textures().load(path));
 }
 
 void ItemService::change_inventory_element_stylebox_from_tier(engine::StyleBoxTexture& stylebox,
                                                               int tier, double) const {
     const std::string path = get_texture_from_tier(tier, true);
-    if (!path.empty()) stylebox.set_texture(engine().textures().load(path));
+    if (!path.empty()) stylebox.set_texture(engine_of(*this).textures().load(path));
 }
 
 std::string ItemService::get_tier_number(int tier) {
@@ -161,8 +161,8 @@ std::string ItemService::get_weapon_classes_text(
     std::string out;
     for (size_t i = 0; i < weapon_classes.size(); ++i) {
         if (i > 0) out += ", ";
-        out +=
-            engine().translation().tr(get_weapon_class_text(static_cast<int>(weapon_classes[i])));
+        out += engine_of(*this).translation().tr(
+            get_weapon_class_text(static_cast<int>(weapon_classes[i])));
     }
     return out;
 }

@@ -22,7 +22,7 @@ int64_t MetaClock::offset() const {
 }
 
 MetaTime MetaClock::read() const {
-    const int64_t local = engine().clock().now();
+    const int64_t local = engine_of(*this).clock().now();
     const int64_t span = offset();
     return {local + span, day_start(local) + span};
 }

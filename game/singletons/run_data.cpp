@@ -21,7 +21,7 @@
 namespace game {
 
 void RunData::_ready() {
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     std::shared_ptr<const engine::Variant> config;
     if (eng.files().read_json(CONFIG_PATH, config) == engine::Error::OK) {
         for (const engine::Variant& path : config->get("backgrounds").as_array()) {
@@ -151,7 +151,7 @@ void RunData::add_character(std::shared_ptr<CharacterData> character, double cha
     auto* app = service<App>(*this);
     const CharacterRecord record = app ? app->get_character_by_id(character_id) : CharacterRecord{};
     if (!current_character || !record.config || !record.store) {
-        engine().log().print("character_data or store is null");
+        engine_of(*this).log().print("character_data or store is null");
         return;
     }
     current_character->tier = static_cast<Tier>(record.store->quality - 1);
@@ -258,7 +258,7 @@ void RunData::level_up() {
 }
 
 void RunData::manage_life_steal(double lifesteal_chance) {
-    if (engine().rng().randf() < lifesteal_chance) lifesteal_effect.emit(1);
+    if (engine_of(*this).rng().randf() < lifesteal_chance) lifesteal_effect.emit(1);
 }
 
 void RunData::reset_background() {
@@ -285,7 +285,7 @@ void RunData::clear_temp_upgrade_stats() {
 void RunData::add_effect_value(std::string_view key, int64_t delta) {
     engine::Variant* slot = effects.find(key);
     if (!slot || !slot->is_number()) {
-        engine().log().error("effects table: \"" + std::string(key) + "\" holds no number");
+        engine_of(*this).log().error("effects table: \"" + std::string(key) + "\" holds no number");
         return;
     }
     add_to_number(*slot, delta);

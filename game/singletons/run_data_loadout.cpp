@@ -99,7 +99,7 @@ void RunData::sort_appearances() {
 void RunData::add_appearances(const ItemData& item) {
     for (const auto& appearance : item.item_appearances) {
         if (!appearance) {
-            engine().log().print("appearance is null : " + item.name);
+            engine_of(*this).log().print("appearance is null : " + item.name);
             continue;
         }
         if (appearance->position == Position::OTHER) {

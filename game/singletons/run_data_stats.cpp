@@ -45,14 +45,14 @@ private:
 double RunData::get_stat(std::string_view stat_name) const {
     const LowerKey key("", stat_name);
     const engine::Variant* v = effects.find(key.view());
-    if (!v) engine().log().print(key.view());
+    if (!v) engine_of(*this).log().print(key.view());
     return (v ? v->to_real() : 0.0) * get_stat_gain(key.view());
 }
 
 double RunData::get_stat_gain(std::string_view stat_name) const {
     const LowerKey gain_key("gain_", stat_name);
     const engine::Variant* v = effects.find(gain_key.view());
-    if (!v) engine().log().print(gain_key.view());
+    if (!v) engine_of(*this).log().print(gain_key.view());
     return 1.0 + (v ? v->to_real() : 0.0) / 100.0;
 }
 

@@ -199,7 +199,7 @@ const std::vector<int>& Text::percent_positions(std::string_view lower_key) {
     return positions_in(percent_keys(), lower_key);
 }
 
-std::string Text::tr(std::string_view key) const { return engine().translation().tr(key); }
+std::string Text::tr(std::string_view key) const { return engine_of(*this).translation().tr(key); }
 
 std::string Text::get_value(std::string_view value, bool add_operators, bool add_percent) {
     std::string out(value);

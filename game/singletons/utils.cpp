@@ -26,15 +26,15 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
 void Utils::_ready() {
     physics_fps = static_cast<int>(std::lround(1.0 / engine::SceneTree::PHYSICS_DELTA));
     std::shared_ptr<const engine::Variant> project;
-    if (engine().files().read_json("res://project.json", project) == engine::Error::OK) {
+    if (engine_of(*this).files().read_json("res://project.json", project) == engine::Error::OK) {
         project_width = static_cast<int>(project->get("logical_width", project_width).to_int());
         project_height = static_cast<int>(project->get("logical_height", project_height).to_int());
     }
 }
 
-engine::RandomNumberGenerator& Utils::own_rng() const { return engine().second_rng(); }
+engine::RandomNumberGenerator& Utils::own_rng() const { return engine_of(*this).second_rng(); }
 
-engine::RandomNumberGenerator& Utils::shared_rng() const { return engine().rng(); }
+engine::RandomNumberGenerator& Utils::shared_rng() const { return engine_of(*this).rng(); }
 
 double Utils::get_stat(std::string_view stat_name) const {
     double sum = 0.0;

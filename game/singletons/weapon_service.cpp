@@ -210,8 +210,8 @@ void WeaponService::apply_bonus(WeaponStats& stats, std::string_view field, doub
                                 bool percent) const {
     const std::optional<double> current = stats.get_number(field);
     if (!current) {
-        engine().log().warn("weapon service: no number field \"" + std::string(field) +
-                            "\" to add a bonus to");
+        engine_of(*this).log().warn("weapon service: no number field \"" + std::string(field) +
+                                    "\" to add a bonus to");
         return;
     }
     if (percent) {
@@ -281,7 +281,8 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
     const std::string_view scene = weapon_stats.projectile_scene.empty()
                                        ? DEFAULT_PROJECTILE_SCENE
                                        : std::string_view(weapon_stats.projectile_scene);
-    std::unique_ptr<PlayerProjectile> owned = instance_as<PlayerProjectile>(engine(), scene);
+    std::unique_ptr<PlayerProjectile> owned =
+        instance_as<PlayerProjectile>(engine_of(*this), scene);
     if (!owned) return nullptr;
     PlayerProjectile* projectile = owned.get();
 
@@ -302,7 +303,8 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
     if (!deferred) {
         engine::Node* current = tree->current_scene();
         if (!current) {
-            engine().log().error("weapon service: no current scene to fire a projectile in");
+            engine_of(*this).log().error(
+                "weapon service: no current scene to fire a projectile in");
             return nullptr;
         }
         projectile->set_position(pos);
@@ -322,7 +324,8 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
         [this, tree, pending, pos, velocity, numbers, copies, set_hit]() mutable {
             engine::Node* current = tree->current_scene();
             if (!current) {
-                engine().log().error("weapon service: no current scene to fire a projectile in");
+                engine_of(*this).log().error(
+                    "weapon service: no current scene to fire a projectile in");
                 return;
             }
             PlayerProjectile* p = current->add_child(std::move(*pending));
@@ -353,13 +356,14 @@ PlayerProjectile* WeaponService::manage_special_spawn_projectile(
         if (const std::string* path = utils->get_rand_element(numbers->shooting_sounds)) {
             auto* sounds = dynamic_cast<PositionalSoundPlayer*>(
                 tree->service(PositionalSoundPlayer::SERVICE_NAME));
-            auto sound = engine().resources().load_as<engine::AudioStream>(*path);
+            auto sound = engine_of(*this).resources().load_as<engine::AudioStream>(*path);
             if (sounds && sound) sounds->play(sound, pos, 0.0, 0.2, false);
         }
     }
 
-    double angle =
-        direction ? *direction : engine().rng().randf_range(-std::numbers::pi, std::numbers::pi);
+    double angle = direction
+                       ? *direction
+                       : engine_of(*this).rng().randf_range(-std::numbers::pi, std::numbers::pi);
     if (auto_target_enemy && entity_spawner_ref) {
         const engine::Node2D* enemy = entity_spawner_ref->get_rand_enemy(&entity_from);
         if (enemy && !enemy->is_queued_for_deletion())
@@ -378,7 +382,7 @@ void WeaponService::explode(const ExplodingEffect& effect, engine::Vector2 pos, 
     engine::SceneTree* tree = get_tree();
     if (!tree) return;
     std::unique_ptr<PlayerExplosion> owned =
-        instance_as<PlayerExplosion>(engine(), effect.explosion_scene);
+        instance_as<PlayerExplosion>(engine_of(*this), effect.explosion_scene);
     if (!owned) return;
     Pending<PlayerExplosion> pending =
         std::make_shared<std::unique_ptr<PlayerExplosion>>(std::move(owned));
@@ -391,7 +395,7 @@ void WeaponService::explode(const ExplodingEffect& effect, engine::Vector2 pos, 
          burning_data, is_healing, ignored_objects, smoke, area]() mutable {
             engine::Node* current = tree->current_scene();
             if (!current) {
-                engine().log().error("weapon service: no current scene to explode in");
+                engine_of(*this).log().error("weapon service: no current scene to explode in");
                 return;
             }
             (*pending)->set_position(pos);

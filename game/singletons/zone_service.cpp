@@ -29,7 +29,7 @@ double area_centre(double wanted, double max, double edge, double half) {
 }  // namespace
 
 void ZoneService::_ready() {
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     std::shared_ptr<const engine::Variant> config;
     if (eng.files().read_json(CONFIG_PATH, config) != engine::Error::OK ||
         !config->is_dictionary()) {
@@ -62,7 +62,7 @@ std::shared_ptr<WaveData> ZoneService::get_wave_data(int64_t, int64_t index) con
 }
 
 engine::Vector2 ZoneService::get_rand_pos(int64_t edge) const {
-    engine::RandomNumberGenerator& rng = engine().rng();
+    engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     const auto e = static_cast<double>(edge);
     const double x =
         draw_in_arena(rng, current_zone_min_position.x, current_zone_max_position.x, e);
@@ -73,7 +73,7 @@ engine::Vector2 ZoneService::get_rand_pos(int64_t edge) const {
 
 engine::Vector2 ZoneService::get_rand_pos_in_area(engine::Vector2 base_pos, double area,
                                                   int64_t edge) const {
-    engine::RandomNumberGenerator& rng = engine().rng();
+    engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     const double half = area / 2;
     const auto e = static_cast<double>(edge);
     const double cx = area_centre(base_pos.x, current_zone_max_position.x, e, half);

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
 #include "engine/io/json.h"
+#include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -108,8 +109,8 @@ protected:
 
 TEST_F(ReadJson, AShippedFileIsParsedOnceForEveryEngine) {
     JsonFileCache::shared().clear();
-    engine::FileSystem one(engine::Engine::locate_res_dir(), user_.path());
-    engine::FileSystem two(engine::Engine::locate_res_dir(), user_.path());
+    engine::FileSystem one(test_support::shipped_res_dir(), user_.path());
+    engine::FileSystem two(test_support::shipped_res_dir(), user_.path());
     std::shared_ptr<const Variant> a, b;
     ASSERT_EQ(one.read_json("res://project.json", a), Error::OK);
     ASSERT_EQ(two.read_json("res://project.json", b), Error::OK);

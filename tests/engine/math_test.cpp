@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/random.h"
 #include "engine/math/rounding.h"
@@ -66,4 +67,26 @@ TEST(Transform2D, ComposesAndInverts) {
     EXPECT_NEAR(back.y, 0, 1e-9);
     auto mirrored = engine::Transform2D::from_parts({}, 0, {-1, 1});
     EXPECT_EQ(mirrored.xform({3, 4}), engine::Vector2(-3, 4));
+}
+
+TEST(Transform2D, BoundsCoverTheTurnedMirroredOrMovedRectangle) {
+    const double quarter = std::acos(-1.0) / 2;
+    struct Case {
+        const char* what;
+        engine::Transform2D t;
+        engine::Rect2 bounds;
+    };
+    const engine::Rect2 rect{1, 2, 10, 4};
+    for (const Case& c : {
+             Case{"moved", engine::Transform2D::from_parts({5, -5}, 0, {1, 1}), {6, -3, 10, 4}},
+             // A quarter turn puts the far corner (11, 6) at (-6, 11): the box starts there.
+             Case{"turned", engine::Transform2D::from_parts({}, quarter, {1, 1}), {-6, 1, 4, 10}},
+             Case{"mirrored", engine::Transform2D::from_parts({}, 0, {-2, 1}), {-22, 2, 20, 4}},
+         }) {
+        const engine::Rect2 got = engine::transformed_bounds(c.t, rect);
+        EXPECT_NEAR(got.position.x, c.bounds.position.x, 1e-9) << c.what;
+        EXPECT_NEAR(got.position.y, c.bounds.position.y, 1e-9) << c.what;
+        EXPECT_NEAR(got.size.x, c.bounds.size.x, 1e-9) << c.what;
+        EXPECT_NEAR(got.size.y, c.bounds.size.y, 1e-9) << c.what;
+    }
 }

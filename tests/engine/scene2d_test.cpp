@@ -120,7 +120,7 @@ TEST_F(Scene2DTest, CameraFollowsWithinItsLimitsAndShakesPastThem) {
     EXPECT_NEAR(cam->get_screen_center({1080, 1920}).x, 228, 1e-9);
     cam->queue_free();
     step();
-    EXPECT_EQ(eng().display().get_current_camera(), nullptr);
+    EXPECT_EQ(eng().display().get_world_view(), nullptr);
 }
 
 TEST(TileSet, SubtilesAreDrawnInProportionToTheirPriorities) {

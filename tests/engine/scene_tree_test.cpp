@@ -179,3 +179,17 @@ TEST_F(SceneTreeTest, ANodeFreedDuringTheStepIsNotStepped) {
     step();
     EXPECT_EQ(survivor->frames, 3);
 }
+
+// The engine's node types reach the services they use through the tree; asking outside it, or
+// for a service the root does not provide, is a programmer error that stops at once.
+TEST_F(SceneTreeTest, NodesReachOnlyTheServicesTheTreeWasGiven) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Node* asker = root()->add_new<Node>("Asker");
+    EXPECT_EQ(&asker->require<engine::Screen>(), &eng().display());
+    EXPECT_EQ(&engine::engine_of(*asker), &eng());
+
+    struct NotProvided {};
+    EXPECT_DEATH(asker->require<NotProvided>(), "\"Asker\".*not given");
+    Node outside("Outside");
+    EXPECT_DEATH(outside.require<engine::Screen>(), "\"Outside\", which is outside the tree");
+}

@@ -1,5 +1,5 @@
 // The game's start-up: every service in the tree, in order, with the start-up state that the
-// rules expect; a broken table stops it.
+// rules expect; a broken table, or no resources at all, stops it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +53,7 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
 TEST_F(GameRootTest, EachGameBuildsItsOwnContentAndTables) {
     test_support::TempDir other_user;
     engine::EngineOptions o;
+    o.res_dir = test_support::shipped_res_dir();
     o.user_dir = other_user.path();
     o.quiet = true;
     o.flush_writes = false;
@@ -87,7 +88,7 @@ TEST_F(GameRootTest, EachGameBuildsItsOwnContentAndTables) {
 TEST(GameRootStart, ABrokenTableStopsTheStart) {
     test_support::TempDir dir;
     const std::filesystem::path res = dir.path() / "res";
-    std::filesystem::copy(engine::Engine::locate_res_dir(), res,
+    std::filesystem::copy(test_support::shipped_res_dir(), res,
                           std::filesystem::copy_options::recursive);
     std::ofstream(res / "assets" / "configs" / "game_dtquality.json") << "[{\"id\": 1}]";
     engine::EngineOptions o;
@@ -99,6 +100,23 @@ TEST(GameRootStart, ABrokenTableStopsTheStart) {
     EXPECT_NE(game.problem().find("game_dtquality"), std::string::npos) << game.problem();
     EXPECT_EQ(eng.tree().service<game::MasteryManager>(), nullptr);
     EXPECT_EQ(eng.tree().service<game::ChallengeManager>(), nullptr);
+}
+
+TEST(GameRootStart, AnEmptyResFolderStopsTheStartBeforeAnyService) {
+    test_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "res");
+    engine::EngineOptions o;
+    o.res_dir = dir.path() / "res";
+    o.user_dir = dir.path() / "user";
+    o.quiet = true;
+    engine::Engine eng(o);
+    eng.log().set_capture(true);
+    game::GameRoot game(eng);
+    EXPECT_NE(game.problem().find((dir.path() / "res").string()), std::string::npos)
+        << game.problem();
+    EXPECT_NE(game.problem().find("KELB_RES_DIR"), std::string::npos) << game.problem();
+    EXPECT_EQ(eng.tree().service<game::App>(), nullptr);
+    EXPECT_TRUE(eng.log().lines().empty());  // the one problem line is for main to print
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/scripts/gen/types.h"
 #include "game/singletons/config_file_loader.h"
 #include "game/singletons/store_products.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool grantable(int id) {
 class ShippedConfig : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::FileSystem files(engine::Engine::locate_res_dir(), {});
+        engine::FileSystem files(test_support::shipped_res_dir(), {});
         game::LoadedConfig loaded = game::load_config_tables(files);
         problem_ = loaded.problem;
         config_ = loaded.types.release();

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/engine.h"
 #include "support/temp_dir.h"
 
 namespace test_support {
+
+// The source tree's res folder, which the tests play from.
+inline std::filesystem::path shipped_res_dir() { return KELB_TEST_RES_DIR; }
 
 // Where every test's device clock stands at first: 2024-05-14 10:00:00 local time, read as UTC.
 inline constexpr int64_t TEST_LOCAL_TIME = 1715680800;
@@ -19,6 +23,7 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
         engine::EngineOptions o;
+        o.res_dir = shipped_res_dir();
         o.user_dir = user_.path();
         o.seed = 12345;
         o.local_time = TEST_LOCAL_TIME;

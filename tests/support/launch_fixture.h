@@ -35,6 +35,7 @@ protected:
         root_.reset();
         engine_.reset();
         engine::EngineOptions o;
+        o.res_dir = shipped_res_dir();
         o.user_dir = user_dir();
         o.seed = 12345;
         o.local_time = device_time;

@@ -23,7 +23,8 @@ void CustomData::_ready() {
         &currency_shop_chest_offer_available,
         &currency_shop_free_chest_available,
     };
-    for (CustomDataIntValue* counter : counters) counter->init(engine().files(), engine().log());
+    for (CustomDataIntValue* counter : counters)
+        counter->init(engine_of(*this).files(), engine_of(*this).log());
 }
 
 }  // namespace game

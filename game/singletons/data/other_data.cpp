@@ -77,10 +77,10 @@ std::string OtherData::file_text() const {
 void OtherData::save() {
     if (!isLoad) return;
     const std::string text = file_text();
-    const engine::Error err =
-        path_.empty() ? engine::Error::INVALID_PATH : engine().files().write_atomic(path_, text);
+    const engine::Error err = path_.empty() ? engine::Error::INVALID_PATH
+                                            : engine_of(*this).files().write_atomic(path_, text);
     if (err != engine::Error::OK) {
-        engine().log().error("other_data write data error!!!");
+        engine_of(*this).log().error("other_data write data error!!!");
         return;
     }
     if (++saves_without_backup_ >= MAX_SAVES_WITHOUT_BACKUP) write_backup(text);
@@ -89,8 +89,8 @@ void OtherData::save() {
 void OtherData::write_backup(const std::string& text) {
     saves_without_backup_ = 0;
     if (backup_path_.empty() ||
-        engine().files().write_atomic(backup_path_, text) != engine::Error::OK) {
-        engine().log().error("Could not write the copy of the other data " + backup_path_);
+        engine_of(*this).files().write_atomic(backup_path_, text) != engine::Error::OK) {
+        engine_of(*this).log().error("Could not write the copy of the other data " + backup_path_);
     }
 }
 
@@ -127,8 +127,8 @@ void OtherData::merge(const LineFile& file) {
 }
 
 void OtherData::load_db() {
-    const engine::FileSystem& files = engine().files();
-    engine::Log& log = engine().log();
+    const engine::FileSystem& files = engine_of(*this).files();
+    engine::Log& log = engine_of(*this).log();
     const std::string dir = "user://" + ProgressData::get_user_id();
     if (files.make_dir_recursive(dir) == engine::Error::OK) {
         path_ = dir + "/other_data.json";
@@ -161,11 +161,11 @@ void OtherData::load_db() {
 }
 
 void OtherData::set_file_aside(const std::string& path) {
-    const std::string moved = set_aside(engine().files(), path);
+    const std::string moved = set_aside(engine_of(*this).files(), path);
     if (moved.empty()) {
-        engine().log().error("Could not set the damaged file " + path + " aside");
+        engine_of(*this).log().error("Could not set the damaged file " + path + " aside");
     } else {
-        engine().log().warn("The damaged file " + path + " was set aside as " + moved);
+        engine_of(*this).log().warn("The damaged file " + path + " was set aside as " + moved);
     }
 }
 

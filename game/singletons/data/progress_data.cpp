@@ -132,16 +132,17 @@ void ProgressData::apply_settings() {
         for (const auto& [bus, key] : buses) {
             const engine::Variant level = volume->get(key);
             // Linear, from 0 to 1; the bus turns it into decibels, and 0 mutes it.
-            if (level.is_number()) engine().audio().set_bus_volume_linear(bus, level.to_real());
+            if (level.is_number())
+                engine_of(*this).audio().set_bus_volume_linear(bus, level.to_real());
         }
     }
-    engine().translation().set_locale(settings.get("language").to_string());
+    engine_of(*this).translation().set_locale(settings.get("language").to_string());
     if (auto* run = service<RunData>(*this)) run->reset_background();
 }
 
 void ProgressData::update_mouse_cursor(bool in_menus) {
     const bool aiming = settings.get("manual_aim").to_bool() && !in_menus;
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     if (aiming) {
         eng.display().set_cursor_image(eng.textures().load(MANUAL_CURSOR), engine::Vector2(35, 35));
     } else {

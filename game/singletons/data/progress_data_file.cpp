@@ -45,16 +45,16 @@ void append_without_duplicates(std::vector<int64_t>& list, const engine::Variant
 
 void ProgressData::init_save_paths() {
     const std::string dir = "user://" + get_user_id();
-    const engine::Error err = engine().files().make_dir_recursive(dir);
+    const engine::Error err = engine_of(*this).files().make_dir_recursive(dir);
     if (err != engine::Error::OK) {
-        engine().log().error(engine::vformat("Could not create the directory %s. Error code: %s",
-                                             {dir, engine::error_code(err)}));
+        engine_of(*this).log().error(engine::vformat(
+            "Could not create the directory %s. Error code: %s", {dir, engine::error_code(err)}));
         return;
     }
     save_path_ = dir + "/save.json";
     save_latest_path_ = dir + "/save_latest.json";
     save_stable_path_ = dir + "/save_stable.json";
-    engine().log().print("SAVE_PATH : " + save_path_);
+    engine_of(*this).log().print("SAVE_PATH : " + save_path_);
 }
 
 // ---- writing --------------------------------------------------------------------------------
@@ -95,22 +95,22 @@ std::string ProgressData::file_text() const {
 
 bool ProgressData::save(std::string_view path) {
     if (!saving_allowed_) {
-        engine().log().warn("The save file is not loaded yet: nothing saved");
+        engine_of(*this).log().warn("The save file is not loaded yet: nothing saved");
         return false;
     }
     const std::string text = file_text();
-    const engine::Error err =
-        path.empty() ? engine::Error::INVALID_PATH : engine().files().write_atomic(path, text);
+    const engine::Error err = path.empty() ? engine::Error::INVALID_PATH
+                                           : engine_of(*this).files().write_atomic(path, text);
     if (err != engine::Error::OK) {
-        engine().log().error(
+        engine_of(*this).log().error(
             engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s",
                             {path, engine::error_code(err)}));
         return false;
     }
     if (path != save_path_ || save_path_.empty()) return true;
     if (++saves_without_backup_ >= MAX_SAVES_WITHOUT_BACKUP) {
-        if (engine().files().write_atomic(save_latest_path_, text) != engine::Error::OK) {
-            engine().log().error("Could not write the copy " + save_latest_path_);
+        if (engine_of(*this).files().write_atomic(save_latest_path_, text) != engine::Error::OK) {
+            engine_of(*this).log().error("Could not write the copy " + save_latest_path_);
         }
         saves_without_backup_ = 0;
     }
@@ -122,7 +122,7 @@ void ProgressData::save() { save(save_path_); }
 // ---- loading --------------------------------------------------------------------------------
 
 void ProgressData::load_game_file() {
-    engine::Log& log = engine().log();
+    engine::Log& log = engine_of(*this).log();
     log.print("load save file: " + save_path_);
     const auto* debug = service<DebugService>(*this);
     if (debug && debug->reinitialize_save) {
@@ -130,7 +130,7 @@ void ProgressData::load_game_file() {
         save();
         return;
     }
-    SaveFileLines main = SaveFileLines::read(engine().files(), save_path_);
+    SaveFileLines main = SaveFileLines::read(engine_of(*this).files(), save_path_);
     if (main.verdict() != SaveFileLines::Verdict::COMPLETE) {
         recover(std::move(main));
         return;
@@ -143,8 +143,8 @@ void ProgressData::load_game_file() {
 
 void ProgressData::recover(SaveFileLines main) {
     using Verdict = SaveFileLines::Verdict;
-    engine::Log& log = engine().log();
-    const engine::FileSystem& files = engine().files();
+    engine::Log& log = engine_of(*this).log();
+    const engine::FileSystem& files = engine_of(*this).files();
     struct Candidate {
         const std::string& path;
         SaveFileLines lines;
@@ -199,11 +199,11 @@ void ProgressData::recover(SaveFileLines main) {
 }
 
 void ProgressData::set_file_aside(const std::string& path) {
-    const std::string moved = set_aside(engine().files(), path);
+    const std::string moved = set_aside(engine_of(*this).files(), path);
     if (moved.empty()) {
-        engine().log().error("Could not set the damaged file " + path + " aside");
+        engine_of(*this).log().error("Could not set the damaged file " + path + " aside");
     } else {
-        engine().log().warn("The damaged file " + path + " was set aside as " + moved);
+        engine_of(*this).log().warn("The damaged file " + path + " was set aside as " + moved);
     }
 }
 

@@ -30,7 +30,7 @@ engine::Dictionary ProgressData::serialize_run_state() const {
 }
 
 engine::Dictionary ProgressData::deserialize_run_state(const engine::Dictionary& stored) const {
-    engine::Engine& eng = engine();
+    engine::Engine& eng = engine_of(*this);
     const auto* run = service<RunData>(*this);
     const RunStateSources sources(service<ItemService>(*this), service<ChallengeService>(*this),
                                   run ? &run->backgrounds : nullptr,
