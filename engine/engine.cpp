@@ -68,10 +68,23 @@ void Engine::load_project_settings() {
     if (project.has("input")) input_.map().load(project.get("input"), log_);
 }
 
-Engine::~Engine() {
+Engine::~Engine() { shut_down(); }
+
+std::vector<std::string> Engine::shut_down() {
+    if (!tree_) return {};
     gui_.attach(nullptr);
+    std::vector<std::string> left = tree_->tear_down();
     tree_.reset();
     input_.attach(nullptr);
+    auto count = [&left](const char* name, size_t n) {
+        if (n == 0) return;
+        left.push_back(std::to_string(n) + (n == 1 ? " connection" : " connections") + " to " +
+                       name);
+    };
+    count("the input's gamepad_connection_changed",
+          input_.gamepad_connection_changed.connection_count());
+    count("the translation's locale_changed", translation_.locale_changed.connection_count());
+    return left;
 }
 
 void Engine::step_frame(double real_delta) {

@@ -43,7 +43,7 @@ private:
         j_->add(what);
         call_deferred([this, what] { j_->add(what + " deferred"); });
         auto* doomed = add_new<Node>("Doomed");
-        doomed->tree_exited.connect(nullptr, [j = j_, what] { j->add(what + " freed"); });
+        doomed->tree_exited.connect(this, [j = j_, what] { j->add(what + " freed"); });
         doomed->queue_free();
     }
     Journal* j_;
@@ -68,10 +68,10 @@ TEST_F(SceneTreeTest, StepsRunInTheirFixedOrder) {
     tree().set_physics_stepper(&stepper);
     auto* physics_timer = root()->add_new<Timer>("PhysicsTimer");
     physics_timer->set_process_callback(Timer::Callback::PHYSICS);
-    physics_timer->timeout.connect(nullptr, [&] { j.add("physics timer"); });
+    auto physics_timed = physics_timer->timeout.connect(nullptr, [&] { j.add("physics timer"); });
     physics_timer->start(0.001);
     auto* idle_timer = root()->add_new<Timer>("IdleTimer");
-    idle_timer->timeout.connect(nullptr, [&] { j.add("idle timer"); });
+    auto idle_timed = idle_timer->timeout.connect(nullptr, [&] { j.add("idle timer"); });
     idle_timer->start(0.001);
     root()->add_new<Worker>(&j);
     auto tween = root()->create_tween();

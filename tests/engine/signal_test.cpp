@@ -66,7 +66,7 @@ TEST(Signal, ChangesDuringAnEmission) {
     Journal j;
     Signal<int> s;
     Listener late(&j, "late"), victim(&j, "victim");
-    s.connect(nullptr, [&](int v) {
+    auto first = s.connect(nullptr, [&](int v) {
         j.add("first:" + std::to_string(v));
         s.disconnect(&victim, &Listener::on_value);  // before its turn: skipped
         s.connect(&late, &Listener::on_value);       // hears only the next emission
@@ -80,7 +80,7 @@ TEST(Signal, ChangesDuringAnEmission) {
 TEST(Signal, OneShotIsDisconnectedBeforeItsCall) {
     Signal<int> s;
     int calls = 0;
-    s.connect(
+    auto once = s.connect(
         nullptr,
         [&](int) {
             ++calls;
@@ -113,7 +113,7 @@ TEST(Signal, ListenerMayDestroyTheEmitterAndLaterListeners) {
     };
     auto emitter = std::make_unique<Emitter>();
     auto later = std::make_unique<Listener>(&j, "later");
-    emitter->changed.connect(nullptr, [&](int) {
+    auto first = emitter->changed.connect(nullptr, [&](int) {
         j.add("first");
         later.reset();
     });
@@ -122,7 +122,7 @@ TEST(Signal, ListenerMayDestroyTheEmitterAndLaterListeners) {
     EXPECT_EQ(j.entries, (std::vector<std::string>{"first"}));
 
     j.clear();
-    emitter->changed.connect(nullptr, [&](int) {
+    auto destroying = emitter->changed.connect(nullptr, [&](int) {
         j.add("destroying");
         emitter.reset();
     });
