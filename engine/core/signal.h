@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -198,7 +199,9 @@ private:
 
     ConnectionId add(Object* receiver, std::shared_ptr<LifeToken> life,
                      const detail::MethodKey& key, Callback fn, unsigned flags) {
-        if (!frames_) compact();
+        // Dead slots are swept when the list has doubled since the last sweep, so that many
+        // listeners connecting again each step (waiting routines) cost no scan each.
+        if (!frames_ && slots_.size() >= sweep_at_) compact();
         auto slot = std::make_unique<Slot>();
         slot->id = ++last_id_;
         slot->receiver = receiver;
@@ -217,6 +220,7 @@ private:
 
     void compact() {
         std::erase_if(slots_, [](const std::unique_ptr<Slot>& s) { return !live(*s); });
+        sweep_at_ = std::max<size_t>(8, 2 * slots_.size());
     }
 
     // Wakes the routines waiting on this dying signal, with nothing.
@@ -246,6 +250,7 @@ private:
 
     std::vector<std::unique_ptr<Slot>> slots_;
     EmitFrame* frames_ = nullptr;
+    size_t sweep_at_ = 8;
     ConnectionId last_id_ = 0;
 };
 
