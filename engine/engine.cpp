@@ -76,14 +76,10 @@ std::vector<std::string> Engine::shut_down() {
     std::vector<std::string> left = tree_->tear_down();
     tree_.reset();
     input_.attach(nullptr);
-    auto count = [&left](const char* name, size_t n) {
-        if (n == 0) return;
-        left.push_back(std::to_string(n) + (n == 1 ? " connection" : " connections") + " to " +
-                       name);
-    };
-    count("the input's gamepad_connection_changed",
-          input_.gamepad_connection_changed.connection_count());
-    count("the translation's locale_changed", translation_.locale_changed.connection_count());
+    SceneTree::note_connections_left(left, "the input's gamepad_connection_changed",
+                                     input_.gamepad_connection_changed.connection_count());
+    SceneTree::note_connections_left(left, "the translation's locale_changed",
+                                     translation_.locale_changed.connection_count());
     return left;
 }
 

@@ -62,12 +62,16 @@ std::vector<std::string> SceneTree::tear_down() {
         {"app_foregrounded", &app_foregrounded},
         {"close_requested", &close_requested}};
     for (const auto& [name, signal] : signals) {
-        if (size_t n = signal->connection_count()) {
-            left.push_back(std::to_string(n) + (n == 1 ? " connection" : " connections") +
-                           " to the tree's " + name);
-        }
+        note_connections_left(left, "the tree's " + std::string(name), signal->connection_count());
     }
     return left;
+}
+
+void SceneTree::note_connections_left(std::vector<std::string>& left, std::string_view signal,
+                                      size_t count) {
+    if (count == 0) return;
+    left.push_back(std::to_string(count) + (count == 1 ? " connection" : " connections") + " to " +
+                   std::string(signal));
 }
 
 void SceneTree::routine_started(Routine* routine) {

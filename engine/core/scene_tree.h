@@ -125,6 +125,9 @@ public:
     // (one line each): routines started in it whose nodes live on outside it, and connections to
     // its signals. Nothing can be done with the tree afterwards but destroy it.
     std::vector<std::string> tear_down();
+    // The line tear_down gives for `count` connections left on a signal, added to `left`.
+    static void note_connections_left(std::vector<std::string>& left, std::string_view signal,
+                                      size_t count);
 
     // ---- deferred work
     CallQueue& deferred() { return deferred_; }

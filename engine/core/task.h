@@ -21,7 +21,10 @@ class SceneTree;
 // runs on. Write it as a function returning Task<> and start it with `Node::start`; the node
 // owns it from then on, and freeing the node destroys the routine where it waits, so it never
 // resumes. A routine that waits is resumed by the tree at the end of the step in which it was
-// woken, in wake order, never inside the emission that woke it.
+// woken, in wake order, never inside the emission that woke it. A wait on a signal that dies
+// first (its emitter freed) wakes the same way, with a gone Emission. Outside a tree there is no
+// end of step: such a routine resumes at once, inside the emission or the signal's destruction.
+// The caller keeps nothing of a started task.
 //
 // A Task<T> may also be awaited by another routine (`T v = co_await sub_task();`); it then
 // belongs to the awaiting routine.
