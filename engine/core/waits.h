@@ -35,8 +35,6 @@ struct FirstSignal {
     bool gone = false;         // that signal died (its emitter was freed) instead of emitting
 
     bool timed_out() const { return index == TIMED_OUT; }
-    // Whether signal `i` emitted.
-    bool fired(size_t i) const { return index == i && !gone; }
 };
 
 namespace detail {
