@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
+#include "engine/core/waits.h"
 #include "engine/engine.h"
 
 namespace {
@@ -89,6 +91,44 @@ void BM_ConnectEmitDisconnect(benchmark::State& state) {
     benchmark::DoNotOptimize(r.sum);
 }
 BENCHMARK(BM_ConnectEmitDisconnect);
+
+// An enemy's attack loop: waits a physics frame, again and again.
+engine::Task<> pace(engine::Node* owner, int64_t* frames) {
+    for (;;) {
+        co_await engine::wait_physics_frame(owner);
+        ++*frames;
+    }
+}
+
+void BM_StepWithWaitingRoutines(benchmark::State& state) {
+    engine::Engine eng(quiet_options());
+    auto* holder = eng.tree().root()->add_new<engine::Node>("Holder");
+    int64_t frames = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto* n = holder->add_new<engine::Node>("Enemy");
+        n->start(pace(n, &frames));
+    }
+    for (auto _ : state) eng.step_fixed();
+    benchmark::DoNotOptimize(frames);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StepWithWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Short routines started and ended every step, as hit effects are.
+engine::Task<> flash(engine::Node* owner) { co_await engine::wait_physics_frame(owner); }
+
+void BM_StartAndEndRoutines(benchmark::State& state) {
+    engine::Engine eng(quiet_options());
+    auto* holder = eng.tree().root()->add_new<engine::Node>("Holder");
+    std::vector<engine::Node*> nodes;
+    for (int i = 0; i < 100; ++i) nodes.push_back(holder->add_new<engine::Node>("Hit"));
+    for (auto _ : state) {
+        for (auto* n : nodes) n->start(flash(n));
+        eng.step_fixed();
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_StartAndEndRoutines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -94,8 +94,8 @@ void run(const Case& c) {
         a->set_collision_layer(0);
         a->set_collision_mask(1);
         a->monitorable = false;
-        a->body_entered.connect(nullptr, [&events](PhysicsBody2D*) { ++events; });
-        a->body_exited.connect(nullptr, [&events](PhysicsBody2D*) { ++events; });
+        a->body_entered.connect(a, [&events](PhysicsBody2D*) { ++events; });
+        a->body_exited.connect(a, [&events](PhysicsBody2D*) { ++events; });
         bool large = i < static_cast<int>(c.areas * c.large_share);
         place(a, large ? rng.randf_range(c.large_radius_min, c.large_radius_max)
                        : rng.randf_range(c.area_radius_min, c.area_radius_max));

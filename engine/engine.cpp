@@ -51,10 +51,19 @@ void Engine::load_project_settings() {
     if (project->has("input")) input_.map().load(project->get("input"), log_);
 }
 
-Engine::~Engine() {
+Engine::~Engine() { shut_down(); }
+
+std::vector<std::string> Engine::shut_down() {
+    if (!tree_) return {};
     gui_.attach(nullptr);
+    std::vector<std::string> left = tree_->tear_down();
     tree_.reset();
     input_.attach(nullptr);
+    SceneTree::note_connections_left(left, "the input's gamepad_connection_changed",
+                                     input_.gamepad_connection_changed.connection_count());
+    SceneTree::note_connections_left(left, "the translation's locale_changed",
+                                     translation_.locale_changed.connection_count());
+    return left;
 }
 
 void Engine::step_frame(double real_delta) {

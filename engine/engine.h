@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/scene_registry.h"
@@ -80,6 +82,12 @@ public:
     // Ended sounds, the queued input events, one physics step and one idle step of a 60th of a
     // second: the headless game, tests and benchmarks step like this, as fast as they can.
     void step_fixed() override;
+
+    // Tears the tree down, as destroying the engine does, and tells what was still registered
+    // with it or with the engine's own signals afterwards, one line each (see
+    // SceneTree::tear_down). The last call before destroying the engine: tests fail on what it
+    // names.
+    std::vector<std::string> shut_down();
 
 private:
     // Settings of res://project.json that the engine reads: "input", the input map.

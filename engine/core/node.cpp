@@ -12,9 +12,14 @@ namespace engine {
 
 // ---- Routine -------------------------------------------------------------------------------
 
-Routine::Routine(Node* owner, Task<> task) : owner_(owner), task_(std::move(task)) {}
+Routine::Routine(Node* owner, Task<> task) : owner_(owner), task_(std::move(task)) {
+    if (SceneTree* tree = owner->get_tree()) tree->routine_started(this);
+}
 
-Routine::~Routine() { token_->alive = false; }
+Routine::~Routine() {
+    token_->alive = false;
+    if (tree_) tree_->routine_ended(this);
+}
 
 void Routine::start() {
     task_.handle().promise().routine = this;

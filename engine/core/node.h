@@ -25,7 +25,8 @@ enum class ProcessMode : uint8_t { INHERIT, PAUSABLE, WHEN_PAUSED, ALWAYS, DISAB
 
 // A node of the scene tree. A parent owns its children; a node outside the tree is owned by
 // whoever holds its unique_ptr. `queue_free` deletes a node in the tree at the end of the step;
-// keep a Handle<Node> (or Handle<T>) to refer to a node that may be freed meanwhile.
+// keep a Handle<Node> (or Handle<T>) to refer to a node that may be freed meanwhile. A node owns
+// its routines and the connections made with it as owner: they die with it.
 //
 // Hooks, in the order they run: `_enter_tree` (parent before children) each time the node
 // enters the tree, `_ready` once, after all its children are ready, `_process` and

@@ -1,6 +1,8 @@
 #include "engine/core/scene_tree.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/scene_registry.h"
 #include "engine/core/timer.h"
@@ -29,12 +31,58 @@ SceneTree::SceneTree(SceneRegistry& scenes, ErrorLog& log) : scenes_(scenes), lo
     root_->propagate_ready();
 }
 
-SceneTree::~SceneTree() {
+SceneTree::~SceneTree() { tear_down(); }
+
+std::vector<std::string> SceneTree::tear_down() {
+    std::vector<std::string> left;
+    if (!root_) return left;
     pending_scene_.reset();
     root_->kill_routines();
     root_->propagate_exit();
     root_->propagate_exited();
     root_.reset();
+    current_scene_.reset();
+
+    for (Routine* r : routines_) {
+        Node* owner = r->owner();
+        left.push_back(owner ? "a routine of the node \"" + owner->get_path() +
+                                   "\", kept outside the tree"
+                             : "a routine whose node is gone");
+        r->tree_ = nullptr;
+    }
+    routines_.clear();
+    const std::pair<const char*, const Signal<>*> signals[] = {
+        {"physics_frame", &physics_frame},
+        {"process_frame", &process_frame},
+        {"focus_lost", &focus_lost},
+        {"focus_gained", &focus_gained},
+        {"app_backgrounded", &app_backgrounded},
+        {"app_foregrounded", &app_foregrounded},
+        {"close_requested", &close_requested}};
+    for (const auto& [name, signal] : signals) {
+        note_connections_left(left, "the tree's " + std::string(name), signal->connection_count());
+    }
+    return left;
+}
+
+void SceneTree::note_connections_left(std::vector<std::string>& left, std::string_view signal,
+                                      size_t count) {
+    if (count == 0) return;
+    left.push_back(std::to_string(count) + (count == 1 ? " connection" : " connections") + " to " +
+                   std::string(signal));
+}
+
+void SceneTree::routine_started(Routine* routine) {
+    routine->tree_ = this;
+    routine->tree_slot_ = routines_.size();
+    routines_.push_back(routine);
+}
+
+void SceneTree::routine_ended(Routine* routine) {
+    Routine* last = routines_.back();
+    routines_[routine->tree_slot_] = last;
+    last->tree_slot_ = routine->tree_slot_;
+    routines_.pop_back();
 }
 
 void SceneTree::add_service_node(std::unique_ptr<Node> service) {

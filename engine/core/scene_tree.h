@@ -50,7 +50,8 @@ public:
 //                 and frees).
 //
 // The engine root owns the tree and hands it the services its nodes use (`interfaces`); the
-// tree owns every node in it.
+// tree owns every node in it, and its timers and tweens. Callers keep Handles to its nodes, and
+// ScopedConnections or owned connections to its signals.
 class SceneTree {
 public:
     static constexpr double PHYSICS_DELTA = 1.0 / 60.0;
@@ -129,6 +130,18 @@ public:
     bool quit_requested() const { return quit_requested_; }
     int exit_code() const { return exit_code_; }
 
+    // ---- routines
+    // Routines started by nodes while they were in this tree, and still alive.
+    size_t routine_count() const { return routines_.size(); }
+
+    // Frees every node as the destructor does, then tells what is still registered with the tree
+    // (one line each): routines started in it whose nodes live on outside it, and connections to
+    // its signals. Nothing can be done with the tree afterwards but destroy it.
+    std::vector<std::string> tear_down();
+    // The line tear_down gives for `count` connections left on a signal, added to `left`.
+    static void note_connections_left(std::vector<std::string>& left, std::string_view signal,
+                                      size_t count);
+
     // ---- deferred work
     CallQueue& deferred() { return deferred_; }
     // Deletes every node queued for freeing now (the end of a step does this by itself).
@@ -148,6 +161,7 @@ public:
 private:
     friend class Node;
     friend class Timer;
+    friend class Routine;
 
     void add_service_node(std::unique_ptr<Node> service);
     void deliver_input(InputEvent& event, const std::function<bool()>& handled);
@@ -163,6 +177,8 @@ private:
     void run_tweens(double delta);
     void finish_step();
     void apply_scene_change();
+    void routine_started(Routine* routine);
+    void routine_ended(Routine* routine);
 
     SceneRegistry& scenes_;
     ErrorLog& log_;
@@ -196,6 +212,7 @@ private:
     std::vector<Handle<Timer>> physics_timers_;
     std::vector<std::shared_ptr<TreeTimer>> tree_timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<Routine*> routines_;  // each knows its place here
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "engine/core/call_queue.h"
 #include "engine/core/object.h"
+#include "engine/core/scoped_connection.h"
 
 namespace engine {
 
@@ -45,37 +47,27 @@ MethodKey method_key(M method) {
     return key;
 }
 
-template <class... Args>
-struct AwaitResult {
-    using type = std::tuple<Args...>;
-};
-template <class A>
-struct AwaitResult<A> {
-    using type = A;
-};
-template <>
-struct AwaitResult<> {
-    using type = void;
-};
-
 }  // namespace detail
 
 // A typed signal. Listeners are called synchronously, in connection order. A listener
 // disconnected during an emission, before its turn, is skipped; one connected during an
 // emission first hears the next one. Listeners may free nodes, even the emitter, while the
-// signal is being emitted. A connection drops by itself when its receiver dies, and all of them
-// go with the signal, which lives inside its emitter.
+// signal is being emitted.
+//
+// A signal lives inside its emitter, as a member, and its connections live inside it: each drops
+// when its receiver (or owner) dies, and all go with the signal. Callers keep a ConnectionId or
+// a ScopedConnection, never the signal of an object that may be freed meanwhile.
 template <class... Args>
 class Signal {
 public:
     using Callback = std::function<void(const Args&...)>;
-    using AwaitType = typename detail::AwaitResult<std::decay_t<Args>...>::type;
 
     Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
     ~Signal() {
         for (EmitFrame* f = frames_; f; f = f->prev) f->destroyed = true;
+        tell_waiters_gone();
     }
 
     // Connects a method of `receiver`. Extra `bound` values are passed after the signal's own.
@@ -90,7 +82,8 @@ public:
         Callback fn = [receiver, method, bound...](const Args&... args) {
             (receiver->*method)(args..., bound...);
         };
-        return add(receiver, key, std::move(fn), flags);
+        return add(receiver, receiver ? receiver->life_token() : nullptr, key, std::move(fn),
+                   flags);
     }
 
     template <class Obj, class Cls, class R, class... Params, class... Bound>
@@ -102,15 +95,34 @@ public:
         Callback fn = [receiver, method, bound...](const Args&... args) {
             (receiver->*method)(args..., bound...);
         };
-        return add(receiver, key, std::move(fn), flags);
+        return add(receiver, receiver ? receiver->life_token() : nullptr, key, std::move(fn),
+                   flags);
     }
 
-    // Connects any callable, kept alive by `owner` (null: a listener that never dies).
+    // Connects any callable, kept alive by `owner`: the connection drops when the owner dies.
     template <class F>
     requires(!std::is_member_function_pointer_v<std::decay_t<F>> &&
              std::is_invocable_v<F&, const Args&...>) ConnectionId
         connect(Object* owner, F&& fn, unsigned flags = 0) {
-        return add(owner, detail::MethodKey{}, Callback(std::forward<F>(fn)), flags);
+        return add(owner, owner ? owner->life_token() : nullptr, detail::MethodKey{},
+                   Callback(std::forward<F>(fn)), flags);
+    }
+
+    // Connects a callable that no object owns: it stays connected while the returned
+    // connection lives. A deferred call is made at once, there being no tree to queue it on.
+    template <class F>
+    requires(std::is_invocable_v<F&, const Args&...>) [[nodiscard]] ScopedConnection
+        connect(std::nullptr_t, F&& fn, unsigned flags = 0) {
+        auto life = std::make_shared<LifeToken>();
+        add(nullptr, life, detail::MethodKey{}, Callback(std::forward<F>(fn)), flags);
+        return ScopedConnection(std::move(life));
+    }
+
+    // For awaiters: a one-shot connection living as long as `anchor`; when the signal dies
+    // before emitting, `on_gone` is called instead.
+    void connect_awaiting(Object* anchor, Callback fn, std::function<void()> on_gone) {
+        add(anchor, anchor->life_token(), detail::MethodKey{}, std::move(fn), CONNECT_ONE_SHOT);
+        slots_.back()->on_gone = std::move(on_gone);
     }
 
     template <class Obj, class M>
@@ -168,6 +180,7 @@ private:
         std::shared_ptr<LifeToken> token;  // null: never dies
         detail::MethodKey key;
         std::shared_ptr<Callback> fn_holder;
+        std::function<void()> on_gone;  // an awaiter's, told when the signal dies first
         unsigned flags = 0;
         bool removed = false;
     };
@@ -184,12 +197,15 @@ private:
         return nullptr;
     }
 
-    ConnectionId add(Object* receiver, const detail::MethodKey& key, Callback fn, unsigned flags) {
-        if (!frames_) compact();
+    ConnectionId add(Object* receiver, std::shared_ptr<LifeToken> life,
+                     const detail::MethodKey& key, Callback fn, unsigned flags) {
+        // Dead slots are swept when the list has doubled since the last sweep, so that many
+        // listeners connecting again each step (waiting routines) cost no scan each.
+        if (!frames_ && slots_.size() >= sweep_at_) compact();
         auto slot = std::make_unique<Slot>();
         slot->id = ++last_id_;
         slot->receiver = receiver;
-        slot->token = receiver ? receiver->life_token() : nullptr;
+        slot->token = std::move(life);
         slot->key = key;
         slot->fn_holder = std::make_shared<Callback>(std::move(fn));
         slot->flags = flags;
@@ -204,6 +220,21 @@ private:
 
     void compact() {
         std::erase_if(slots_, [](const std::unique_ptr<Slot>& s) { return !live(*s); });
+        sweep_at_ = std::max<size_t>(8, 2 * slots_.size());
+    }
+
+    // Wakes the routines waiting on this dying signal, with nothing.
+    void tell_waiters_gone() {
+        // Counts as an emission, so that nothing is compacted away while they are told.
+        EmitFrame frame{frames_};
+        frames_ = &frame;
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            Slot& s = *slots_[i];
+            if (!s.on_gone || !live(s)) continue;
+            s.removed = true;
+            auto gone = std::move(s.on_gone);
+            gone();
+        }
     }
 
     // Queues the call on the receiver's tree; false when the receiver has none, in which case
@@ -219,6 +250,7 @@ private:
 
     std::vector<std::unique_ptr<Slot>> slots_;
     EmitFrame* frames_ = nullptr;
+    size_t sweep_at_ = 8;
     ConnectionId last_id_ = 0;
 };
 

@@ -4,10 +4,10 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/emission.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 
@@ -15,12 +15,16 @@ namespace engine {
 
 class Node;
 class Routine;
+class SceneTree;
 
 // A routine: a coroutine that can wait for a signal, a frame or some seconds while the game
 // runs on. Write it as a function returning Task<> and start it with `Node::start`; the node
 // owns it from then on, and freeing the node destroys the routine where it waits, so it never
 // resumes. A routine that waits is resumed by the tree at the end of the step in which it was
-// woken, in wake order, never inside the emission that woke it.
+// woken, in wake order, never inside the emission that woke it. A wait on a signal that dies
+// first (its emitter freed) wakes the same way, with a gone Emission. Outside a tree there is no
+// end of step: such a routine resumes at once, inside the emission or the signal's destruction.
+// The caller keeps nothing of a started task.
 //
 // A Task<T> may also be awaited by another routine (`T v = co_await sub_task();`); it then
 // belongs to the awaiting routine.
@@ -123,7 +127,9 @@ inline Task<void> Promise<void>::get_return_object() noexcept {
 }
 }  // namespace detail
 
-// One running routine, owned by a node. Internal to the engine: game code uses Node::start.
+// One running routine. Node::start makes it and the node owns it: it is deleted when it ends or
+// with the node (by itself, if the node dies while it runs). A tree keeps account of the
+// routines started in it. Internal to the engine: game code uses Node::start.
 class Routine {
 public:
     Routine(Node* owner, Task<> task);
@@ -144,22 +150,36 @@ public:
     bool running() const { return running_; }
 
 private:
+    friend class SceneTree;
     void resume(std::coroutine_handle<> h);
 
     Node* owner_;
     Task<> task_;
+    SceneTree* tree_ = nullptr;  // the tree it was started in, which keeps account of it
+    size_t tree_slot_ = 0;       // its place in that tree's account
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     bool running_ = false;
     bool orphaned_ = false;
 };
 
-// Waits for the next emission of a signal and gives its values: nothing for a signal without
-// arguments, the value for one argument, a tuple for several.
+namespace detail {
+// Resumes a woken frame: in its routine's turn at the end of the step, or at once for a task that
+// no node started.
+inline void wake(Routine* routine, std::coroutine_handle<> h) {
+    if (routine) {
+        routine->wake(h);
+    } else {
+        h.resume();
+    }
+}
+}  // namespace detail
+
+// Waits for the next emission of a signal and gives it as an Emission: its values, or none when
+// the signal died first (its emitter was freed). Made by `co_await signal` and owned by the
+// waiting frame, which it outlives never: its connection dies with it.
 template <class... Args>
 class SignalAwaiter {
 public:
-    using Result = typename Signal<Args...>::AwaitType;
-
     explicit SignalAwaiter(Signal<Args...>& s) : signal_(&s) {}
     SignalAwaiter(const SignalAwaiter&) = delete;
     SignalAwaiter(SignalAwaiter&& o) noexcept : signal_(o.signal_) {}
@@ -169,36 +189,23 @@ public:
     void await_suspend(std::coroutine_handle<P> h) {
         Routine* routine = h.promise().routine;
         std::coroutine_handle<> resume_at = h;
-        signal_->connect(
+        signal_->connect_awaiting(
             &anchor_,
             [this, routine, resume_at](const Args&... args) {
-                if constexpr (sizeof...(Args) == 1) {
-                    result_.emplace(args...);
-                } else if constexpr (sizeof...(Args) > 1) {
-                    result_.emplace(std::make_tuple(args...));
-                }
-                if (routine) {
-                    routine->wake(resume_at);
-                } else {
-                    resume_at.resume();
-                }
+                result_ = Emission<Args...>::of(args...);
+                detail::wake(routine, resume_at);
             },
-            CONNECT_ONE_SHOT);
+            [routine, resume_at] { detail::wake(routine, resume_at); });
     }
-    Result await_resume() {
-        if constexpr (!std::is_void_v<Result>) return std::move(*result_);
-    }
+    Emission<Args...> await_resume() { return std::move(result_); }
 
 private:
-    struct Empty {};
-    using Stored = std::conditional_t<std::is_void_v<Result>, Empty, Result>;
-
     Signal<Args...>* signal_;
-    Object anchor_;  // the connection dies with this awaiter
-    std::optional<Stored> result_;
+    Object anchor_;             // the connection dies with this awaiter
+    Emission<Args...> result_;  // gone until the signal emits
 };
 
-// `co_await some_signal;` waits for its next emission.
+// `co_await some_signal` waits for its next emission, or for the signal to die.
 template <class... Args>
 SignalAwaiter<Args...> operator co_await(Signal<Args...>& s) {
     return SignalAwaiter<Args...>(s);

@@ -1,7 +1,6 @@
 #include "engine/core/waits.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/core/timer.h"
 
 namespace engine {
 
@@ -23,5 +22,24 @@ Task<> wait_physics_frame(Node* owner) {
     if (!tree) co_return;
     co_await tree->physics_frame;
 }
+
+Task<bool> wait_until(Node* owner, std::function<bool()> done) {
+    while (!done()) {
+        // Looked up each time: the owner may have left the tree meanwhile.
+        SceneTree* tree = owner ? owner->get_tree() : nullptr;
+        if (!tree) co_return false;
+        co_await tree->physics_frame;
+    }
+    co_return true;
+}
+
+namespace detail {
+
+std::shared_ptr<TreeTimer> start_time_out(Node* owner, double seconds) {
+    SceneTree* tree = owner ? owner->get_tree() : nullptr;
+    return tree ? tree->create_timer(seconds, owner) : nullptr;
+}
+
+}  // namespace detail
 
 }  // namespace engine

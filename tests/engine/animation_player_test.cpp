@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 
 using engine::Animation;
 using engine::AnimationPlayer;
@@ -35,9 +36,7 @@ protected:
 
 TEST_F(AnimationPlayerTest, PlaysValueAndMethodTracksAndSaysWhenFinished) {
     player()->add_animation("shoot", shoot_animation());
-    std::vector<std::string> finished;
-    player()->animation_finished.connect(nullptr,
-                                         [&](const std::string& n) { finished.push_back(n); });
+    test_support::SignalSpy finished(player()->animation_finished);
     player()->play("shoot");
     EXPECT_EQ(player()->current_animation(), "shoot");
     EXPECT_DOUBLE_EQ(scale, 1.0);
@@ -49,7 +48,7 @@ TEST_F(AnimationPlayerTest, PlaysValueAndMethodTracksAndSaysWhenFinished) {
     EXPECT_EQ(calls, (std::vector<std::string>{"start_shoot", "shoot"}));
     step(30);
     EXPECT_EQ(calls, (std::vector<std::string>{"start_shoot", "shoot", "end"}));
-    EXPECT_EQ(finished, (std::vector<std::string>{"shoot"}));
+    EXPECT_EQ(finished.emissions(), (std::vector<std::string>{"shoot"}));
     EXPECT_FALSE(player()->is_playing());
     EXPECT_EQ(player()->current_animation(), "");
     EXPECT_DOUBLE_EQ(scale, 1.0);

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/audio/resample.h"
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 
 using namespace engine;
 using test_support::EngineTest;
@@ -76,20 +77,19 @@ TEST_F(AudioTest, SilentBackendRecordsWhatIsPlayedAndEndsSoundsInTime) {
     p->bus = "Sound";
     p->set_volume_db(-3);
     p->pitch_scale = 1.25;
-    int finished = 0;
-    p->finished.connect(nullptr, [&] { ++finished; });
+    test_support::SignalSpy finished(p->finished);
     p->play();
     EXPECT_TRUE(p->is_playing());
     step(4);  // 0.067 s of the 0.08 it lasts at that pitch
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished.count(), 0u);
     step(2);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished.count(), 1u);
     EXPECT_FALSE(p->is_playing());
 
     p->play();
     p->stop();  // a stopped sound does not finish
     step(10);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished.count(), 1u);
 
     auto* p2 = root()->add_child(std::make_unique<AudioStreamPlayer2D>());
     p2->stream = hit;
@@ -133,7 +133,7 @@ TEST_F(AudioTest, ARealSoundsEndReachesItsPlayerOnTheMainLoop) {
     p->pitch_scale = 2.0;                 // resampled: 0.05 s
     const auto caller = std::this_thread::get_id();
     std::thread::id heard_on;
-    p->finished.connect(nullptr, [&] { heard_on = std::this_thread::get_id(); });
+    auto listening = p->finished.connect(nullptr, [&] { heard_on = std::this_thread::get_id(); });
     p->play();
     ASSERT_TRUE(p->is_playing());
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 
 using namespace engine;
 using test_support::EngineTest;
@@ -84,21 +85,20 @@ TEST_F(CanvasTest, ModulateTintsTheChainSelfModulateOnlyTheItem) {
     parent->set_self_modulate(Color(1, 0, 1));
     auto* child = parent->add_child(rect_painter({20, 0, 10, 10}, colors::WHITE));
     auto* hidden = child->add_child(rect_painter({40, 0, 10, 10}, colors::WHITE));
-    int changes = 0;
-    hidden->visibility_changed.connect(nullptr, [&] { ++changes; });
+    test_support::SignalSpy changes(hidden->visibility_changed);
     child->hide();
 
     expect_color(pixel(5, 5), Color(0, 0, 1));  // modulate x self_modulate
     expect_color(pixel(25, 5), colors::BLACK);  // hidden
     expect_color(pixel(45, 5), colors::BLACK);  // hidden with its parent
     EXPECT_FALSE(hidden->is_visible_in_tree());
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes.count(), 1u);
 
     child->show();
     redraw();
     expect_color(pixel(25, 5), Color(0, 1, 1));  // the parent's modulate, not its self_modulate
     expect_color(pixel(45, 5), Color(0, 1, 1));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes.count(), 2u);
 }
 
 TEST_F(CanvasTest, TheWorldIsSeenThroughTheCanvasTransformLayersAreNot) {

@@ -14,10 +14,12 @@ TEST_F(EngineTest, SdlEventsReachInputAndTheTree) {
     {
         EventPump pump(eng().input(), eng().display(), tree());
         std::vector<std::string> notices;
-        tree().focus_lost.connect(nullptr, [&] { notices.push_back("focus lost"); });
-        tree().focus_gained.connect(nullptr, [&] { notices.push_back("focus gained"); });
-        tree().app_backgrounded.connect(nullptr, [&] { notices.push_back("background"); });
-        tree().close_requested.connect(nullptr, [&] { notices.push_back("close"); });
+        auto lost = tree().focus_lost.connect(nullptr, [&] { notices.push_back("focus lost"); });
+        auto gained =
+            tree().focus_gained.connect(nullptr, [&] { notices.push_back("focus gained"); });
+        auto backgrounded =
+            tree().app_backgrounded.connect(nullptr, [&] { notices.push_back("background"); });
+        auto closing = tree().close_requested.connect(nullptr, [&] { notices.push_back("close"); });
 
         SDL_Event e{};
         e.type = SDL_FINGERDOWN;

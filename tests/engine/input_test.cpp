@@ -4,8 +4,11 @@
 
 #include <SDL.h>
 
+#include <tuple>
+
 #include "engine/input/scripted_input.h"
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 
 using namespace engine;
 using test_support::EngineTest;
@@ -52,7 +55,7 @@ TEST_F(EngineTest, ActionsFollowTheProjectInputMapAcrossFrames) {
     Input& in = eng().input();
     in.push<KeyEvent>(SDLK_LEFT, true);
     bool pressed_in_step = false, just_in_step = false;
-    tree().physics_frame.connect(nullptr, [&] {
+    auto watching = tree().physics_frame.connect(nullptr, [&] {
         pressed_in_step = in.is_action_pressed("ui_left");
         just_in_step = in.is_action_just_pressed("ui_left");
     });
@@ -71,8 +74,8 @@ TEST_F(EngineTest, ActionsFollowTheProjectInputMapAcrossFrames) {
     EXPECT_TRUE(in.is_action_pressed("ui_left"));
     in.push<GamepadButtonEvent>(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
     bool just_released = false;
-    tree().process_frame.connect(nullptr,
-                                 [&] { just_released = in.is_action_just_released("ui_left"); });
+    auto watching_release = tree().process_frame.connect(
+        nullptr, [&] { just_released = in.is_action_just_released("ui_left"); });
     step();
     EXPECT_FALSE(in.is_action_pressed("ui_left"));
     EXPECT_TRUE(just_released);
@@ -193,12 +196,10 @@ TEST_F(EngineTest, ScriptedPressesHoldTheirFrames) {
 }
 
 TEST_F(EngineTest, GamepadsConnectAndDisconnect) {
-    std::vector<std::pair<int, bool>> seen;
-    eng().input().gamepad_connection_changed.connect(
-        nullptr, [&](int d, bool c) { seen.emplace_back(d, c); });
+    test_support::SignalSpy seen(eng().input().gamepad_connection_changed);
     eng().input().gamepad_connected(0, "Pad");
     EXPECT_EQ(eng().input().get_connected_gamepads(), std::vector<int>{0});
     eng().input().gamepad_disconnected(0);
     eng().input().gamepad_disconnected(0);  // already gone: nothing
-    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{0, true}, {0, false}}));
+    EXPECT_EQ(seen.emissions(), (std::vector<std::tuple<int, bool>>{{0, true}, {0, false}}));
 }

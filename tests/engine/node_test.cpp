@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 #include "support/spy.h"
 
 using engine::Handle;
@@ -80,15 +81,14 @@ TEST_F(NodeTest, FindsNodesByPath) {
 TEST_F(NodeTest, QueueFreeWaitsForTheEndOfTheStep) {
     auto* n = root()->add_new<Node>("Doomed");
     Handle<Node> h(n);
-    bool exited = false;
-    n->tree_exited.connect(nullptr, [&] { exited = true; });
+    test_support::SignalSpy exited(n->tree_exited);
     n->queue_free();
     n->queue_free();  // twice is harmless
     EXPECT_TRUE(h.is_valid());
     EXPECT_TRUE(n->is_queued_for_deletion());
     step();
     EXPECT_FALSE(h.is_valid());
-    EXPECT_TRUE(exited);
+    EXPECT_EQ(exited.count(), 1u);
 }
 
 TEST_F(NodeTest, RemoveChildDetachesWithoutFreeingAndMoveChildReorders) {

@@ -170,7 +170,7 @@ TEST_F(PhysicsTest, ANodeRemovedWhileTheStepReportsGetsNoStrayEvents) {
     // A's first listener takes C out of the tree as soon as B enters, before C's enter is
     // reported: C must get neither its enter nor an exit.
     std::unique_ptr<Node> removed;
-    a->area_entered.connect(nullptr, [&](Area2D* o) {
+    auto taking_c_out = a->area_entered.connect(nullptr, [&](Area2D* o) {
         if (o == b && !removed) removed = root()->remove_child(c);
     });
     step();
@@ -183,7 +183,7 @@ TEST_F(PhysicsTest, ANodeRemovedWhileTheStepReportsGetsNoStrayEvents) {
     step();
     EXPECT_EQ(take(), Events{"A+D"});
     std::unique_ptr<Node> gone;
-    a->area_exited.connect(nullptr, [&](Area2D* o) {
+    auto taking_d_out = a->area_exited.connect(nullptr, [&](Area2D* o) {
         if (o == b && !gone) gone = root()->remove_child(d);
     });
     a->set_position({1000, 0});

@@ -16,6 +16,7 @@
 #include "engine/scene2d/vignette.h"
 #include "engine/scene2d/visibility_notifier2d.h"
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 
 using namespace engine;
 using test_support::EngineTest;
@@ -172,20 +173,19 @@ TEST_F(Scene2DTest, OneShotParticlesBurstThenFinish) {
     p->one_shot = true;
     p->explosiveness = 1.0;
     p->initial_velocity_min = p->initial_velocity_max = 100;
-    int finished = 0;
-    p->finished.connect(nullptr, [&] { ++finished; });
+    test_support::SignalSpy finished(p->finished);
     p->set_emitting(true);
     step();
     EXPECT_EQ(p->alive_count(), 10u);
     step(40);  // two thirds of a second
     EXPECT_EQ(p->alive_count(), 0u);
     EXPECT_FALSE(p->is_emitting());
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished.count(), 1u);
     p->restart();
     step();
     EXPECT_EQ(p->alive_count(), 10u);
     step(40);
-    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(finished.count(), 2u);
 
     // A continuous emitter spreads its amount over its lifetime and keeps it up.
     p->one_shot = false;
@@ -199,25 +199,24 @@ TEST_F(Scene2DTest, OneShotParticlesBurstThenFinish) {
 
 TEST_F(Scene2DTest, NotifierTellsWhenItLeavesTheScreenHeadless) {
     auto* n = root()->add_child(std::make_unique<VisibilityNotifier2D>());
-    int entered = 0, exited = 0;
-    n->screen_entered.connect(nullptr, [&] { ++entered; });
-    n->screen_exited.connect(nullptr, [&] { ++exited; });
+    test_support::SignalSpy entered(n->screen_entered);
+    test_support::SignalSpy exited(n->screen_exited);
     n->set_position({100, 100});
     step();
     EXPECT_TRUE(n->is_on_screen());
     n->set_position({205, 100});  // its rectangle still reaches 195
     step();
-    EXPECT_EQ(exited, 0);
+    EXPECT_EQ(exited.count(), 0u);
     n->set_position({300, 100});
     step(3);
-    EXPECT_EQ(exited, 1);
-    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(exited.count(), 1u);
+    EXPECT_EQ(entered.count(), 1u);
 
     // What counts is the screen: a camera that moves there brings it back.
     auto* cam = root()->add_child(std::make_unique<Camera2D>());
     cam->set_position({300, 100});
     step();
-    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(entered.count(), 2u);
 }
 
 TEST_F(Scene2DTest, AnimatedSpritePlaysItsFramesAndFinishesOnce) {
@@ -231,8 +230,7 @@ TEST_F(Scene2DTest, AnimatedSpritePlaysItsFramesAndFinishesOnce) {
     s->set_sprite_frames(frames);
     s->set_scale({50, 50});
     s->set_position({100, 100});
-    int finished = 0;
-    s->animation_finished.connect(nullptr, [&] { ++finished; });
+    test_support::SignalSpy finished(s->animation_finished);
     s->play("hit");
     expect_color(pixel(100, 100), colors::RED);
     step(2);
@@ -241,7 +239,7 @@ TEST_F(Scene2DTest, AnimatedSpritePlaysItsFramesAndFinishesOnce) {
     step(10);
     EXPECT_EQ(s->get_frame(), 2u);
     EXPECT_FALSE(s->is_playing());
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished.count(), 1u);
 }
 
 TEST_F(Scene2DTest, GradientAndVignetteFollowTheirParameters) {

@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/task.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
+#include "engine/engine.h"
 #include "support/engine_fixture.h"
 #include "support/spy.h"
 
@@ -43,7 +46,7 @@ private:
         j_->add(what);
         call_deferred([this, what] { j_->add(what + " deferred"); });
         auto* doomed = add_new<Node>("Doomed");
-        doomed->tree_exited.connect(nullptr, [j = j_, what] { j->add(what + " freed"); });
+        doomed->tree_exited.connect(this, [j = j_, what] { j->add(what + " freed"); });
         doomed->queue_free();
     }
     Journal* j_;
@@ -68,10 +71,10 @@ TEST_F(SceneTreeTest, StepsRunInTheirFixedOrder) {
     tree().set_physics_stepper(&stepper);
     auto* physics_timer = root()->add_new<Timer>("PhysicsTimer");
     physics_timer->set_process_callback(Timer::Callback::PHYSICS);
-    physics_timer->timeout.connect(nullptr, [&] { j.add("physics timer"); });
+    auto physics_timed = physics_timer->timeout.connect(nullptr, [&] { j.add("physics timer"); });
     physics_timer->start(0.001);
     auto* idle_timer = root()->add_new<Timer>("IdleTimer");
-    idle_timer->timeout.connect(nullptr, [&] { j.add("idle timer"); });
+    auto idle_timed = idle_timer->timeout.connect(nullptr, [&] { j.add("idle timer"); });
     idle_timer->start(0.001);
     root()->add_new<Worker>(&j);
     auto tween = root()->create_tween();
@@ -192,4 +195,40 @@ TEST_F(SceneTreeTest, NodesReachOnlyTheServicesTheTreeWasGiven) {
     EXPECT_DEATH(asker->require<NotProvided>(), "\"Asker\".*not given");
     Node outside("Outside");
     EXPECT_DEATH(outside.require<engine::Screen>(), "\"Outside\", which is outside the tree");
+}
+
+namespace {
+
+engine::Task<> await_next_frame(engine::SceneTree* tree) { co_await tree->process_frame; }
+
+engine::Task<> await_signal(engine::Signal<>* signal) { co_await *signal; }
+
+}  // namespace
+
+TEST_F(SceneTreeTest, ShuttingDownNamesWhatOutlivedTheTree) {
+    // A node taken out of the tree and kept: one routine waits on the tree, one on the node.
+    struct Kept : Node {
+        Kept() : Node("Kept") {}
+        engine::Signal<> poked;
+    };
+    auto* kept = root()->add_new<Node>("Holder")->add_new<Kept>();
+    kept->start(await_next_frame(&tree()));
+    kept->start(await_signal(&kept->poked));
+    std::unique_ptr<Node> outside = kept->get_parent()->remove_child(kept);
+    // Connections held outside the tree, to the tree's signals and to the engine's.
+    engine::Object listener;
+    tree().focus_lost.connect(&listener, [] {});
+    auto on_locale = eng().translation().locale_changed.connect(nullptr, [] {});
+    // What the tree owns goes with it.
+    auto* inside = root()->add_new<Node>("Inside");
+    inside->start(await_next_frame(&tree()));
+    tree().process_frame.connect(inside, [] {});
+
+    EXPECT_EQ(eng().shut_down(),
+              (std::vector<std::string>{"a routine of the node \"Kept\", kept outside the tree",
+                                        "a routine of the node \"Kept\", kept outside the tree",
+                                        "1 connection to the tree's process_frame",
+                                        "1 connection to the tree's focus_lost",
+                                        "1 connection to the translation's locale_changed"}));
+    EXPECT_EQ(outside->routine_count(), 1u);  // the wait on the tree woke as gone and ended
 }

@@ -4,15 +4,20 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 #include "support/spy.h"
 
 using engine::CONNECT_DEFERRED;
 using engine::CONNECT_ONE_SHOT;
 using engine::Object;
+using engine::ScopedConnection;
 using engine::Signal;
 using test_support::Journal;
+using test_support::SignalSpy;
 
 namespace {
 
@@ -66,7 +71,7 @@ TEST(Signal, ChangesDuringAnEmission) {
     Journal j;
     Signal<int> s;
     Listener late(&j, "late"), victim(&j, "victim");
-    s.connect(nullptr, [&](int v) {
+    auto first = s.connect(nullptr, [&](int v) {
         j.add("first:" + std::to_string(v));
         s.disconnect(&victim, &Listener::on_value);  // before its turn: skipped
         s.connect(&late, &Listener::on_value);       // hears only the next emission
@@ -80,7 +85,7 @@ TEST(Signal, ChangesDuringAnEmission) {
 TEST(Signal, OneShotIsDisconnectedBeforeItsCall) {
     Signal<int> s;
     int calls = 0;
-    s.connect(
+    auto once = s.connect(
         nullptr,
         [&](int) {
             ++calls;
@@ -113,7 +118,7 @@ TEST(Signal, ListenerMayDestroyTheEmitterAndLaterListeners) {
     };
     auto emitter = std::make_unique<Emitter>();
     auto later = std::make_unique<Listener>(&j, "later");
-    emitter->changed.connect(nullptr, [&](int) {
+    auto first = emitter->changed.connect(nullptr, [&](int) {
         j.add("first");
         later.reset();
     });
@@ -122,13 +127,61 @@ TEST(Signal, ListenerMayDestroyTheEmitterAndLaterListeners) {
     EXPECT_EQ(j.entries, (std::vector<std::string>{"first"}));
 
     j.clear();
-    emitter->changed.connect(nullptr, [&](int) {
+    auto destroying = emitter->changed.connect(nullptr, [&](int) {
         j.add("destroying");
         emitter.reset();
     });
     emitter->changed.emit(2);
     EXPECT_EQ(j.entries, (std::vector<std::string>{"first", "destroying"}));
     EXPECT_EQ(emitter, nullptr);
+}
+
+TEST(Signal, AScopedConnectionListensWhileItLives) {
+    Signal<int> s;
+    std::vector<int> heard;
+    {
+        auto listening = s.connect(nullptr, [&](int v) { heard.push_back(v); });
+        s.emit(1);
+    }
+    s.emit(2);  // out of scope: not heard
+
+    auto first = s.connect(nullptr, [&](int v) { heard.push_back(10 + v); });
+    ScopedConnection moved = std::move(first);  // the connection goes with the move
+    s.emit(3);
+    moved = s.connect(nullptr, [&](int v) { heard.push_back(20 + v); });  // drops the first
+    s.emit(4);
+    moved.disconnect();
+    s.emit(5);
+    EXPECT_EQ(heard, (std::vector<int>{1, 13, 24}));
+    EXPECT_EQ(s.connection_count(), 0u);
+}
+
+TEST(Signal, AScopedConnectionDroppedDuringAnEmissionIsSkipped) {
+    Signal<> s;
+    std::vector<std::string> heard;
+    ScopedConnection second;
+    auto first = s.connect(nullptr, [&] {
+        heard.push_back("first");
+        second.disconnect();
+    });
+    second = s.connect(nullptr, [&] { heard.push_back("second"); });
+    s.emit();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+}
+
+TEST(Signal, AScopedConnectionOrASpyMayOutliveTheSignal) {
+    auto s = std::make_unique<Signal<int, std::string>>();
+    SignalSpy spy(*s);
+    auto listening = s->connect(nullptr, [](int, const std::string&) {});
+    s->emit(1, "one");
+    s->emit(2, "two");
+    EXPECT_EQ(spy.count(), 2u);
+    EXPECT_EQ(spy.last(), (std::tuple<int, std::string>{2, "two"}));
+    s.reset();
+    listening.disconnect();  // nothing left to disconnect from
+    EXPECT_EQ(spy.emissions(), (std::vector<std::tuple<int, std::string>>{{1, "one"}, {2, "two"}}));
+    spy.clear();
+    EXPECT_TRUE(spy.empty());
 }
 
 class SignalInTree : public test_support::EngineTest {};

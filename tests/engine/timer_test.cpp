@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 
 using engine::Timer;
 
@@ -12,7 +13,7 @@ protected:
         auto* t = root()->add_new<Timer>();
         t->wait_time = wait;
         t->one_shot = one_shot;
-        t->timeout.connect(nullptr, [this] { ++timeouts; });
+        t->timeout.connect(t, [this] { ++timeouts; });
         return t;
     }
     int timeouts = 0;
@@ -61,7 +62,7 @@ TEST_F(TimerTest, AutostartAndRestartFromTimeout) {
     t->one_shot = true;
     t->wait_time = 1.0 / 60;
     Timer* raw = root()->add_child(std::move(t));
-    raw->timeout.connect(nullptr, [&] {
+    auto restarting = raw->timeout.connect(nullptr, [&] {
         if (++timeouts < 3) raw->start();
     });
     step(10);
@@ -81,10 +82,9 @@ TEST_F(TimerTest, PhysicsTimersCountPhysicsSteps) {
 TEST_F(TimerTest, TreeTimerWithADeadOwnerNeverFires) {
     auto* owner = root()->add_new<engine::Node>("Owner");
     auto timer = tree().create_timer(0.05, owner);
-    int fired = 0;
-    timer->timeout.connect(nullptr, [&] { ++fired; });
+    test_support::SignalSpy fired(timer->timeout);
     owner->queue_free();
     step(10);
-    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(fired.empty());
     EXPECT_TRUE(timer->is_done());
 }

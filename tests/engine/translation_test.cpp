@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/signal_spy.h"
+
 TEST(Translation, FallsBackToEnglishThenToTheKey) {
     engine::Translation t;
     ASSERT_EQ(t.load_csv_text("keys,en,zh\n"
@@ -11,10 +13,9 @@ TEST(Translation, FallsBackToEnglishThenToTheKey) {
               engine::Error::OK);
     EXPECT_EQ(t.tr("ITEM_OIL_CAN"), "Oil Can");
     EXPECT_EQ(t.tr("MULTI"), "two\nlines \"quoted\"");
-    int changes = 0;
-    t.locale_changed.connect(nullptr, [&] { ++changes; });
+    test_support::SignalSpy changes(t.locale_changed);
     t.set_locale("zh_CN");
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes.count(), 1u);
     EXPECT_EQ(t.tr("ITEM_OIL_CAN"), "油罐");    // "zh_CN" finds "zh"
     EXPECT_EQ(t.tr("ITEM_BOLT"), "Bolt, big");  // empty text: the fallback language
     EXPECT_FALSE(t.has_translation("ITEM_BOLT"));

@@ -7,6 +7,7 @@
 
 #include "engine/core/easing.h"
 #include "support/engine_fixture.h"
+#include "support/signal_spy.h"
 
 using engine::EaseType;
 using engine::Node;
@@ -35,7 +36,7 @@ TEST_F(TweenTest, StepsRunInSequenceAndParallelStepsTogether) {
     tw->tween_property<double>(
           nullptr, [&] { return b; }, [&](const double& v) { b = v; }, 4.0, 0.5)
         .as_relative();
-    tw->finished.connect(nullptr, [&] { log.push_back("finished"); });
+    auto finishing = tw->finished.connect(nullptr, [&] { log.push_back("finished"); });
 
     step(15);  // a quarter of a second in
     EXPECT_NEAR(a, 5.0, 1e-9);
@@ -68,15 +69,15 @@ TEST_F(TweenTest, StopsWithItsNodeAndFollowsItsPauseMode) {
 }
 
 TEST_F(TweenTest, LoopsAndKill) {
-    int calls = 0, loops = 0;
+    int calls = 0;
     auto tw = node()->create_tween();
     tw->set_loops(3);
     tw->tween_interval(0.1);
     tw->tween_callback([&] { ++calls; });
-    tw->loop_finished.connect(nullptr, [&](int) { ++loops; });
+    test_support::SignalSpy loops(tw->loop_finished);
     step(60);
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(loops, 3);
+    EXPECT_EQ(loops.count(), 3u);
 
     int endless = 0;
     auto forever = node()->create_tween();

@@ -18,6 +18,7 @@
 #include "engine/ui/style_box.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
+#include "support/signal_spy.h"
 #include "support/ui_fixture.h"
 
 using namespace engine;
@@ -154,10 +155,9 @@ TEST_F(UiDraw, PicturesFillControlsAsAskedAndStyleBoxesCanSwapTheirPicture) {
 
 TEST_F(UiDraw, TheDimmingRectangleLeavesItsHoleClearAndLetsTapsThroughIt) {
     add<ColorRect>("Under", colors::GREEN)->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-    int taps = 0;
     auto* target = add<Button>("Target", "Tap");
     target->set_rect({400, 800, 280, 120});
-    target->pressed.connect(nullptr, [&] { ++taps; });
+    test_support::SignalSpy taps(target->pressed);
     auto* dim = add<DimRect>("Dim", Color(0, 0, 0, 0.5));
     dim->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
     step();
@@ -170,7 +170,7 @@ TEST_F(UiDraw, TheDimmingRectangleLeavesItsHoleClearAndLetsTapsThroughIt) {
     EXPECT_FALSE(near(pixel(410, 860), Color(0, 0.5, 0)));  // in the hole: the button, undimmed
     click({540, 860});
     click({540, 1000});
-    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(taps.count(), 1u);
 }
 
 TEST_F(UiDraw, GreyAndShineEffectsChangeOnlyThePictures) {

@@ -15,21 +15,23 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/style_box.h"
+#include "support/signal_spy.h"
 #include "support/spy.h"
 #include "support/ui_fixture.h"
 
 using namespace engine;
 using test_support::Journal;
+using test_support::SignalSpy;
 using test_support::UiTest;
 
 namespace {
 
-// Writes what a button says into the journal.
+// Writes what a button says into the journal, for as long as the button lives.
 void watch(Journal& j, BaseButton* b) {
     const std::string name = b->get_name();
-    b->button_down.connect(nullptr, [&j, name] { j.add(name + " down"); });
-    b->button_up.connect(nullptr, [&j, name] { j.add(name + " up"); });
-    b->pressed.connect(nullptr, [&j, name] { j.add(name + " pressed"); });
+    b->button_down.connect(b, [&j, name] { j.add(name + " down"); });
+    b->button_up.connect(b, [&j, name] { j.add(name + " up"); });
+    b->pressed.connect(b, [&j, name] { j.add(name + " pressed"); });
 }
 
 Button* button_at(Node* parent, std::string name, Rect2 rect) {
@@ -109,9 +111,8 @@ TEST_F(UiInput, DraggingAListScrollsItAndTheButtonUnderTheFingerLetsGo) {
         rows.back()->set_custom_minimum_size({0, 100});
         watch(j, rows.back());
     }
-    int started = 0, ended = 0;
-    scroll->scroll_started.connect(nullptr, [&] { ++started; });
-    scroll->scroll_ended.connect(nullptr, [&] { ++ended; });
+    SignalSpy started(scroll->scroll_started);
+    SignalSpy ended(scroll->scroll_ended);
     step();
     EXPECT_EQ(scroll->get_max_scroll(), Vector2(0, 500));
 
@@ -134,7 +135,7 @@ TEST_F(UiInput, DraggingAListScrollsItAndTheButtonUnderTheFingerLetsGo) {
         step();
     }
     EXPECT_EQ(j.entries, (Strings{"Row4 down", "Row4 up"}));
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(started.count(), 1u);
     EXPECT_TRUE(scroll->is_dragging());
     const double dragged = scroll->get_v_scroll();
     EXPECT_GE(dragged, 200);  // 250 moved, less what went into the dead zone
@@ -143,7 +144,7 @@ TEST_F(UiInput, DraggingAListScrollsItAndTheButtonUnderTheFingerLetsGo) {
     finger_up(at);
     step(120);
     EXPECT_EQ(j.entries, (Strings{"Row4 down", "Row4 up"}));  // released: still no press
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ended.count(), 1u);
     EXPECT_GT(scroll->get_v_scroll(), dragged);  // it coasted on, and stopped in bounds
     EXPECT_LE(scroll->get_v_scroll(), 500);
 
@@ -179,8 +180,8 @@ TEST_F(UiInput, FocusMovesToNeighboursByKeysAndPadAndAcceptPresses) {
     auto* far_side = button_at(panel, "FarSide", {700, 100, 200, 100});
     for (auto* b : {left, middle, right, below, far_side}) {
         const std::string name = b->get_name();
-        b->focus_entered.connect(nullptr, [this, name] { j.add(name + " focused"); });
-        b->focus_exited.connect(nullptr, [this, name] { j.add(name + " unfocused"); });
+        b->focus_entered.connect(b, [this, name] { j.add(name + " focused"); });
+        b->focus_exited.connect(b, [this, name] { j.add(name + " unfocused"); });
     }
     watch(j, right);
     step();
@@ -227,14 +228,13 @@ TEST_F(UiInput, FocusMovesToNeighboursByKeysAndPadAndAcceptPresses) {
 }
 
 TEST_F(UiInput, ATurnedAndScaledButtonIsHitWhereItIsDrawn) {
-    int presses = 0;
     auto* b = button_at(layer_, "Turned", {100, 100, 200, 100});
     auto face = std::make_shared<StyleBoxFlat>();
     face->set_bg_color(colors::RED);
     b->add_theme_stylebox_override("normal", face);
     b->add_theme_stylebox_override("hover", face);
     b->set_text("");
-    b->pressed.connect(nullptr, [&] { ++presses; });
+    SignalSpy presses(b->pressed);
     b->set_pivot_offset({100, 50});
     b->set_rotation(std::numbers::pi / 2);
     b->set_scale({1.5, 1.5});
@@ -248,9 +248,9 @@ TEST_F(UiInput, ATurnedAndScaledButtonIsHitWhereItIsDrawn) {
     EXPECT_NEAR(drawn.size.x, 150, 1e-9);
     EXPECT_NEAR(drawn.size.y, 300, 1e-9);
     click({200, 280});  // below its unturned rectangle, on its drawing
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(presses.count(), 1u);
     click({290, 150});  // inside its unturned rectangle, off its drawing
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(presses.count(), 1u);
 }
 
 TEST_F(UiInput, MouseFiltersStopPassOrIgnoreThePointer) {
@@ -259,7 +259,7 @@ TEST_F(UiInput, MouseFiltersStopPassOrIgnoreThePointer) {
     auto* cover = add<ColorRect>("Cover", Color(0, 0, 1, 0.5));
     cover->set_rect({0, 0, 400, 200});
     Strings seen;
-    cover->gui_input.connect(nullptr, [&](const InputEvent& e) {
+    auto seeing = cover->gui_input.connect(nullptr, [&](const InputEvent& e) {
         if (const auto* mb = e.as<MouseButtonEvent>(); mb && mb->pressed && !mb->emulated)
             seen.push_back(std::to_string(static_cast<int>(mb->position.x)) + "," +
                            std::to_string(static_cast<int>(mb->position.y)));
@@ -282,7 +282,7 @@ TEST_F(UiInput, MouseFiltersStopPassOrIgnoreThePointer) {
     parent->set_rect({0, 0, 1080, 1920});
     parent->set_mouse_filter(MouseFilter::STOP);
     int parent_saw = 0;
-    parent->gui_input.connect(
+    auto parent_seeing = parent->gui_input.connect(
         nullptr, [&](const InputEvent& e) { parent_saw += e.as<MouseButtonEvent>() != nullptr; });
     auto* chip = parent->add_new<ColorRect>("Chip", colors::GREEN);
     chip->set_rect({500, 500, 100, 100});
@@ -294,8 +294,8 @@ TEST_F(UiInput, MouseFiltersStopPassOrIgnoreThePointer) {
 
 TEST_F(UiInput, HoverFollowsTheMouseAndLeavesWithTheFinger) {
     auto* b = button_at(layer_, "B", {100, 100, 300, 120});
-    b->mouse_entered.connect(nullptr, [&] { j.add("entered"); });
-    b->mouse_exited.connect(nullptr, [&] { j.add("exited"); });
+    auto entering = b->mouse_entered.connect(nullptr, [&] { j.add("entered"); });
+    auto exiting = b->mouse_exited.connect(nullptr, [&] { j.add("exited"); });
     step();
     move({200, 150});
     step();
@@ -317,23 +317,22 @@ TEST_F(UiInput, HoverFollowsTheMouseAndLeavesWithTheFinger) {
 }
 
 TEST_F(UiInput, WhileThePauseLastsOnlyControlsThatRunPausedTakeInput) {
-    int game = 0, overlay = 0;
     auto* in_game = button_at(layer_, "InGame", {100, 100, 300, 120});
-    in_game->pressed.connect(nullptr, [&] { ++game; });
+    SignalSpy game(in_game->pressed);
     auto* tutorial = add<Control>("Tutorial");
     tutorial->set_process_mode(ProcessMode::ALWAYS);
     tutorial->set_mouse_filter(MouseFilter::IGNORE);
     auto* tap = button_at(tutorial, "Tap", {100, 400, 300, 120});
-    tap->pressed.connect(nullptr, [&] { ++overlay; });
+    SignalSpy overlay(tap->pressed);
     tree().set_pause(true);
     step();
     click({200, 150});
     click({200, 450});
-    EXPECT_EQ(game, 0);
-    EXPECT_EQ(overlay, 1);
+    EXPECT_EQ(game.count(), 0u);
+    EXPECT_EQ(overlay.count(), 1u);
     tree().set_pause(false);
     click({200, 150});
-    EXPECT_EQ(game, 1);
+    EXPECT_EQ(game.count(), 1u);
 }
 
 TEST_F(UiInput, OptionListsCheckButtonsAndSlidersTakeTheirInput) {
@@ -342,8 +341,7 @@ TEST_F(UiInput, OptionListsCheckButtonsAndSlidersTakeTheirInput) {
     options->add_item("English");
     options->add_item("Deutsch", 7);
     options->add_item("中文");
-    std::vector<int> chosen;
-    options->item_selected.connect(nullptr, [&](int i) { chosen.push_back(i); });
+    SignalSpy chosen(options->item_selected);
     step();
     EXPECT_EQ(options->get_text(), "English");
 
@@ -356,29 +354,27 @@ TEST_F(UiInput, OptionListsCheckButtonsAndSlidersTakeTheirInput) {
     click(second.center());
     step();
     EXPECT_FALSE(options->is_popup_open());
-    EXPECT_EQ(chosen, (std::vector<int>{1}));
+    EXPECT_EQ(chosen.emissions(), (std::vector<int>{1}));
     EXPECT_EQ(options->get_selected_id(), 7);
     EXPECT_EQ(options->get_text(), "Deutsch");
     click({300, 140});
     click({900, 1700});  // outside the list: closes it, chooses nothing
     step();
     EXPECT_FALSE(options->is_popup_open());
-    EXPECT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.count(), 1u);
 
     auto* check = add<CheckButton>("Sound", "Sound");
     check->set_position({100, 400});
-    std::vector<bool> toggles;
-    check->toggled.connect(nullptr, [&](bool on) { toggles.push_back(on); });
+    SignalSpy toggles(check->toggled);
     step();
     click(check->get_rect().center());
     click(check->get_rect().center());
-    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    EXPECT_EQ(toggles.emissions(), (std::vector<bool>{true, false}));
 
     auto* slider = add<HSlider>("Volume");
     slider->set_rect({100, 600, 444, 60});
     slider->set_max(1);
-    double last = -1;
-    slider->value_changed.connect(nullptr, [&](double v) { last = v; });
+    SignalSpy changes(slider->value_changed);
     step();
     const double grab = 2 * slider->get_theme_constant("grabber_radius");
     const double track = 444 - grab;
@@ -388,7 +384,8 @@ TEST_F(UiInput, OptionListsCheckButtonsAndSlidersTakeTheirInput) {
     move({100 + grab / 2 + 0.25 * track, 700}, {}, true);
     release({100 + grab / 2 + 0.25 * track, 700});
     step();
-    EXPECT_NEAR(last, 0.25, 1e-9);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_NEAR(changes.last(), 0.25, 1e-9);
     EXPECT_TRUE(slider->has_focus());
     eng().input().push<KeyEvent>(SDLK_RIGHT, true);
     step();

@@ -40,6 +40,7 @@
 #include "game/singletons/text.h"
 #include "support/effect_samples.h"
 #include "support/game_fixture.h"
+#include "support/signal_spy.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ TEST_F(EffectFamilyTest, EntriesTheyPutIntoTheTable) {
 }
 
 TEST_F(EffectFamilyTest, HealingHealsOnceAtLeastOne) {
-    std::vector<int64_t> heals;
-    auto listening = run().healing_effect.connect(nullptr, [&](int64_t v) { heals.push_back(v); });
+    test_support::SignalSpy heals(run().healing_effect);
     game::HealingEffect heal;
     heal.value = 3;
     run().effects.set("consumable_heal", -5);
@@ -145,8 +145,7 @@ TEST_F(EffectFamilyTest, HealingHealsOnceAtLeastOne) {
     run().effects.set("consumable_heal", 2);
     heal.apply(run());
     heal.unapply(run());
-    run().healing_effect.disconnect(listening);
-    EXPECT_EQ(heals, (std::vector<int64_t>{1, 5}));
+    EXPECT_EQ(heals.emissions(), (std::vector<int64_t>{1, 5}));
 }
 
 // Speed removal and the health cap are not sums: taking one effect off puts back what the

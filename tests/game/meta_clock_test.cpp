@@ -8,6 +8,7 @@
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "support/launch_fixture.h"
+#include "support/signal_spy.h"
 
 namespace {
 
@@ -162,8 +163,7 @@ TEST_F(MetaClockTest, TheRefreshRunsOnlyOnceItsTimeHasPassed) {
 TEST_F(MetaClockTest, SixOClockPassingDuringPlayGivesExactlyOneRefresh) {
     launch_at(at(0, 5, 59, 50));
     EXPECT_EQ(player().data_refresh_time, at(0, 6));
-    std::vector<int64_t> ticks;
-    app().global_timer_event.connect(nullptr, [&](int64_t t) { ticks.push_back(t); });
+    test_support::SignalSpy ticks(app().global_timer_event);
 
     int refreshes = 0;
     for (int i = 0; i < 40; ++i) {
@@ -174,9 +174,9 @@ TEST_F(MetaClockTest, SixOClockPassingDuringPlayGivesExactlyOneRefresh) {
         EXPECT_EQ(player().gold_challenge, player().ad_diamond_count);
     }
     EXPECT_EQ(refreshes, 1);
-    ASSERT_EQ(ticks.size(), 40u);
-    EXPECT_EQ(ticks.front(), at(0, 5, 59, 51));
-    EXPECT_EQ(ticks.back(), at(0, 6, 0, 30));
+    ASSERT_EQ(ticks.count(), 40u);
+    EXPECT_EQ(ticks.emissions().front(), at(0, 5, 59, 51));
+    EXPECT_EQ(ticks.last(), at(0, 6, 0, 30));
     // The other data's morning stamp still lags (its check has not run); the refresh does not.
     EXPECT_EQ(stats().nextMorningStmap, at(0, 6));
     EXPECT_EQ(player().data_refresh_time, at(1, 6));

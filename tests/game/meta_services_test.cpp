@@ -42,9 +42,9 @@ TEST_F(MetaServicesTest, OnlyBoughtNodesThatMatchTheTableAddRunStats) {
 TEST_F(MetaServicesTest, SpeedGoalsAreAnnouncedOnceEach) {
     auto& challenges = get<game::ChallengeManager>();
     std::vector<std::string> announced;
-    challenges.achievement_event.connect(nullptr, [&](const game::ItemConditionItem* c) {
-        announced.push_back(c->key.to_string());
-    });
+    auto announcing = challenges.achievement_event.connect(
+        nullptr,
+        [&](const game::ItemConditionItem* c) { announced.push_back(c->key.to_string()); });
     run().add_stat("stat_speed", 45);  // reaches the goals 20 and 40 of the shipped table
     EXPECT_EQ(announced, (std::vector<std::string>{"SPEED", "SPEED"}));
     EXPECT_EQ(challenges.get_challenge_count("SPEED"), 45);

@@ -10,12 +10,14 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/utils.h"
 #include "support/game_fixture.h"
+#include "support/signal_spy.h"
 
 namespace {
 
 using test_support::make_effect;
 using test_support::make_item;
 using test_support::make_weapon;
+using test_support::SignalSpy;
 
 // Every number of a table, by key (the burning record and lists are objects and left out).
 std::vector<std::pair<std::string, double>> numbers_of(const engine::Dictionary& table) {
@@ -50,7 +52,7 @@ TEST_F(RunDataTest, ExperienceGainsLevelUpWithTheirSignals) {
         std::vector<int64_t> gains;
         int64_t level;
         double left;
-        std::vector<std::pair<double, int64_t>> xp_added;
+        std::vector<std::tuple<double, int64_t>> xp_added;
     };
     const Case cases[] = {
         {0, {19}, 1, 0, {{19, 19}, {0, 19}}},
@@ -63,18 +65,13 @@ TEST_F(RunDataTest, ExperienceGainsLevelUpWithTheirSignals) {
     for (const Case& c : cases) {
         run().reset();
         run().effects.set("xp_gain", c.xp_gain);
-        std::vector<std::pair<double, int64_t>> added;
-        int levelled = 0;
-        auto a = run().xp_added.connect(
-            nullptr, [&](double xp, int64_t needed) { added.emplace_back(xp, needed); });
-        auto l = run().levelled_up.connect(nullptr, [&] { ++levelled; });
+        SignalSpy added(run().xp_added);
+        SignalSpy levelled(run().levelled_up);
         for (int64_t gain : c.gains) run().add_xp(gain);
-        run().xp_added.disconnect(a);
-        run().levelled_up.disconnect(l);
         EXPECT_EQ(run().current_level, c.level);
         EXPECT_DOUBLE_EQ(run().current_xp, c.left);
-        EXPECT_EQ(levelled, c.level);
-        EXPECT_EQ(added, c.xp_added);
+        EXPECT_EQ(levelled.count(), static_cast<size_t>(c.level));
+        EXPECT_EQ(added.emissions(), c.xp_added);
     }
 }
 
@@ -97,20 +94,18 @@ TEST_F(RunDataTest, RemovalsNeverLeaveNegativeMaterials) {
     for (const Case& c : cases) {
         run().reset();
         run().set_bonus_gold(3);
-        std::vector<int64_t> announced;
-        auto g = run().gold_changed.connect(nullptr, [&](int64_t v) { announced.push_back(v); });
-        auto b =
-            run().bonus_gold_changed.connect(nullptr, [&](int64_t v) { announced.push_back(v); });
+        SignalSpy gold(run().gold_changed);
+        SignalSpy bonus(run().bonus_gold_changed);
         (run().*c.op)(c.amount);
-        run().gold_changed.disconnect(g);
-        run().bonus_gold_changed.disconnect(b);
         EXPECT_EQ(run().gold, c.gold_after) << c.what;
         EXPECT_EQ(run().bonus_gold, c.bonus_after) << c.what;
         // The changed counter is announced with its new value, also when it ends at 0.
         const bool of_gold =
             c.op == &game::RunData::remove_gold || c.op == &game::RunData::add_gold;
-        EXPECT_EQ(announced, std::vector<int64_t>{of_gold ? c.gold_after : c.bonus_after})
+        EXPECT_EQ((of_gold ? gold : bonus).emissions(),
+                  std::vector<int64_t>{of_gold ? c.gold_after : c.bonus_after})
             << c.what;
+        EXPECT_TRUE((of_gold ? bonus : gold).empty()) << c.what;
     }
 }
 
@@ -131,13 +126,12 @@ TEST_F(RunDataTest, HealthShopPaysWithMaximumHealth) {
     run().effects.set("stat_max_hp", 16);
     run().effects.set("gain_stat_max_hp", 60);  // 25.6
     EXPECT_EQ(run().get_currency(), 25);
-    std::vector<std::pair<std::string, int64_t>> removed;
-    run().stat_removed.connect(
-        nullptr, [&](const std::string& k, int64_t v) { removed.emplace_back(k, v); });
+    SignalSpy removed(run().stat_removed);
     run().remove_currency(5);
     EXPECT_EQ(table("stat_max_hp"), 11);
     EXPECT_EQ(run().gold, 30);
-    EXPECT_EQ(removed, (std::vector<std::pair<std::string, int64_t>>{{"stat_max_hp", 5}}));
+    EXPECT_EQ(removed.emissions(),
+              (std::vector<std::tuple<std::string, int64_t>>{{"stat_max_hp", 5}}));
     run().effects.set("hp_shop", 0);
     run().remove_currency(5);
     EXPECT_EQ(run().gold, 25);
@@ -264,13 +258,11 @@ TEST_F(RunDataTest, BackgroundsAndLifesteal) {
     const engine::Color c = run().get_background_gradient_color();
     EXPECT_NE(std::find(run().background_colors.begin(), run().background_colors.end(), c),
               run().background_colors.end());
-    int heals = 0;
-    run().lifesteal_effect.connect(nullptr,
-                                   [&](int64_t amount) { heals += static_cast<int>(amount); });
+    SignalSpy heals(run().lifesteal_effect);
     run().manage_life_steal(0.0);
-    EXPECT_EQ(heals, 0);
+    EXPECT_TRUE(heals.empty());
     run().manage_life_steal(1.0);
-    EXPECT_EQ(heals, 1);
+    EXPECT_EQ(heals.emissions(), std::vector<int64_t>{1});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/mastery_manager.h"
 #include "support/game_fixture.h"
+#include "support/signal_spy.h"
 
 namespace {
 
@@ -111,18 +112,16 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
         EXPECT_EQ(numbers(), set_up) << name;
 
         // Materials count as experience too, with their level-ups.
-        int levelled = 0;
-        auto c = run().levelled_up.connect(nullptr, [&] { ++levelled; });
+        test_support::SignalSpy levelled(run().levelled_up);
         const double xp_gain = run().effect_number("xp_gain");
         for (int pickup = 0; pickup < 25; ++pickup) {
             run().add_gold(2);
             run().add_xp(2);
         }
-        run().levelled_up.disconnect(c);
         EXPECT_EQ(run().gold, 30 + 50) << name;
         EXPECT_EQ(xp_gain, 0) << name;
         EXPECT_EQ(run().current_level, 2) << name;  // 50 experience: 19 for level 1, 30 for level 2
-        EXPECT_EQ(levelled, 2) << name;
+        EXPECT_EQ(levelled.count(), 2u) << name;
         EXPECT_DOUBLE_EQ(run().current_xp, 1) << name;
     }
 }

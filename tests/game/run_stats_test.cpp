@@ -2,10 +2,13 @@
 // derived from stats.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/singletons/linked_stats.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/utils.h"
 #include "support/game_fixture.h"
+#include "support/signal_spy.h"
 
 namespace {
 
@@ -72,26 +75,24 @@ TEST_F(RunStatsTest, LinkedStatsFollowTheirSource) {
 TEST_F(RunStatsTest, MaterialLinksFollowEveryChangeOfGold) {
     link("stat_armor", 1, "materials", 30);
     linked().reset();
-    std::vector<std::pair<std::string, int64_t>> updates;
-    linked().linked_stat_updated.connect(
-        nullptr, [&](const std::string& k, int64_t v) { updates.emplace_back(k, v); });
-    int temp_updates = 0;
-    temp().temp_stat_updated.connect(nullptr, [&](const std::string&, int64_t) { ++temp_updates; });
+    test_support::SignalSpy updates(linked().linked_stat_updated);
+    test_support::SignalSpy temp_updates(temp().temp_stat_updated);
     EXPECT_EQ(linked().stored("stat_armor"), 1);  // 30 to start with
     run().add_gold(60);
     EXPECT_EQ(linked().stored("stat_armor"), 3);
     run().remove_gold(80);
     EXPECT_EQ(linked().stored("stat_armor"), 0);
-    EXPECT_EQ(updates.back(), (std::pair<std::string, int64_t>{"stat_armor", 0}));
-    EXPECT_EQ(temp_updates, 0);
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.last(), (std::tuple<std::string, int64_t>{"stat_armor", 0}));
+    EXPECT_TRUE(temp_updates.empty());
 }
 
 TEST_F(RunStatsTest, AddingAndRemovingStatsIsAnnounced) {
     std::vector<std::string> journal;
-    run().stat_added.connect(nullptr, [&](const std::string& k, int64_t v) {
+    auto adding = run().stat_added.connect(nullptr, [&](const std::string& k, int64_t v) {
         journal.push_back("+" + k + std::to_string(v));
     });
-    run().stat_removed.connect(nullptr, [&](const std::string& k, int64_t v) {
+    auto removing = run().stat_removed.connect(nullptr, [&](const std::string& k, int64_t v) {
         journal.push_back("-" + k + std::to_string(v));
     });
     run().add_stat("stat_luck", 4);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/engine.h"
 #include "support/temp_dir.h"
@@ -18,7 +19,9 @@ inline constexpr int64_t TEST_LOCAL_TIME = 1715680800;
 
 // A fresh engine per test: its own user folder, the shipped res folder, seeded generators,
 // the device clock standing at TEST_LOCAL_TIME, a quiet console with every line captured.
-// Step the tree by hand.
+// Step the tree by hand. The fixture owns the engine; tests keep plain pointers and Handles to
+// its nodes. When the engine closes, whatever outlived its tree (a routine, a connection to the
+// tree's or the engine's signals) fails the test by name.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
@@ -35,7 +38,15 @@ protected:
 
     // The engine goes first, while the test's fixture members are still there for the exit
     // hooks of the nodes left in the tree.
-    void TearDown() override { engine_.reset(); }
+    void TearDown() override { close_engine(); }
+
+    // Destroys the engine, failing the test for each thing left behind.
+    void close_engine() {
+        if (!engine_) return;
+        for (const std::string& left : engine_->shut_down())
+            ADD_FAILURE() << "Left behind when the tree was torn down: " << left;
+        engine_.reset();
+    }
 
     engine::Engine& eng() { return *engine_; }
     engine::SceneTree& tree() { return engine_->tree(); }

@@ -33,7 +33,7 @@ protected:
     void relaunch(const game::GameRoot::SetSwitches& switches = {}) {
         const int64_t device_time = engine_->clock().now();
         root_.reset();
-        engine_.reset();
+        close_engine();
         engine::EngineOptions o;
         o.res_dir = shipped_res_dir();
         o.user_dir = user_dir();
