@@ -131,6 +131,28 @@ Variant::Variant(Handle<Node> v) {
     if (v.get_unchecked()) data_ = std::move(v);
 }
 
+void Variant::move_nested_into(std::vector<Variant>& pending) {
+    auto take = [&pending](Variant& child) {
+        if ((child.is_array() || child.is_dictionary()) && child.size() > 0)
+            pending.push_back(std::move(child));
+    };
+    if (auto* list = std::get_if<Array>(&data_)) {
+        for (Variant& child : *list) take(child);
+    } else if (auto* map = std::get_if<Dictionary>(&data_)) {
+        for (auto& entry : *map) take(entry.second);
+    }
+}
+
+void Variant::release_nested() noexcept {
+    std::vector<Variant> pending;
+    move_nested_into(pending);
+    while (!pending.empty()) {
+        Variant next = std::move(pending.back());
+        pending.pop_back();
+        next.move_nested_into(pending);
+    }  // each one goes holding no list or map that is not empty
+}
+
 bool Variant::to_bool() const {
     switch (type()) {
         case Type::NIL: return false;

@@ -1,7 +1,9 @@
 #include "engine/io/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/number_format.h"
 #include "engine/io/resource.h"
@@ -11,39 +13,102 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Variant from_json(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null: return Variant();
-        case Json::value_t::boolean: return Variant(j.get<bool>());
-        case Json::value_t::number_integer: return Variant(static_cast<double>(j.get<int64_t>()));
-        case Json::value_t::number_unsigned: return Variant(static_cast<double>(j.get<uint64_t>()));
-        case Json::value_t::number_float: return Variant(j.get<double>());
-        case Json::value_t::string: return Variant(j.get<std::string>());
-        case Json::value_t::array: {
-            Array a;
-            a.reserve(j.size());
-            for (const auto& e : j) a.push_back(from_json(e));
-            return Variant(std::move(a));
-        }
-        case Json::value_t::object: {
-            Dictionary d;
-            for (auto it = j.begin(); it != j.end(); ++it) d.set(it.key(), from_json(it.value()));
-            return Variant(std::move(d));
-        }
-        default: return Variant();
+// Builds the value while the parser reads it, keeping the open lists and maps on a stack of its
+// own, so that nesting costs heap, not call stack. Refuses to open a container deeper than
+// MAX_DEPTH.
+class Builder : public nlohmann::json_sax<Json> {
+public:
+    Variant result;
+    bool too_deep = false;
+    std::string message;
+    size_t position = 0;
+
+    bool null() override { return add(Variant()); }
+    bool boolean(bool v) override { return add(Variant(v)); }
+    bool number_integer(number_integer_t v) override { return add(static_cast<double>(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return add(static_cast<double>(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return add(v); }
+    bool string(string_t& v) override { return add(Variant(std::move(v))); }
+    bool binary(binary_t&) override { return add(Variant()); }
+    bool start_object(std::size_t) override { return open(Dictionary()); }
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
     }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t pos, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
+        position = pos;
+        message = ex.what();
+        return false;
+    }
+
+private:
+    struct Open {
+        Variant value;
+        std::string key;  // where it goes in the map around it
+    };
+
+    bool add(Variant v) {
+        if (open_.empty()) {
+            result = std::move(v);
+        } else if (Variant& into = open_.back().value; into.is_array()) {
+            into.as_array().push_back(std::move(v));
+        } else {
+            into.as_dict().set(key_, std::move(v));
+        }
+        return true;
+    }
+    bool open(Variant container) {
+        if (open_.size() >= static_cast<size_t>(MAX_DEPTH)) {
+            too_deep = true;
+            return false;
+        }
+        open_.push_back({std::move(container), std::move(key_)});
+        return true;
+    }
+    bool close() {
+        Open done = std::move(open_.back());
+        open_.pop_back();
+        key_ = std::move(done.key);
+        return add(std::move(done.value));
+    }
+
+    std::vector<Open> open_;
+    std::string key_;  // the key of the next value of the innermost map
+};
+
+// Where the text first opens a list or map deeper than `depth`, brackets inside strings aside.
+size_t position_deeper_than(std::string_view text, int depth) {
+    int open = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++open > depth) return i;
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return text.size();
 }
 
 void escape_into(std::string& out, const std::string& s) {
     out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void write(std::string& out, const Variant& v, std::string_view indent, int depth) {
-    auto newline = [&](int d) {
-        if (indent.empty()) return;
-        out += '\n';
-        for (int i = 0; i < d; ++i) out += indent;
-    };
+// Writes `v`, or for a list or map its opening bracket, answering whether it opened one.
+bool write_or_open(std::string& out, const Variant& v) {
     switch (v.type()) {
         case Variant::Type::NIL:
         case Variant::Type::NODE: out += "null"; break;
@@ -64,34 +129,48 @@ void write(std::string& out, const Variant& v, std::string_view indent, int dept
             }
             break;
         }
-        case Variant::Type::ARRAY: {
-            const Array& a = v.as_array();
-            out += '[';
-            for (size_t i = 0; i < a.size(); ++i) {
-                if (i) out += indent.empty() ? "," : ",";
-                newline(depth + 1);
-                write(out, a[i], indent, depth + 1);
-            }
-            if (!a.empty()) newline(depth);
-            out += ']';
-            break;
+        case Variant::Type::ARRAY: out += '['; return true;
+        case Variant::Type::DICTIONARY: out += '{'; return true;
+    }
+    return false;
+}
+
+// Writes a value with a stack of the lists and maps being written instead of recursion, so a
+// value of any depth can be written.
+void write(std::string& out, const Variant& value, std::string_view indent) {
+    struct Frame {
+        const Variant* container;
+        size_t next = 0;  // the element to write next
+    };
+    std::vector<Frame> open;
+    auto newline = [&](size_t depth) {
+        if (indent.empty()) return;
+        out += '\n';
+        for (size_t i = 0; i < depth; ++i) out += indent;
+    };
+    if (write_or_open(out, value)) open.push_back({&value});
+    while (!open.empty()) {
+        const size_t depth = open.size();
+        const Variant& container = *open.back().container;
+        const size_t index = open.back().next++;
+        if (index == container.size()) {
+            if (index) newline(depth - 1);
+            out += container.is_array() ? ']' : '}';
+            open.pop_back();
+            continue;
         }
-        case Variant::Type::DICTIONARY: {
-            const Dictionary& d = v.as_dict();
-            out += '{';
-            bool first = true;
-            for (const auto& [k, val] : d) {
-                if (!first) out += ',';
-                first = false;
-                newline(depth + 1);
-                escape_into(out, k);
-                out += indent.empty() ? ":" : ": ";
-                write(out, val, indent, depth + 1);
-            }
-            if (!d.empty()) newline(depth);
-            out += '}';
-            break;
+        if (index) out += ',';
+        newline(depth);
+        const Variant* element = nullptr;
+        if (container.is_array()) {
+            element = &container.as_array()[index];
+        } else {
+            const auto& [key, entry] = *(container.as_dict().begin() + static_cast<long>(index));
+            escape_into(out, key);
+            out += indent.empty() ? ":" : ": ";
+            element = &entry;
         }
+        if (write_or_open(out, *element)) open.push_back({element});
     }
 }
 
@@ -99,48 +178,29 @@ void write(std::string& out, const Variant& v, std::string_view indent, int dept
 
 Error parse(std::string_view text, Variant& out, ParseError* error) {
     out = Variant();
-    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        if (error) {
-            // Find where it broke with the exception-free SAX interface.
-            struct Locator : nlohmann::json_sax<Json> {
-                std::string message;
-                size_t position = 0;
-                bool null() override { return true; }
-                bool boolean(bool) override { return true; }
-                bool number_integer(number_integer_t) override { return true; }
-                bool number_unsigned(number_unsigned_t) override { return true; }
-                bool number_float(number_float_t, const string_t&) override { return true; }
-                bool string(string_t&) override { return true; }
-                bool binary(binary_t&) override { return true; }
-                bool start_object(std::size_t) override { return true; }
-                bool key(string_t&) override { return true; }
-                bool end_object() override { return true; }
-                bool start_array(std::size_t) override { return true; }
-                bool end_array() override { return true; }
-                bool parse_error(std::size_t pos, const std::string&,
-                                 const nlohmann::detail::exception& ex) override {
-                    position = pos;
-                    message = ex.what();
-                    return false;
-                }
-            } locator;
-            Json::sax_parse(text.begin(), text.end(), &locator,
-                            nlohmann::detail::input_format_t::json, false);
-            error->message = locator.message;
-            size_t upto = std::min(locator.position, text.size());
-            error->line = 1 + static_cast<int>(std::count(
-                                  text.begin(), text.begin() + static_cast<long>(upto), '\n'));
-        }
-        return Error::PARSE_ERROR;
+    Builder builder;
+    if (Json::sax_parse(text.begin(), text.end(), &builder)) {
+        out = std::move(builder.result);
+        return Error::OK;
     }
-    out = from_json(j);
-    return Error::OK;
+    if (error) {
+        size_t upto = builder.position;
+        if (builder.too_deep) {
+            upto = position_deeper_than(text, MAX_DEPTH);
+            error->message = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
+        } else {
+            error->message = builder.message;
+        }
+        upto = std::min(upto, text.size());
+        error->line = 1 + static_cast<int>(std::count(
+                              text.begin(), text.begin() + static_cast<long>(upto), '\n'));
+    }
+    return Error::PARSE_ERROR;
 }
 
 std::string stringify(const Variant& value, std::string_view indent) {
     std::string out;
-    write(out, value, indent, 0);
+    write(out, value, indent);
     return out;
 }
 
