@@ -108,7 +108,7 @@ fs::path Engine::locate_res_dir() {
 }
 
 fs::path Engine::default_user_dir() {
-    if (const char* env = std::getenv("KELB_USER_DIR"); env && *env) return env;
+    if (const char* env = std::getenv(USER_DIR_VARIABLE); env && *env) return env;
     if (char* pref = SDL_GetPrefPath("Morquell", "Kelb")) {
         fs::path p(pref);
         SDL_free(pref);

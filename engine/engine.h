@@ -76,6 +76,10 @@ public:
     // The "res" folder: KELB_RES_DIR, else the first folder named "res" holding project.json
     // above the executable or the working folder.
     static std::filesystem::path locate_res_dir();
+    // The environment variable that moves the player's data folder.
+    static constexpr const char* USER_DIR_VARIABLE = "KELB_USER_DIR";
+    // The player's data folder: USER_DIR_VARIABLE, else the platform's folder for application
+    // data.
     static std::filesystem::path default_user_dir();
 
 private:
