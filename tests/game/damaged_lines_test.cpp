@@ -132,20 +132,27 @@ protected:
         ASSERT_NE(stored.at(kOtherBackup), stored.at(kOther));
     }
 
-    // What each measure reads after a launch over the stored files with one line damaged.
-    void check(const Damage& d, const std::vector<Measure>& measures,
-               const std::vector<std::string>& older, const std::vector<std::string>& newer) {
-        const std::string& path = d.file == File::SAVE ? kSave : kOther;
-        const std::string damaged = with_line(stored.at(path), d.line, d.text);
+    // A launch over the stored files with a line of each damaged: every measure reads what the
+    // files held but those of the damaged lines, which read what the copies held.
+    void launch_damaged(const Damage& save, const Damage& other_data,
+                        const std::vector<Measure>& measures, const std::vector<std::string>& older,
+                        const std::vector<std::string>& newer) {
         restore(stored);
-        write_file(path, damaged);
+        for (const Damage* d : {&save, &other_data})
+            write_file(path_of(*d), with_line(stored.at(path_of(*d)), d->line, d->text));
         relaunch();
         for (size_t i = 0; i < measures.size(); ++i) {
             const Measure& m = measures[i];
-            const bool lost = m.file == d.file && m.line == d.line;
-            EXPECT_EQ(m.read(*root_), lost ? older[i] : newer[i]) << m.name;
+            const Damage& d = m.file == File::SAVE ? save : other_data;
+            EXPECT_EQ(m.read(*root_), m.line == d.line ? older[i] : newer[i]) << m.name;
         }
-        EXPECT_EQ(read_file(path + ".damaged"), damaged);
+        for (const Damage* d : {&save, &other_data}) {
+            EXPECT_EQ(read_file(path_of(*d) + ".damaged"),
+                      with_line(stored.at(path_of(*d)), d->line, d->text));
+        }
+    }
+    static const std::string& path_of(const Damage& d) {
+        return d.file == File::SAVE ? kSave : kOther;
     }
 
     std::map<std::string, std::string> stored;
@@ -287,68 +294,71 @@ std::vector<Damage> launched(const std::vector<Damage>& all, std::vector<size_t>
 
 std::string name_of(const Damage& d) { return "line " + std::to_string(d.line) + " " + d.kind; }
 
-TEST_F(DamagedLinesTest, ADamagedSaveLineTakesOnlyThatLineFromTheNewestCopy) {
-    std::vector<std::string> older, newer;
-    store_two_steps(measures(), older, newer);
-    const std::string latest = stored.at(kLatest);
-    const std::string stable = stored.at(kStable);
-    const std::vector<Damage> damages = every_damage(File::SAVE);
-
-    // Each damage is found on its line, and only there.
-    for (const Damage& d : damages) {
+TEST_F(DamagedLinesTest, EveryDamagedLineIsFoundOnThatLineOnly) {
+    launch();
+    make_progress(1);
+    const std::string save = read_file(kSave);
+    const std::string other_data = read_file(kOther);
+    for (const Damage& d : every_damage(File::SAVE)) {
         SCOPED_TRACE(name_of(d));
         const auto lines =
-            game::SaveFileLines::parse(game::LineFile(with_line(stored.at(kSave), d.line, d.text)));
+            game::SaveFileLines::parse(game::LineFile(with_line(save, d.line, d.text)));
         EXPECT_EQ(lines.verdict(), game::SaveFileLines::Verdict::DAMAGED);
         for (size_t n = 1; n <= game::SAVE_LINE_COUNT; ++n)
             EXPECT_EQ(lines.holds(static_cast<game::SaveLine>(n)), n != d.line) << "line " << n;
     }
-
-    for (const Damage& d : launched(damages, {8, 12, 13})) {
+    for (const Damage& d : every_damage(File::OTHER)) {
         SCOPED_TRACE(name_of(d));
-        check(d, measures(), older, newer);
-        // Only that line comes from the copy; the whole copies are left as they were.
-        EXPECT_EQ(read_file(kSave),
-                  with_line(stored.at(kSave), d.line, game::LineFile(latest).text(d.line)));
-        EXPECT_EQ(read_file(kLatest), latest);
-        EXPECT_EQ(read_file(kStable), stable);
-        EXPECT_TRUE(eng().log().captured("Line " + std::to_string(d.line) +
-                                         " of the save file taken from its copy " +
-                                         "user://user/save_latest.json"));
-    }
-}
-
-TEST_F(DamagedLinesTest, ADamagedOtherDataLineTakesOnlyItsRecordFromTheCopy) {
-    std::vector<std::string> older, newer;
-    store_two_steps(measures(), older, newer);
-    const std::string backup = stored.at(kOtherBackup);
-    const std::vector<Damage> damages = every_damage(File::OTHER);
-
-    for (const Damage& d : damages) {
-        SCOPED_TRACE(name_of(d));
-        const auto lines = game::OtherDataLines::parse(
-            game::LineFile(with_line(stored.at(kOther), d.line, d.text)));
+        const auto lines =
+            game::OtherDataLines::parse(game::LineFile(with_line(other_data, d.line, d.text)));
         EXPECT_FALSE(lines.whole());
         for (size_t n = 1; n <= game::OtherData::LINE_COUNT; ++n)
             EXPECT_EQ(lines.holds(n), n != d.line) << "line " << n;
     }
+}
 
-    for (const Damage& d : launched(damages, {16})) {
-        SCOPED_TRACE(name_of(d));
-        check(d, measures(), older, newer);
-        // The other lines are written as they were (the first one holds this launch's clock);
-        // a line 14 or 15 is written again from its repeat, and the other way round.
+TEST_F(DamagedLinesTest, ADamagedLineLosesOnlyItsOwnRecordAndNoCopyLosesAnything) {
+    std::vector<std::string> older, newer;
+    store_two_steps(measures(), older, newer);
+    const std::string latest = stored.at(kLatest);
+    const std::string stable = stored.at(kStable);
+    const std::string backup = stored.at(kOtherBackup);
+
+    // Each launch damages a line of each file; the files do not depend on each other.
+    const std::vector<Damage> save_damages = launched(every_damage(File::SAVE), {8, 12, 13});
+    const std::vector<Damage> other_damages = launched(every_damage(File::OTHER), {16});
+    const size_t launches = std::max(save_damages.size(), other_damages.size());
+    for (size_t i = 0; i < launches; ++i) {
+        const Damage& save = save_damages[i % save_damages.size()];
+        const Damage& other_data = other_damages[i % other_damages.size()];
+        SCOPED_TRACE("save.json " + name_of(save) + ", other_data.json " + name_of(other_data));
+        launch_damaged(save, other_data, measures(), older, newer);
+
+        // save.json: only that line comes from the copy; the whole copies stay as they were.
+        EXPECT_EQ(read_file(kSave),
+                  with_line(stored.at(kSave), save.line, game::LineFile(latest).text(save.line)));
+        EXPECT_EQ(read_file(kLatest), latest);
+        EXPECT_EQ(read_file(kStable), stable);
+        EXPECT_TRUE(eng().log().captured("Line " + std::to_string(save.line) +
+                                         " of the save file taken from its copy " +
+                                         "user://user/save_latest.json"));
+
+        // other_data.json: the other lines are written as they were (the first one holds this
+        // launch's clock); a line 14 or 15 is written again from its repeat, and the other way
+        // round.
         const game::LineFile before(stored.at(kOther));
         const game::LineFile copy(backup);
         const game::LineFile after(read_file(kOther));
         ASSERT_EQ(after.line_count(), before.line_count());
-        const bool repeated = d.line == 14 || d.line == 15 || d.line == 17 || d.line == 18;
-        for (size_t n = 2; n <= after.line_count(); ++n) {
-            const bool from_copy = n == d.line && !repeated;
-            EXPECT_EQ(after.text(n), from_copy ? copy.text(n) : before.text(n)) << "line " << n;
+        const size_t n = other_data.line;
+        const bool repeated = n == 14 || n == 15 || n == 17 || n == 18;
+        for (size_t line = 2; line <= after.line_count(); ++line) {
+            const bool from_copy = line == n && !repeated;
+            EXPECT_EQ(after.text(line), from_copy ? copy.text(line) : before.text(line))
+                << "line " << line;
         }
         EXPECT_EQ(read_file(kOtherBackup), backup);  // a whole copy is not written from it
-        EXPECT_EQ(eng().log().captured("Line " + std::to_string(d.line) +
+        EXPECT_EQ(eng().log().captured("Line " + std::to_string(n) +
                                        " of the other data taken from its copy"),
                   !repeated);
     }
