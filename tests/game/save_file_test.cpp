@@ -354,7 +354,7 @@ TEST_F(SaveFileTest, ASaveFolderThatCannotBeMadeLeavesThePathsUnset) {
     EXPECT_FALSE(progress().save(progress().save_path()));
     // The save folder said once that nothing can be saved, naming the real folder; no save
     // repeats it with a path that names nothing.
-    EXPECT_TRUE(eng().log().captured(user_file("user").string()));
+    EXPECT_TRUE(eng().log().captured("\"" + user_file("user").string() + "\""));
     EXPECT_FALSE(eng().log().captured("Could not open the file"));
     EXPECT_EQ(read_file("user"), "not a folder");
 }

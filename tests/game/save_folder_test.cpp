@@ -77,7 +77,7 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeMadeIsToldOnceAndTheGamePlaysInMemory)
     // The counters' folder is the first asked for; the save folder is asked for twice.
     EXPECT_EQ(said[0], "Could not create the directory user://custom_data. Error code: 6");
     EXPECT_NE(said[1].find("Progress cannot be saved"), std::string::npos) << said[1];
-    EXPECT_NE(said[1].find((folder / "custom_data").string()), std::string::npos) << said[1];
+    EXPECT_NE(said[1].find("\"" + folder.string() + "\""), std::string::npos) << said[1];
     EXPECT_NE(said[1].find("KELB_USER_DIR"), std::string::npos) << said[1];
     EXPECT_EQ(said[2], "Could not create the directory user://user. Error code: 6");
 
@@ -117,7 +117,7 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeWrittenIsReadAndLeftAsItWas) {
     root_->get<game::ProgressData>().save();
     const std::vector<std::string> said = complaints();
     ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
-    EXPECT_NE(said[0].find((folder / "custom_data").string()), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("\"" + folder.string() + "\""), std::string::npos) << said[0];
     EXPECT_EQ(files_under(folder), stored);
 
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);

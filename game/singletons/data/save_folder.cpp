@@ -22,7 +22,10 @@ FolderAccess SaveFolder::open(std::string_view dir) {
     }
     if (access != FolderAccess::WRITABLE && !told_) {
         told_ = true;
-        eng.log().error("Progress cannot be saved: the folder \"" + files.globalize(dir).string() +
+        // The player's data folder itself when that is what cannot be written.
+        const std::string real = files.is_writable_dir("user://") ? files.globalize(dir).string()
+                                                                  : files.user_dir().string();
+        eng.log().error("Progress cannot be saved: the folder \"" + real +
                         "\" cannot be written. The environment variable " +
                         engine::Engine::USER_DIR_VARIABLE +
                         " moves the player's data folder to one that can.");
