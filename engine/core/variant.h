@@ -78,7 +78,7 @@ private:
 // A dynamic value: null, boolean, whole number, real, text, list, ordered map, a shared object
 // (a resource) or a weak reference to a node. Lists and maps are values: copying a variant
 // copies them. Whole numbers and reals compare equal when their values are. A value of any depth
-// is destroyed without recursion.
+// is destroyed with a bounded stack.
 class Variant {
 public:
     enum class Type : uint8_t { NIL, BOOL, INT, REAL, STRING, ARRAY, DICTIONARY, OBJECT, NODE };
@@ -165,8 +165,11 @@ public:
     static const char* type_name(Type t);
 
 private:
-    // Lets go of the lists and maps inside this one a level at a time, from a worklist.
+    // Lets go of the lists and maps inside this one, so that the destructor meets none: by
+    // recursion for the first levels, from a worklist below them.
     void release_nested() noexcept;
+    void empty_nested(int budget) noexcept;
+    void empty_from_worklist() noexcept;
     // Moves the non-empty lists and maps held directly by this one into `pending`.
     void move_nested_into(std::vector<Variant>& pending);
 
