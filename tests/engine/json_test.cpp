@@ -130,7 +130,8 @@ TEST(Json, AValueBuiltDeeperThanAnyFileIsWrittenWhole) {
     Variant v = "end";
     for (int i = 0; i < kDepth; ++i) {
         if (i % 2) {
-            Array list{Variant(1)};
+            Array list;
+            list.emplace_back(1);
             list.push_back(std::move(v));
             v = Variant(std::move(list));
         } else {
