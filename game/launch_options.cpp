@@ -37,7 +37,7 @@ fs::path locate_res_dir() {
 }
 
 fs::path locate_user_dir() {
-    if (fs::path named = from_environment("KELB_USER_DIR"); !named.empty()) return named;
+    if (fs::path named = from_environment(USER_DIR_VARIABLE); !named.empty()) return named;
     if (fs::path platform = engine::app_data_folder(MAKER, NAME); !platform.empty())
         return platform;
     return fs::current_path() / "user_data";

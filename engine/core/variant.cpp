@@ -131,6 +131,52 @@ Variant::Variant(Handle<Node> v) {
     if (v.get_unchecked()) data_ = std::move(v);
 }
 
+namespace {
+// How many levels of lists and maps are let go by plain recursion; deeper ones go from a worklist.
+constexpr int kRecursionBudget = 64;
+}  // namespace
+
+void Variant::release_nested() noexcept { empty_nested(kRecursionBudget); }
+
+void Variant::empty_nested(int budget) noexcept {
+    auto empty = [budget](Variant& child) {
+        if (!child.is_array() && !child.is_dictionary()) return;
+        if (budget > 0) {
+            child.empty_nested(budget - 1);
+        } else {
+            child.empty_from_worklist();
+        }
+        child.data_ = std::monostate();
+    };
+    if (auto* list = std::get_if<Array>(&data_)) {
+        for (Variant& child : *list) empty(child);
+    } else if (auto* map = std::get_if<Dictionary>(&data_)) {
+        for (auto& entry : *map) empty(entry.second);
+    }
+}
+
+void Variant::empty_from_worklist() noexcept {
+    std::vector<Variant> pending;
+    move_nested_into(pending);
+    while (!pending.empty()) {
+        Variant next = std::move(pending.back());
+        pending.pop_back();
+        next.move_nested_into(pending);
+    }  // each one goes holding no list or map that is not empty
+}
+
+void Variant::move_nested_into(std::vector<Variant>& pending) {
+    auto take = [&pending](Variant& child) {
+        if ((child.is_array() || child.is_dictionary()) && child.size() > 0)
+            pending.push_back(std::move(child));
+    };
+    if (auto* list = std::get_if<Array>(&data_)) {
+        for (Variant& child : *list) take(child);
+    } else if (auto* map = std::get_if<Dictionary>(&data_)) {
+        for (auto& entry : *map) take(entry.second);
+    }
+}
+
 bool Variant::to_bool() const {
     switch (type()) {
         case Type::NIL: return false;

@@ -77,7 +77,8 @@ private:
 
 // A dynamic value: null, boolean, whole number, real, text, list, ordered map, a shared object
 // (a resource) or a weak reference to a node. Lists and maps are values: copying a variant
-// copies them. Whole numbers and reals compare equal when their values are.
+// copies them. Whole numbers and reals compare equal when their values are. A value of any depth
+// is destroyed with a bounded stack.
 class Variant {
 public:
     enum class Type : uint8_t { NIL, BOOL, INT, REAL, STRING, ARRAY, DICTIONARY, OBJECT, NODE };
@@ -103,6 +104,14 @@ public:
         if (v) data_ = std::shared_ptr<Object>(std::move(v));
     }
     Variant(Handle<Node> v);  // NOLINT(google-explicit-constructor)
+
+    Variant(const Variant&) = default;
+    Variant(Variant&&) = default;
+    Variant& operator=(const Variant&) = default;
+    Variant& operator=(Variant&&) = default;
+    ~Variant() {
+        if (is_array() || is_dictionary()) release_nested();
+    }
 
     Type type() const { return static_cast<Type>(data_.index()); }
     bool is_nil() const { return type() == Type::NIL; }
@@ -156,6 +165,14 @@ public:
     static const char* type_name(Type t);
 
 private:
+    // Lets go of the lists and maps inside this one, so that the destructor meets none: by
+    // recursion for the first levels, from a worklist below them.
+    void release_nested() noexcept;
+    void empty_nested(int budget) noexcept;
+    void empty_from_worklist() noexcept;
+    // Moves the non-empty lists and maps held directly by this one into `pending`.
+    void move_nested_into(std::vector<Variant>& pending);
+
     std::variant<std::monostate, bool, int64_t, double, std::string, Array, Dictionary,
                  std::shared_ptr<Object>, Handle<Node>>
         data_;

@@ -79,6 +79,12 @@ Error FileSystem::make_dir_recursive(std::string_view path) const {
     return ec ? Error::CANT_CREATE : Error::OK;
 }
 
+bool FileSystem::is_writable_dir(std::string_view path) const {
+    const fs::path p = globalize(path);
+    std::error_code ec;
+    return fs::is_directory(p, ec) && ::access(p.c_str(), W_OK | X_OK) == 0;
+}
+
 Error FileSystem::list_dir(std::string_view path, std::vector<std::string>& names) const {
     names.clear();
     std::error_code ec;

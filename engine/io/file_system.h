@@ -32,6 +32,8 @@ public:
     bool file_exists(std::string_view path) const;
     bool dir_exists(std::string_view path) const;
     Error make_dir_recursive(std::string_view path) const;
+    // Whether files can be made in a folder; nothing is written to find out.
+    bool is_writable_dir(std::string_view path) const;
     // Names of the files and folders in a folder, sorted.
     Error list_dir(std::string_view path, std::vector<std::string>& names) const;
     // Like list_dir, files only, the names ending in `extension` (all with an empty one).

@@ -13,11 +13,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Builds the variant straight from the parser's events, with no tree of the parser's own in
-// between. A repeated key keeps its first place and takes the last value.
-class VariantBuilder : public nlohmann::json_sax<Json> {
+// Builds the value while the parser reads it, keeping the open lists and maps on a stack of its
+// own, so that nesting costs heap, not call stack. Refuses to open a container deeper than
+// MAX_DEPTH.
+class Builder : public nlohmann::json_sax<Json> {
 public:
-    explicit VariantBuilder(Variant& root) : root_(root) {}
+    Variant result;
+    bool too_deep = false;
+    std::string message;
+    size_t position = 0;
 
     bool null() override { return add(Variant()); }
     bool boolean(bool v) override { return add(Variant(v)); }
@@ -26,13 +30,13 @@ public:
     bool number_float(number_float_t v, const string_t&) override { return add(v); }
     bool string(string_t& v) override { return add(Variant(std::move(v))); }
     bool binary(binary_t&) override { return add(Variant()); }
-    bool start_object(std::size_t) override { return open(Variant(Dictionary())); }
+    bool start_object(std::size_t) override { return open(Dictionary()); }
     bool key(string_t& k) override {
         key_ = std::move(k);
         return true;
     }
     bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(Variant(Array())); }
+    bool start_array(std::size_t) override { return open(Array()); }
     bool end_array() override { return close(); }
     bool parse_error(std::size_t pos, const std::string&,
                      const nlohmann::detail::exception& ex) override {
@@ -41,57 +45,70 @@ public:
         return false;
     }
 
-    std::string message;
-    size_t position = 0;
-
 private:
-    // Puts a value where the parser stands: the root, the end of the open list, or the open
-    // map under the last key.
-    Variant* place(Variant value) {
+    struct Open {
+        Variant value;
+        std::string key;  // where it goes in the map around it
+    };
+
+    bool add(Variant v) {
         if (open_.empty()) {
-            root_ = std::move(value);
-            return &root_;
+            result = std::move(v);
+        } else if (Variant& into = open_.back().value; into.is_array()) {
+            into.as_array().push_back(std::move(v));
+        } else {
+            into.as_dict().set(key_, std::move(v));
         }
-        Variant& container = *open_.back();
-        if (container.is_array()) {
-            Array& a = container.as_array();
-            a.push_back(std::move(value));
-            return &a.back();
-        }
-        Variant& slot = container.as_dict()[key_];
-        slot = std::move(value);
-        return &slot;
-    }
-    bool add(Variant value) {
-        place(std::move(value));
         return true;
     }
     bool open(Variant container) {
-        open_.push_back(place(std::move(container)));
+        if (open_.size() >= static_cast<size_t>(MAX_DEPTH)) {
+            too_deep = true;
+            return false;
+        }
+        open_.push_back({std::move(container), std::move(key_)});
         return true;
     }
     bool close() {
+        Open done = std::move(open_.back());
         open_.pop_back();
-        return true;
+        key_ = std::move(done.key);
+        return add(std::move(done.value));
     }
 
-    Variant& root_;
-    std::string key_;
-    // The lists and maps still open, outermost first; each points into its parent, which
-    // takes nothing else until it closes.
-    std::vector<Variant*> open_;
+    std::vector<Open> open_;
+    std::string key_;  // the key of the next value of the innermost map
 };
+
+// Where the text first opens a list or map deeper than `depth`, brackets inside strings aside.
+size_t position_deeper_than(std::string_view text, int depth) {
+    int open = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++open > depth) return i;
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return text.size();
+}
 
 void escape_into(std::string& out, const std::string& s) {
     out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void write(std::string& out, const Variant& v, std::string_view indent, int depth) {
-    auto newline = [&](int d) {
-        if (indent.empty()) return;
-        out += '\n';
-        for (int i = 0; i < d; ++i) out += indent;
-    };
+// Writes `v`, or for a list or map its opening bracket, answering whether it opened one.
+bool write_or_open(std::string& out, const Variant& v) {
     switch (v.type()) {
         case Variant::Type::NIL:
         case Variant::Type::NODE: out += "null"; break;
@@ -112,34 +129,48 @@ void write(std::string& out, const Variant& v, std::string_view indent, int dept
             }
             break;
         }
-        case Variant::Type::ARRAY: {
-            const Array& a = v.as_array();
-            out += '[';
-            for (size_t i = 0; i < a.size(); ++i) {
-                if (i) out += indent.empty() ? "," : ",";
-                newline(depth + 1);
-                write(out, a[i], indent, depth + 1);
-            }
-            if (!a.empty()) newline(depth);
-            out += ']';
-            break;
+        case Variant::Type::ARRAY: out += '['; return true;
+        case Variant::Type::DICTIONARY: out += '{'; return true;
+    }
+    return false;
+}
+
+// Writes a value with a stack of the lists and maps being written instead of recursion, so a
+// value of any depth can be written.
+void write(std::string& out, const Variant& value, std::string_view indent) {
+    struct Frame {
+        const Variant* container;
+        size_t next = 0;  // the element to write next
+    };
+    std::vector<Frame> open;
+    auto newline = [&](size_t depth) {
+        if (indent.empty()) return;
+        out += '\n';
+        for (size_t i = 0; i < depth; ++i) out += indent;
+    };
+    if (write_or_open(out, value)) open.push_back({&value});
+    while (!open.empty()) {
+        const size_t depth = open.size();
+        const Variant& container = *open.back().container;
+        const size_t index = open.back().next++;
+        if (index == container.size()) {
+            if (index) newline(depth - 1);
+            out += container.is_array() ? ']' : '}';
+            open.pop_back();
+            continue;
         }
-        case Variant::Type::DICTIONARY: {
-            const Dictionary& d = v.as_dict();
-            out += '{';
-            bool first = true;
-            for (const auto& [k, val] : d) {
-                if (!first) out += ',';
-                first = false;
-                newline(depth + 1);
-                escape_into(out, k);
-                out += indent.empty() ? ":" : ": ";
-                write(out, val, indent, depth + 1);
-            }
-            if (!d.empty()) newline(depth);
-            out += '}';
-            break;
+        if (index) out += ',';
+        newline(depth);
+        const Variant* element = nullptr;
+        if (container.is_array()) {
+            element = &container.as_array()[index];
+        } else {
+            const auto& [key, entry] = *(container.as_dict().begin() + static_cast<long>(index));
+            escape_into(out, key);
+            out += indent.empty() ? ":" : ": ";
+            element = &entry;
         }
+        if (write_or_open(out, *element)) open.push_back({element});
     }
 }
 
@@ -147,12 +178,20 @@ void write(std::string& out, const Variant& v, std::string_view indent, int dept
 
 Error parse(std::string_view text, Variant& out, ParseError* error) {
     out = Variant();
-    VariantBuilder builder(out);
-    if (Json::sax_parse(text.begin(), text.end(), &builder)) return Error::OK;
-    out = Variant();
+    Builder builder;
+    if (Json::sax_parse(text.begin(), text.end(), &builder)) {
+        out = std::move(builder.result);
+        return Error::OK;
+    }
     if (error) {
-        error->message = builder.message;
-        size_t upto = std::min(builder.position, text.size());
+        size_t upto = builder.position;
+        if (builder.too_deep) {
+            upto = position_deeper_than(text, MAX_DEPTH);
+            error->message = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
+        } else {
+            error->message = builder.message;
+        }
+        upto = std::min(upto, text.size());
         error->line = 1 + static_cast<int>(std::count(
                               text.begin(), text.begin() + static_cast<long>(upto), '\n'));
     }
@@ -161,7 +200,7 @@ Error parse(std::string_view text, Variant& out, ParseError* error) {
 
 std::string stringify(const Variant& value, std::string_view indent) {
     std::string out;
-    write(out, value, indent, 0);
+    write(out, value, indent);
     return out;
 }
 

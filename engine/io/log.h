@@ -49,6 +49,7 @@ public:
     Logger& get(std::string_view name);
     // The console: where the game's own plain lines go.
     void print(std::string_view line) { get("console").info(line); }
+    void debug(std::string_view line) { get("console").debug(line); }
     void warn(std::string_view line) { get("console").warn(line); }
     void error(std::string_view line) override { get("console").error(line); }
 

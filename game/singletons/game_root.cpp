@@ -13,6 +13,7 @@
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/data/save_folder.h"
 #include "game/singletons/debug_service.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
@@ -41,12 +42,14 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
 
     engine::SceneTree& tree = engine.tree();
     // Each service may use, while it starts, only those added before it. The save service
-    // resets the run state, so everything a reset reaches comes first; the meta clock comes
-    // before the other-data service, whose start-up reads it; the zone list comes before the
-    // save service, which unlocks the default zones; App comes after the save and other-data
-    // services, and the services that read App's tables after App.
+    // resets the run state, so everything a reset reaches comes first; the save folder comes
+    // before the services that keep files in it; the meta clock comes before the other-data
+    // service, whose start-up reads it; the zone list comes before the save service, which
+    // unlocks the default zones; App comes after the save and other-data services, and the
+    // services that read App's tables after App.
     DebugService* debug = tree.add_service(std::make_unique<DebugService>());
     if (set_switches) set_switches(*debug);
+    tree.add_service(std::make_unique<SaveFolder>());
     tree.add_service(std::make_unique<MetaClock>());
     tree.add_service(std::make_unique<MenuData>());
     tree.add_service(std::make_unique<InputService>());

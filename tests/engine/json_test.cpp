@@ -93,3 +93,92 @@ TEST(Json, TextAfterTheValueIsAnError) {
     EXPECT_EQ(err.line, 2);
     EXPECT_FALSE(err.message.empty());
 }
+
+namespace {
+
+// `depth` lists or maps, one inside the next, around `inner`.
+std::string nested(int depth, bool maps, const std::string& inner = "0") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += maps ? "{\"k\":" : "[";
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += maps ? "}" : "]";
+    return text;
+}
+
+}  // namespace
+
+TEST(Json, NestingDeeperThanTheLimitIsAParseErrorThatSaysWhere) {
+    const int limit = engine::json::MAX_DEPTH;
+    struct Case {
+        std::string name;
+        std::string text;
+        bool parses;
+        int line;  // where a failure is reported
+    };
+    const Case cases[] = {
+        {"lists at the limit", nested(limit, false), true, 0},
+        {"maps at the limit", nested(limit, true), true, 0},
+        {"lists one deeper", nested(limit + 1, false), false, 1},
+        {"maps one deeper", nested(limit + 1, true), false, 1},
+        {"forty thousand lists", nested(40000, false), false, 1},
+        {"deep inside a map, on its third line",
+         "{\"a\": 1,\n\"b\": [],\n\"c\": " + nested(limit, false) + "}", false, 3},
+        {"brackets inside text do not count",
+         "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Variant out = 5;
+        engine::json::ParseError err;
+        const Error result = engine::json::parse(c.text, out, &err);
+        if (c.parses) {
+            EXPECT_EQ(result, Error::OK);
+            EXPECT_FALSE(out.is_nil());
+        } else {
+            EXPECT_EQ(result, Error::PARSE_ERROR);
+            EXPECT_TRUE(out.is_nil());
+            EXPECT_EQ(err.line, c.line);
+            EXPECT_NE(err.message.find("deeper"), std::string::npos) << err.message;
+        }
+    }
+    // The deepest value that parses is all there.
+    Variant deepest;
+    ASSERT_EQ(engine::json::parse(nested(limit, true, "\"end\""), deepest), Error::OK);
+    for (int i = 0; i < limit; ++i) deepest = Variant(deepest.get("k"));
+    EXPECT_EQ(deepest, Variant("end"));
+}
+
+TEST(Json, ParsedMapsKeepTheFirstPlaceAndTheLastValueOfARepeatedKey) {
+    Variant out;
+    ASSERT_EQ(engine::json::parse(R"({"a":1,"b":[2,{"c":3}],"a":4})", out), Error::OK);
+    EXPECT_EQ(out.as_dict().keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(out.get("a"), Variant(4));
+    EXPECT_EQ(out.get("b"), Variant(Array{2, Dictionary{{"c", 3}}}));
+    EXPECT_EQ(engine::json::parse("[1] [2]", out), Error::PARSE_ERROR);  // one value only
+}
+
+TEST(Json, AValueBuiltDeeperThanAnyFileIsWrittenWhole) {
+    // Lists and maps in turn, far deeper than a call stack could follow.
+    constexpr int kDepth = 100000;
+    Variant v = "end";
+    for (int i = 0; i < kDepth; ++i) {
+        if (i % 2) {
+            Array list;
+            list.emplace_back(1);
+            list.push_back(std::move(v));
+            v = Variant(std::move(list));
+        } else {
+            Dictionary map;
+            map.set("k", std::move(v));
+            v = Variant(std::move(map));
+        }
+    }
+    const std::string text = engine::json::stringify(v);
+    EXPECT_EQ(text.size(),
+              kDepth / 2 * (std::string("[1,]").size() + std::string("{\"k\":}").size()) +
+                  std::string("\"end\"").size());
+    EXPECT_EQ(text.substr(0, 12), "[1,{\"k\":[1,{");
+    EXPECT_EQ(text.rfind("\"end\"}]}]"), text.size() - kDepth - std::string("\"end\"").size());
+    Variant back;
+    EXPECT_EQ(engine::json::parse(text, back), Error::PARSE_ERROR);  // too deep to read back
+}

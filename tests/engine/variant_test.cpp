@@ -69,3 +69,36 @@ TEST(Format, FillsPlaceholders) {
     EXPECT_EQ(engine::vformat("%d%% at %.2f", {7.9, 0.125}), "7% at 0.13");
     EXPECT_EQ(engine::vformat("%s and %s", {"one"}), "one and %s");
 }
+
+TEST(Variant, AValueOfAnyDepthIsLetGoWithoutRecursion) {
+    // Far deeper than a call stack could follow, through lists and maps.
+    constexpr int kDepth = 100000;
+    auto deep = [](int depth) {
+        Variant v;
+        for (int i = 0; i < depth; ++i) {
+            if (i % 2) {
+                Array list;
+                list.push_back(std::move(v));
+                list.push_back("side");
+                v = Variant(std::move(list));
+            } else {
+                Dictionary map;
+                map.set("k", std::move(v));
+                map.set("n", i);
+                v = Variant(std::move(map));
+            }
+        }
+        return v;
+    };
+    { Variant gone = deep(kDepth); }
+    Variant replaced = deep(kDepth);
+    replaced = Variant(1);  // the deep value goes when it is written over, too
+    EXPECT_EQ(replaced, Variant(1));
+
+    // A value of ordinary depth keeps all it holds through moves and copies.
+    Variant shallow = deep(6);
+    Variant copy = shallow;
+    Variant moved = std::move(shallow);
+    EXPECT_EQ(copy, moved);
+    EXPECT_EQ(copy.at(0).get("k").at(1), Variant("side"));
+}

@@ -15,12 +15,32 @@ protected:
 };
 
 TEST_F(CounterFilesTest, FirstLaunchMakesTheFolderAndWritesNothing) {
+    eng().log().set_level(engine::LogLevel::DEBUG);  // the loaded values are debug lines
     launch();
     EXPECT_TRUE(std::filesystem::is_directory(user_file("custom_data")));
     EXPECT_TRUE(std::filesystem::is_empty(user_file("custom_data")));
     EXPECT_EQ(custom().gatcha_ad_view_available.value, 1);
     EXPECT_EQ(custom().revives_count.value, 0);
     EXPECT_TRUE(eng().log().captured("custom_data loaded value: 1"));
+}
+
+TEST_F(CounterFilesTest, TheValuesReadAtStartUpAreDebugLines) {
+    write_file("custom_data/revives_count.txt", "4\n");
+    eng().log().set_level(engine::LogLevel::DEBUG);
+    launch();
+    size_t loaded = 0;
+    for (const engine::Log::Line& line : eng().log().lines()) {
+        if (line.text.find("custom_data loaded value: ") == std::string::npos) continue;
+        ++loaded;
+        EXPECT_EQ(line.level, engine::LogLevel::DEBUG);
+    }
+    EXPECT_EQ(loaded, 16u);  // one per counter
+    EXPECT_TRUE(eng().log().captured("custom_data loaded value: 4"));
+
+    relaunch();  // at the usual level
+    EXPECT_EQ(custom().revives_count.value, 4);
+    EXPECT_FALSE(eng().log().captured("custom_data loaded value"));
+    EXPECT_FALSE(eng().log().captured("value changed to"));
 }
 
 TEST_F(CounterFilesTest, EveryChangeIsWrittenAtOnceAndReadAtTheNextLaunch) {

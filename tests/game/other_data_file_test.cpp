@@ -213,7 +213,7 @@ TEST_F(OtherDataFileTest, TheCopyIsRewrittenAtEveryFifthSave) {
     EXPECT_EQ(other().saves_without_backup(), 0);
 }
 
-TEST_F(OtherDataFileTest, WithoutItsFolderTheRecordsStayInMemoryAndEverySaveSaysSo) {
+TEST_F(OtherDataFileTest, WithoutItsFolderTheRecordsStayInMemoryAndSavesAreNotTried) {
     game::OtherData alone;  // not started: its save writes nothing
     alone.save();
     EXPECT_FALSE(alone.is_loaded());
@@ -222,7 +222,12 @@ TEST_F(OtherDataFileTest, WithoutItsFolderTheRecordsStayInMemoryAndEverySaveSays
     launch();
     EXPECT_TRUE(other().is_loaded());
     EXPECT_TRUE(other().path().empty());
-    EXPECT_TRUE(eng().log().captured("other_data write data error!!!"));
+    other().get_GiftDBInfo().get_frist_charge();  // saves
+    EXPECT_TRUE(other().get_GiftDBInfo().is_get_frist_charge);
+    // The save folder said once that nothing can be saved; no save repeats it.
+    EXPECT_TRUE(eng().log().captured("Progress cannot be saved"));
+    EXPECT_FALSE(eng().log().captured("other_data write data error!!!"));
+    EXPECT_FALSE(eng().log().captured("Could not write the copy"));
     EXPECT_EQ(other().get_StatisticsInfo().activeDay, 1);  // the day clock still runs
     EXPECT_EQ(read_file("user"), "not a folder");
 }

@@ -189,8 +189,7 @@ TEST_F(SaveFileTest, EveryCutOrDamagedLineIsFoundBeforeAnythingIsLoaded) {
     cases.push_back({"line 15 not holding objects", with_line(whole, 15, R"({"0":"{oops"})"),
                      Verdict::DAMAGED});
     cases.push_back({"line 11 damaged", with_line(whole, 11, "{\"has_run"), Verdict::DAMAGED});
-    cases.push_back({"line 3 damaged: its list keeps the defaults", with_line(whole, 3, "[\"up"),
-                     Verdict::COMPLETE});
+    cases.push_back({"line 3 damaged", with_line(whole, 3, "[\"up"), Verdict::DAMAGED});
     cases.push_back({"lines 11, 14 and 15 empty",
                      with_line(with_line(with_line(whole, 11, ""), 14, ""), 15, ""),
                      Verdict::COMPLETE});
@@ -351,7 +350,12 @@ TEST_F(SaveFileTest, ASaveFolderThatCannotBeMadeLeavesThePathsUnset) {
     EXPECT_TRUE(eng().log().captured("Could not create the directory user://user. Error code: 6"));
     EXPECT_TRUE(progress().save_path().empty());
     EXPECT_TRUE(eng().log().captured("No save loaded, create new."));
-    EXPECT_TRUE(eng().log().captured("Could not open the file . Aborting save operation."));
+    player().gold = 5;
+    EXPECT_FALSE(progress().save(progress().save_path()));
+    // The save folder said once that nothing can be saved, naming the real folder; no save
+    // repeats it with a path that names nothing.
+    EXPECT_TRUE(eng().log().captured("\"" + user_file("user").string() + "\""));
+    EXPECT_FALSE(eng().log().captured("Could not open the file"));
     EXPECT_EQ(read_file("user"), "not a folder");
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/variant.h"
 #include "game/singletons/data/keyed_records.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -36,6 +37,12 @@ public:
     int64_t get_persist_event(std::string_view key) const;
     int64_t get_stat_event(std::string_view key) const { return get_persist_event(key); }
     void reset_event();  // every counter to 0; the keys stay
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"Dict", StoredKey::Holds::MAP},
+        {"event_Dict", StoredKey::Holds::MAP},
+    };
 
     // {"Dict": each flag's object, "event_Dict": the counters}.
     engine::Dictionary serialize() const;

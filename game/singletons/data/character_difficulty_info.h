@@ -7,6 +7,7 @@
 
 #include "engine/core/variant.h"
 #include "game/singletons/data/difficulty_score.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -27,6 +28,12 @@ struct ZoneDifficultyInfo {
 struct CharacterDifficultyInfo {
     std::string character_id;  // the character resource's `my_id`
     std::vector<std::shared_ptr<ZoneDifficultyInfo>> zones_difficulty_info;
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"character_id"},
+        {"zones_difficulty_info", StoredKey::Holds::LIST},
+    };
 
     // The first zone record of that zone; null when none.
     std::shared_ptr<ZoneDifficultyInfo> find_zone(int64_t zone_id) const;

@@ -1,6 +1,8 @@
 #include "game/singletons/data/custom_data.h"
 
 #include "engine/engine.h"
+#include "game/singletons/data/save_folder.h"
+#include "game/singletons/service_access.h"
 
 namespace game {
 
@@ -23,8 +25,11 @@ void CustomData::_ready() {
         &currency_shop_chest_offer_available,
         &currency_shop_free_chest_available,
     };
+    auto* folder = service<SaveFolder>(*this);
+    const FolderAccess access =
+        folder ? folder->open(CustomDataIntValue::FOLDER) : FolderAccess::NONE;
     for (CustomDataIntValue* counter : counters)
-        counter->init(engine_of(*this).files(), engine_of(*this).log());
+        counter->init(engine_of(*this).files(), engine_of(*this).log(), access);
 }
 
 }  // namespace game

@@ -32,7 +32,8 @@ public:
     CustomDataIntValue currency_shop_free_chest_available{"currency_shop_free_chest_available", 0};
 
 protected:
-    // Loads every counter, in the order above.
+    // Opens the counters' folder (through SaveFolder, which must start first) and loads every
+    // counter, in the order above.
     void _ready() override;
 };
 

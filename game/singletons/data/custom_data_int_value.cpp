@@ -24,11 +24,13 @@ bool parse_whole(std::string_view text, int64_t& out) {
 
 }  // namespace
 
-void CustomDataIntValue::init(const engine::FileSystem& files, engine::Log& log) {
-    files_ = &files;
+void CustomDataIntValue::init(const engine::FileSystem& files, engine::Log& log,
+                              FolderAccess access) {
+    files_ = access == FolderAccess::NONE ? nullptr : &files;
     log_ = &log;
+    writable_ = access == FolderAccess::WRITABLE;
     load();
-    log_->print("custom_data loaded value: " + std::to_string(value));
+    log_->debug("custom_data loaded value: " + std::to_string(value));
 }
 
 void CustomDataIntValue::add(int64_t amount) {
@@ -49,7 +51,7 @@ void CustomDataIntValue::set_value(int64_t new_value) {
 
 std::string CustomDataIntValue::get_save_path() const {
     if (!files_) return {};
-    const engine::Error err = files_->make_dir_recursive(FOLDER);
+    const engine::Error err = writable_ ? files_->make_dir_recursive(FOLDER) : engine::Error::OK;
     if (err != engine::Error::OK) {
         if (log_) {
             log_->error(engine::vformat("Could not create the directory %s. Error code: %s",
@@ -67,21 +69,22 @@ void CustomDataIntValue::load() {
     LineFile file;
     if (LineFile::read(*files_, path, file) != engine::Error::OK) return;  // the default stays
     const std::string& line = file.text(1);
-    log_->print(line);
+    log_->debug(line);
     if (line.empty()) return;
     int64_t stored = 0;
     if (!parse_whole(line, stored)) {
+        if (!writable_) return;  // nothing stored is touched
         // Keep the default, and keep the file for a look: the next change writes a new one.
         const std::string moved = set_aside(*files_, path);
         log_->warn("The counter file " + path + " holds no whole number; set aside as " + moved);
         return;
     }
     value = stored;
-    log_->print("value changed to " + std::to_string(value));
+    log_->debug("value changed to " + std::to_string(value));
 }
 
 void CustomDataIntValue::save() {
-    if (!is_can_save()) return;
+    if (!is_can_save() || !writable_) return;
     const std::string path = get_save_path();
     if (path.empty()) return;
     const engine::Error err = files_->write_atomic(path, std::to_string(value) + "\n");

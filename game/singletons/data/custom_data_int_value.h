@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/singletons/data/save_folder.h"
+
 namespace engine {
 class FileSystem;
 class Log;
@@ -21,15 +23,18 @@ public:
     int64_t value;
     std::string save_key;
 
-    // Binds the counter to the files and the log of a game and loads its file.
-    void init(const engine::FileSystem& files, engine::Log& log);
+    // Binds the counter to the files and the log of a game and loads its file. In a folder that
+    // cannot be made the counter lives in memory; in one that cannot be written its file is read
+    // and never written or moved.
+    void init(const engine::FileSystem& files, engine::Log& log,
+              FolderAccess access = FolderAccess::WRITABLE);
 
     void add(int64_t amount);
     void reduce(int64_t amount);
     void set_value(int64_t new_value);
 
     // A file that is missing, empty or holds no whole number leaves the value as it is (a
-    // damaged file is set aside).
+    // damaged file is set aside). What it reads is logged at the debug level.
     void load();
     void save();
     bool is_can_save() const { return !save_key.empty(); }
@@ -41,6 +46,7 @@ public:
 private:
     const engine::FileSystem* files_ = nullptr;
     engine::Log* log_ = nullptr;
+    bool writable_ = false;
 };
 
 }  // namespace game

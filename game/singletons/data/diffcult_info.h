@@ -6,6 +6,7 @@
 #include "engine/core/number_format.h"
 #include "engine/core/variant.h"
 #include "game/singletons/data/stored_fields.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ namespace game {
 struct DiffcultInfo {
     int64_t lifetime = 0;
     int64_t end_game_times = 0;
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"lifetime"},
+        {"end_game_times"},
+    };
 
     engine::Dictionary serialize() const {
         return {{"lifetime", lifetime}, {"end_game_times", end_game_times}};

@@ -4,6 +4,7 @@
 
 #include "engine/core/variant.h"
 #include "game/singletons/data/other_data_host.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -38,6 +39,13 @@ public:
     bool is_active_noads() const { return !puchased_no_ads && showed_no_ads; }
     void reset_today_noads_show_count();  // saves
     void get_frist_charge();              // saves
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"is_get_frist_charge"}, {"puchased_dialy_gift"}, {"puchased_no_ads"},
+        {"today_noads_count"},   {"showed_no_ads"},       {"showed_no_ads_stamp"},
+        {"dialy_gift_ticks"},
+    };
 
     engine::Dictionary serialize() const;
     void deserialize_and_merge(const engine::Dictionary& stored);  // the default rule

@@ -44,6 +44,12 @@ void LineFile::append(std::string& file_text, const engine::Variant& value) {
     file_text += '\n';
 }
 
+std::string line_numbers(const std::vector<size_t>& lines) {
+    std::string out = lines.size() == 1 ? "Line " : "Lines ";
+    for (size_t i = 0; i < lines.size(); ++i) out += (i ? ", " : "") + std::to_string(lines[i]);
+    return out;
+}
+
 std::string set_aside(const engine::FileSystem& files, std::string_view path) {
     const std::string base = std::string(path) + ".damaged";
     std::string target = base;

@@ -45,6 +45,9 @@ private:
     std::vector<std::string> lines_;
 };
 
+// How a log line names lines of a line file: "Line 12" or "Lines 3, 12, 15".
+std::string line_numbers(const std::vector<size_t>& lines);
+
 // Moves a file that could not be used out of the way, beside it, under the first free name of
 // "<path>.damaged", "<path>.damaged.2", ... so that nothing is ever written over it and it
 // can still be looked at. Answers the new path, or empty when the file could not be moved.

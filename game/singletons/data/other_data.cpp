@@ -7,27 +7,13 @@
 #include "engine/engine.h"
 #include "engine/io/json.h"
 #include "game/singletons/data/line_file.h"
+#include "game/singletons/data/other_data_file.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/data/save_folder.h"
 #include "game/singletons/meta_clock.h"
 #include "game/singletons/service_access.h"
 
 namespace game {
-
-namespace {
-
-// Whether a file is whole as the game writes it: it reaches at least the zone progress, and
-// each of its lines up to the twentieth holds a JSON object.
-bool is_whole(const LineFile& file) {
-    if (file.line_count() < OtherData::OLDEST_LINE_COUNT) return false;
-    const size_t last = std::min(file.line_count(), OtherData::LINE_COUNT);
-    for (size_t n = 1; n <= last; ++n) {
-        engine::Variant v;
-        if (file.json(n, v) != LineState::VALUE || !v.is_dictionary()) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 OtherData::OtherData()
     : engine::Node("OtherData"),
@@ -39,7 +25,8 @@ OtherData::OtherData()
 void OtherData::_ready() {
     load_db();
     check_Daily_state(true);
-    write_backup(file_text());  // the copy holds the file as this launch found and checked it
+    // The copy holds the file as this launch found and checked it.
+    if (!backup_kept_) write_backup(file_text());
 }
 
 int64_t OtherData::now() const {
@@ -75,7 +62,7 @@ std::string OtherData::file_text() const {
 }
 
 void OtherData::save() {
-    if (!isLoad) return;
+    if (!isLoad || !writable_) return;
     const std::string text = file_text();
     const engine::Error err = path_.empty() ? engine::Error::INVALID_PATH
                                             : engine_of(*this).files().write_atomic(path_, text);
@@ -88,6 +75,7 @@ void OtherData::save() {
 
 void OtherData::write_backup(const std::string& text) {
     saves_without_backup_ = 0;
+    if (!writable_) return;
     if (backup_path_.empty() ||
         engine_of(*this).files().write_atomic(backup_path_, text) != engine::Error::OK) {
         engine_of(*this).log().error("Could not write the copy of the other data " + backup_path_);
@@ -96,13 +84,11 @@ void OtherData::write_backup(const std::string& text) {
 
 // ---- loading --------------------------------------------------------------------------------
 
-void OtherData::merge(const LineFile& file) {
+void OtherData::merge(const std::array<engine::Variant, LINE_COUNT>& records) {
     size_t n = 0;
     auto load = [&](auto& record) {
-        engine::Variant v;
-        if (file.json(++n, v) == LineState::VALUE && v.is_dictionary()) {
-            record.deserialize_and_merge(v.as_dict());
-        }
+        const engine::Variant& v = records[n++];
+        if (v.is_dictionary()) record.deserialize_and_merge(v.as_dict());
     };
     load(statistics_info_);
     load(mastery_info_);
@@ -130,37 +116,53 @@ void OtherData::load_db() {
     const engine::FileSystem& files = engine_of(*this).files();
     engine::Log& log = engine_of(*this).log();
     const std::string dir = "user://" + ProgressData::get_user_id();
-    if (files.make_dir_recursive(dir) == engine::Error::OK) {
+    auto* folder = service<SaveFolder>(*this);
+    const FolderAccess access = folder ? folder->open(dir) : FolderAccess::NONE;
+    writable_ = access == FolderAccess::WRITABLE;
+    if (access != FolderAccess::NONE) {
         path_ = dir + "/other_data.json";
         backup_path_ = dir + "/other_data_backup.json";
-    } else {
-        log.error("Could not create the directory " + dir);
     }
 
-    LineFile main;
-    const engine::Error main_err = LineFile::read(files, path_, main);
-    const bool main_whole = main_err == engine::Error::OK && is_whole(main);
-    if (main_whole) {
-        merge(main);
-    } else {
-        LineFile backup;
-        const engine::Error backup_err = LineFile::read(files, backup_path_, backup);
-        const bool backup_whole = backup_err == engine::Error::OK && is_whole(backup);
-        if (main_err != engine::Error::NOT_FOUND) set_file_aside(path_);
-        if (backup_err != engine::Error::NOT_FOUND && !backup_whole) set_file_aside(backup_path_);
-        if (backup_whole) {
-            log.warn("The other data could not be used; loading its copy " + backup_path_);
-            merge(backup);
-        } else if (main_err == engine::Error::OK) {
-            log.warn("No whole copy of the other data; keeping what can be read of " + path_);
-            merge(main);
-        }
-    }
+    const OtherDataLines main = OtherDataLines::read(files, path_);
     isLoad = true;
-    if (!main_whole) save();  // a new file, in place of a missing or damaged one
+    if (main.whole()) {
+        merge(main.records());
+        return;
+    }
+    const OtherDataLines backup = OtherDataLines::read(files, backup_path_);
+    if (!main.missing() || !backup.missing()) {
+        // The records the file holds stay; each other one comes from the copy when it holds it.
+        OtherDataLines loaded = main;
+        std::vector<size_t> from_backup;
+        std::vector<size_t> lost;
+        for (size_t n = 1; n <= LINE_COUNT; ++n) {
+            if (OtherDataLines::is_repeat(n) || main.has_record(n)) continue;
+            if (backup.has_record(n)) {
+                loaded.take_record(n, backup);
+                from_backup.push_back(n);
+            } else {
+                lost.push_back(n);
+            }
+        }
+        if (!main.missing()) set_file_aside(path_);
+        if (!backup.missing() && !backup.whole()) set_file_aside(backup_path_);
+        if (!from_backup.empty()) {
+            log.warn(line_numbers(from_backup) + " of the other data taken from its copy " +
+                     backup_path_);
+        }
+        if (!lost.empty()) {
+            log.warn(line_numbers(lost) +
+                     " of the other data held in no copy: left at the defaults");
+        }
+        merge(loaded.records());
+        backup_kept_ = backup.whole();  // a whole copy is not written from a damaged file
+    }
+    save();  // a new file, in place of a missing or damaged one
 }
 
 void OtherData::set_file_aside(const std::string& path) {
+    if (!writable_) return;  // nothing stored is touched
     const std::string moved = set_aside(engine_of(*this).files(), path);
     if (moved.empty()) {
         engine_of(*this).log().error("Could not set the damaged file " + path + " aside");

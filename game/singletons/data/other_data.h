@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "game/singletons/data/gift_db_info.h"
 #include "game/singletons/data/mastery_info.h"
 #include "game/singletons/data/monthcard_db_info.h"
+#include "game/singletons/data/other_data_file.h"
 #include "game/singletons/data/other_data_host.h"
 #include "game/singletons/data/shop_db_info.h"
 #include "game/singletons/data/statistics_info.h"
@@ -17,8 +19,6 @@
 #include "game/singletons/data/zone_info.h"
 
 namespace game {
-
-class LineFile;
 
 // The other-data service: keeps the records of the meta features (the day clock and counters,
 // mastery, challenges, daily tasks, sign-in, difficulty passes, shop and gift state, month
@@ -31,17 +31,20 @@ class LineFile;
 // `save`, which rewrites the whole file (atomically); saves before the load do nothing.
 //
 // A copy, other_data_backup.json, is written at each launch once the file is loaded and checked,
-// and again at every fifth save. When the file cannot be read or a line is damaged, the load takes
-// the copy instead; when that is no good either, it keeps what can still be read of the file. A
-// file that could not be used is set aside under "<name>.damaged[.n]", never written over.
+// and again at every fifth save. A line holds its record when it is a JSON object with at least
+// one of the record's keys (see stored_keys.h). When a line of the file does not, its record is
+// taken from the copy, or left at its defaults when the copy lacks it too; the other records
+// come from the file. A file that was not whole is set aside under "<name>.damaged[.n]", never
+// written over, and a whole copy is not rewritten at the launch that found the file damaged.
+// When the folder cannot be written, the files are read and nothing is saved.
 //
 // At start-up it loads the file and runs the daily-state check, which reads the meta clock:
-// it must start after MetaClock and before App.
+// it must start after SaveFolder and MetaClock, and before App.
 class OtherData : public engine::Node, private OtherDataHost {
 public:
-    static constexpr size_t LINE_COUNT = 20;
+    static constexpr size_t LINE_COUNT = OTHER_DATA_LINE_COUNT;
     // The oldest form of the file ends after the zone progress.
-    static constexpr size_t OLDEST_LINE_COUNT = 16;
+    static constexpr size_t OLDEST_LINE_COUNT = OTHER_DATA_OLDEST_LINE_COUNT;
     static constexpr int MAX_SAVES_WITHOUT_BACKUP = 5;
 
     OtherData();
@@ -90,8 +93,8 @@ private:
     int64_t now() const override;
 
     std::string file_text() const;
-    // Gives each line that holds a JSON object to its record.
-    void merge(const LineFile& file);
+    // Gives each line's stored record (null: none) to its record, in line order.
+    void merge(const std::array<engine::Variant, LINE_COUNT>& records);
     void write_backup(const std::string& text);
     void set_file_aside(const std::string& path);
 
@@ -118,6 +121,10 @@ private:
     std::string backup_path_;
     bool isLoad = false;
     int saves_without_backup_ = 0;
+    // Whether the folder takes files; when not, the files are read and nothing is written.
+    bool writable_ = false;
+    // The load found the file damaged and the copy whole: the copy is not rewritten at launch.
+    bool backup_kept_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/variant.h"
 #include "game/singletons/data/keyed_records.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -43,6 +44,30 @@ struct PlayerInfo {
     int64_t challenge_reward_count = 0;
     int64_t character_gold_upgrade_count = 0;
     KeyedRecords<CharacterGrow> characterGrows;
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"exper"},
+        {"level"},
+        {"gold"},
+        {"talent"},
+        {"diamond"},
+        {"quick_partrol_count"},
+        {"quick_partrol_ad_count"},
+        {"partrol_start_time"},
+        {"data_refresh_time"},
+        {"gold_challenge"},
+        {"gold_challenge_ad_count"},
+        {"gold_challenge_unlocked"},
+        {"character_id"},
+        {"ad_diamond_count"},
+        {"ad_gold_count"},
+        {"play_count"},
+        {"game_end_count"},
+        {"challenge_reward_count"},
+        {"character_gold_upgrade_count"},
+        {"characterGrows", StoredKey::Holds::MAP},
+    };
 
     // Every field under its own name, in the order the save file keeps them.
     engine::Dictionary serialize() const;

@@ -14,6 +14,7 @@
 #include "game/singletons/data/character_difficulty_info.h"
 #include "game/singletons/data/diffcult_info.h"
 #include "game/singletons/data/keyed_records.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -24,11 +25,14 @@ class SaveFileLines;
 // counters, the run-state snapshot, the player and power records of PlayerData, the finished
 // tutorial steps and the per-difficulty run counts. Two copies stay beside it: save_stable.json
 // (written at each launch from what was loaded) and save_latest.json (also rewritten at every
-// fifth save). When save.json cannot be used the load falls back to the copies; a file that
-// could not be used is set aside, never written over. Every write replaces its file whole.
+// fifth save). A line of save.json that does not hold its record is taken from the newest copy
+// that holds it; a file that was not whole is set aside, never written over, and a whole copy is
+// never written from one that was not. Every write replaces its file whole. When the save folder
+// cannot be written, the files are read and nothing is saved (the save folder service says so).
 //
 // At start-up it lists what the catalogue unlocks by default, resets the run state, loads the
-// file over the defaults and applies the settings; it must start before App.
+// file over the defaults and applies the settings; it must start after SaveFolder and before
+// App.
 class ProgressData : public engine::Node {
 public:
     static constexpr int MAX_SAVES_WITHOUT_BACKUP = 5;
@@ -59,6 +63,33 @@ public:
     engine::Dictionary settings;
     // Lifetime counters: "enemies_killed", "materials_collected", "trees_killed".
     engine::Dictionary data;
+    // The keys of the settings and of the counters as stored, fixed (see stored_keys.h).
+    static constexpr StoredKey SETTINGS_KEYS[] = {
+        {"version"},
+        {"volume", StoredKey::Holds::MAP},
+        {"fullscreen"},
+        {"vibrate"},
+        {"screenshake"},
+        {"language"},
+        {"mouse_only"},
+        {"manual_aim"},
+        {"enemy_scaling", StoredKey::Holds::MAP},
+        {"endless_score_storing"},
+        {"font_size"},
+        {"character_highlighting"},
+        {"hp_bar_on_character"},
+        {"background"},
+        {"visual_effects"},
+        {"damage_display"},
+        {"weapon_highlighting"},
+        {"explosions"},
+        {"alt_gold_sounds"},
+    };
+    static constexpr StoredKey DATA_KEYS[] = {
+        {"enemies_killed"},
+        {"materials_collected"},
+        {"trees_killed"},
+    };
     // Selectable languages: name and locale, in the order the options list them.
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> LANGUAGES = {{
         {"english", "en"},
@@ -91,7 +122,8 @@ public:
     int saves_without_backup() const { return saves_without_backup_; }
 
     // Writes the whole state as fifteen lines to save.json; every fifth time also to
-    // save_latest.json. A failed write changes nothing and is reported.
+    // save_latest.json. A failed write changes nothing and is reported; in a save folder that
+    // cannot be written nothing is tried.
     void save();
     // The same fifteen lines to `path` (the path of save.json counts toward the rotation);
     // false when nothing was written.
@@ -152,8 +184,9 @@ private:
     std::string file_text() const;
     // Puts the lines of a file that were read whole over the state in memory.
     void merge(const SaveFileLines& file);
-    // The state to load when save.json cannot be used: the first usable copy, else the lines
-    // that can still be read; the files passed over are set aside.
+    // The state to load when save.json is not whole: its lines that hold their records, the
+    // others from the newest copy that holds them, else their defaults. The files that were not
+    // whole are set aside.
     void recover(SaveFileLines main);
     void set_file_aside(const std::string& path);
 
@@ -164,6 +197,9 @@ private:
     // Off until the start-up is about to load the file: a save before it would write the
     // defaults over the player's file.
     bool saving_allowed_ = false;
+    // Whether the save folder takes files; when not, the files are read but nothing is written,
+    // moved or reported again.
+    bool writable_ = false;
 };
 
 }  // namespace game

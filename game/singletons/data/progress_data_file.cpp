@@ -9,6 +9,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/data/save_file.h"
+#include "game/singletons/data/save_folder.h"
 #include "game/singletons/debug_service.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/utils.h"
@@ -45,12 +46,10 @@ void append_without_duplicates(std::vector<int64_t>& list, const engine::Variant
 
 void ProgressData::init_save_paths() {
     const std::string dir = "user://" + get_user_id();
-    const engine::Error err = engine_of(*this).files().make_dir_recursive(dir);
-    if (err != engine::Error::OK) {
-        engine_of(*this).log().error(engine::vformat(
-            "Could not create the directory %s. Error code: %s", {dir, engine::error_code(err)}));
-        return;
-    }
+    auto* folder = service<SaveFolder>(*this);
+    const FolderAccess access = folder ? folder->open(dir) : FolderAccess::NONE;
+    writable_ = access == FolderAccess::WRITABLE;
+    if (access == FolderAccess::NONE) return;
     save_path_ = dir + "/save.json";
     save_latest_path_ = dir + "/save_latest.json";
     save_stable_path_ = dir + "/save_stable.json";
@@ -98,6 +97,7 @@ bool ProgressData::save(std::string_view path) {
         engine_of(*this).log().warn("The save file is not loaded yet: nothing saved");
         return false;
     }
+    if (!writable_) return false;  // the save folder said so once
     const std::string text = file_text();
     const engine::Error err = path.empty() ? engine::Error::INVALID_PATH
                                            : engine_of(*this).files().write_atomic(path, text);
@@ -145,60 +145,69 @@ void ProgressData::recover(SaveFileLines main) {
     using Verdict = SaveFileLines::Verdict;
     engine::Log& log = engine_of(*this).log();
     const engine::FileSystem& files = engine_of(*this).files();
-    struct Candidate {
+    struct Copy {
         const std::string& path;
         SaveFileLines lines;
+        std::vector<size_t> given;  // the lines taken from it
     };
-    Candidate candidates[] = {{save_path_, std::move(main)},
-                              {save_latest_path_, SaveFileLines::read(files, save_latest_path_)},
-                              {save_stable_path_, SaveFileLines::read(files, save_stable_path_)}};
-    const bool none =
-        std::all_of(std::begin(candidates), std::end(candidates),
-                    [](const Candidate& c) { return c.lines.verdict() == Verdict::MISSING; });
-    if (none) {
+    Copy copies[] = {{save_latest_path_, SaveFileLines::read(files, save_latest_path_), {}},
+                     {save_stable_path_, SaveFileLines::read(files, save_stable_path_), {}}};
+    const auto missing = [](const SaveFileLines& lines) {
+        return lines.verdict() == Verdict::MISSING;
+    };
+    if (missing(main) && missing(copies[0].lines) && missing(copies[1].lines)) {
         log.print("No save loaded, create new.");
         save();
         return;
     }
 
-    auto first_with = [&](Verdict verdict) -> const Candidate* {
-        for (const Candidate& c : candidates) {
-            if (c.lines.verdict() == verdict) return &c;
+    // The lines save.json holds stay; each other one comes from the newest copy that holds it
+    // (save_latest.json is rewritten more often than save_stable.json), else keeps its defaults.
+    SaveFileLines loaded = main;
+    std::vector<size_t> lost;
+    for (size_t n = 1; n <= SAVE_LINE_COUNT; ++n) {
+        const auto line = static_cast<SaveLine>(n);
+        if (main.holds(line)) continue;
+        Copy* from = std::find_if(std::begin(copies), std::end(copies),
+                                  [line](const Copy& c) { return c.lines.holds(line); });
+        if (from == std::end(copies)) {
+            lost.push_back(n);
+            continue;
         }
-        return nullptr;
-    };
-    // A whole copy is better than save.json in its old, short form, which lacks the player.
-    const Candidate* pick = first_with(Verdict::COMPLETE);
-    if (!pick) pick = first_with(Verdict::SHORT);
-    if (pick == &candidates[0]) {
-        merge(pick->lines);  // save.json in its short form, with nothing better beside it
+        loaded.take_line(line, from->lines);
+        from->given.push_back(n);
+    }
+    const bool from_copies = std::any_of(std::begin(copies), std::end(copies),
+                                         [](const Copy& c) { return !c.given.empty(); });
+    if (main.verdict() == Verdict::SHORT && !from_copies) {
+        merge(main);  // save.json in its old, short form, with nothing better beside it
         return;
     }
-    for (const Candidate& c : candidates) {
+
+    if (!missing(main)) set_file_aside(save_path_);
+    for (const Copy& c : copies) {
         const Verdict v = c.lines.verdict();
-        if (&c != pick && (v == Verdict::DAMAGED || v == Verdict::SHORT)) set_file_aside(c.path);
+        if (v == Verdict::DAMAGED || v == Verdict::SHORT) set_file_aside(c.path);
     }
-    if (pick) {
-        log.warn("The save file could not be used; loading its copy " + pick->path);
-        merge(pick->lines);
-        if (pick->lines.verdict() == Verdict::COMPLETE) {
-            save(save_stable_path_);
-            save(save_latest_path_);
-        }
-    } else {
-        // No file is whole: keep every line that can still be read, from the newest file.
-        for (const Candidate& c : candidates) {
-            if (c.lines.read_error() != engine::Error::OK) continue;
-            log.warn("No whole save file; keeping what can be read of " + c.path);
-            merge(c.lines);
-            break;
-        }
+    for (const Copy& c : copies) {
+        if (c.given.empty()) continue;
+        log.warn(line_numbers(c.given) + " of the save file taken from its copy " + c.path);
     }
-    // save.json was set aside or missing: write it again from what was loaded.
-    save();
+    if (!lost.empty()) {
+        log.warn(line_numbers(lost) + " of the save file held in no copy: left at the defaults");
+    }
+    merge(loaded);
+    save();  // save.json was set aside or missing: written again from what was loaded
+    // A whole copy stays as it is; one that was missing or set aside is written again, unless
+    // a line was lost, as copies are made from whole files only.
+    if (!lost.empty()) return;
+    for (const Copy& c : copies) {
+        if (c.lines.verdict() != Verdict::COMPLETE) save(c.path);
+    }
 }
 
 void ProgressData::set_file_aside(const std::string& path) {
+    if (!writable_) return;  // nothing stored is touched
     const std::string moved = set_aside(engine_of(*this).files(), path);
     if (moved.empty()) {
         engine_of(*this).log().error("Could not set the damaged file " + path + " aside");

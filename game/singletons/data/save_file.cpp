@@ -1,39 +1,55 @@
 #include "game/singletons/data/save_file.h"
 
+#include <algorithm>
+
 #include "engine/io/json.h"
+#include "game/singletons/data/character_difficulty_info.h"
+#include "game/singletons/data/diffcult_info.h"
 #include "game/singletons/data/line_file.h"
+#include "game/singletons/data/player_info.h"
+#include "game/singletons/data/power_info.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/data/run_state_form.h"
 
 namespace game {
 
 namespace {
 
-enum class Kind { ARRAY, OBJECT };
-
-bool is_kind(const engine::Variant& v, Kind kind) {
-    return kind == Kind::ARRAY ? v.is_array() : v.is_dictionary();
-}
-
-// The kind of value each line holds.
-constexpr std::array<Kind, SAVE_LINE_COUNT> LINE_KINDS = {
-    Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,
-    Kind::ARRAY,  Kind::ARRAY,  Kind::ARRAY,  Kind::OBJECT, Kind::OBJECT,
-    Kind::OBJECT, Kind::OBJECT, Kind::OBJECT, Kind::ARRAY,  Kind::OBJECT,
-};
-
 // The run counts hold each record as JSON text; they come back parsed, or null when one of them
-// is not the text of an object.
-engine::Variant parse_run_counts(const engine::Dictionary& stored) {
+// is not the text of a run-count record.
+engine::Variant parse_run_counts(const engine::Variant& stored) {
+    if (!stored.is_dictionary()) return engine::Variant();
     engine::Dictionary out;
-    for (const auto& [key, text] : stored) {
+    for (const auto& [key, text] : stored.as_dict()) {
         engine::Variant record;
         if (!text.is_string() ||
             engine::json::parse(text.as_string(), record) != engine::Error::OK ||
-            !record.is_dictionary()) {
+            !is_stored_record(record, DiffcultInfo::STORED_KEYS)) {
             return engine::Variant();
         }
         out.set(key, std::move(record));
     }
     return out;
+}
+
+// Each line's value as it is loaded, or null when the line does not hold its record. The id
+// lists and the tutorial steps only need to be lists: elements of another kind are skipped.
+engine::Variant line_value(SaveLine line, engine::Variant v) {
+    auto record = [&v](std::span<const StoredKey> keys) {
+        return is_stored_record(v, keys) ? std::move(v) : engine::Variant();
+    };
+    switch (line) {
+        case SaveLine::DIFFICULTIES_UNLOCKED:
+            return is_list_of_records(v, CharacterDifficultyInfo::STORED_KEYS) ? std::move(v)
+                                                                               : engine::Variant();
+        case SaveLine::SETTINGS: return record(ProgressData::SETTINGS_KEYS);
+        case SaveLine::DATA: return record(ProgressData::DATA_KEYS);
+        case SaveLine::RUN_STATE: return record(RUN_STATE_KEYS);
+        case SaveLine::PLAYER: return record(PlayerInfo::STORED_KEYS);
+        case SaveLine::POWER: return record(PowerInfo::STORED_KEYS);
+        case SaveLine::RUN_COUNTS: return parse_run_counts(v);
+        default: return v.is_array() ? std::move(v) : engine::Variant();
+    }
 }
 
 // Lines that may be absent or empty: the run state (then none is saved), the tutorial steps
@@ -60,32 +76,33 @@ SaveFileLines SaveFileLines::read(const engine::FileSystem& files, std::string_v
 SaveFileLines SaveFileLines::parse(const LineFile& file) {
     SaveFileLines out;
     out.read_error_ = engine::Error::OK;
-    bool damaged = false;  // a line that must hold a value does not
     for (size_t n = 1; n <= SAVE_LINE_COUNT; ++n) {
+        const auto line = static_cast<SaveLine>(n);
         engine::Variant v;
         const LineState state = file.json(n, v);
-        const bool fits = state == LineState::VALUE && is_kind(v, LINE_KINDS[n - 1]);
-        if (fits && n == static_cast<size_t>(SaveLine::RUN_COUNTS))
-            v = parse_run_counts(v.as_dict());
-        if (fits && !v.is_nil()) {
-            out.values_[n - 1] = std::move(v);
-            continue;
-        }
+        if (state == LineState::VALUE) v = line_value(line, std::move(v));
         const bool blank = state == LineState::ABSENT || state == LineState::EMPTY;
-        if (n <= static_cast<size_t>(SaveLine::CHALLENGES_COMPLETED)) continue;  // defaults stay
-        if (blank && may_be_blank(static_cast<SaveLine>(n))) continue;
-        damaged = true;
+        out.holds_[n - 1] = !v.is_nil() || (blank && may_be_blank(line));
+        out.values_[n - 1] = std::move(v);
     }
-    const bool ends_after_counters = file.line_count() == static_cast<size_t>(SaveLine::DATA);
-    const bool counters_read = !out.value(SaveLine::DIFFICULTIES_UNLOCKED).is_nil() &&
-                               !out.value(SaveLine::SETTINGS).is_nil() &&
-                               !out.value(SaveLine::DATA).is_nil();
-    if (ends_after_counters && counters_read) {
+    const auto holds_upto = [&out](SaveLine last) {
+        return std::all_of(out.holds_.begin(), out.holds_.begin() + index(last) + 1,
+                           [](bool held) { return held; });
+    };
+    if (holds_upto(SaveLine::RUN_COUNTS)) {
+        out.verdict_ = Verdict::COMPLETE;
+    } else if (file.line_count() == static_cast<size_t>(SaveLine::DATA) &&
+               holds_upto(SaveLine::DATA)) {
         out.verdict_ = Verdict::SHORT;
     } else {
-        out.verdict_ = damaged ? Verdict::DAMAGED : Verdict::COMPLETE;
+        out.verdict_ = Verdict::DAMAGED;
     }
     return out;
+}
+
+void SaveFileLines::take_line(SaveLine line, const SaveFileLines& other) {
+    values_[index(line)] = other.values_[index(line)];
+    holds_[index(line)] = other.holds_[index(line)];
 }
 
 }  // namespace game

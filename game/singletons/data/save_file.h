@@ -33,32 +33,37 @@ enum class SaveLine : size_t {
 inline constexpr size_t SAVE_LINE_COUNT = 15;
 
 // A save file as read from disk, every line checked before anything of it is used, so that a
-// damaged file can be passed over for a copy as a whole.
+// line that does not hold its record can be taken from a copy instead.
 class SaveFileLines {
 public:
     enum class Verdict {
         MISSING,   // no file
-        DAMAGED,   // unreadable, or a line that must hold a value is absent or damaged
+        DAMAGED,   // unreadable, or a line does not hold its record
         SHORT,     // an old, shorter form: the file ends after the counters (line 10)
-        COMPLETE,  // lines 1 to 13 are there; lines 14 and 15 are there or absent
+        COMPLETE,  // every line holds its record; lines 11, 14 and 15 may be blank
     };
 
     static SaveFileLines read(const engine::FileSystem& files, std::string_view path);
     static SaveFileLines parse(const LineFile& file);
 
     Verdict verdict() const { return verdict_; }
-    // Whether the file can be loaded as it stands.
-    bool usable() const { return verdict_ == Verdict::COMPLETE || verdict_ == Verdict::SHORT; }
     engine::Error read_error() const { return read_error_; }
-    // The value of a line that holds what it should (a list, an object); null for a line that
-    // is absent, empty or damaged. The per-difficulty run counts come back with each value's
-    // text already parsed into its object.
-    const engine::Variant& value(SaveLine line) const {
-        return values_[static_cast<size_t>(line) - 1];
-    }
+    // Whether a line can be loaded as it stands: it holds its record, or it is blank where that
+    // means none (no run state, no tutorial steps, no run counts). A line holds its record when
+    // it is the JSON value of the right kind and, for a record or a list of records, holds at
+    // least one of the record's keys (see stored_keys.h).
+    bool holds(SaveLine line) const { return holds_[index(line)]; }
+    // The value of a line that holds its record; null for a line that is blank or does not. The
+    // per-difficulty run counts come back with each value's text already parsed into its object.
+    const engine::Variant& value(SaveLine line) const { return values_[index(line)]; }
+    // Line `line` becomes that of `other`.
+    void take_line(SaveLine line, const SaveFileLines& other);
 
 private:
+    static size_t index(SaveLine line) { return static_cast<size_t>(line) - 1; }
+
     std::array<engine::Variant, SAVE_LINE_COUNT> values_;
+    std::array<bool, SAVE_LINE_COUNT> holds_{};
     Verdict verdict_ = Verdict::MISSING;
     engine::Error read_error_ = engine::Error::NOT_FOUND;
 };

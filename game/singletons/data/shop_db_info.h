@@ -7,6 +7,7 @@
 
 #include "engine/core/variant.h"
 #include "game/singletons/data/other_data_host.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -50,6 +51,15 @@ public:
     void purchase_iap(std::string_view iap);  // saves
     bool is_purchase_iap(std::string_view iap) const;
     void purchase_once();  // saves
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"last_ad_open_chest"},   {"purchase_times"},
+        {"purchase_roles"},       {"single_diamond_chest_times"},
+        {"cur_sell_roleiap_ids"}, {"last_refesh_sell_role_time"},
+        {"purchase_iaps"},        {"double_diamond_finish_timestamp"},
+        {"last_ad_gold_time"},    {"chest_diamond_ad_count"},
+    };
 
     // The three lists are stored as the JSON text of each list.
     engine::Dictionary serialize() const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/variant.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -33,6 +34,31 @@ struct StatisticsInfo {
     bool newDay = false;                  // from a day rollover until a later launch finds none
     bool newMorning = false;              // from a morning rollover until a later launch finds none
     bool showProperticesGuide = false;    // not stored: the end screen asks for the guide
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"activeDay"},
+        {"activeMorningDay"},
+        {"totalDay"},
+        {"totalMorningDay"},
+        {"firstStmap"},
+        {"firstMorningStmap"},
+        {"loginStmap"},
+        {"lastStmap"},
+        {"nextDayStmap"},
+        {"nextMorningStmap"},
+        {"extraMorningDay"},
+        {"seven_day_start_stamp"},
+        {"seven_day_lack_morningDay"},
+        {"max_Difficulty"},
+        {"max_character"},
+        {"gain_gift_piece"},
+        {"task_challenge_daily"},
+        {"today_login_count"},
+        {"today_play_ad_gold_cave"},
+        {"newDay"},
+        {"newMorning"},
+    };
 
     engine::Dictionary serialize() const;
     // Every stored field by the default rule.

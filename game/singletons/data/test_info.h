@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/variant.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -10,6 +11,11 @@ namespace game {
 // reading of the meta clock.
 struct TestInfo {
     int64_t global_time_span = 0;
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"global_time_span"},
+    };
 
     engine::Dictionary serialize() const { return {{"global_time_span", global_time_span}}; }
     void deserialize_and_merge(const engine::Dictionary& stored);  // the default rule

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/variant.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -8,6 +9,11 @@ namespace game {
 // service.
 struct TutorialInfo {
     engine::Dictionary tutorial_map;
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"tutorial_map", StoredKey::Holds::MAP},
+    };
 
     engine::Dictionary serialize() const { return {{"tutorial_map", tutorial_map}}; }
     // The map becomes the stored one, or empty when there is none.

@@ -6,6 +6,7 @@
 #include "engine/core/variant.h"
 #include "game/singletons/data/keyed_records.h"
 #include "game/singletons/data/other_data_host.h"
+#include "game/singletons/data/stored_keys.h"
 
 namespace game {
 
@@ -45,6 +46,11 @@ public:
     // The one shared record. When there is none and `create` is set, a new one for
     // `character_id` at zone 1, kept and saved; else null.
     std::shared_ptr<ZoneItemInfo> get_zone_data(double character_id, bool create = true);
+
+    // The keys of the stored record, fixed (see stored_keys.h).
+    static constexpr StoredKey STORED_KEYS[] = {
+        {"zone_map", StoredKey::Holds::MAP},
+    };
 
     engine::Dictionary serialize() const;  // {"zone_map": each record under its key}
     // A stored "zone_map" replaces the records.
