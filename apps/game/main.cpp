@@ -161,8 +161,6 @@ int main(int argc, char** argv) {
                          [] { return std::make_unique<PlaceholderScene>(); });
         eng.tree().change_scene(PlaceholderScene::PATH);
         code = engine::run_main_loop(eng, run, &g_interrupted);
-        if (run.frames)
-            eng.log().print("frames: " + std::to_string(eng.tree().physics_frame_count()));
     }
     SDL_Quit();
     return code;

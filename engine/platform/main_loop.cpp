@@ -75,6 +75,8 @@ int run_main_loop(Engine& eng, const RunOptions& options,
             tree.quit(1);
         }
     }
+    if (!windowed || options.frames)
+        eng.log().print("frames: " + std::to_string(tree.physics_frame_count()));
     eng.display().close_window();
     return tree.exit_code();
 }

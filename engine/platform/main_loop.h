@@ -29,7 +29,8 @@ struct RunOptions {
 // frames are done: in a window stepping in real time (falling back to headless when none can
 // be opened), or headless stepping fixed frames as fast as it can (with a screenshot asked and
 // no frame count, one frame; else `headless_frames`). It prints how to stop it and, headless,
-// how far it has come: a line every tenth of the run, at most one a second of game time.
+// how far it has come: a line every tenth of the run, at most one a second of game time; at
+// the end, headless or with a frame count, "frames: N".
 // Returns the tree's exit code.
 int run_main_loop(Engine& engine, const RunOptions& options,
                   const volatile std::sig_atomic_t* interrupted = nullptr);

@@ -42,6 +42,7 @@ TEST(MainLoop, WithoutAFrameCountTheHeadlessRunStopsAfterTheDefaultSayingHowToSt
     EXPECT_EQ(run.frames_run, RunOptions{}.headless_frames);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.front(), "Running 600 frames without a window; Ctrl+C stops it sooner.");
+    EXPECT_EQ(run.lines.back(), "frames: 600");
 }
 
 TEST(MainLoop, ProgressComesEveryTenthOfTheRunButNoMoreThanOnceAGameSecond) {
