@@ -91,11 +91,14 @@ std::string frames_problem(const std::string& text) {
            std::to_string(kMostFrames);
 }
 
-// Empty when the screenshot's folder exists; else why it cannot be written there.
+// Empty when the screenshot's folder exists (or the path is one of the engine's, such as
+// "user://shot.png"); else why it cannot be written there.
 std::string screenshot_problem(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
-    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return "";
+    if (path.find("://") != std::string::npos || folder.empty() ||
+        std::filesystem::is_directory(folder, ec))
+        return "";
     return "the folder \"" + folder.string() + "\" does not exist";
 }
 

@@ -47,10 +47,16 @@ def main():
             if shown.returncode != 0 or word not in shown.stdout:
                 faults.append(f"--help: exit {shown.returncode}, no {word} in {shown.stdout!r}")
 
-        shot = os.path.join(cwd, "shot.png")
-        played = run(game, ["--frames", "3", "--press", "ui_right:1@1", "--screenshot", shot], cwd)
-        if played.returncode != 0 or "frames: 3" not in played.stdout or not os.path.isfile(shot):
-            faults.append(f"a good run: exit {played.returncode}, said {played.stdout!r}")
+        # Good runs: a screenshot into a folder that exists, or into the player's folder.
+        for shot, written in [
+            (os.path.join(cwd, "shot.png"), os.path.join(cwd, "shot.png")),
+            ("user://shots/shot.png", os.path.join(cwd, "user", "shots", "shot.png")),
+        ]:
+            args = ["--frames", "3", "--press", "ui_right:1@1", "--screenshot", shot]
+            played = run(game, args, cwd)
+            said = played.returncode == 0 and "frames: 3" in played.stdout
+            if not said or not os.path.isfile(written):
+                faults.append(f"{shot}: exit {played.returncode}, said {played.stdout!r}")
 
     for f in faults:
         print(f)
