@@ -84,7 +84,8 @@ def main():
     parser.add_argument("--build", required=True, help="a build folder with compile_commands.json")
     parser.add_argument("--clang-tidy", default="clang-tidy-14")
     parser.add_argument("--all", action="store_true", help="tidy every compiled file")
-    parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS") or os.cpu_count() or 4))
+    jobs = int(os.environ.get("JOBS") or os.cpu_count() or 4)
+    parser.add_argument("--jobs", type=int, default=jobs, help="at once (default: JOBS or cores)")
     args = parser.parse_args()
     if not require_tool(args.clang_tidy, "clang-tidy", "14"):
         return 1
