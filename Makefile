@@ -1,19 +1,13 @@
-# Thin wrapper over the CMake presets. `make run` plays, `make test` checks everything.
-JOBS ?= $(shell nproc)
+# Shortcuts for where make exists: the scripts do the work (and install what is missing).
+export JOBS
 
 .PHONY: run test deps
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh --checks
 
-run: deps
-	cmake --preset release
-	cmake --build --preset release --target game_app -j $(JOBS)
-	./build/release/apps/game/game
+run:
+	./run.sh
 
-test: deps
-	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS)
-	ctest --preset dev -j $(JOBS)
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+test:
+	./test.sh

@@ -46,16 +46,16 @@ struct Mover {
 };
 
 struct Case {
-    const char* name;
+    const char* name = "";
     Vector2 arena;
-    int bodies;
-    double body_radius_min, body_radius_max;
-    int areas;
-    double large_share;  // of the areas, these have the large radii
-    double area_radius_min, area_radius_max;
-    double large_radius_min, large_radius_max;
-    bool speed_by_component;  // each component in [-max, max], else a speed in [min, max]
-    double speed_min, speed_max;
+    int bodies = 0;
+    double body_radius_min = 0, body_radius_max = 0;
+    int areas = 0;
+    double large_share = 0;  // of the areas, these have the large radii
+    double area_radius_min = 0, area_radius_max = 0;
+    double large_radius_min = 0, large_radius_max = 0;
+    bool speed_by_component = false;  // each component in [-max, max], else a speed in [min, max]
+    double speed_min = 0, speed_max = 0;
 };
 
 void run(const Case& c) {

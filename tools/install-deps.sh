@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
-# As root it installs what is missing without asking; otherwise it prints the
-# one command that would, and fails.
+# Installs the Debian packages the game needs to build and run; with --checks also what the
+# tests need beside the build: Python for the generators' checks, git, clang-format and
+# clang-tidy for the style checks. As root it installs what is missing without asking;
+# otherwise it prints the one command that would, and fails.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   fonts-dejavu-core fonts-droid-fallback
 )
+if [ "${1:-}" = "--checks" ]; then
+  packages+=(python3 git clang-format-14 clang-tidy-14)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,10 +25,11 @@ done
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing packages. Install them with:"
-  echo "sudo apt-get install -y ${missing[*]}"
+  echo "sudo apt-get install -y --no-install-recommends ${missing[*]}"
   exit 1
 fi
 
+echo "Installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 if [ -z "$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e lock -e partial)" ]; then
   apt-get update -qq

@@ -4,13 +4,20 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/io/json.h"
 #include "engine/platform/main_loop.h"
 #include "game/launch_options.h"
 #include "game/placeholder_scene.h"
@@ -27,32 +34,121 @@ void use_dummy_drivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// Far more than any run needs (over six months of game time), and short enough to read.
+constexpr uint64_t kMostFrames = 1'000'000'000;
+
+// The actions of the input map in the res folder's project.json; empty when it cannot be read
+// (the engine then says why).
+std::vector<std::string> project_actions(const std::filesystem::path& res_dir) {
+    std::ifstream in(res_dir / "project.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::Variant project;
+    if (!in || engine::json::parse(text.str(), project) != engine::Error::OK) return {};
+    const engine::Variant input = project.get("input");
+    return input.is_dictionary() ? input.as_dict().keys() : std::vector<std::string>{};
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// The names, comma-separated, in lines of at most 100 characters indented by two spaces.
+std::string wrapped(const std::vector<std::string>& names) {
+    std::string out = " ";
+    size_t line = 1;
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::string item = names[i] + (i + 1 < names.size() ? "," : "");
+        if (line + 1 + item.size() > 100) {
+            out += "\n ";
+            line = 1;
+        }
+        out += " " + item;
+        line += 1 + item.size();
+    }
+    return out;
+}
+
+std::string help_footer(const std::vector<std::string>& actions) {
+    return "Environment:\n"
+           "  KELB_RES_DIR    the res/ folder to load (default: found above the executable)\n"
+           "  KELB_USER_DIR   the player's data folder (default: the platform's folder for\n"
+           "                  application data)\n"
+           "  KELB_FONT_DIR   one more folder to look for fonts in\n"
+           "Actions for --press:\n" +
+           (actions.empty() ? std::string("  (res/project.json cannot be read)")
+                            : wrapped(actions));
+}
+
+// Empty when `text` is a frame count; else why not.
+std::string frames_problem(const std::string& text) {
+    uint64_t n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (!text.empty() && ec == std::errc() && end == text.data() + text.size() && n <= kMostFrames)
+        return "";
+    return "\"" + text + "\" is not a whole number of frames from 0 to " +
+           std::to_string(kMostFrames);
+}
+
+// Empty when the screenshot's folder exists (or the path is one of the engine's, such as
+// "user://shot.png"); else why it cannot be written there.
+std::string screenshot_problem(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (path.find("://") != std::string::npos || folder.empty() ||
+        std::filesystem::is_directory(folder, ec))
+        return "";
+    return "the folder \"" + folder.string() + "\" does not exist";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Kelb: an arena survival game for phones"};
     engine::RunOptions run;
-    long long frames = -1;
+    std::string frames;
     std::vector<std::string> presses;
+    const engine::EngineOptions options = game::launch_options();
+    const std::vector<std::string> actions = project_actions(options.res_dir);
+    cli.footer([&] { return help_footer(actions); });
     cli.add_flag("--headless", run.headless,
                  "Run with no window and no audio device, as fast as possible");
-    cli.add_option("--frames", frames, "Stop after this many physics frames and print how many ran")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option(
-        "--press", presses,
-        "Hold an action: ACTION[:STRENGTH][@FROM[-TO]] (frames), for example ui_right:1");
-    cli.add_option("--screenshot", run.screenshot, "Write a PNG of the last frame to this file");
-    CLI11_PARSE(cli, argc, argv);
+    cli.add_option("--frames", frames,
+                   "Stop after this many physics frames and print how many ran (default without "
+                   "a window: " +
+                       std::to_string(run.headless_frames) + ")")
+        ->check(CLI::Validator(frames_problem, ""))
+        ->type_name("N");
+    cli.add_option("--press", presses,
+                   "Hold an action: ACTION[:STRENGTH][@FROM[-TO]] (frames), for example ui_right:1")
+        ->type_name("PRESS");
+    cli.add_option("--screenshot", run.screenshot,
+                   "Write a PNG of the last frame to this file (its folder must exist)")
+        ->check(CLI::Validator(screenshot_problem, ""))
+        ->type_name("FILE");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return cli.exit(e);
+        std::fprintf(stderr, "%s (see --help)\n", e.what());
+        return 2;
+    }
 
     for (const std::string& text : presses) {
-        auto press = engine::ScriptedPress::parse(text);
-        if (!press) {
-            std::fprintf(stderr, "--press: cannot read \"%s\"\n", text.c_str());
+        std::string problem;
+        auto press = engine::ScriptedPress::parse(text, &problem);
+        if (press && !actions.empty() &&
+            std::find(actions.begin(), actions.end(), press->action) == actions.end())
+            problem = "no action \"" + press->action + "\"; the actions are " + joined(actions);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "--press %s: %s\n", text.c_str(), problem.c_str());
             return 2;
         }
         run.presses.push_back(*press);
     }
-    if (frames >= 0) run.frames = static_cast<uint64_t>(frames);
+    if (!frames.empty()) run.frames = std::stoull(frames);
     run.title = game::NAME;
 
     std::signal(SIGINT, on_interrupt);
@@ -61,7 +157,7 @@ int main(int argc, char** argv) {
 
     int code = 0;
     {
-        engine::Engine eng(game::launch_options());
+        engine::Engine eng(options);
         game::GameRoot game_root(eng);
         if (!game_root.problem().empty()) {
             eng.log().error(game_root.problem());
@@ -71,8 +167,6 @@ int main(int argc, char** argv) {
                          [] { return std::make_unique<PlaceholderScene>(); });
         eng.tree().change_scene(PlaceholderScene::PATH);
         code = engine::run_main_loop(eng, run, &g_interrupted);
-        if (run.frames)
-            eng.log().print("frames: " + std::to_string(eng.tree().physics_frame_count()));
     }
     SDL_Quit();
     return code;

@@ -78,7 +78,7 @@ private:
         bool mute = false;
     };
     struct Voice {
-        SoundOwner* owner;
+        SoundOwner* owner = nullptr;
         Handle<Node> node;
     };
     void refresh_all();

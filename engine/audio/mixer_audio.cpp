@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/resample.h"
+#include "engine/audio/sound_device_probe.h"
 #include "engine/io/log.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ MixerAudio* MixerAudio::instance_ = nullptr;
 
 std::unique_ptr<MixerAudio> MixerAudio::open(Log& log) {
     if (instance_) return nullptr;
+    if (!may_have_sound_device()) {
+        log.warn("No sound device found: playing silently.");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.warn(std::string("No sound device (") + SDL_GetError() + "): playing silently.");
         return nullptr;

@@ -32,8 +32,8 @@ public:
     Dictionary& operator=(Dictionary&& o) noexcept;
     ~Dictionary();
 
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    size_t size() const;
+    bool empty() const;
     bool has(std::string_view key) const { return index_of(key) >= 0; }
     // The value at `key`, or null when absent.
     const Variant* find(std::string_view key) const;
@@ -52,10 +52,10 @@ public:
 
     std::vector<std::string> keys() const;
     Array values() const;
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-    auto begin() { return entries_.begin(); }
-    auto end() { return entries_.end(); }
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
+    std::vector<Entry>::iterator begin();
+    std::vector<Entry>::iterator end();
 
     bool operator==(const Dictionary& o) const;
 
@@ -177,5 +177,17 @@ private:
                  std::shared_ptr<Object>, Handle<Node>>
         data_;
 };
+
+// Defined once Variant is complete: a vector's members need its element type whole.
+inline size_t Dictionary::size() const { return entries_.size(); }
+inline bool Dictionary::empty() const { return entries_.empty(); }
+inline std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const {
+    return entries_.begin();
+}
+inline std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const {
+    return entries_.end();
+}
+inline std::vector<Dictionary::Entry>::iterator Dictionary::begin() { return entries_.begin(); }
+inline std::vector<Dictionary::Entry>::iterator Dictionary::end() { return entries_.end(); }
 
 }  // namespace engine

@@ -19,7 +19,9 @@ struct ScriptedPress {
     uint64_t from = 0;
     std::optional<uint64_t> to;
 
-    static std::optional<ScriptedPress> parse(std::string_view text);
+    // Empty when `text` is not such a press; then `problem`, when given, says what is wrong.
+    static std::optional<ScriptedPress> parse(std::string_view text,
+                                              std::string* problem = nullptr);
 };
 
 // Presses and releases the scripted actions as the physics frames go by.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/area2d.h"
 #include "engine/physics/collision_shape2d.h"
@@ -186,7 +187,8 @@ void PhysicsWorld::build_grid() {
     const double large = std::max(*mid * kLargeFactor, kMinCell);
 
     double cell = kMinCell;
-    Vector2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    Vector2 lo{kFar, kFar}, hi{-kFar, -kFar};
     size_t small = 0;
     for (uint32_t i : seen_) {
         const ShapeRecord& r = shapes_[i];

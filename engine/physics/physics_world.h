@@ -61,19 +61,19 @@ private:
     struct ShapeRecord {
         ShapeGeometry geom;
         Vector2 lo, hi;
-        uint32_t slot;
-        uint32_t layer;
-        uint32_t mask;
+        uint32_t slot = 0;
+        uint32_t layer = 0;
+        uint32_t mask = 0;
     };
     // A seen shape as the grid holds it: enough for the usual circle test without going back
     // to the shape record.
     struct GridEntry {
         Vector2 center;
-        double radius;  // negative for a box
-        uint32_t shape;
-        uint32_t layer;
-        uint32_t slot;
-        uint32_t serial;
+        double radius = 0.0;  // negative for a box
+        uint32_t shape = 0;
+        uint32_t layer = 0;
+        uint32_t slot = 0;
+        uint32_t serial = 0;
     };
     struct Pair {
         uint64_t key;  // seer serial, then seen serial

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/audio/audio.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
@@ -11,6 +15,16 @@
 #include "engine/render/display.h"
 
 namespace engine {
+namespace {
+
+// Headless runs go by far faster than real time: a tenth of the run, but no less than a second
+// of game time, between progress lines.
+uint64_t progress_interval(uint64_t frames) {
+    return std::max<uint64_t>(frames / 10,
+                              static_cast<uint64_t>(std::llround(1.0 / SceneTree::PHYSICS_DELTA)));
+}
+
+}  // namespace
 
 int run_main_loop(LoopedEngine& eng, const RunOptions& options,
                   const volatile std::sig_atomic_t* interrupted) {
@@ -31,11 +45,22 @@ int run_main_loop(LoopedEngine& eng, const RunOptions& options,
     };
 
     if (!windowed) {
+        if (!frames) frames = options.headless_frames;
+        eng.log().print("Running " + std::to_string(*frames) +
+                        (*frames == 1 ? " frame" : " frames") +
+                        " without a window; Ctrl+C stops it sooner.");
+        const uint64_t every = progress_interval(*frames);
         while (!done()) {
             script.apply(eng.input(), tree.physics_frame_count());
             eng.step_fixed();
+            const uint64_t frame = tree.physics_frame_count();
+            if (frame % every == 0 && frame < *frames) {
+                eng.log().print("frame " + std::to_string(frame) + " of " +
+                                std::to_string(*frames));
+            }
         }
     } else {
+        eng.log().print("Close the window or press Ctrl+C to stop.");
         EventPump events(eng.input(), eng.display(), tree);
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -55,6 +80,8 @@ int run_main_loop(LoopedEngine& eng, const RunOptions& options,
             tree.quit(1);
         }
     }
+    if (!windowed || options.frames)
+        eng.log().print("frames: " + std::to_string(tree.physics_frame_count()));
     eng.display().close_window();
     return tree.exit_code();
 }

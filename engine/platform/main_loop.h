@@ -18,8 +18,11 @@ class SceneTree;
 class Vibration;
 
 struct RunOptions {
-    bool headless = false;               // no window and no sound device
-    std::optional<uint64_t> frames;      // stop after this many physics frames
+    bool headless = false;           // no window and no sound device
+    std::optional<uint64_t> frames;  // stop after this many physics frames
+    // Without a window and without `frames`, the run stops after this many (ten seconds of
+    // game time), so that a machine with no display sees it end.
+    uint64_t headless_frames = 600;
     std::string screenshot;              // a PNG of the last frame, written when the run stops
     std::vector<ScriptedPress> presses;  // scripted input
     std::string title;                   // the window's title
@@ -45,7 +48,10 @@ public:
 // Runs the engine until the tree quits, the window is closed, `interrupted` is set, or the
 // frames are done: in a window stepping in real time (falling back to headless when none can
 // be opened), or headless stepping fixed frames as fast as it can (with a screenshot asked and
-// no frame count, one frame). Returns the tree's exit code.
+// no frame count, one frame; else `headless_frames`). It prints how to stop it and, headless,
+// how far it has come: a line every tenth of the run, at most one a second of game time; at
+// the end, headless or with a frame count, "frames: N".
+// Returns the tree's exit code.
 int run_main_loop(LoopedEngine& engine, const RunOptions& options,
                   const volatile std::sig_atomic_t* interrupted = nullptr);
 

@@ -172,6 +172,7 @@ TEST(ScriptedPress, ParsesActionStrengthAndFrames) {
         {"ui_up:x", false, "", 0, 0, -1},
         {"ui_up@5-5", false, "", 0, 0, -1},
         {":1", false, "", 0, 0, -1},
+        {"ui_up:nan", false, "", 0, 0, -1},
     };
     for (const auto& c : cases) {
         auto p = ScriptedPress::parse(c.text);
@@ -181,6 +182,27 @@ TEST(ScriptedPress, ParsesActionStrengthAndFrames) {
         EXPECT_DOUBLE_EQ(p->strength, c.strength);
         EXPECT_EQ(p->from, c.from);
         EXPECT_EQ(p->to ? static_cast<int64_t>(*p->to) : -1, c.to) << c.text;
+    }
+}
+
+TEST(ScriptedPress, SaysWhatIsWrong) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"", "no action name"},
+        {":0.5@3", "no action name"},
+        {"ui_up:2", "the strength \"2\" is not a number from 0 to 1"},
+        {"ui_up:", "the strength \"\" is not a number from 0 to 1"},
+        {"ui_up@x", "the first frame \"x\" is not a whole number"},
+        {"ui_up@-4", "the first frame \"\" is not a whole number"},
+        {"ui_up@3-y", "the last frame \"y\" is not a whole number"},
+        {"ui_up@9-4", "the press ends at frame 4, not after it starts (9)"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(ScriptedPress::parse(c.text, &problem)) << c.text;
+        EXPECT_EQ(problem, c.problem) << c.text;
     }
 }
 

@@ -193,12 +193,12 @@ TEST_F(PhysicsTest, ANodeRemovedWhileTheStepReportsGetsNoStrayEvents) {
 
 TEST_F(PhysicsTest, ShapesOverlapByTheirExactGeometry) {
     struct Case {
-        const char* what;
+        const char* what = "";
         Shape2D a;
-        double a_rotation;
+        double a_rotation = 0;
         Shape2D b;
         Vector2 b_at;
-        bool overlap;
+        bool overlap = false;
     } cases[] = {
         {"circles apart", Shape2D::circle(10), 0, Shape2D::circle(10), {20.5, 0}, false},
         {"circles crossing", Shape2D::circle(10), 0, Shape2D::circle(10), {19.5, 0}, true},

@@ -104,9 +104,9 @@ protected:
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> out;
         for (const auto& entry : fs::recursive_directory_iterator(user_dir())) {
-            if (entry.is_regular_file())
-                out[fs::relative(entry.path(), user_dir()).string()] =
-                    read_file(fs::relative(entry.path(), user_dir()).string());
+            if (!entry.is_regular_file()) continue;
+            const std::string name = fs::relative(entry.path(), user_dir()).string();
+            out[name] = read_file(name);
         }
         return out;
     }
@@ -158,7 +158,10 @@ protected:
     std::map<std::string, std::string> stored;
 };
 
-std::string text(int64_t n) { return std::to_string(n); }
+template <class Number>
+std::string text(Number n) {
+    return std::to_string(n);
+}
 
 const std::vector<Measure>& measures() {
     using T = const game::GameRoot;

@@ -29,12 +29,12 @@ TEST(DifficultyScore, AResultIsAboveByDifficultyThenAccessibilityThenTheSetting)
     const DifficultyScore none;
     const DifficultyScore stored{0, 10, 1.0, 1.0, 1.0};
     struct Case {
-        const char* name;
+        const char* name = "";
         DifficultyScore record;
         DifficultyScore result;
-        bool endless;
-        int64_t storing;
-        bool above;
+        bool endless = false;
+        int64_t storing = 0;
+        bool above = false;
     };
     const Case cases[] = {
         {"anything beats no record, endless by wave", none, {0, 3, 1, 1, 1}, true, WAVE, true},

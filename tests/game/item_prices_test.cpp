@@ -108,7 +108,7 @@ TEST_F(ItemPricesTest, RecyclingValues) {
 TEST_F(ItemPricesTest, TierColours) {
     using engine::Color;
     struct Case {
-        int tier;
+        int tier = 0;
         Color normal, dark;
     };
     const Case cases[] = {

@@ -193,8 +193,8 @@ TEST_F(ZoneServiceTest, WavesAreHandedOutAsCopiesOfTheCurrentZone) {
 TEST_F(ZoneServiceTest, RandomPointsStayInsideTheArena) {
     struct Case {
         engine::Vector2 max;
-        int64_t edge;
-        double x_from, x_to, y_from, y_to;
+        int64_t edge = 0;
+        double x_from = 0, x_to = 0, y_from = 0, y_to = 0;
     };
     const Case cases[] = {
         {{2048, 2240}, 64, 64, 1984, 64, 2176},
