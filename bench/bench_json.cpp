@@ -33,7 +33,7 @@ void BM_ParseJson(benchmark::State& state) {
     const std::string text = engine::json::stringify(save_sized_value());
     for (auto _ : state) {
         engine::Variant out;
-        engine::json::parse(text, out);
+        if (engine::json::parse(text, out) != engine::Error::OK) state.SkipWithError("parse");
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <tuple>
+
 namespace engine {
 
 Engine::Engine(EngineOptions options)
@@ -20,7 +22,9 @@ Engine::Engine(EngineOptions options)
         second_rng_.randomize();
     }
     log_.set_console_enabled(!options_.quiet);
-    files_.make_dir_recursive("user://");
+    // A folder that cannot be made is told by the game's save services, which know what can
+    // then not be kept; the engine itself stores nothing there.
+    std::ignore = files_.make_dir_recursive("user://");
     load_project_settings();
     tree_ = std::make_unique<SceneTree>(scenes_, log_);
     provide_services();
@@ -48,7 +52,8 @@ void Engine::load_project_settings() {
         log_.error("res://project.json is not valid JSON: the project's settings are not read");
     }
     if (err != Error::OK) return;
-    if (project->has("input")) input_.map().load(project->get("input"), log_);
+    if (project->has("input") && input_.map().load(project->get("input"), log_) != Error::OK)
+        log_.error("res://project.json: \"input\" is not a map of actions: no action is bound");
 }
 
 Engine::~Engine() { shut_down(); }

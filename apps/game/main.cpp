@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
         }
         eng.scenes().add(PlaceholderScene::PATH,
                          [] { return std::make_unique<PlaceholderScene>(); });
-        eng.tree().change_scene(PlaceholderScene::PATH);
+        if (eng.tree().change_scene(PlaceholderScene::PATH) != engine::Error::OK) return 1;
         code = engine::run_main_loop(eng, run, &g_interrupted);
     }
     SDL_Quit();

@@ -4,7 +4,7 @@ namespace engine {
 
 // Failures come back as codes, never as exceptions. The numbers are printed in messages, so
 // they stay stable.
-enum class Error : int {
+enum class [[nodiscard]] Error : int {
     OK = 0,
     FAILED = 1,
     NOT_FOUND = 2,

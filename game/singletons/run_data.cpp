@@ -189,8 +189,9 @@ void RunData::apply_weapon_selection_back() {
     current_character.reset();
     init_appearances_displayed();
     if (auto* app = service<App>(*this)) app->change_from_game(false);
-    if (const auto* menus = service<MenuData>(*this))
-        get_tree()->change_scene(menus->title_screen_scene);
+    const auto* menus = service<MenuData>(*this);
+    if (menus && get_tree()->change_scene(menus->title_screen_scene) != engine::Error::OK)
+        engine_of(*this).log().error("run data: no title screen at " + menus->title_screen_scene);
 }
 
 void RunData::add_gold(int64_t value) {

@@ -27,7 +27,7 @@ using engine::Variant;
 
 std::shared_ptr<const Variant> parsed(std::string_view text) {
     auto v = std::make_shared<Variant>();
-    engine::json::parse(text, *v);
+    EXPECT_EQ(engine::json::parse(text, *v), engine::Error::OK) << text;
     return v;
 }
 
@@ -141,14 +141,15 @@ TEST_F(ReadJson, AChangedFileIsNeverServedStale) {
     };
     const std::vector<Case> cases = {
         {"written in place, same length", [&] { std::ofstream(real) << "[2]"; }, "[2]"},
-        {"saved by the game", [&] { files.write_atomic("res://t.json", "[3]"); }, "[3]"},
+        {"saved by the game",
+         [&] { ASSERT_EQ(files.write_atomic("res://t.json", "[3]"), Error::OK); }, "[3]"},
         {"replaced by a renamed file",
          [&] {
-             files.write_atomic("res://u.json", "[4]");
-             files.rename("res://u.json", "res://t.json");
+             ASSERT_EQ(files.write_atomic("res://u.json", "[4]"), Error::OK);
+             ASSERT_EQ(files.rename("res://u.json", "res://t.json"), Error::OK);
          },
          "[4]"},
-        {"removed", [&] { files.remove("res://t.json"); }, "not found"},
+        {"removed", [&] { ASSERT_EQ(files.remove("res://t.json"), Error::OK); }, "not found"},
         {"broken", [&] { std::ofstream(real) << "[5"; }, "parse error"},
     };
     for (const Case& c : cases) {

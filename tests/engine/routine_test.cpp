@@ -113,11 +113,11 @@ TEST_F(RoutineTest, ASceneChangeCancelsTheScenesRoutines) {
         return p;
     });
     eng().scenes().add("empty", [] { return std::make_unique<Node>("Empty"); });
-    tree().change_scene("with_panel");
+    ASSERT_EQ(tree().change_scene("with_panel"), engine::Error::OK);
     step();
     Handle<Node> keep(panel);
     panel->start(offer_boxes(panel, &j, 2));
-    tree().change_scene("empty");
+    ASSERT_EQ(tree().change_scene("empty"), engine::Error::OK);
     step();
     EXPECT_FALSE(keep.is_valid());
     EXPECT_EQ(j.entries, (std::vector<std::string>{"show 0"}));

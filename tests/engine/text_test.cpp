@@ -213,7 +213,8 @@ TEST_F(TextTest, MissingFontFilesAreReportedOnceAndTextWithoutAnyDrawsNothing) {
 }
 
 TEST_F(TextTest, TextThatIsATranslationKeyFollowsTheLocale) {
-    eng().translation().load_csv_text("keys,en,zh\nMENU_START,Start,开始游戏\n");
+    ASSERT_EQ(eng().translation().load_csv_text("keys,en,zh\nMENU_START,Start,开始游戏\n"),
+              engine::Error::OK);
     auto* label = add<Label>("Label", "MENU_START");
     auto* plain = add<Label>("Plain", "Not a key");
     step();

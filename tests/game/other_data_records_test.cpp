@@ -21,7 +21,7 @@ namespace {
 
 engine::Dictionary parse_object(const std::string& text) {
     engine::Variant v;
-    engine::json::parse(text, v);
+    EXPECT_EQ(engine::json::parse(text, v), engine::Error::OK) << text;
     return v.as_dict();
 }
 

@@ -24,7 +24,7 @@ protected:
     PlaceholderTest() {
         eng().scenes().add(PlaceholderScene::PATH,
                            [] { return std::make_unique<PlaceholderScene>(); });
-        tree().change_scene(PlaceholderScene::PATH);
+        EXPECT_EQ(tree().change_scene(PlaceholderScene::PATH), engine::Error::OK);
     }
     PlaceholderScene* scene() { return dynamic_cast<PlaceholderScene*>(tree().current_scene()); }
     std::shared_ptr<Texture> run_and_shoot(std::vector<std::string> presses, uint64_t frames) {

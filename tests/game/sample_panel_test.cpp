@@ -23,7 +23,7 @@ protected:
     SamplePanelTest() {
         eng().scenes().add(PlaceholderScene::PATH,
                            [] { return std::make_unique<PlaceholderScene>(); });
-        tree().change_scene(PlaceholderScene::PATH);
+        EXPECT_EQ(tree().change_scene(PlaceholderScene::PATH), engine::Error::OK);
         step(2);
         panel_ = dynamic_cast<PlaceholderScene*>(tree().current_scene())->panel();
     }

@@ -27,7 +27,7 @@ public:
         if (it != tables_.end()) return it->second;
         engine::Variant& empty = tables_[std::string(name)];
         if (name == "global_dtglobal") {
-            engine::json::parse(R"([{"TestMode": false, "DefaultDiamond": 300}])", empty);
+            empty = engine::Array{engine::Dictionary{{"TestMode", false}, {"DefaultDiamond", 300.0}}};
         } else {
             empty = engine::Array{};
         }

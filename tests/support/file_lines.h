@@ -12,7 +12,7 @@ namespace test_support {
 // The value of a JSON text; null when it does not parse.
 inline engine::Variant parse(const std::string& text) {
     engine::Variant v;
-    engine::json::parse(text, v);
+    if (engine::json::parse(text, v) != engine::Error::OK) return {};
     return v;
 }
 
