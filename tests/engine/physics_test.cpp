@@ -3,61 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/physics/area2d.h"
-#include "engine/physics/collision_shape2d.h"
-#include "engine/physics/physics_body2d.h"
-#include "support/engine_fixture.h"
+#include "support/physics_fixture.h"
 
 using namespace engine;
-using test_support::EngineTest;
 
-namespace {
-
-class PhysicsTest : public EngineTest {
-protected:
-    // The tree reports exits as it is torn down: go before the event list does.
-    ~PhysicsTest() override { engine_.reset(); }
-
-    template <class T>
-    T* make(const std::string& name, Vector2 at, Shape2D shape, uint32_t layer = 1,
-            uint32_t mask = 1) {
-        auto* o = root()->add_child(std::make_unique<T>(name));
-        o->set_position(at);
-        o->set_collision_layer(layer);
-        o->set_collision_mask(mask);
-        o->template add_new<CollisionShape2D>(shape);
-        if constexpr (std::is_same_v<T, Area2D>) listen(o);
-        return o;
-    }
-    Area2D* area(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1,
-                 uint32_t mask = 1) {
-        return make<Area2D>(name, at, Shape2D::circle(r), layer, mask);
-    }
-    StaticBody2D* body(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1) {
-        return make<StaticBody2D>(name, at, Shape2D::circle(r), layer, 0);
-    }
-    void listen(Area2D* a) {
-        a->area_entered.connect(a, [this, a](Area2D* o) { note(a, '+', o); });
-        a->area_exited.connect(a, [this, a](Area2D* o) { note(a, '-', o); });
-        a->body_entered.connect(a, [this, a](PhysicsBody2D* o) { note(a, '+', o); });
-        a->body_exited.connect(a, [this, a](PhysicsBody2D* o) { note(a, '-', o); });
-    }
-    void note(Node* seer, char sign, Node* other) {
-        std::string line = seer->get_name();
-        line += sign;
-        line += other->get_name();
-        events.push_back(std::move(line));
-    }
-    std::vector<std::string> take() {
-        auto out = events;
-        events.clear();
-        return out;
-    }
-    using Events = std::vector<std::string>;
-    Events events;
-};
-
-}  // namespace
+using test_support::PhysicsTest;
 
 TEST_F(PhysicsTest, ReportsEntersAndExitsOncePerStepInEntryOrder) {
     auto* a = area("A", {0, 0});
