@@ -8,21 +8,6 @@
 #include "engine/physics/physics_body2d.h"
 
 namespace engine {
-namespace {
-
-constexpr double kLargeFactor = 4.0;  // shapes this many times the median size are large
-constexpr double kMinCell = 1.0;
-
-uint64_t pair_key(uint32_t seer_serial, uint32_t seen_serial) {
-    return static_cast<uint64_t>(seer_serial) << 32 | seen_serial;
-}
-
-bool boxes_touch(Vector2 alo, Vector2 ahi, Vector2 blo, Vector2 bhi) {
-    return alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y;
-}
-
-}  // namespace
-
 PhysicsWorld::~PhysicsWorld() {
     for (Slot& s : slots_) {
         if (s.object) s.object->world_ = nullptr;
@@ -116,8 +101,11 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
 void PhysicsWorld::physics_step(double) {
     stats_ = {};
     gather();
-    build_grid();
-    find_overlaps();
+    grid_.build(shapes_, seen_);
+    grid_.find(shapes_, seers_, current_);
+    stats_.candidates = grid_.candidates();
+    stats_.cell_size = grid_.cell_size();
+    stats_.overlaps = current_.size();
     diff_and_report();
 }
 
@@ -153,12 +141,10 @@ void PhysicsWorld::gather() {
         if (!seer && !seen) continue;
         for (CollisionShape2D* shape : obj->get_shapes()) {
             if (shape->is_disabled()) continue;
-            ShapeRecord r;
-            r.geom = shape->shape.placed(shape->get_global_transform());
-            Vector2 half = r.geom.aabb_half();
-            r.lo = r.geom.center - half;
-            r.hi = r.geom.center + half;
-            r.slot = slot;
+            PlacedShape r;
+            r.place(shape->shape.placed(shape->get_global_transform()));
+            r.owner = slot;
+            r.serial = serial_of(slot);
             r.layer = obj->get_collision_layer();
             r.mask = obj->get_collision_mask();
             auto index = static_cast<uint32_t>(shapes_.size());
@@ -168,146 +154,6 @@ void PhysicsWorld::gather() {
         }
     }
     stats_.shapes = shapes_.size();
-}
-
-void PhysicsWorld::build_grid() {
-    seen_large_.clear();
-    grid_.clear();
-    cols_ = rows_ = 0;
-    if (seen_.empty()) return;
-
-    scratch_.clear();
-    for (uint32_t i : seen_) {
-        const ShapeRecord& r = shapes_[i];
-        scratch_.push_back(std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y));
-    }
-    auto mid = scratch_.begin() + static_cast<long>(scratch_.size() / 2);
-    std::nth_element(scratch_.begin(), mid, scratch_.end());
-    const double large = std::max(*mid * kLargeFactor, kMinCell);
-
-    double cell = kMinCell;
-    Vector2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-    size_t small = 0;
-    for (uint32_t i : seen_) {
-        const ShapeRecord& r = shapes_[i];
-        double size = std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y);
-        if (size > large) continue;
-        ++small;
-        cell = std::max(cell, size);
-        lo = {std::min(lo.x, r.geom.center.x), std::min(lo.y, r.geom.center.y)};
-        hi = {std::max(hi.x, r.geom.center.x), std::max(hi.y, r.geom.center.y)};
-    }
-    for (uint32_t i : seen_) {
-        const ShapeRecord& r = shapes_[i];
-        if (std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y) > large) seen_large_.push_back(i);
-    }
-    if (small == 0) return;
-
-    // Keep the grid to a few cells per shape, however spread out the shapes are.
-    const double max_cells = 4.0 * static_cast<double>(small) + 1024.0;
-    for (;;) {
-        double c = std::floor((hi.x - lo.x) / cell) + 1, r = std::floor((hi.y - lo.y) / cell) + 1;
-        if (c * r <= max_cells) break;
-        cell *= 1.5;
-    }
-    cell_ = cell;
-    grid_origin_ = lo;
-    cols_ = static_cast<int>((hi.x - lo.x) / cell) + 1;
-    rows_ = static_cast<int>((hi.y - lo.y) / cell) + 1;
-    stats_.cell_size = cell;
-
-    const size_t cells = static_cast<size_t>(cols_) * static_cast<size_t>(rows_);
-    cell_start_.assign(cells + 1, 0);
-    cell_of_.clear();
-    for (uint32_t i : seen_) {
-        const ShapeRecord& r = shapes_[i];
-        if (std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y) > large) {
-            cell_of_.push_back(UINT32_MAX);
-            continue;
-        }
-        int cx = std::min(cols_ - 1, static_cast<int>((r.geom.center.x - lo.x) / cell));
-        int cy = std::min(rows_ - 1, static_cast<int>((r.geom.center.y - lo.y) / cell));
-        auto c = static_cast<uint32_t>(cy * cols_ + cx);
-        cell_of_.push_back(c);
-        ++cell_start_[c + 1];
-    }
-    for (size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
-    grid_.resize(small);
-    // Fill by walking the cell starts forward, then shift them back.
-    for (size_t k = 0; k < seen_.size(); ++k) {
-        uint32_t c = cell_of_[k];
-        if (c == UINT32_MAX) continue;
-        const ShapeRecord& r = shapes_[seen_[k]];
-        double radius = r.geom.kind == ShapeGeometry::Kind::CIRCLE ? r.geom.radius : -1.0;
-        grid_[cell_start_[c]++] = {r.geom.center, radius, seen_[k],
-                                   r.layer,       r.slot, serial_of(r.slot)};
-    }
-    for (size_t c = cells; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
-    cell_start_[0] = 0;
-}
-
-void PhysicsWorld::test_candidate(const ShapeRecord& seer, uint32_t seen_shape) {
-    const ShapeRecord& other = shapes_[seen_shape];
-    if (!boxes_touch(seer.lo, seer.hi, other.lo, other.hi)) return;
-    ++stats_.candidates;
-    if (shapes_overlap(seer.geom, other.geom)) add_pair(seer.slot, other.slot);
-}
-
-void PhysicsWorld::find_overlaps() {
-    current_.clear();
-    const double reach = cell_ * 0.5;  // no small shape reaches farther from its centre
-    for (uint32_t si : seers_) {
-        const ShapeRecord& s = shapes_[si];
-        const bool seer_circle = s.geom.kind == ShapeGeometry::Kind::CIRCLE;
-        const uint64_t seer_key = static_cast<uint64_t>(serial_of(s.slot)) << 32;
-        if (cols_ > 0) {
-            int x0 = static_cast<int>(std::floor((s.lo.x - reach - grid_origin_.x) / cell_));
-            int x1 = static_cast<int>(std::floor((s.hi.x + reach - grid_origin_.x) / cell_));
-            int y0 = static_cast<int>(std::floor((s.lo.y - reach - grid_origin_.y) / cell_));
-            int y1 = static_cast<int>(std::floor((s.hi.y + reach - grid_origin_.y) / cell_));
-            x0 = std::max(x0, 0);
-            y0 = std::max(y0, 0);
-            x1 = std::min(x1, cols_ - 1);
-            y1 = std::min(y1, rows_ - 1);
-            for (int y = y0; y <= y1; ++y) {
-                if (x0 > x1) break;
-                const uint32_t begin = cell_start_[static_cast<size_t>(y * cols_ + x0)];
-                const uint32_t end = cell_start_[static_cast<size_t>(y * cols_ + x1 + 1)];
-                for (uint32_t k = begin; k < end; ++k) {
-                    const GridEntry& e = grid_[k];
-                    if (e.slot == s.slot || !(s.mask & e.layer)) continue;
-                    if (seer_circle && e.radius >= 0.0) {
-                        ++stats_.candidates;
-                        double r = s.geom.radius + e.radius;
-                        if (s.geom.center.distance_squared_to(e.center) < r * r)
-                            current_.push_back({seer_key | e.serial, s.slot, e.slot});
-                    } else {
-                        test_candidate(s, e.shape);
-                    }
-                }
-            }
-        }
-        for (uint32_t li : seen_large_) {
-            const ShapeRecord& o = shapes_[li];
-            if (o.slot == s.slot || !(s.mask & o.layer)) continue;
-            test_candidate(s, li);
-        }
-    }
-    // Seers come in serial order, so only each seer's own run needs sorting: insertion sort
-    // moves nothing past the start of its run.
-    for (size_t i = 1; i < current_.size(); ++i) {
-        Pair p = current_[i];
-        size_t j = i;
-        while (j > 0 && current_[j - 1].key > p.key) {
-            current_[j] = current_[j - 1];
-            --j;
-        }
-        current_[j] = p;
-    }
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const Pair& a, const Pair& b) { return a.key == b.key; }),
-                   current_.end());
-    stats_.overlaps = current_.size();
 }
 
 void PhysicsWorld::diff_and_report() {
@@ -361,7 +207,7 @@ void PhysicsWorld::emit(const Event& e) {
 void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D*>& out) const {
     out.clear();
     if (area->world_ != this) return;
-    const uint64_t lo = pair_key(serial_of(area->slot_), 0);
+    const uint64_t lo = overlap_key(serial_of(area->slot_), 0);
     auto it = std::lower_bound(previous_.begin(), previous_.end(), lo,
                                [](const Pair& p, uint64_t key) { return p.key < key; });
     for (; it != previous_.end() && it->seer == area->slot_; ++it) {
@@ -371,7 +217,7 @@ void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D
 
 bool PhysicsWorld::is_overlapping(const Area2D* area, const CollisionObject2D* other) const {
     if (area->world_ != this || other->world_ != this) return false;
-    const uint64_t key = pair_key(serial_of(area->slot_), serial_of(other->slot_));
+    const uint64_t key = overlap_key(serial_of(area->slot_), serial_of(other->slot_));
     return std::binary_search(previous_.begin(), previous_.end(), Pair{key, 0, 0},
                               [](const Pair& a, const Pair& b) { return a.key < b.key; });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
+#include "engine/physics/overlap_grid.h"
 #include "engine/physics/shape2d.h"
 
 namespace engine {
@@ -58,28 +59,7 @@ private:
         uint32_t serial = 0;
         uint32_t overlaps = 0;
     };
-    struct ShapeRecord {
-        ShapeGeometry geom;
-        Vector2 lo, hi;
-        uint32_t slot;
-        uint32_t layer;
-        uint32_t mask;
-    };
-    // A seen shape as the grid holds it: enough for the usual circle test without going back
-    // to the shape record.
-    struct GridEntry {
-        Vector2 center;
-        double radius;  // negative for a box
-        uint32_t shape;
-        uint32_t layer;
-        uint32_t slot;
-        uint32_t serial;
-    };
-    struct Pair {
-        uint64_t key;  // seer serial, then seen serial
-        uint32_t seer;
-        uint32_t seen;
-    };
+    using Pair = OverlapPair;
     struct Event {
         Pair pair;
         uint32_t seer_generation;
@@ -89,14 +69,6 @@ private:
     };
 
     void gather();
-    void build_grid();
-    void find_overlaps();
-    void test_candidate(const ShapeRecord& seer, uint32_t seen_shape);
-    void add_pair(uint32_t seer_slot, uint32_t seen_slot) {
-        current_.push_back(
-            {static_cast<uint64_t>(serial_of(seer_slot)) << 32 | serial_of(seen_slot), seer_slot,
-             seen_slot});
-    }
     void diff_and_report();
     void emit(const Event& e);
     uint32_t serial_of(uint32_t slot) const { return slots_[slot].serial; }
@@ -108,17 +80,10 @@ private:
     uint32_t next_serial_ = 1;
     size_t live_objects_ = 0;
 
-    std::vector<ShapeRecord> shapes_;
+    std::vector<PlacedShape> shapes_;
     std::vector<uint32_t> seers_;
     std::vector<uint32_t> seen_;
-    std::vector<uint32_t> seen_large_;
-    std::vector<double> scratch_;
-    std::vector<uint32_t> cell_start_;
-    std::vector<uint32_t> cell_of_;
-    std::vector<GridEntry> grid_;
-    Vector2 grid_origin_;
-    double cell_ = 1.0;
-    int cols_ = 0, rows_ = 0;
+    OverlapGrid grid_;
 
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
