@@ -116,7 +116,7 @@ public:
                 auto* a = root->add_new<Area2D>("Area");
                 a->set_collision_layer(0);
                 a->set_collision_mask(1);
-                a->monitorable = false;
+                a->set_monitorable(false);
                 a->body_entered.connect(nullptr, [this](PhysicsBody2D*) { ++events; });
                 a->body_exited.connect(nullptr, [this](PhysicsBody2D*) { ++events; });
                 o = a;

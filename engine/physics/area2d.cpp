@@ -5,6 +5,18 @@
 
 namespace engine {
 
+void Area2D::set_monitoring(bool monitoring) {
+    if (monitoring_ == monitoring) return;
+    monitoring_ = monitoring;
+    collision_changed();
+}
+
+void Area2D::set_monitorable(bool monitorable) {
+    if (monitorable_ == monitorable) return;
+    monitorable_ = monitorable;
+    collision_changed();
+}
+
 void Area2D::report(CollisionObject2D* other, bool entered) {
     if (other->is_area()) {
         auto* area = static_cast<Area2D*>(other);

@@ -10,20 +10,32 @@ CollisionObject2D::~CollisionObject2D() {
     if (world_) world_->remove(this);
 }
 
+void CollisionObject2D::set_collision_layer(uint32_t layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    collision_changed();
+}
+
+void CollisionObject2D::set_collision_mask(uint32_t mask) {
+    if (mask_ == mask) return;
+    mask_ = mask;
+    collision_changed();
+}
+
 void CollisionObject2D::set_collision_layer_bit(int bit, bool on) {
-    if (on) {
-        layer_ |= 1u << bit;
-    } else {
-        layer_ &= ~(1u << bit);
-    }
+    set_collision_layer(on ? layer_ | 1u << bit : layer_ & ~(1u << bit));
 }
 
 void CollisionObject2D::set_collision_mask_bit(int bit, bool on) {
-    if (on) {
-        mask_ |= 1u << bit;
-    } else {
-        mask_ &= ~(1u << bit);
-    }
+    set_collision_mask(on ? mask_ | 1u << bit : mask_ & ~(1u << bit));
+}
+
+void CollisionObject2D::collision_changed() {
+    if (world_) world_->object_changed(*this);
+}
+
+void CollisionObject2D::global_transform_changed() {
+    if (world_) world_->object_moved(*this);
 }
 
 CollisionShape2D* CollisionObject2D::first_enabled_shape() const {

@@ -12,6 +12,9 @@ PhysicsWorld::~PhysicsWorld() {
     for (Slot& s : slots_) {
         if (s.object) s.object->world_ = nullptr;
     }
+    for (ShapeSlot& s : shapes_) {
+        if (s.node) s.node->world_ = nullptr;
+    }
 }
 
 void PhysicsWorld::add(CollisionObject2D* object) {
@@ -27,11 +30,95 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     s.object = object;
     s.serial = next_serial_++;
     s.overlaps = 0;
+    s.first_shape = kNone;
     object->world_ = this;
     object->slot_ = slot;
     order_.push_back(slot);
     if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY) statics_.push_back(slot);
     ++live_objects_;
+    read_collision(slot);
+    object_moved(*object);
+}
+
+void PhysicsWorld::object_moved(const CollisionObject2D& object) {
+    Slot& s = slots_[object.slot_];
+    if (s.moved) return;
+    s.moved = true;
+    moved_.push_back(object.slot_);
+}
+
+void PhysicsWorld::object_changed(const CollisionObject2D& object) { read_collision(object.slot_); }
+
+void PhysicsWorld::read_collision(uint32_t slot) {
+    Slot& s = slots_[slot];
+    const CollisionObject2D& o = *s.object;
+    const auto* area = o.is_area() ? static_cast<const Area2D*>(&o) : nullptr;
+    s.layer = o.get_collision_layer();
+    s.mask = o.get_collision_mask();
+    s.seer = area && area->is_monitoring() && s.mask != 0;
+    s.seen = s.layer != 0 && (!area || area->is_monitorable());
+    for (uint32_t i = s.first_shape; i != kNone; i = shapes_[i].next) {
+        placed_[i].layer = s.layer;
+        placed_[i].mask = s.mask;
+    }
+    lists_stale_ = true;
+}
+
+void PhysicsWorld::add_shape(CollisionShape2D& shape) {
+    uint32_t id;
+    if (!free_shapes_.empty()) {
+        id = free_shapes_.back();
+        free_shapes_.pop_back();
+    } else {
+        id = static_cast<uint32_t>(shapes_.size());
+        shapes_.emplace_back();
+        placed_.emplace_back();
+    }
+    const uint32_t owner = shape.owner_->slot_;
+    ShapeSlot& s = shapes_[id];
+    s.node = &shape;
+    s.owner = owner;
+    s.next = kNone;
+    // Chained last, so the shapes keep the order they came in.
+    uint32_t* link = &slots_[owner].first_shape;
+    while (*link != kNone) link = &shapes_[*link].next;
+    *link = id;
+    PlacedShape& p = placed_[id];
+    p.owner = owner;
+    p.serial = slots_[owner].serial;
+    p.layer = slots_[owner].layer;
+    p.mask = slots_[owner].mask;
+    shape.world_ = this;
+    shape.id_ = id;
+    shape_changed(shape);
+    lists_stale_ = true;
+}
+
+void PhysicsWorld::remove_shape(CollisionShape2D& shape) {
+    if (shape.world_ != this) return;
+    const uint32_t id = shape.id_;
+    ShapeSlot& s = shapes_[id];
+    uint32_t* link = &slots_[s.owner].first_shape;
+    while (*link != id) link = &shapes_[*link].next;
+    *link = s.next;
+    s.node = nullptr;
+    s.owner = kNone;
+    free_shapes_.push_back(id);
+    shape.world_ = nullptr;
+    lists_stale_ = true;
+}
+
+void PhysicsWorld::shape_changed(const CollisionShape2D& shape) {
+    ShapeSlot& s = shapes_[shape.id_];
+    s.shape = shape.get_shape();
+    s.local = shape.get_transform();
+    if (s.disabled != shape.is_disabled()) {
+        s.disabled = shape.is_disabled();
+        lists_stale_ = true;
+    }
+    if (s.changed) return;
+    s.changed = true;
+    changed_shapes_.push_back(shape.id_);
 }
 
 void PhysicsWorld::remove(CollisionObject2D* object) {
@@ -75,9 +162,11 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     std::vector<Event> exits;
     exits.swap(removal_events_);
 
+    while (s.first_shape != kNone) remove_shape(*shapes_[s.first_shape].node);
     s.object = nullptr;
     s.overlaps = 0;
     ++s.generation;
+    lists_stale_ = true;
     free_slots_.push_back(slot);
     if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY)
         std::erase(statics_, slot);
@@ -100,60 +189,63 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
 
 void PhysicsWorld::physics_step(double) {
     stats_ = {};
-    gather();
-    grid_.build(shapes_, seen_);
-    grid_.find(shapes_, seers_, current_);
+    refresh();
+    grid_.build(placed_, seen_);
+    grid_.find(placed_, seers_, current_);
+    stats_.shapes = listed_shapes_;
     stats_.candidates = grid_.candidates();
     stats_.cell_size = grid_.cell_size();
     stats_.overlaps = current_.size();
     diff_and_report();
 }
 
-void PhysicsWorld::gather() {
+void PhysicsWorld::refresh() {
+    // Objects are scattered over the heap: fetch the ones a few places ahead while this one is
+    // read.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < moved_.size(); ++i) {
+        if (i + kAhead < moved_.size()) __builtin_prefetch(slots_[moved_[i + kAhead]].object);
+        Slot& s = slots_[moved_[i]];
+        s.moved = false;
+        if (!s.object) continue;
+        s.global = s.object->get_global_transform();
+        for (uint32_t shape = s.first_shape; shape != kNone; shape = shapes_[shape].next)
+            place(shape);
+    }
+    moved_.clear();
+    for (uint32_t shape : changed_shapes_) {
+        ShapeSlot& s = shapes_[shape];
+        s.changed = false;
+        if (s.node) place(shape);
+    }
+    changed_shapes_.clear();
+    if (lists_stale_) rebuild_lists();
+}
+
+void PhysicsWorld::rebuild_lists() {
+    lists_stale_ = false;
     std::erase_if(order_, [this](uint32_t slot) { return slots_[slot].object == nullptr; });
-    // A slot freed and reused keeps its place by serial: re-sort only when that happened.
+    // A slot freed and reused keeps its place by serial: re-sort only when that happened. It
+    // was listed again, so drop the older listing.
     if (!std::is_sorted(order_.begin(), order_.end(),
                         [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); })) {
         std::sort(order_.begin(), order_.end(),
                   [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); });
-        order_.erase(std::unique(order_.begin(), order_.end()), order_.end());
     }
-    shapes_.clear();
+    order_.erase(std::unique(order_.begin(), order_.end()), order_.end());
     seers_.clear();
     seen_.clear();
-    // Objects are scattered over the heap: fetch the ones a few places ahead while this one is
-    // worked on, and their shapes a little later.
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < order_.size(); ++i) {
-        if (i + kAhead < order_.size()) __builtin_prefetch(slots_[order_[i + kAhead]].object);
-        if (i + kAhead / 2 < order_.size()) {
-            if (const CollisionObject2D* next = slots_[order_[i + kAhead / 2]].object) {
-                if (!next->shapes_.empty()) __builtin_prefetch(next->shapes_.front());
-            }
-        }
-        const uint32_t slot = order_[i];
-        CollisionObject2D* obj = slots_[slot].object;
-        if (!obj || !obj->is_inside_tree()) continue;
-        const bool area = obj->is_area();
-        const auto* as_area = area ? static_cast<const Area2D*>(obj) : nullptr;
-        const bool seer = area && as_area->monitoring && obj->get_collision_mask() != 0;
-        const bool seen = obj->get_collision_layer() != 0 && (!area || as_area->monitorable);
-        if (!seer && !seen) continue;
-        for (CollisionShape2D* shape : obj->get_shapes()) {
-            if (shape->is_disabled()) continue;
-            PlacedShape r;
-            r.place(shape->shape.placed(shape->get_global_transform()));
-            r.owner = slot;
-            r.serial = serial_of(slot);
-            r.layer = obj->get_collision_layer();
-            r.mask = obj->get_collision_mask();
-            auto index = static_cast<uint32_t>(shapes_.size());
-            shapes_.push_back(r);
-            if (seer) seers_.push_back(index);
-            if (seen) seen_.push_back(index);
+    listed_shapes_ = 0;
+    for (uint32_t slot : order_) {
+        const Slot& s = slots_[slot];
+        if (!s.seer && !s.seen) continue;
+        for (uint32_t shape = s.first_shape; shape != kNone; shape = shapes_[shape].next) {
+            if (shapes_[shape].disabled) continue;
+            ++listed_shapes_;
+            if (s.seer) seers_.push_back(shape);
+            if (s.seen) seen_.push_back(shape);
         }
     }
-    stats_.shapes = shapes_.size();
 }
 
 void PhysicsWorld::diff_and_report() {
@@ -231,7 +323,7 @@ Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, do
         body.set_global_position(position + velocity * delta);
         return velocity;
     }
-    ShapeGeometry mover = shape->shape.placed(shape->get_global_transform());
+    ShapeGeometry mover = shape->get_shape().placed(shape->get_global_transform());
     const Vector2 offset = mover.center - position;
     const double thinnest = mover.kind == ShapeGeometry::Kind::CIRCLE
                                 ? mover.radius
@@ -254,8 +346,8 @@ Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, do
                     if (ws->is_disabled()) continue;
                     Vector2 n;
                     double depth = 0.0;
-                    if (!shape_penetration(mover, ws->shape.placed(ws->get_global_transform()), n,
-                                           depth))
+                    if (!shape_penetration(
+                            mover, ws->get_shape().placed(ws->get_global_transform()), n, depth))
                         continue;
                     position += n * depth;
                     mover.center = position + offset;

@@ -11,15 +11,20 @@ namespace engine {
 
 class Area2D;
 class CollisionObject2D;
+class CollisionShape2D;
 class KinematicBody2D;
 
-// The 2D world's overlap detection, stepped at the start of every physics step. Each step it
-// places every switched-on shape, sorts the shapes that can be seen into a uniform grid (cells
-// as wide as the largest of them; shapes far larger than usual go in a list of their own),
-// lets every monitoring area look at the cells its shape covers, and compares the overlaps
-// found with the last step's to report enters and exits. Order is fixed by the order in which
-// objects entered the tree, so a run repeats exactly. Buffers are kept from step to step: a
-// warm step allocates nothing. The engine root owns it; collision objects register themselves.
+// The 2D world's overlap detection, stepped at the start of every physics step. It keeps its
+// own copy of what the search needs, in arrays of its own: each object's global transform,
+// layer, mask and switches, each shape's transform within its object and its placement.
+// Objects and shapes tell it of their changes as they happen (a moved object once until the
+// next step, however often it or a parent moves), and each step reads again only the global
+// transforms of the objects that moved and places their shapes; nothing else of the nodes is
+// walked. Then the grid search (see OverlapGrid) finds what each monitoring area overlaps, and
+// the overlaps are compared with the last step's to report enters and exits. Order is fixed by
+// the order in which objects entered the tree, so a run repeats exactly. Buffers are kept from
+// step to step: a warm step allocates nothing. The engine root owns it; collision objects
+// register themselves.
 class PhysicsWorld : public PhysicsStepper {
 public:
     struct StepStats {
@@ -42,6 +47,13 @@ public:
     void remove(CollisionObject2D* object);
     size_t object_count() const { return live_objects_; }
 
+    // For objects and shapes telling of their changes, read at the next step.
+    void object_moved(const CollisionObject2D& object);
+    void object_changed(const CollisionObject2D& object);  // layer, mask or switches
+    void add_shape(CollisionShape2D& shape);
+    void remove_shape(CollisionShape2D& shape);
+    void shape_changed(const CollisionShape2D& shape);  // transform, shape or switch
+
     // What `area` overlapped at the last step, in report order.
     void overlaps_of(const Area2D* area, std::vector<CollisionObject2D*>& out) const;
     bool is_overlapping(const Area2D* area, const CollisionObject2D* other) const;
@@ -53,11 +65,31 @@ public:
     const StepStats& last_step() const { return stats_; }
 
 private:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // An object as the world keeps it.
     struct Slot {
         CollisionObject2D* object = nullptr;
+        Transform2D global;  // as read at the last step it moved
         uint32_t generation = 0;
         uint32_t serial = 0;
         uint32_t overlaps = 0;
+        uint32_t first_shape = kNone;  // its shapes, chained in the order they came
+        uint32_t layer = 0;
+        uint32_t mask = 0;
+        bool seer = false;   // a monitoring area with a mask
+        bool seen = false;   // on a layer, and monitorable if an area
+        bool moved = false;  // listed in moved_
+    };
+    // A shape as the world keeps it; its placement is in placed_ at the same index.
+    struct ShapeSlot {
+        CollisionShape2D* node = nullptr;
+        Shape2D shape;
+        Transform2D local;  // within its object
+        uint32_t owner = kNone;
+        uint32_t next = kNone;  // the owner's next shape
+        bool disabled = false;
+        bool changed = false;  // listed in changed_shapes_
     };
     using Pair = OverlapPair;
     struct Event {
@@ -68,21 +100,38 @@ private:
         bool done;
     };
 
-    void gather();
+    // Reads what moved, places the shapes that need it, and lists again who sees and who is
+    // seen when that changed.
+    void refresh();
+    void place(uint32_t shape) {
+        const ShapeSlot& s = shapes_[shape];
+        placed_[shape].place(s.shape.placed(slots_[s.owner].global * s.local));
+    }
+    void read_collision(uint32_t slot);
+    void rebuild_lists();
     void diff_and_report();
     void emit(const Event& e);
     uint32_t serial_of(uint32_t slot) const { return slots_[slot].serial; }
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_slots_;
-    std::vector<uint32_t> order_;    // slots by serial; dead ones dropped at each step
+    std::vector<uint32_t> order_;    // slots by serial; dead ones dropped at list rebuilds
     std::vector<uint32_t> statics_;  // slots of static bodies
     uint32_t next_serial_ = 1;
     size_t live_objects_ = 0;
 
-    std::vector<PlacedShape> shapes_;
+    std::vector<uint32_t> moved_;
+
+    std::vector<ShapeSlot> shapes_;
+    std::vector<PlacedShape> placed_;
+    std::vector<uint32_t> free_shapes_;
+    std::vector<uint32_t> changed_shapes_;
+
+    // The switched-on shapes of seers and of the seen, by serial.
     std::vector<uint32_t> seers_;
     std::vector<uint32_t> seen_;
+    size_t listed_shapes_ = 0;
+    bool lists_stale_ = true;
     OverlapGrid grid_;
 
     std::vector<Pair> current_;

@@ -57,9 +57,11 @@ int CanvasItem::get_effective_z_index() const {
 }
 
 Transform2D CanvasItem::get_global_transform() const {
-    if (global_dirty_) {
+    if (global_dirty_ || global_on_ask_) {
         const CanvasItem* p = parent_item();
-        global_ = p ? p->get_global_transform() * get_transform() : get_transform();
+        Transform2D global = p ? p->get_global_transform() * get_transform() : get_transform();
+        if (global_on_ask_) return global;
+        global_ = global;
         global_dirty_ = false;
     }
     return global_;
@@ -92,8 +94,11 @@ void CanvasItem::transform_changed() { mark_global_dirty(); }
 
 void CanvasItem::mark_global_dirty() {
     // A clean item has clean ancestors, so an item already dirty has dirty descendants.
-    if (global_dirty_) return;
-    global_dirty_ = true;
+    if (!global_on_ask_) {
+        if (global_dirty_) return;
+        global_dirty_ = true;
+    }
+    global_transform_changed();
     if (!is_inside_tree()) {
         for (size_t i = 0; i < get_child_count(); ++i) {
             if (auto* child = dynamic_cast<CanvasItem*>(get_child(i))) child->mark_global_dirty();
@@ -103,21 +108,29 @@ void CanvasItem::mark_global_dirty() {
     for (CanvasItem* child : child_items_) child->mark_global_dirty();
 }
 
+void CanvasItem::attach_child_item(CanvasItem* child) {
+    const bool visited = needs_visits();
+    child_items_.push_back(child);
+    if (!visited && parent_item_) parent_item_->attach_child_item(this);
+}
+
+void CanvasItem::detach_child_item(CanvasItem* child) {
+    // Children leave last first, so look from the back.
+    auto it = std::find(child_items_.rbegin(), child_items_.rend(), child);
+    if (it != child_items_.rend()) child_items_.erase(std::next(it).base());
+    if (!needs_visits() && parent_item_) parent_item_->detach_child_item(this);
+}
+
 void CanvasItem::enter_tree_internal() {
     Node::enter_tree_internal();
     parent_item_ = dynamic_cast<CanvasItem*>(get_parent());
-    if (parent_item_) parent_item_->child_items_.push_back(this);
+    if (parent_item_ && needs_visits()) parent_item_->attach_child_item(this);
     global_dirty_ = true;
     queue_redraw();
 }
 
 void CanvasItem::exit_tree_internal() {
-    if (parent_item_) {
-        // Children leave last first, so look from the back.
-        auto& siblings = parent_item_->child_items_;
-        auto it = std::find(siblings.rbegin(), siblings.rend(), this);
-        if (it != siblings.rend()) siblings.erase(std::next(it).base());
-    }
+    if (parent_item_ && needs_visits()) parent_item_->detach_child_item(this);
     parent_item_ = nullptr;
     global_dirty_ = true;
     Node::exit_tree_internal();

@@ -93,6 +93,13 @@ protected:
     virtual void _draw(DrawList& /*draw*/) {}
     // Subclasses call this whenever `get_transform` changes.
     void transform_changed();
+    // For items whose global transform is seldom asked for (collision shapes): it is worked out
+    // on each ask instead of kept, so a parent's change need not visit the item unless items
+    // below it keep theirs. Called from constructors only.
+    void work_out_global_on_ask() { global_on_ask_ = true; }
+    // Called when the global transform may have changed: each time a kept one goes stale, and
+    // at every change for one worked out on ask.
+    virtual void global_transform_changed() {}
 
     void enter_tree_internal() override;
     void exit_tree_internal() override;
@@ -100,6 +107,11 @@ protected:
 private:
     CanvasItem* parent_item() const;
     void mark_global_dirty();
+    // Whether a parent's change must visit the item: it keeps its global transform, or items
+    // below it keep theirs.
+    bool needs_visits() const { return !global_on_ask_ || !child_items_.empty(); }
+    void attach_child_item(CanvasItem* child);
+    void detach_child_item(CanvasItem* child);
     void propagate_visibility_changed();
 
     DrawList draw_list_;
@@ -112,8 +124,10 @@ private:
     bool redraw_ = true;
     // Last, next to a subclass's transform: what every moving item touches each step.
     mutable bool global_dirty_ = true;
+    bool global_on_ask_ = false;
     mutable Transform2D global_;
-    // While in the tree: the parent when it is a canvas item, and the children that are.
+    // While in the tree: the parent when it is a canvas item, and the children that are and
+    // need its visits.
     CanvasItem* parent_item_ = nullptr;
     std::vector<CanvasItem*> child_items_;
 };

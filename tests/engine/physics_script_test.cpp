@@ -74,7 +74,7 @@ TEST_F(PhysicsScriptTest, EveryKindOfChangeReportsTheSameEventsInTheSameOrder) {
          },
          {"T-S", "S-T"}},
         {"shape grows",
-         [&] { t->get_shapes()[0]->shape = Shape2D::circle(210); },
+         [&] { t->get_shapes()[0]->set_shape(Shape2D::circle(210)); },
          {"A+T", "T+A", "T+K", "T+S", "S+T"}},
         {"shape switched off",
          [&] { t->get_shapes()[0]->set_disabled(true); },
@@ -105,17 +105,17 @@ TEST_F(PhysicsScriptTest, EveryKindOfChangeReportsTheSameEventsInTheSameOrder) {
          {}},
         {"layer changes", [&] { w->set_collision_layer(0b01); }, Events{"T+W"}},
         {"mask changes", [&] { s->set_collision_mask(0b10); }, {"S-W", "S-T"}},
-        {"monitorable off", [&] { a->monitorable = false; }, Events{"T-A"}},
+        {"monitorable off", [&] { a->set_monitorable(false); }, Events{"T-A"}},
         {"monitoring off",
          [&] {
-             s->monitoring = false;
+             s->set_monitoring(false);
              s->set_collision_mask(0b11);
          },
          {}},
         {"monitoring and monitorable on",
          [&] {
-             s->monitoring = true;
-             a->monitorable = true;
+             s->set_monitoring(true);
+             a->set_monitorable(true);
          },
          {"S+W", "S+T", "T+A"}},
         {"hidden parent changes nothing", [&] { g->hide(); }, {}},
@@ -172,14 +172,14 @@ ShapeGeometry placed_from_nodes(const CollisionShape2D* shape) {
         if (!item) break;
         t = item->get_transform() * t;
     }
-    return shape->shape.placed(t);
+    return shape->get_shape().placed(t);
 }
 
 bool sees(const Area2D* seer, const CollisionObject2D* other) {
-    if (seer == other || !seer->monitoring ||
+    if (seer == other || !seer->is_monitoring() ||
         !(seer->get_collision_mask() & other->get_collision_layer()))
         return false;
-    if (other->is_area() && !static_cast<const Area2D*>(other)->monitorable) return false;
+    if (other->is_area() && !static_cast<const Area2D*>(other)->is_monitorable()) return false;
     for (const CollisionShape2D* a : seer->get_shapes()) {
         if (a->is_disabled()) continue;
         for (const CollisionShape2D* b : other->get_shapes()) {
@@ -266,7 +266,7 @@ TEST_F(PhysicsScriptTest, RandomChangesAlwaysMatchWhatTheNodesSay) {
                     break;
                 }
                 case 4:
-                    if (shape) shape->shape = any_shape();
+                    if (shape) shape->set_shape(any_shape());
                     if (shape && rng.chance(0.5)) shape->set_disabled(!shape->is_disabled());
                     break;
                 case 5:
@@ -276,8 +276,8 @@ TEST_F(PhysicsScriptTest, RandomChangesAlwaysMatchWhatTheNodesSay) {
                         area->set_collision_mask(static_cast<uint32_t>(rng.randi_range(0, 3)));
                     break;
                 case 6:
-                    if (area) area->monitoring = !area->monitoring;
-                    if (area && rng.chance(0.5)) area->monitorable = !area->monitorable;
+                    if (area) area->set_monitoring(!area->is_monitoring());
+                    if (area && rng.chance(0.5)) area->set_monitorable(!area->is_monitorable());
                     break;
                 case 7: {
                     // Re-parented under a group that is not below it, keeping its place or not.

@@ -44,13 +44,13 @@ TEST_F(PhysicsTest, LayersMasksAndSwitchesDecideWhoSeesWhom) {
         Events when_off, when_on;
     } changes[] = {
         {"monitorable",
-         [&] { other->monitorable = false; },
-         [&] { other->monitorable = true; },
+         [&] { other->set_monitorable(false); },
+         [&] { other->set_monitorable(true); },
          {"S-O"},
          {"S+O"}},
         {"monitoring",
-         [&] { seer->monitoring = false; },
-         [&] { seer->monitoring = true; },
+         [&] { seer->set_monitoring(false); },
+         [&] { seer->set_monitoring(true); },
          {"S-O"},
          {"S+O"}},
         {"layer",
