@@ -34,8 +34,15 @@ void CollisionObject2D::collision_changed() {
     if (world_) world_->object_changed(*this);
 }
 
-void CollisionObject2D::global_transform_changed() {
-    if (world_) world_->object_moved(*this);
+void CollisionObject2D::global_transform_changed(bool own) {
+    if (!world_) return;
+    // Its own move is read while the node is at hand; a move above is read at the step, once
+    // every move of the frame is made.
+    if (own) {
+        world_->object_placed(*this, get_global_transform());
+    } else {
+        world_->object_moved(*this);
+    }
 }
 
 CollisionShape2D* CollisionObject2D::first_enabled_shape() const {

@@ -44,7 +44,7 @@ protected:
     CollisionObject2D(std::string name, Kind kind) : Node2D(std::move(name)), kind_(kind) {}
     void enter_tree_internal() override;
     void exit_tree_internal() override;
-    void global_transform_changed() override;
+    void global_transform_changed(bool own) override;
     PhysicsWorld* world() const { return world_; }
     // Tells the world that what decides who sees whom has changed.
     void collision_changed();

@@ -18,8 +18,9 @@ void CollisionShape2D::set_disabled(bool disabled) {
     if (world_) world_->shape_changed(*this);
 }
 
-void CollisionShape2D::global_transform_changed() {
-    if (world_) world_->shape_changed(*this);
+void CollisionShape2D::global_transform_changed(bool own) {
+    // A change above moves the owner, which places the shape anew.
+    if (own && world_) world_->shape_changed(*this);
 }
 
 void CollisionShape2D::enter_tree_internal() {

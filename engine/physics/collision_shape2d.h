@@ -31,7 +31,7 @@ public:
 protected:
     void enter_tree_internal() override;
     void exit_tree_internal() override;
-    void global_transform_changed() override;
+    void global_transform_changed(bool own) override;
 
 private:
     friend class PhysicsWorld;

@@ -25,12 +25,15 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     } else {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        globals_.emplace_back();
+        motion_.push_back(Motion::STILL);
+        overlap_counts_.push_back(0);
     }
     Slot& s = slots_[slot];
     s.object = object;
     s.serial = next_serial_++;
-    s.overlaps = 0;
     s.first_shape = kNone;
+    overlap_counts_[slot] = 0;
     object->world_ = this;
     object->slot_ = slot;
     order_.push_back(slot);
@@ -41,10 +44,16 @@ void PhysicsWorld::add(CollisionObject2D* object) {
 }
 
 void PhysicsWorld::object_moved(const CollisionObject2D& object) {
-    Slot& s = slots_[object.slot_];
-    if (s.moved) return;
-    s.moved = true;
-    moved_.push_back(object.slot_);
+    const uint32_t slot = object.slot_;
+    if (motion_[slot] == Motion::STILL) moved_.push_back(slot);
+    motion_[slot] = Motion::UNREAD;
+}
+
+void PhysicsWorld::object_placed(const CollisionObject2D& object, const Transform2D& global) {
+    const uint32_t slot = object.slot_;
+    if (motion_[slot] == Motion::STILL) moved_.push_back(slot);
+    motion_[slot] = Motion::PLACED;
+    globals_[slot] = global;
 }
 
 void PhysicsWorld::object_changed(const CollisionObject2D& object) { read_collision(object.slot_); }
@@ -143,11 +152,11 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
             }
         }
     }
-    if (s.overlaps > 0 || !removal_events_.empty()) {
+    if (overlap_counts_[slot] > 0 || !removal_events_.empty()) {
         std::erase_if(previous_, [&](const Pair& p) {
             if (p.seer != slot && p.seen != slot) return false;
             uint32_t other = p.seer == slot ? p.seen : p.seer;
-            if (slots_[other].overlaps > 0) --slots_[other].overlaps;
+            if (overlap_counts_[other] > 0) --overlap_counts_[other];
             if (std::find(unreported_enters.begin(), unreported_enters.end(), p.key) ==
                 unreported_enters.end()) {
                 removal_events_.push_back(
@@ -164,7 +173,7 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
 
     while (s.first_shape != kNone) remove_shape(*shapes_[s.first_shape].node);
     s.object = nullptr;
-    s.overlaps = 0;
+    overlap_counts_[slot] = 0;
     ++s.generation;
     lists_stale_ = true;
     free_slots_.push_back(slot);
@@ -200,15 +209,12 @@ void PhysicsWorld::physics_step(double) {
 }
 
 void PhysicsWorld::refresh() {
-    // Objects are scattered over the heap: fetch the ones a few places ahead while this one is
-    // read.
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < moved_.size(); ++i) {
-        if (i + kAhead < moved_.size()) __builtin_prefetch(slots_[moved_[i + kAhead]].object);
-        Slot& s = slots_[moved_[i]];
-        s.moved = false;
+    for (uint32_t slot : moved_) {
+        const Motion motion = motion_[slot];
+        motion_[slot] = Motion::STILL;
+        const Slot& s = slots_[slot];
         if (!s.object) continue;
-        s.global = s.object->get_global_transform();
+        if (motion == Motion::UNREAD) globals_[slot] = s.object->get_global_transform();
         for (uint32_t shape = s.first_shape; shape != kNone; shape = shapes_[shape].next)
             place(shape);
     }
@@ -271,10 +277,10 @@ void PhysicsWorld::diff_and_report() {
             events_.push_back(make(current_[j], true));
     }
     previous_.swap(current_);
-    for (uint32_t slot : order_) slots_[slot].overlaps = 0;
+    std::fill(overlap_counts_.begin(), overlap_counts_.end(), 0);
     for (const Pair& p : previous_) {
-        ++slots_[p.seer].overlaps;
-        ++slots_[p.seen].overlaps;
+        ++overlap_counts_[p.seer];
+        ++overlap_counts_[p.seen];
     }
     stats_.events = events_.size();
 

@@ -48,7 +48,8 @@ public:
     size_t object_count() const { return live_objects_; }
 
     // For objects and shapes telling of their changes, read at the next step.
-    void object_moved(const CollisionObject2D& object);
+    void object_moved(const CollisionObject2D& object);  // its global transform is to be read
+    void object_placed(const CollisionObject2D& object, const Transform2D& global);
     void object_changed(const CollisionObject2D& object);  // layer, mask or switches
     void add_shape(CollisionShape2D& shape);
     void remove_shape(CollisionShape2D& shape);
@@ -67,20 +68,22 @@ public:
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    // An object as the world keeps it.
+    // An object as the world keeps it. What a move touches is kept apart, in arrays by slot
+    // (globals_, motion_), as are the overlap counts: a step through thousands of objects then
+    // runs through little memory.
     struct Slot {
         CollisionObject2D* object = nullptr;
-        Transform2D global;  // as read at the last step it moved
         uint32_t generation = 0;
         uint32_t serial = 0;
-        uint32_t overlaps = 0;
         uint32_t first_shape = kNone;  // its shapes, chained in the order they came
         uint32_t layer = 0;
         uint32_t mask = 0;
-        bool seer = false;   // a monitoring area with a mask
-        bool seen = false;   // on a layer, and monitorable if an area
-        bool moved = false;  // listed in moved_
+        bool seer = false;  // a monitoring area with a mask
+        bool seen = false;  // on a layer, and monitorable if an area
     };
+    // Whether an object is listed in moved_, and whether its global transform is known or is
+    // to be read from the node.
+    enum class Motion : uint8_t { STILL, PLACED, UNREAD };
     // A shape as the world keeps it; its placement is in placed_ at the same index.
     struct ShapeSlot {
         CollisionShape2D* node = nullptr;
@@ -105,7 +108,7 @@ private:
     void refresh();
     void place(uint32_t shape) {
         const ShapeSlot& s = shapes_[shape];
-        placed_[shape].place(s.shape.placed(slots_[s.owner].global * s.local));
+        placed_[shape].place(s.shape.placed(globals_[s.owner] * s.local));
     }
     void read_collision(uint32_t slot);
     void rebuild_lists();
@@ -114,6 +117,9 @@ private:
     uint32_t serial_of(uint32_t slot) const { return slots_[slot].serial; }
 
     std::vector<Slot> slots_;
+    std::vector<Transform2D> globals_;  // as told or read at the last move
+    std::vector<Motion> motion_;
+    std::vector<uint32_t> overlap_counts_;
     std::vector<uint32_t> free_slots_;
     std::vector<uint32_t> order_;    // slots by serial; dead ones dropped at list rebuilds
     std::vector<uint32_t> statics_;  // slots of static bodies

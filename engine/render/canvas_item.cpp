@@ -12,7 +12,7 @@ namespace engine {
 CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
 
 CanvasItem* CanvasItem::parent_item() const {
-    return is_inside_tree() ? parent_item_ : dynamic_cast<CanvasItem*>(get_parent());
+    return inside_tree_ ? parent_item_ : dynamic_cast<CanvasItem*>(get_parent());
 }
 
 void CanvasItem::set_visible(bool visible) {
@@ -90,22 +90,23 @@ const DrawList& CanvasItem::draw_list() {
     return draw_list_;
 }
 
-void CanvasItem::transform_changed() { mark_global_dirty(); }
+void CanvasItem::transform_changed() { mark_global_dirty(true); }
 
-void CanvasItem::mark_global_dirty() {
+void CanvasItem::mark_global_dirty(bool own) {
     // A clean item has clean ancestors, so an item already dirty has dirty descendants.
     if (!global_on_ask_) {
         if (global_dirty_) return;
         global_dirty_ = true;
     }
-    global_transform_changed();
-    if (!is_inside_tree()) {
+    global_transform_changed(own);
+    if (!inside_tree_) {
         for (size_t i = 0; i < get_child_count(); ++i) {
-            if (auto* child = dynamic_cast<CanvasItem*>(get_child(i))) child->mark_global_dirty();
+            if (auto* child = dynamic_cast<CanvasItem*>(get_child(i)))
+                child->mark_global_dirty(false);
         }
         return;
     }
-    for (CanvasItem* child : child_items_) child->mark_global_dirty();
+    for (CanvasItem* child : child_items_) child->mark_global_dirty(false);
 }
 
 void CanvasItem::attach_child_item(CanvasItem* child) {
@@ -123,6 +124,7 @@ void CanvasItem::detach_child_item(CanvasItem* child) {
 
 void CanvasItem::enter_tree_internal() {
     Node::enter_tree_internal();
+    inside_tree_ = true;
     parent_item_ = dynamic_cast<CanvasItem*>(get_parent());
     if (parent_item_ && needs_visits()) parent_item_->attach_child_item(this);
     global_dirty_ = true;
@@ -132,6 +134,7 @@ void CanvasItem::enter_tree_internal() {
 void CanvasItem::exit_tree_internal() {
     if (parent_item_ && needs_visits()) parent_item_->detach_child_item(this);
     parent_item_ = nullptr;
+    inside_tree_ = false;
     global_dirty_ = true;
     Node::exit_tree_internal();
 }

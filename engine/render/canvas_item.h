@@ -98,15 +98,17 @@ protected:
     // below it keep theirs. Called from constructors only.
     void work_out_global_on_ask() { global_on_ask_ = true; }
     // Called when the global transform may have changed: each time a kept one goes stale, and
-    // at every change for one worked out on ask.
-    virtual void global_transform_changed() {}
+    // at every change for one worked out on ask. `own` when the item's own transform changed
+    // rather than one above it: the item's parent is then left as it was, so reading the new
+    // global transform here is safe.
+    virtual void global_transform_changed(bool own) { (void)own; }
 
     void enter_tree_internal() override;
     void exit_tree_internal() override;
 
 private:
     CanvasItem* parent_item() const;
-    void mark_global_dirty();
+    void mark_global_dirty(bool own);
     // Whether a parent's change must visit the item: it keeps its global transform, or items
     // below it keep theirs.
     bool needs_visits() const { return !global_on_ask_ || !child_items_.empty(); }
@@ -125,6 +127,8 @@ private:
     // Last, next to a subclass's transform: what every moving item touches each step.
     mutable bool global_dirty_ = true;
     bool global_on_ask_ = false;
+    // The node's own "inside the tree", kept here too so that a move reads one place.
+    bool inside_tree_ = false;
     mutable Transform2D global_;
     // While in the tree: the parent when it is a canvas item, and the children that are and
     // need its visits.
