@@ -25,8 +25,7 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     } else {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
-        globals_.emplace_back();
-        motion_.push_back(Motion::STILL);
+        is_unread_.push_back(0);
         overlap_counts_.push_back(0);
     }
     Slot& s = slots_[slot];
@@ -43,17 +42,17 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     object_moved(*object);
 }
 
-void PhysicsWorld::object_moved(const CollisionObject2D& object) {
-    const uint32_t slot = object.slot_;
-    if (motion_[slot] == Motion::STILL) moved_.push_back(slot);
-    motion_[slot] = Motion::UNREAD;
-}
+void PhysicsWorld::object_moved(const CollisionObject2D& object) { mark_unread(object.slot_); }
 
 void PhysicsWorld::object_placed(const CollisionObject2D& object, const Transform2D& global) {
-    const uint32_t slot = object.slot_;
-    if (motion_[slot] == Motion::STILL) moved_.push_back(slot);
-    motion_[slot] = Motion::PLACED;
-    globals_[slot] = global;
+    place_shapes(object.slot_, global);
+}
+
+void PhysicsWorld::place_shapes(uint32_t slot, const Transform2D& global) {
+    for (uint32_t id = slots_[slot].first_shape; id != kNone; id = shapes_[id].next) {
+        const ShapeSlot& s = shapes_[id];
+        placed_[id].place(s.shape.placed(global * s.local));
+    }
 }
 
 void PhysicsWorld::object_changed(const CollisionObject2D& object) { read_collision(object.slot_); }
@@ -125,9 +124,8 @@ void PhysicsWorld::shape_changed(const CollisionShape2D& shape) {
         s.disabled = shape.is_disabled();
         lists_stale_ = true;
     }
-    if (s.changed) return;
-    s.changed = true;
-    changed_shapes_.push_back(shape.id_);
+    // Placed again with its object, read anew.
+    mark_unread(s.owner);
 }
 
 void PhysicsWorld::remove(CollisionObject2D* object) {
@@ -209,22 +207,12 @@ void PhysicsWorld::physics_step(double) {
 }
 
 void PhysicsWorld::refresh() {
-    for (uint32_t slot : moved_) {
-        const Motion motion = motion_[slot];
-        motion_[slot] = Motion::STILL;
-        const Slot& s = slots_[slot];
-        if (!s.object) continue;
-        if (motion == Motion::UNREAD) globals_[slot] = s.object->get_global_transform();
-        for (uint32_t shape = s.first_shape; shape != kNone; shape = shapes_[shape].next)
-            place(shape);
+    for (uint32_t slot : unread_) {
+        is_unread_[slot] = false;
+        if (CollisionObject2D* object = slots_[slot].object)
+            place_shapes(slot, object->get_global_transform());
     }
-    moved_.clear();
-    for (uint32_t shape : changed_shapes_) {
-        ShapeSlot& s = shapes_[shape];
-        s.changed = false;
-        if (s.node) place(shape);
-    }
-    changed_shapes_.clear();
+    unread_.clear();
     if (lists_stale_) rebuild_lists();
 }
 

@@ -47,8 +47,10 @@ public:
     void remove(CollisionObject2D* object);
     size_t object_count() const { return live_objects_; }
 
-    // For objects and shapes telling of their changes, read at the next step.
-    void object_moved(const CollisionObject2D& object);  // its global transform is to be read
+    // For objects and shapes telling of their changes, which count from the next step.
+    // `object_moved`: its global transform is to be read at the step, once every move of the
+    // frame is made; `object_placed`: its own move, the new global transform at hand.
+    void object_moved(const CollisionObject2D& object);
     void object_placed(const CollisionObject2D& object, const Transform2D& global);
     void object_changed(const CollisionObject2D& object);  // layer, mask or switches
     void add_shape(CollisionShape2D& shape);
@@ -68,9 +70,9 @@ public:
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    // An object as the world keeps it. What a move touches is kept apart, in arrays by slot
-    // (globals_, motion_), as are the overlap counts: a step through thousands of objects then
-    // runs through little memory.
+    // An object as the world keeps it; whether it is listed in unread_ and its overlap count are
+    // kept apart, in small arrays by slot, so that a step through thousands of objects runs
+    // through little memory.
     struct Slot {
         CollisionObject2D* object = nullptr;
         uint32_t generation = 0;
@@ -81,18 +83,15 @@ private:
         bool seer = false;  // a monitoring area with a mask
         bool seen = false;  // on a layer, and monitorable if an area
     };
-    // Whether an object is listed in moved_, and whether its global transform is known or is
-    // to be read from the node.
-    enum class Motion : uint8_t { STILL, PLACED, UNREAD };
-    // A shape as the world keeps it; its placement is in placed_ at the same index.
+    // A shape as the world keeps it, what placing it reads first; its placement is in placed_
+    // at the same index.
     struct ShapeSlot {
-        CollisionShape2D* node = nullptr;
         Shape2D shape;
-        Transform2D local;  // within its object
-        uint32_t owner = kNone;
+        Transform2D local;      // within its object
         uint32_t next = kNone;  // the owner's next shape
+        uint32_t owner = kNone;
+        CollisionShape2D* node = nullptr;
         bool disabled = false;
-        bool changed = false;  // listed in changed_shapes_
     };
     using Pair = OverlapPair;
     struct Event {
@@ -103,12 +102,14 @@ private:
         bool done;
     };
 
-    // Reads what moved, places the shapes that need it, and lists again who sees and who is
-    // seen when that changed.
+    // Reads the objects whose global transforms are to be read, places their shapes, and
+    // lists again who sees and who is seen when that changed.
     void refresh();
-    void place(uint32_t shape) {
-        const ShapeSlot& s = shapes_[shape];
-        placed_[shape].place(s.shape.placed(globals_[s.owner] * s.local));
+    void place_shapes(uint32_t slot, const Transform2D& global);
+    void mark_unread(uint32_t slot) {
+        if (is_unread_[slot]) return;
+        is_unread_[slot] = true;
+        unread_.push_back(slot);
     }
     void read_collision(uint32_t slot);
     void rebuild_lists();
@@ -117,8 +118,7 @@ private:
     uint32_t serial_of(uint32_t slot) const { return slots_[slot].serial; }
 
     std::vector<Slot> slots_;
-    std::vector<Transform2D> globals_;  // as told or read at the last move
-    std::vector<Motion> motion_;
+    std::vector<uint8_t> is_unread_;  // listed in unread_
     std::vector<uint32_t> overlap_counts_;
     std::vector<uint32_t> free_slots_;
     std::vector<uint32_t> order_;    // slots by serial; dead ones dropped at list rebuilds
@@ -126,12 +126,11 @@ private:
     uint32_t next_serial_ = 1;
     size_t live_objects_ = 0;
 
-    std::vector<uint32_t> moved_;
+    std::vector<uint32_t> unread_;  // objects whose global transforms are to be read
 
     std::vector<ShapeSlot> shapes_;
     std::vector<PlacedShape> placed_;
     std::vector<uint32_t> free_shapes_;
-    std::vector<uint32_t> changed_shapes_;
 
     // The switched-on shapes of seers and of the seen, by serial.
     std::vector<uint32_t> seers_;
