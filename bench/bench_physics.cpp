@@ -255,9 +255,10 @@ void run(const Case& c) {
 
 }  // namespace
 
-// With an argument, runs only the cases with that many bodies.
+// With arguments, runs only the cases with that many bodies, and that name.
 int main(int argc, char** argv) {
     const int only = argc > 1 ? std::atoi(argv[1]) : 0;
+    const std::string name = argc > 2 ? argv[2] : "";
     // One core: the physics runs on the main thread only.
     cpu_set_t one;
     CPU_ZERO(&one);
@@ -272,7 +273,7 @@ int main(int argc, char** argv) {
         {"game-like", {2048, 2240}, 2000, 16, 24, 1000, 0.1, 20, 40, 200, 500, false, 100, 300},
     };
     for (const Case& c : cases) {
-        if (only == 0 || c.bodies == only) run(c);
+        if ((only == 0 || c.bodies == only) && (name.empty() || name == c.name)) run(c);
     }
     return 0;
 }
