@@ -17,8 +17,8 @@ void Area2D::set_monitorable(bool monitorable) {
     collision_changed();
 }
 
-void Area2D::report(CollisionObject2D* other, bool entered) {
-    if (other->is_area()) {
+void Area2D::report(CollisionObject2D* other, bool other_is_area, bool entered) {
+    if (other_is_area) {
         auto* area = static_cast<Area2D*>(other);
         if (entered) {
             area_entered.emit(area);

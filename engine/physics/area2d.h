@@ -38,7 +38,12 @@ public:
 
 private:
     friend class PhysicsWorld;
-    void report(CollisionObject2D* other, bool entered);
+    // `other_is_area` is passed in, so that telling of a body need not read the body's node.
+    void report(CollisionObject2D* other, bool other_is_area, bool entered);
+    const void* signal_to_report(bool other_is_area, bool entered) const {
+        if (other_is_area) return entered ? static_cast<const void*>(&area_entered) : &area_exited;
+        return entered ? static_cast<const void*>(&body_entered) : &body_exited;
+    }
 
     bool monitoring_ = true;
     bool monitorable_ = true;

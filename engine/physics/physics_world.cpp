@@ -32,6 +32,7 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     s.object = object;
     s.serial = next_serial_++;
     s.first_shape = kNone;
+    s.area = object->is_area();
     overlap_counts_[slot] = 0;
     object->world_ = this;
     object->slot_ = slot;
@@ -190,7 +191,8 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
         CollisionObject2D* seen_obj =
             e.pair.seen == slot ? object
                                 : (seen.generation == e.seen_generation ? seen.object : nullptr);
-        if (seer_obj && seen_obj) static_cast<Area2D*>(seer_obj)->report(seen_obj, false);
+        if (seer_obj && seen_obj)
+            static_cast<Area2D*>(seer_obj)->report(seen_obj, seen_obj->is_area(), false);
     }
 }
 
@@ -273,7 +275,15 @@ void PhysicsWorld::diff_and_report() {
     stats_.events = events_.size();
 
     emitting_ = true;
+    // The listening areas are scattered over the heap: fetch the signal a few events ahead.
+    constexpr size_t kAhead = 8;
     for (emit_next_ = 0; emit_next_ < events_.size();) {
+        if (emit_next_ + kAhead < events_.size()) {
+            const Event& ahead = events_[emit_next_ + kAhead];
+            if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object))
+                __builtin_prefetch(
+                    seer->signal_to_report(slots_[ahead.pair.seen].area, ahead.enter));
+        }
         Event e = events_[emit_next_++];
         if (!e.done) emit(e);
     }
@@ -287,7 +297,7 @@ void PhysicsWorld::emit(const Event& e) {
     if (!seer.object || !seen.object || seer.generation != e.seer_generation ||
         seen.generation != e.seen_generation)
         return;
-    static_cast<Area2D*>(seer.object)->report(seen.object, e.enter);
+    static_cast<Area2D*>(seer.object)->report(seen.object, seen.area, e.enter);
 }
 
 void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D*>& out) const {

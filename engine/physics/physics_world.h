@@ -80,6 +80,7 @@ private:
         uint32_t first_shape = kNone;  // its shapes, chained in the order they came
         uint32_t layer = 0;
         uint32_t mask = 0;
+        bool area = false;
         bool seer = false;  // a monitoring area with a mask
         bool seen = false;  // on a layer, and monitorable if an area
     };
