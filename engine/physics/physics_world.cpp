@@ -12,7 +12,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Slot& s : slots_) {
         if (s.object) s.object->world_ = nullptr;
     }
-    for (ShapeSlot& s : shapes_) {
+    for (ShapeNode& s : shape_nodes_) {
         if (s.node) s.node->world_ = nullptr;
     }
 }
@@ -25,13 +25,14 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     } else {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        first_shape_.push_back(kNone);
         is_unread_.push_back(0);
         overlap_counts_.push_back(0);
     }
     Slot& s = slots_[slot];
     s.object = object;
     s.serial = next_serial_++;
-    s.first_shape = kNone;
+    first_shape_[slot] = kNone;
     s.area = object->is_area();
     overlap_counts_[slot] = 0;
     object->world_ = this;
@@ -50,9 +51,9 @@ void PhysicsWorld::object_placed(const CollisionObject2D& object, const Transfor
 }
 
 void PhysicsWorld::place_shapes(uint32_t slot, const Transform2D& global) {
-    for (uint32_t id = slots_[slot].first_shape; id != kNone; id = shapes_[id].next) {
+    for (uint32_t id = first_shape_[slot]; id != kNone; id = shapes_[id].next) {
         const ShapeSlot& s = shapes_[id];
-        placed_[id].place(s.shape.placed(global * s.local));
+        placed_[id].place(s.shape.placed(s.plain ? global : global * shape_nodes_[id].local));
     }
 }
 
@@ -66,7 +67,7 @@ void PhysicsWorld::read_collision(uint32_t slot) {
     s.mask = o.get_collision_mask();
     s.seer = area && area->is_monitoring() && s.mask != 0;
     s.seen = s.layer != 0 && (!area || area->is_monitorable());
-    for (uint32_t i = s.first_shape; i != kNone; i = shapes_[i].next) {
+    for (uint32_t i = first_shape_[slot]; i != kNone; i = shapes_[i].next) {
         placed_[i].layer = s.layer;
         placed_[i].mask = s.mask;
     }
@@ -81,15 +82,15 @@ void PhysicsWorld::add_shape(CollisionShape2D& shape) {
     } else {
         id = static_cast<uint32_t>(shapes_.size());
         shapes_.emplace_back();
+        shape_nodes_.emplace_back();
         placed_.emplace_back();
     }
     const uint32_t owner = shape.owner_->slot_;
-    ShapeSlot& s = shapes_[id];
-    s.node = &shape;
-    s.owner = owner;
-    s.next = kNone;
+    shapes_[id].next = kNone;
+    shape_nodes_[id].node = &shape;
+    shape_nodes_[id].owner = owner;
     // Chained last, so the shapes keep the order they came in.
-    uint32_t* link = &slots_[owner].first_shape;
+    uint32_t* link = &first_shape_[owner];
     while (*link != kNone) link = &shapes_[*link].next;
     *link = id;
     PlacedShape& p = placed_[id];
@@ -106,10 +107,10 @@ void PhysicsWorld::add_shape(CollisionShape2D& shape) {
 void PhysicsWorld::remove_shape(CollisionShape2D& shape) {
     if (shape.world_ != this) return;
     const uint32_t id = shape.id_;
-    ShapeSlot& s = shapes_[id];
-    uint32_t* link = &slots_[s.owner].first_shape;
+    ShapeNode& s = shape_nodes_[id];
+    uint32_t* link = &first_shape_[s.owner];
     while (*link != id) link = &shapes_[*link].next;
-    *link = s.next;
+    *link = shapes_[id].next;
     s.node = nullptr;
     s.owner = kNone;
     free_shapes_.push_back(id);
@@ -119,14 +120,16 @@ void PhysicsWorld::remove_shape(CollisionShape2D& shape) {
 
 void PhysicsWorld::shape_changed(const CollisionShape2D& shape) {
     ShapeSlot& s = shapes_[shape.id_];
+    ShapeNode& n = shape_nodes_[shape.id_];
     s.shape = shape.get_shape();
-    s.local = shape.get_transform();
+    n.local = shape.get_transform();
+    s.plain = n.local == Transform2D();
     if (s.disabled != shape.is_disabled()) {
         s.disabled = shape.is_disabled();
         lists_stale_ = true;
     }
     // Placed again with its object, read anew.
-    mark_unread(s.owner);
+    mark_unread(n.owner);
 }
 
 void PhysicsWorld::remove(CollisionObject2D* object) {
@@ -170,7 +173,7 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     std::vector<Event> exits;
     exits.swap(removal_events_);
 
-    while (s.first_shape != kNone) remove_shape(*shapes_[s.first_shape].node);
+    while (first_shape_[slot] != kNone) remove_shape(*shape_nodes_[first_shape_[slot]].node);
     s.object = nullptr;
     overlap_counts_[slot] = 0;
     ++s.generation;
@@ -235,7 +238,7 @@ void PhysicsWorld::rebuild_lists() {
     for (uint32_t slot : order_) {
         const Slot& s = slots_[slot];
         if (!s.seer && !s.seen) continue;
-        for (uint32_t shape = s.first_shape; shape != kNone; shape = shapes_[shape].next) {
+        for (uint32_t shape = first_shape_[slot]; shape != kNone; shape = shapes_[shape].next) {
             if (shapes_[shape].disabled) continue;
             ++listed_shapes_;
             if (s.seer) seers_.push_back(shape);

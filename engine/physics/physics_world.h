@@ -70,29 +70,31 @@ public:
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    // An object as the world keeps it; whether it is listed in unread_ and its overlap count are
-    // kept apart, in small arrays by slot, so that a step through thousands of objects runs
-    // through little memory.
+    // An object as the world keeps it; its first shape, whether it is listed in unread_ and its
+    // overlap count are kept apart, in small arrays by slot, so that a step through thousands
+    // of objects runs through little memory.
     struct Slot {
         CollisionObject2D* object = nullptr;
         uint32_t generation = 0;
         uint32_t serial = 0;
-        uint32_t first_shape = kNone;  // its shapes, chained in the order they came
         uint32_t layer = 0;
         uint32_t mask = 0;
         bool area = false;
         bool seer = false;  // a monitoring area with a mask
         bool seen = false;  // on a layer, and monitorable if an area
     };
-    // A shape as the world keeps it, what placing it reads first; its placement is in placed_
-    // at the same index.
+    // A shape as the world keeps it: what placing it reads, then the rest apart; its placement
+    // is in placed_ at the same index.
     struct ShapeSlot {
         Shape2D shape;
-        Transform2D local;      // within its object
         uint32_t next = kNone;  // the owner's next shape
-        uint32_t owner = kNone;
-        CollisionShape2D* node = nullptr;
+        bool plain = true;      // placed as its owner is: its own transform is the identity
         bool disabled = false;
+    };
+    struct ShapeNode {
+        CollisionShape2D* node = nullptr;
+        Transform2D local;  // within its owner
+        uint32_t owner = kNone;
     };
     using Pair = OverlapPair;
     struct Event {
@@ -119,6 +121,7 @@ private:
     uint32_t serial_of(uint32_t slot) const { return slots_[slot].serial; }
 
     std::vector<Slot> slots_;
+    std::vector<uint32_t> first_shape_;
     std::vector<uint8_t> is_unread_;  // listed in unread_
     std::vector<uint32_t> overlap_counts_;
     std::vector<uint32_t> free_slots_;
@@ -130,6 +133,7 @@ private:
     std::vector<uint32_t> unread_;  // objects whose global transforms are to be read
 
     std::vector<ShapeSlot> shapes_;
+    std::vector<ShapeNode> shape_nodes_;
     std::vector<PlacedShape> placed_;
     std::vector<uint32_t> free_shapes_;
 
