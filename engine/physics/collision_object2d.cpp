@@ -34,14 +34,20 @@ void CollisionObject2D::collision_changed() {
     if (world_) world_->object_changed(*this);
 }
 
-void CollisionObject2D::global_transform_changed(bool own) {
-    if (!world_) return;
+CollisionObject2D::CollisionObject2D(std::string name, Kind kind)
+    : Node2D(std::move(name)), kind_(kind) {
+    on_global_transform_change(&CollisionObject2D::global_transform_changed);
+}
+
+void CollisionObject2D::global_transform_changed(CanvasItem& item, bool own) {
+    auto& self = static_cast<CollisionObject2D&>(item);
+    if (!self.world_) return;
     // Its own move is read while the node is at hand; a move above is read at the step, once
     // every move of the frame is made.
     if (own) {
-        world_->object_placed(*this, get_global_transform());
+        self.world_->object_placed(self, self.keep_global_transform(self.get_transform()));
     } else {
-        world_->object_moved(*this);
+        self.world_->object_moved(self);
     }
 }
 

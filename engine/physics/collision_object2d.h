@@ -41,10 +41,9 @@ public:
     CollisionShape2D* first_enabled_shape() const;
 
 protected:
-    CollisionObject2D(std::string name, Kind kind) : Node2D(std::move(name)), kind_(kind) {}
+    CollisionObject2D(std::string name, Kind kind);
     void enter_tree_internal() override;
     void exit_tree_internal() override;
-    void global_transform_changed(bool own) override;
     PhysicsWorld* world() const { return world_; }
     // Tells the world that what decides who sees whom has changed.
     void collision_changed();
@@ -52,6 +51,8 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class CollisionShape2D;
+
+    static void global_transform_changed(CanvasItem& item, bool own);
 
     std::vector<CollisionShape2D*> shapes_;
     PhysicsWorld* world_ = nullptr;

@@ -18,9 +18,10 @@ void CollisionShape2D::set_disabled(bool disabled) {
     if (world_) world_->shape_changed(*this);
 }
 
-void CollisionShape2D::global_transform_changed(bool own) {
+void CollisionShape2D::global_transform_changed(CanvasItem& item, bool own) {
     // A change above moves the owner, which places the shape anew.
-    if (own && world_) world_->shape_changed(*this);
+    auto& self = static_cast<CollisionShape2D&>(item);
+    if (own && self.world_) self.world_->shape_changed(self);
 }
 
 void CollisionShape2D::enter_tree_internal() {

@@ -20,6 +20,7 @@ public:
     explicit CollisionShape2D(Shape2D initial = Shape2D::circle(10), std::string name = "Collision")
         : Node2D(std::move(name)), shape_(initial) {
         work_out_global_on_ask();
+        on_global_transform_change(&CollisionShape2D::global_transform_changed);
     }
 
     const Shape2D& get_shape() const { return shape_; }
@@ -31,10 +32,11 @@ public:
 protected:
     void enter_tree_internal() override;
     void exit_tree_internal() override;
-    void global_transform_changed(bool own) override;
 
 private:
     friend class PhysicsWorld;
+
+    static void global_transform_changed(CanvasItem& item, bool own);
 
     Shape2D shape_;
     CollisionObject2D* owner_ = nullptr;

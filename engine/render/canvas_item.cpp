@@ -56,14 +56,17 @@ int CanvasItem::get_effective_z_index() const {
     return std::clamp(z, Z_MIN, Z_MAX);
 }
 
+Transform2D CanvasItem::keep_global_transform(const Transform2D& local) const {
+    const CanvasItem* p = parent_item();
+    Transform2D global = p ? p->get_global_transform() * local : local;
+    if (global_on_ask_) return global;
+    global_ = global;
+    global_dirty_ = false;
+    return global;
+}
+
 Transform2D CanvasItem::get_global_transform() const {
-    if (global_dirty_ || global_on_ask_) {
-        const CanvasItem* p = parent_item();
-        Transform2D global = p ? p->get_global_transform() * get_transform() : get_transform();
-        if (global_on_ask_) return global;
-        global_ = global;
-        global_dirty_ = false;
-    }
+    if (global_dirty_ || global_on_ask_) return keep_global_transform(get_transform());
     return global_;
 }
 
@@ -98,7 +101,7 @@ void CanvasItem::mark_global_dirty(bool own) {
         if (global_dirty_) return;
         global_dirty_ = true;
     }
-    global_transform_changed(own);
+    if (global_hook_) global_hook_(*this, own);
     if (!inside_tree_) {
         for (size_t i = 0; i < get_child_count(); ++i) {
             if (auto* child = dynamic_cast<CanvasItem*>(get_child(i)))

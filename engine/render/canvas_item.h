@@ -97,11 +97,16 @@ protected:
     // on each ask instead of kept, so a parent's change need not visit the item unless items
     // below it keep theirs. Called from constructors only.
     void work_out_global_on_ask() { global_on_ask_ = true; }
-    // Called when the global transform may have changed: each time a kept one goes stale, and
-    // at every change for one worked out on ask. `own` when the item's own transform changed
+    // Told when the global transform may have changed: each time a kept one goes stale, and at
+    // every change for one worked out on ask. `own` when the item's own transform changed
     // rather than one above it: the item's parent is then left as it was, so reading the new
-    // global transform here is safe.
-    virtual void global_transform_changed(bool own) { (void)own; }
+    // global transform there is safe. A plain function kept beside the transform rather than a
+    // virtual one, so that a move reads no other part of the node; set from constructors.
+    using GlobalChangeHook = void (*)(CanvasItem& item, bool own);
+    void on_global_transform_change(GlobalChangeHook hook) { global_hook_ = hook; }
+    // The global transform from a local one the caller has at hand (the item's own), kept as
+    // get_global_transform would keep it.
+    Transform2D keep_global_transform(const Transform2D& local) const;
 
     void enter_tree_internal() override;
     void exit_tree_internal() override;
@@ -134,6 +139,7 @@ private:
     // need its visits.
     CanvasItem* parent_item_ = nullptr;
     std::vector<CanvasItem*> child_items_;
+    GlobalChangeHook global_hook_ = nullptr;
 };
 
 }  // namespace engine
