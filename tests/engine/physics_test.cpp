@@ -1,6 +1,8 @@
 // Overlap areas and bodies: enters, exits and re-enters as things move, switch off, change
 // layers or leave the tree; their order; shapes; and kinematic bodies sliding along walls.
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <numbers>
 
 #include "support/physics_fixture.h"
@@ -239,4 +241,85 @@ TEST_F(PhysicsTest, KinematicBodySlidesAlongWalls) {
     mover->set_collision_mask(2);
     for (int i = 0; i < 60; ++i) mover->move_and_slide({600, 0});
     EXPECT_GT(mover->get_position().x, 500.0);
+}
+
+namespace {
+
+// The global transform as the product of the transforms up the chain of 2D nodes.
+Transform2D chained(const CanvasItem* item) {
+    Transform2D t;
+    for (const Node* n = item; n; n = n->get_parent()) {
+        const auto* i = dynamic_cast<const CanvasItem*>(n);
+        if (!i) break;
+        t = i->get_transform() * t;
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, ShapesAndTheItemsBelowThemFollowEveryChangeAbove) {
+    // A shape works its global transform out on ask, and a moved parent visits it only when
+    // items below it keep theirs: each change must still reach every item in the chain.
+    auto* group = root()->add_new<Node2D>("G");
+    auto* owner = group->add_new<StaticBody2D>("B");
+    auto* shape = owner->add_new<CollisionShape2D>();
+    auto* mark = shape->add_new<Node2D>("Mark");
+    auto* deep = mark->add_new<Node2D>("Deep");
+    std::unique_ptr<Node> held_mark;
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"group moves",
+         [&] {
+             group->set_position({10, 20});
+         }},
+        {"owner turns", [&] { owner->set_rotation(0.5); }},
+        {"shape scales",
+         [&] {
+             shape->set_scale({2, 2});
+         }},
+        {"mark moves",
+         [&] {
+             mark->set_position({3, 4});
+         }},
+        {"group moves again",
+         [&] {
+             group->translate({-7, 1});
+         }},
+        {"items below the shape taken out", [&] { held_mark = shape->remove_child(mark); }},
+        {"group moves with nothing below the shape",
+         [&] {
+             group->set_position({0, 50});
+         }},
+        {"items below the shape put back", [&] { shape->add_child(std::move(held_mark)); }},
+        {"group turns", [&] { group->set_rotation(-1.0); }},
+        {"owner re-parented to the root", [&] { root()->add_child(group->remove_child(owner)); }},
+        {"group moves, no longer above",
+         [&] {
+             group->set_position({900, 900});
+         }},
+        {"owner moves",
+         [&] {
+             owner->set_position({-5, 5});
+         }},
+    };
+    for (const auto& c : changes) {
+        // Read everything first, so that kept transforms are up to date when the change comes.
+        for (const CanvasItem* item :
+             std::initializer_list<const CanvasItem*>{owner, shape, mark, deep})
+            if (item->is_inside_tree()) (void)item->get_global_transform();
+        c.apply();
+        for (const CanvasItem* item :
+             std::initializer_list<const CanvasItem*>{owner, shape, mark, deep}) {
+            if (!item->is_inside_tree()) continue;
+            const Transform2D want = chained(item), got = item->get_global_transform();
+            EXPECT_NEAR(got.origin.x, want.origin.x, 1e-9) << c.what << ": " << item->get_name();
+            EXPECT_NEAR(got.origin.y, want.origin.y, 1e-9) << c.what << ": " << item->get_name();
+            EXPECT_NEAR(got.x.x, want.x.x, 1e-9) << c.what << ": " << item->get_name();
+            EXPECT_NEAR(got.x.y, want.x.y, 1e-9) << c.what << ": " << item->get_name();
+        }
+    }
 }
