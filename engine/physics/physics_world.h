@@ -15,16 +15,16 @@ class CollisionShape2D;
 class KinematicBody2D;
 
 // The 2D world's overlap detection, stepped at the start of every physics step. It keeps its
-// own copy of what the search needs, in arrays of its own: each object's global transform,
-// layer, mask and switches, each shape's transform within its object and its placement.
-// Objects and shapes tell it of their changes as they happen (a moved object once until the
-// next step, however often it or a parent moves), and each step reads again only the global
-// transforms of the objects that moved and places their shapes; nothing else of the nodes is
-// walked. Then the grid search (see OverlapGrid) finds what each monitoring area overlaps, and
-// the overlaps are compared with the last step's to report enters and exits. Order is fixed by
-// the order in which objects entered the tree, so a run repeats exactly. Buffers are kept from
-// step to step: a warm step allocates nothing. The engine root owns it; collision objects
-// register themselves.
+// own copy of what the search needs, in arrays of its own: each object's layer, mask and
+// switches, each shape's own transform and its placement. Objects and shapes tell it of their
+// changes as they happen: an object's own move places its shapes at once, from the global
+// transform at hand; a move above it, or a change of one of its shapes, marks it once to be
+// read at the next step, when every move of the frame is made. A step reads only those
+// objects; nothing else of the nodes is walked. Then the grid search (see OverlapGrid) finds
+// what each monitoring area overlaps, and the overlaps are compared with the last step's to
+// report enters and exits. Order is fixed by the order in which objects entered the tree, so a
+// run repeats exactly. Buffers are kept from step to step: a warm step allocates nothing. The
+// engine root owns it; collision objects register themselves.
 class PhysicsWorld : public PhysicsStepper {
 public:
     struct StepStats {
