@@ -5,8 +5,20 @@
 
 namespace engine {
 
-void Area2D::report(CollisionObject2D* other, bool entered) {
-    if (other->is_area()) {
+void Area2D::set_monitoring(bool monitoring) {
+    if (monitoring_ == monitoring) return;
+    monitoring_ = monitoring;
+    collision_changed();
+}
+
+void Area2D::set_monitorable(bool monitorable) {
+    if (monitorable_ == monitorable) return;
+    monitorable_ = monitorable;
+    collision_changed();
+}
+
+void Area2D::report(CollisionObject2D* other, bool other_is_area, bool entered) {
+    if (other_is_area) {
         auto* area = static_cast<Area2D*>(other);
         if (entered) {
             area_entered.emit(area);

@@ -10,19 +10,21 @@ namespace engine {
 
 class PhysicsBody2D;
 
-// An overlap area. While `monitoring`, it reports the areas and bodies its mask sees as they
-// start and stop overlapping it; while `monitorable`, other areas can see it. Overlaps are
+// An overlap area. While monitoring, it reports the areas and bodies its mask sees as they
+// start and stop overlapping it; while monitorable, other areas can see it. Overlaps are
 // worked out once per physics step, at its start, and reported in a fixed order: first every
 // exit, then every enter, each by the order in which the areas and then the others entered the
-// tree. Switching a shape or `monitorable` off, or changing a layer or mask, reports the exits
+// tree. Switching a shape or monitorable off, or changing a layer or mask, reports the exits
 // (and later the enters) that follow at the next step; an area switched back on reports what
 // it overlaps as entering again; a node leaving the tree reports its exits at once.
 class Area2D : public CollisionObject2D {
 public:
     explicit Area2D(std::string name = "Area2D") : CollisionObject2D(std::move(name), Kind::AREA) {}
 
-    bool monitoring = true;
-    bool monitorable = true;
+    bool is_monitoring() const { return monitoring_; }
+    void set_monitoring(bool monitoring);
+    bool is_monitorable() const { return monitorable_; }
+    void set_monitorable(bool monitorable);
 
     // What the last physics step found overlapping, in report order.
     std::vector<Area2D*> get_overlapping_areas() const;
@@ -36,7 +38,15 @@ public:
 
 private:
     friend class PhysicsWorld;
-    void report(CollisionObject2D* other, bool entered);
+    // `other_is_area` is passed in, so that telling of a body need not read the body's node.
+    void report(CollisionObject2D* other, bool other_is_area, bool entered);
+    const void* signal_to_report(bool other_is_area, bool entered) const {
+        if (other_is_area) return entered ? static_cast<const void*>(&area_entered) : &area_exited;
+        return entered ? static_cast<const void*>(&body_entered) : &body_exited;
+    }
+
+    bool monitoring_ = true;
+    bool monitorable_ = true;
 };
 
 }  // namespace engine

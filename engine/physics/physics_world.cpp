@@ -2,31 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/physics/area2d.h"
 #include "engine/physics/collision_shape2d.h"
 #include "engine/physics/physics_body2d.h"
 
 namespace engine {
-namespace {
-
-constexpr double kLargeFactor = 4.0;  // shapes this many times the median size are large
-constexpr double kMinCell = 1.0;
-
-uint64_t pair_key(uint32_t seer_serial, uint32_t seen_serial) {
-    return static_cast<uint64_t>(seer_serial) << 32 | seen_serial;
-}
-
-bool boxes_touch(Vector2 alo, Vector2 ahi, Vector2 blo, Vector2 bhi) {
-    return alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y;
-}
-
-}  // namespace
-
 PhysicsWorld::~PhysicsWorld() {
     for (Slot& s : slots_) {
         if (s.object) s.object->world_ = nullptr;
+    }
+    for (ShapeNode& s : shape_nodes_) {
+        if (s.node) s.node->world_ = nullptr;
     }
 }
 
@@ -38,16 +25,111 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     } else {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        first_shape_.push_back(kNone);
+        is_unread_.push_back(0);
+        overlap_counts_.push_back(0);
     }
     Slot& s = slots_[slot];
     s.object = object;
     s.serial = next_serial_++;
-    s.overlaps = 0;
+    first_shape_[slot] = kNone;
+    s.area = object->is_area();
+    overlap_counts_[slot] = 0;
     object->world_ = this;
     object->slot_ = slot;
     order_.push_back(slot);
     if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY) statics_.push_back(slot);
     ++live_objects_;
+    read_collision(slot);
+    object_moved(*object);
+}
+
+void PhysicsWorld::object_moved(const CollisionObject2D& object) { mark_unread(object.slot_); }
+
+void PhysicsWorld::object_placed(const CollisionObject2D& object, const Transform2D& global) {
+    place_shapes(object.slot_, global);
+}
+
+void PhysicsWorld::place_shapes(uint32_t slot, const Transform2D& global) {
+    for (uint32_t id = first_shape_[slot]; id != kNone; id = shapes_[id].next) {
+        const ShapeSlot& s = shapes_[id];
+        placed_[id].place(s.shape.placed(s.plain ? global : global * shape_nodes_[id].local));
+    }
+}
+
+void PhysicsWorld::object_changed(const CollisionObject2D& object) { read_collision(object.slot_); }
+
+void PhysicsWorld::read_collision(uint32_t slot) {
+    Slot& s = slots_[slot];
+    const CollisionObject2D& o = *s.object;
+    const auto* area = o.is_area() ? static_cast<const Area2D*>(&o) : nullptr;
+    s.layer = o.get_collision_layer();
+    s.mask = o.get_collision_mask();
+    s.seer = area && area->is_monitoring() && s.mask != 0;
+    s.seen = s.layer != 0 && (!area || area->is_monitorable());
+    for (uint32_t i = first_shape_[slot]; i != kNone; i = shapes_[i].next) {
+        placed_[i].layer = s.layer;
+        placed_[i].mask = s.mask;
+    }
+    lists_stale_ = true;
+}
+
+void PhysicsWorld::add_shape(CollisionShape2D& shape) {
+    uint32_t id;
+    if (!free_shapes_.empty()) {
+        id = free_shapes_.back();
+        free_shapes_.pop_back();
+    } else {
+        id = static_cast<uint32_t>(shapes_.size());
+        shapes_.emplace_back();
+        shape_nodes_.emplace_back();
+        placed_.emplace_back();
+    }
+    const uint32_t owner = shape.owner_->slot_;
+    shapes_[id].next = kNone;
+    shape_nodes_[id].node = &shape;
+    shape_nodes_[id].owner = owner;
+    // Chained last, so the shapes keep the order they came in.
+    uint32_t* link = &first_shape_[owner];
+    while (*link != kNone) link = &shapes_[*link].next;
+    *link = id;
+    PlacedShape& p = placed_[id];
+    p.owner = owner;
+    p.serial = slots_[owner].serial;
+    p.layer = slots_[owner].layer;
+    p.mask = slots_[owner].mask;
+    shape.world_ = this;
+    shape.id_ = id;
+    shape_changed(shape);
+    lists_stale_ = true;
+}
+
+void PhysicsWorld::remove_shape(CollisionShape2D& shape) {
+    if (shape.world_ != this) return;
+    const uint32_t id = shape.id_;
+    ShapeNode& s = shape_nodes_[id];
+    uint32_t* link = &first_shape_[s.owner];
+    while (*link != id) link = &shapes_[*link].next;
+    *link = shapes_[id].next;
+    s.node = nullptr;
+    s.owner = kNone;
+    free_shapes_.push_back(id);
+    shape.world_ = nullptr;
+    lists_stale_ = true;
+}
+
+void PhysicsWorld::shape_changed(const CollisionShape2D& shape) {
+    ShapeSlot& s = shapes_[shape.id_];
+    ShapeNode& n = shape_nodes_[shape.id_];
+    s.shape = shape.get_shape();
+    n.local = shape.get_transform();
+    s.plain = n.local == Transform2D();
+    if (s.disabled != shape.is_disabled()) {
+        s.disabled = shape.is_disabled();
+        lists_stale_ = true;
+    }
+    // Placed again with its object, read anew.
+    mark_unread(n.owner);
 }
 
 void PhysicsWorld::remove(CollisionObject2D* object) {
@@ -72,11 +154,11 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
             }
         }
     }
-    if (s.overlaps > 0 || !removal_events_.empty()) {
+    if (overlap_counts_[slot] > 0 || !removal_events_.empty()) {
         std::erase_if(previous_, [&](const Pair& p) {
             if (p.seer != slot && p.seen != slot) return false;
             uint32_t other = p.seer == slot ? p.seen : p.seer;
-            if (slots_[other].overlaps > 0) --slots_[other].overlaps;
+            if (overlap_counts_[other] > 0) --overlap_counts_[other];
             if (std::find(unreported_enters.begin(), unreported_enters.end(), p.key) ==
                 unreported_enters.end()) {
                 removal_events_.push_back(
@@ -91,9 +173,11 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     std::vector<Event> exits;
     exits.swap(removal_events_);
 
+    while (first_shape_[slot] != kNone) remove_shape(*shape_nodes_[first_shape_[slot]].node);
     s.object = nullptr;
-    s.overlaps = 0;
+    overlap_counts_[slot] = 0;
     ++s.generation;
+    lists_stale_ = true;
     free_slots_.push_back(slot);
     if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY)
         std::erase(statics_, slot);
@@ -110,206 +194,57 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
         CollisionObject2D* seen_obj =
             e.pair.seen == slot ? object
                                 : (seen.generation == e.seen_generation ? seen.object : nullptr);
-        if (seer_obj && seen_obj) static_cast<Area2D*>(seer_obj)->report(seen_obj, false);
+        if (seer_obj && seen_obj)
+            static_cast<Area2D*>(seer_obj)->report(seen_obj, seen_obj->is_area(), false);
     }
 }
 
 void PhysicsWorld::physics_step(double) {
     stats_ = {};
-    gather();
-    build_grid();
-    find_overlaps();
+    refresh();
+    grid_.build(placed_, seen_);
+    grid_.find(placed_, seers_, current_);
+    stats_.shapes = listed_shapes_;
+    stats_.candidates = grid_.candidates();
+    stats_.cell_size = grid_.cell_size();
+    stats_.overlaps = current_.size();
     diff_and_report();
 }
 
-void PhysicsWorld::gather() {
+void PhysicsWorld::refresh() {
+    for (uint32_t slot : unread_) {
+        is_unread_[slot] = false;
+        if (CollisionObject2D* object = slots_[slot].object)
+            place_shapes(slot, object->get_global_transform());
+    }
+    unread_.clear();
+    if (lists_stale_) rebuild_lists();
+}
+
+void PhysicsWorld::rebuild_lists() {
+    lists_stale_ = false;
     std::erase_if(order_, [this](uint32_t slot) { return slots_[slot].object == nullptr; });
-    // A slot freed and reused keeps its place by serial: re-sort only when that happened.
+    // A slot freed and reused keeps its place by serial: re-sort only when that happened. It
+    // was listed again, so drop the older listing.
     if (!std::is_sorted(order_.begin(), order_.end(),
                         [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); })) {
         std::sort(order_.begin(), order_.end(),
                   [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); });
-        order_.erase(std::unique(order_.begin(), order_.end()), order_.end());
     }
-    shapes_.clear();
+    order_.erase(std::unique(order_.begin(), order_.end()), order_.end());
     seers_.clear();
     seen_.clear();
-    // Objects are scattered over the heap: fetch the ones a few places ahead while this one is
-    // worked on, and their shapes a little later.
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < order_.size(); ++i) {
-        if (i + kAhead < order_.size()) __builtin_prefetch(slots_[order_[i + kAhead]].object);
-        if (i + kAhead / 2 < order_.size()) {
-            if (const CollisionObject2D* next = slots_[order_[i + kAhead / 2]].object) {
-                if (!next->shapes_.empty()) __builtin_prefetch(next->shapes_.front());
-            }
-        }
-        const uint32_t slot = order_[i];
-        CollisionObject2D* obj = slots_[slot].object;
-        if (!obj || !obj->is_inside_tree()) continue;
-        const bool area = obj->is_area();
-        const auto* as_area = area ? static_cast<const Area2D*>(obj) : nullptr;
-        const bool seer = area && as_area->monitoring && obj->get_collision_mask() != 0;
-        const bool seen = obj->get_collision_layer() != 0 && (!area || as_area->monitorable);
-        if (!seer && !seen) continue;
-        for (CollisionShape2D* shape : obj->get_shapes()) {
-            if (shape->is_disabled()) continue;
-            ShapeRecord r;
-            r.geom = shape->shape.placed(shape->get_global_transform());
-            Vector2 half = r.geom.aabb_half();
-            r.lo = r.geom.center - half;
-            r.hi = r.geom.center + half;
-            r.slot = slot;
-            r.layer = obj->get_collision_layer();
-            r.mask = obj->get_collision_mask();
-            auto index = static_cast<uint32_t>(shapes_.size());
-            shapes_.push_back(r);
-            if (seer) seers_.push_back(index);
-            if (seen) seen_.push_back(index);
+    listed_shapes_ = 0;
+    for (uint32_t slot : order_) {
+        const Slot& s = slots_[slot];
+        if (!s.seer && !s.seen) continue;
+        for (uint32_t shape = first_shape_[slot]; shape != kNone; shape = shapes_[shape].next) {
+            if (shapes_[shape].disabled) continue;
+            ++listed_shapes_;
+            if (s.seer) seers_.push_back(shape);
+            if (s.seen) seen_.push_back(shape);
         }
     }
-    stats_.shapes = shapes_.size();
-}
-
-void PhysicsWorld::build_grid() {
-    seen_large_.clear();
-    grid_.clear();
-    cols_ = rows_ = 0;
-    if (seen_.empty()) return;
-
-    scratch_.clear();
-    for (uint32_t i : seen_) {
-        const ShapeRecord& r = shapes_[i];
-        scratch_.push_back(std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y));
-    }
-    auto mid = scratch_.begin() + static_cast<long>(scratch_.size() / 2);
-    std::nth_element(scratch_.begin(), mid, scratch_.end());
-    const double large = std::max(*mid * kLargeFactor, kMinCell);
-
-    double cell = kMinCell;
-    constexpr double kFar = std::numeric_limits<double>::infinity();
-    Vector2 lo{kFar, kFar}, hi{-kFar, -kFar};
-    size_t small = 0;
-    for (uint32_t i : seen_) {
-        const ShapeRecord& r = shapes_[i];
-        double size = std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y);
-        if (size > large) continue;
-        ++small;
-        cell = std::max(cell, size);
-        lo = {std::min(lo.x, r.geom.center.x), std::min(lo.y, r.geom.center.y)};
-        hi = {std::max(hi.x, r.geom.center.x), std::max(hi.y, r.geom.center.y)};
-    }
-    for (uint32_t i : seen_) {
-        const ShapeRecord& r = shapes_[i];
-        if (std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y) > large) seen_large_.push_back(i);
-    }
-    if (small == 0) return;
-
-    // Keep the grid to a few cells per shape, however spread out the shapes are.
-    const double max_cells = 4.0 * static_cast<double>(small) + 1024.0;
-    for (;;) {
-        double c = std::floor((hi.x - lo.x) / cell) + 1, r = std::floor((hi.y - lo.y) / cell) + 1;
-        if (c * r <= max_cells) break;
-        cell *= 1.5;
-    }
-    cell_ = cell;
-    grid_origin_ = lo;
-    cols_ = static_cast<int>((hi.x - lo.x) / cell) + 1;
-    rows_ = static_cast<int>((hi.y - lo.y) / cell) + 1;
-    stats_.cell_size = cell;
-
-    const size_t cells = static_cast<size_t>(cols_) * static_cast<size_t>(rows_);
-    cell_start_.assign(cells + 1, 0);
-    cell_of_.clear();
-    for (uint32_t i : seen_) {
-        const ShapeRecord& r = shapes_[i];
-        if (std::max(r.hi.x - r.lo.x, r.hi.y - r.lo.y) > large) {
-            cell_of_.push_back(UINT32_MAX);
-            continue;
-        }
-        int cx = std::min(cols_ - 1, static_cast<int>((r.geom.center.x - lo.x) / cell));
-        int cy = std::min(rows_ - 1, static_cast<int>((r.geom.center.y - lo.y) / cell));
-        auto c = static_cast<uint32_t>(cy * cols_ + cx);
-        cell_of_.push_back(c);
-        ++cell_start_[c + 1];
-    }
-    for (size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
-    grid_.resize(small);
-    // Fill by walking the cell starts forward, then shift them back.
-    for (size_t k = 0; k < seen_.size(); ++k) {
-        uint32_t c = cell_of_[k];
-        if (c == UINT32_MAX) continue;
-        const ShapeRecord& r = shapes_[seen_[k]];
-        double radius = r.geom.kind == ShapeGeometry::Kind::CIRCLE ? r.geom.radius : -1.0;
-        grid_[cell_start_[c]++] = {r.geom.center, radius, seen_[k],
-                                   r.layer,       r.slot, serial_of(r.slot)};
-    }
-    for (size_t c = cells; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
-    cell_start_[0] = 0;
-}
-
-void PhysicsWorld::test_candidate(const ShapeRecord& seer, uint32_t seen_shape) {
-    const ShapeRecord& other = shapes_[seen_shape];
-    if (!boxes_touch(seer.lo, seer.hi, other.lo, other.hi)) return;
-    ++stats_.candidates;
-    if (shapes_overlap(seer.geom, other.geom)) add_pair(seer.slot, other.slot);
-}
-
-void PhysicsWorld::find_overlaps() {
-    current_.clear();
-    const double reach = cell_ * 0.5;  // no small shape reaches farther from its centre
-    for (uint32_t si : seers_) {
-        const ShapeRecord& s = shapes_[si];
-        const bool seer_circle = s.geom.kind == ShapeGeometry::Kind::CIRCLE;
-        const uint64_t seer_key = static_cast<uint64_t>(serial_of(s.slot)) << 32;
-        if (cols_ > 0) {
-            int x0 = static_cast<int>(std::floor((s.lo.x - reach - grid_origin_.x) / cell_));
-            int x1 = static_cast<int>(std::floor((s.hi.x + reach - grid_origin_.x) / cell_));
-            int y0 = static_cast<int>(std::floor((s.lo.y - reach - grid_origin_.y) / cell_));
-            int y1 = static_cast<int>(std::floor((s.hi.y + reach - grid_origin_.y) / cell_));
-            x0 = std::max(x0, 0);
-            y0 = std::max(y0, 0);
-            x1 = std::min(x1, cols_ - 1);
-            y1 = std::min(y1, rows_ - 1);
-            for (int y = y0; y <= y1; ++y) {
-                if (x0 > x1) break;
-                const uint32_t begin = cell_start_[static_cast<size_t>(y * cols_ + x0)];
-                const uint32_t end = cell_start_[static_cast<size_t>(y * cols_ + x1 + 1)];
-                for (uint32_t k = begin; k < end; ++k) {
-                    const GridEntry& e = grid_[k];
-                    if (e.slot == s.slot || !(s.mask & e.layer)) continue;
-                    if (seer_circle && e.radius >= 0.0) {
-                        ++stats_.candidates;
-                        double r = s.geom.radius + e.radius;
-                        if (s.geom.center.distance_squared_to(e.center) < r * r)
-                            current_.push_back({seer_key | e.serial, s.slot, e.slot});
-                    } else {
-                        test_candidate(s, e.shape);
-                    }
-                }
-            }
-        }
-        for (uint32_t li : seen_large_) {
-            const ShapeRecord& o = shapes_[li];
-            if (o.slot == s.slot || !(s.mask & o.layer)) continue;
-            test_candidate(s, li);
-        }
-    }
-    // Seers come in serial order, so only each seer's own run needs sorting: insertion sort
-    // moves nothing past the start of its run.
-    for (size_t i = 1; i < current_.size(); ++i) {
-        Pair p = current_[i];
-        size_t j = i;
-        while (j > 0 && current_[j - 1].key > p.key) {
-            current_[j] = current_[j - 1];
-            --j;
-        }
-        current_[j] = p;
-    }
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const Pair& a, const Pair& b) { return a.key == b.key; }),
-                   current_.end());
-    stats_.overlaps = current_.size();
 }
 
 void PhysicsWorld::diff_and_report() {
@@ -335,15 +270,24 @@ void PhysicsWorld::diff_and_report() {
             events_.push_back(make(current_[j], true));
     }
     previous_.swap(current_);
-    for (uint32_t slot : order_) slots_[slot].overlaps = 0;
+    std::fill(overlap_counts_.begin(), overlap_counts_.end(), 0);
     for (const Pair& p : previous_) {
-        ++slots_[p.seer].overlaps;
-        ++slots_[p.seen].overlaps;
+        ++overlap_counts_[p.seer];
+        ++overlap_counts_[p.seen];
     }
     stats_.events = events_.size();
 
     emitting_ = true;
+    // The listening areas are scattered over the heap: fetch the signal a few events ahead.
+    constexpr size_t kAhead = 8;
     for (emit_next_ = 0; emit_next_ < events_.size();) {
+        if (emit_next_ + kAhead < events_.size()) {
+            const Event& ahead = events_[emit_next_ + kAhead];
+            if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object)) {
+                __builtin_prefetch(
+                    seer->signal_to_report(slots_[ahead.pair.seen].area, ahead.enter));
+            }
+        }
         Event e = events_[emit_next_++];
         if (!e.done) emit(e);
     }
@@ -357,13 +301,13 @@ void PhysicsWorld::emit(const Event& e) {
     if (!seer.object || !seen.object || seer.generation != e.seer_generation ||
         seen.generation != e.seen_generation)
         return;
-    static_cast<Area2D*>(seer.object)->report(seen.object, e.enter);
+    static_cast<Area2D*>(seer.object)->report(seen.object, seen.area, e.enter);
 }
 
 void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D*>& out) const {
     out.clear();
     if (area->world_ != this) return;
-    const uint64_t lo = pair_key(serial_of(area->slot_), 0);
+    const uint64_t lo = overlap_key(serial_of(area->slot_), 0);
     auto it = std::lower_bound(previous_.begin(), previous_.end(), lo,
                                [](const Pair& p, uint64_t key) { return p.key < key; });
     for (; it != previous_.end() && it->seer == area->slot_; ++it) {
@@ -373,7 +317,7 @@ void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D
 
 bool PhysicsWorld::is_overlapping(const Area2D* area, const CollisionObject2D* other) const {
     if (area->world_ != this || other->world_ != this) return false;
-    const uint64_t key = pair_key(serial_of(area->slot_), serial_of(other->slot_));
+    const uint64_t key = overlap_key(serial_of(area->slot_), serial_of(other->slot_));
     return std::binary_search(previous_.begin(), previous_.end(), Pair{key, 0, 0},
                               [](const Pair& a, const Pair& b) { return a.key < b.key; });
 }
@@ -387,7 +331,7 @@ Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, do
         body.set_global_position(position + velocity * delta);
         return velocity;
     }
-    ShapeGeometry mover = shape->shape.placed(shape->get_global_transform());
+    ShapeGeometry mover = shape->get_shape().placed(shape->get_global_transform());
     const Vector2 offset = mover.center - position;
     const double thinnest = mover.kind == ShapeGeometry::Kind::CIRCLE
                                 ? mover.radius
@@ -410,8 +354,8 @@ Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, do
                     if (ws->is_disabled()) continue;
                     Vector2 n;
                     double depth = 0.0;
-                    if (!shape_penetration(mover, ws->shape.placed(ws->get_global_transform()), n,
-                                           depth))
+                    if (!shape_penetration(
+                            mover, ws->get_shape().placed(ws->get_global_transform()), n, depth))
                         continue;
                     position += n * depth;
                     mover.center = position + offset;

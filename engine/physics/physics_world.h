@@ -4,21 +4,27 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
+#include "engine/physics/overlap_grid.h"
 #include "engine/physics/shape2d.h"
 
 namespace engine {
 
 class Area2D;
 class CollisionObject2D;
+class CollisionShape2D;
 class KinematicBody2D;
 
-// The 2D world's overlap detection, stepped at the start of every physics step. Each step it
-// places every switched-on shape, sorts the shapes that can be seen into a uniform grid (cells
-// as wide as the largest of them; shapes far larger than usual go in a list of their own),
-// lets every monitoring area look at the cells its shape covers, and compares the overlaps
-// found with the last step's to report enters and exits. Order is fixed by the order in which
-// objects entered the tree, so a run repeats exactly. Buffers are kept from step to step: a
-// warm step allocates nothing. The engine root owns it; collision objects register themselves.
+// The 2D world's overlap detection, stepped at the start of every physics step. It keeps its
+// own copy of what the search needs, in arrays of its own: each object's layer, mask and
+// switches, each shape's own transform and its placement. Objects and shapes tell it of their
+// changes as they happen: an object's own move places its shapes at once, from the global
+// transform at hand; a move above it, or a change of one of its shapes, marks it once to be
+// read at the next step, when every move of the frame is made. A step reads only those
+// objects; nothing else of the nodes is walked. Then the grid search (see OverlapGrid) finds
+// what each monitoring area overlaps, and the overlaps are compared with the last step's to
+// report enters and exits. Order is fixed by the order in which objects entered the tree, so a
+// run repeats exactly. Buffers are kept from step to step: a warm step allocates nothing. The
+// engine root owns it; collision objects register themselves.
 class PhysicsWorld : public PhysicsStepper {
 public:
     struct StepStats {
@@ -41,6 +47,16 @@ public:
     void remove(CollisionObject2D* object);
     size_t object_count() const { return live_objects_; }
 
+    // For objects and shapes telling of their changes, which count from the next step.
+    // `object_moved`: its global transform is to be read at the step, once every move of the
+    // frame is made; `object_placed`: its own move, the new global transform at hand.
+    void object_moved(const CollisionObject2D& object);
+    void object_placed(const CollisionObject2D& object, const Transform2D& global);
+    void object_changed(const CollisionObject2D& object);  // layer, mask or switches
+    void add_shape(CollisionShape2D& shape);
+    void remove_shape(CollisionShape2D& shape);
+    void shape_changed(const CollisionShape2D& shape);  // transform, shape or switch
+
     // What `area` overlapped at the last step, in report order.
     void overlaps_of(const Area2D* area, std::vector<CollisionObject2D*>& out) const;
     bool is_overlapping(const Area2D* area, const CollisionObject2D* other) const;
@@ -52,34 +68,35 @@ public:
     const StepStats& last_step() const { return stats_; }
 
 private:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // An object as the world keeps it; its first shape, whether it is listed in unread_ and its
+    // overlap count are kept apart, in small arrays by slot, so that a step through thousands
+    // of objects runs through little memory.
     struct Slot {
         CollisionObject2D* object = nullptr;
         uint32_t generation = 0;
         uint32_t serial = 0;
-        uint32_t overlaps = 0;
-    };
-    struct ShapeRecord {
-        ShapeGeometry geom;
-        Vector2 lo, hi;
-        uint32_t slot = 0;
         uint32_t layer = 0;
         uint32_t mask = 0;
+        bool area = false;
+        bool seer = false;  // a monitoring area with a mask
+        bool seen = false;  // on a layer, and monitorable if an area
     };
-    // A seen shape as the grid holds it: enough for the usual circle test without going back
-    // to the shape record.
-    struct GridEntry {
-        Vector2 center;
-        double radius = 0.0;  // negative for a box
-        uint32_t shape = 0;
-        uint32_t layer = 0;
-        uint32_t slot = 0;
-        uint32_t serial = 0;
+    // A shape as the world keeps it: what placing it reads, then the rest apart; its placement
+    // is in placed_ at the same index.
+    struct ShapeSlot {
+        Shape2D shape;
+        uint32_t next = kNone;  // the owner's next shape
+        bool plain = true;      // placed as its owner is: its own transform is the identity
+        bool disabled = false;
     };
-    struct Pair {
-        uint64_t key;  // seer serial, then seen serial
-        uint32_t seer;
-        uint32_t seen;
+    struct ShapeNode {
+        CollisionShape2D* node = nullptr;
+        Transform2D local;  // within its owner
+        uint32_t owner = kNone;
     };
+    using Pair = OverlapPair;
     struct Event {
         Pair pair;
         uint32_t seer_generation;
@@ -88,37 +105,44 @@ private:
         bool done;
     };
 
-    void gather();
-    void build_grid();
-    void find_overlaps();
-    void test_candidate(const ShapeRecord& seer, uint32_t seen_shape);
-    void add_pair(uint32_t seer_slot, uint32_t seen_slot) {
-        current_.push_back(
-            {static_cast<uint64_t>(serial_of(seer_slot)) << 32 | serial_of(seen_slot), seer_slot,
-             seen_slot});
+    // Reads the objects whose global transforms are to be read, places their shapes, and
+    // lists again who sees and who is seen when that changed.
+    void refresh();
+    void place_shapes(uint32_t slot, const Transform2D& global);
+    void mark_unread(uint32_t slot) {
+        if (is_unread_[slot]) return;
+        is_unread_[slot] = true;
+        unread_.push_back(slot);
     }
+    void read_collision(uint32_t slot);
+    void rebuild_lists();
     void diff_and_report();
     void emit(const Event& e);
     uint32_t serial_of(uint32_t slot) const { return slots_[slot].serial; }
 
     std::vector<Slot> slots_;
+    std::vector<uint32_t> first_shape_;
+    std::vector<uint8_t> is_unread_;  // listed in unread_
+    std::vector<uint32_t> overlap_counts_;
     std::vector<uint32_t> free_slots_;
-    std::vector<uint32_t> order_;    // slots by serial; dead ones dropped at each step
+    std::vector<uint32_t> order_;    // slots by serial; dead ones dropped at list rebuilds
     std::vector<uint32_t> statics_;  // slots of static bodies
     uint32_t next_serial_ = 1;
     size_t live_objects_ = 0;
 
-    std::vector<ShapeRecord> shapes_;
+    std::vector<uint32_t> unread_;  // objects whose global transforms are to be read
+
+    std::vector<ShapeSlot> shapes_;
+    std::vector<ShapeNode> shape_nodes_;
+    std::vector<PlacedShape> placed_;
+    std::vector<uint32_t> free_shapes_;
+
+    // The switched-on shapes of seers and of the seen, by serial.
     std::vector<uint32_t> seers_;
     std::vector<uint32_t> seen_;
-    std::vector<uint32_t> seen_large_;
-    std::vector<double> scratch_;
-    std::vector<uint32_t> cell_start_;
-    std::vector<uint32_t> cell_of_;
-    std::vector<GridEntry> grid_;
-    Vector2 grid_origin_;
-    double cell_ = 1.0;
-    int cols_ = 0, rows_ = 0;
+    size_t listed_shapes_ = 0;
+    bool lists_stale_ = true;
+    OverlapGrid grid_;
 
     std::vector<Pair> current_;
     std::vector<Pair> previous_;

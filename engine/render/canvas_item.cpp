@@ -11,7 +11,7 @@ namespace engine {
 CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
 
 CanvasItem* CanvasItem::parent_item() const {
-    return is_inside_tree() ? parent_item_ : dynamic_cast<CanvasItem*>(get_parent());
+    return inside_tree_ ? parent_item_ : dynamic_cast<CanvasItem*>(get_parent());
 }
 
 void CanvasItem::set_visible(bool visible) {
@@ -55,12 +55,17 @@ int CanvasItem::get_effective_z_index() const {
     return std::clamp(z, Z_MIN, Z_MAX);
 }
 
+Transform2D CanvasItem::keep_global_transform(const Transform2D& local) const {
+    const CanvasItem* p = parent_item();
+    Transform2D global = p ? p->get_global_transform() * local : local;
+    if (global_on_ask_) return global;
+    global_ = global;
+    global_dirty_ = false;
+    return global;
+}
+
 Transform2D CanvasItem::get_global_transform() const {
-    if (global_dirty_) {
-        const CanvasItem* p = parent_item();
-        global_ = p ? p->get_global_transform() * get_transform() : get_transform();
-        global_dirty_ = false;
-    }
+    if (global_dirty_ || global_on_ask_) return keep_global_transform(get_transform());
     return global_;
 }
 
@@ -87,37 +92,51 @@ const DrawList& CanvasItem::draw_list() {
     return draw_list_;
 }
 
-void CanvasItem::transform_changed() { mark_global_dirty(); }
+void CanvasItem::transform_changed() { mark_global_dirty(true); }
 
-void CanvasItem::mark_global_dirty() {
+void CanvasItem::mark_global_dirty(bool own) {
     // A clean item has clean ancestors, so an item already dirty has dirty descendants.
-    if (global_dirty_) return;
-    global_dirty_ = true;
-    if (!is_inside_tree()) {
+    if (!global_on_ask_) {
+        if (global_dirty_) return;
+        global_dirty_ = true;
+    }
+    if (global_hook_) global_hook_(*this, own);
+    if (!inside_tree_) {
         for (size_t i = 0; i < get_child_count(); ++i) {
-            if (auto* child = dynamic_cast<CanvasItem*>(get_child(i))) child->mark_global_dirty();
+            if (auto* child = dynamic_cast<CanvasItem*>(get_child(i)))
+                child->mark_global_dirty(false);
         }
         return;
     }
-    for (CanvasItem* child : child_items_) child->mark_global_dirty();
+    for (CanvasItem* child : child_items_) child->mark_global_dirty(false);
+}
+
+void CanvasItem::attach_child_item(CanvasItem* child) {
+    const bool visited = needs_visits();
+    child_items_.push_back(child);
+    if (!visited && parent_item_) parent_item_->attach_child_item(this);
+}
+
+void CanvasItem::detach_child_item(CanvasItem* child) {
+    // Children leave last first, so look from the back.
+    auto it = std::find(child_items_.rbegin(), child_items_.rend(), child);
+    if (it != child_items_.rend()) child_items_.erase(std::next(it).base());
+    if (!needs_visits() && parent_item_) parent_item_->detach_child_item(this);
 }
 
 void CanvasItem::enter_tree_internal() {
     Node::enter_tree_internal();
+    inside_tree_ = true;
     parent_item_ = dynamic_cast<CanvasItem*>(get_parent());
-    if (parent_item_) parent_item_->child_items_.push_back(this);
+    if (parent_item_ && needs_visits()) parent_item_->attach_child_item(this);
     global_dirty_ = true;
     queue_redraw();
 }
 
 void CanvasItem::exit_tree_internal() {
-    if (parent_item_) {
-        // Children leave last first, so look from the back.
-        auto& siblings = parent_item_->child_items_;
-        auto it = std::find(siblings.rbegin(), siblings.rend(), this);
-        if (it != siblings.rend()) siblings.erase(std::next(it).base());
-    }
+    if (parent_item_ && needs_visits()) parent_item_->detach_child_item(this);
     parent_item_ = nullptr;
+    inside_tree_ = false;
     global_dirty_ = true;
     Node::exit_tree_internal();
 }

@@ -93,13 +93,32 @@ protected:
     virtual void _draw(DrawList& /*draw*/) {}
     // Subclasses call this whenever `get_transform` changes.
     void transform_changed();
+    // For items whose global transform is seldom asked for (collision shapes): it is worked out
+    // on each ask instead of kept, so a parent's change need not visit the item unless items
+    // below it keep theirs. Called from constructors only.
+    void work_out_global_on_ask() { global_on_ask_ = true; }
+    // Told when the global transform may have changed: each time a kept one goes stale, and at
+    // every change for one worked out on ask. `own` when the item's own transform changed
+    // rather than one above it: the item's parent is then left as it was, so reading the new
+    // global transform there is safe. A plain function kept beside the transform rather than a
+    // virtual one, so that a move reads no other part of the node; set from constructors.
+    using GlobalChangeHook = void (*)(CanvasItem& item, bool own);
+    void on_global_transform_change(GlobalChangeHook hook) { global_hook_ = hook; }
+    // The global transform from a local one the caller has at hand (the item's own), kept as
+    // get_global_transform would keep it.
+    Transform2D keep_global_transform(const Transform2D& local) const;
 
     void enter_tree_internal() override;
     void exit_tree_internal() override;
 
 private:
     CanvasItem* parent_item() const;
-    void mark_global_dirty();
+    void mark_global_dirty(bool own);
+    // Whether a parent's change must visit the item: it keeps its global transform, or items
+    // below it keep theirs.
+    bool needs_visits() const { return !global_on_ask_ || !child_items_.empty(); }
+    void attach_child_item(CanvasItem* child);
+    void detach_child_item(CanvasItem* child);
     void propagate_visibility_changed();
 
     DrawList draw_list_;
@@ -112,10 +131,15 @@ private:
     bool redraw_ = true;
     // Last, next to a subclass's transform: what every moving item touches each step.
     mutable bool global_dirty_ = true;
+    bool global_on_ask_ = false;
+    // The node's own "inside the tree", kept here too so that a move reads one place.
+    bool inside_tree_ = false;
     mutable Transform2D global_;
-    // While in the tree: the parent when it is a canvas item, and the children that are.
+    // While in the tree: the parent when it is a canvas item, and the children that are and
+    // need its visits.
     CanvasItem* parent_item_ = nullptr;
     std::vector<CanvasItem*> child_items_;
+    GlobalChangeHook global_hook_ = nullptr;
 };
 
 }  // namespace engine

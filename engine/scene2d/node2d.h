@@ -24,7 +24,7 @@ public:
     void translate(Vector2 by) { set_position(position_ + by); }
     void rotate(double radians) { set_rotation(rotation_ + radians); }
 
-    Transform2D get_transform() const override;
+    Transform2D get_transform() const final;
     // Sets position, rotation and scale from a transform.
     void set_transform(const Transform2D& transform);
 

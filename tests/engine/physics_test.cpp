@@ -1,63 +1,15 @@
 // Overlap areas and bodies: enters, exits and re-enters as things move, switch off, change
 // layers or leave the tree; their order; shapes; and kinematic bodies sliding along walls.
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <numbers>
 
-#include "engine/physics/area2d.h"
-#include "engine/physics/collision_shape2d.h"
-#include "engine/physics/physics_body2d.h"
-#include "support/engine_fixture.h"
+#include "support/physics_fixture.h"
 
 using namespace engine;
-using test_support::EngineTest;
 
-namespace {
-
-class PhysicsTest : public EngineTest {
-protected:
-    // The tree reports exits as it is torn down: go before the event list does.
-    ~PhysicsTest() override { engine_.reset(); }
-
-    template <class T>
-    T* make(const std::string& name, Vector2 at, Shape2D shape, uint32_t layer = 1,
-            uint32_t mask = 1) {
-        auto* o = root()->add_child(std::make_unique<T>(name));
-        o->set_position(at);
-        o->set_collision_layer(layer);
-        o->set_collision_mask(mask);
-        o->template add_new<CollisionShape2D>(shape);
-        if constexpr (std::is_same_v<T, Area2D>) listen(o);
-        return o;
-    }
-    Area2D* area(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1,
-                 uint32_t mask = 1) {
-        return make<Area2D>(name, at, Shape2D::circle(r), layer, mask);
-    }
-    StaticBody2D* body(const std::string& name, Vector2 at, double r = 10, uint32_t layer = 1) {
-        return make<StaticBody2D>(name, at, Shape2D::circle(r), layer, 0);
-    }
-    void listen(Area2D* a) {
-        a->area_entered.connect(a, [this, a](Area2D* o) { note(a, '+', o); });
-        a->area_exited.connect(a, [this, a](Area2D* o) { note(a, '-', o); });
-        a->body_entered.connect(a, [this, a](PhysicsBody2D* o) { note(a, '+', o); });
-        a->body_exited.connect(a, [this, a](PhysicsBody2D* o) { note(a, '-', o); });
-    }
-    void note(Node* seer, char sign, Node* other) {
-        std::string line = seer->get_name();
-        line += sign;
-        line += other->get_name();
-        events.push_back(std::move(line));
-    }
-    std::vector<std::string> take() {
-        auto out = events;
-        events.clear();
-        return out;
-    }
-    using Events = std::vector<std::string>;
-    Events events;
-};
-
-}  // namespace
+using test_support::PhysicsTest;
 
 TEST_F(PhysicsTest, ReportsEntersAndExitsOncePerStepInEntryOrder) {
     auto* a = area("A", {0, 0});
@@ -94,13 +46,13 @@ TEST_F(PhysicsTest, LayersMasksAndSwitchesDecideWhoSeesWhom) {
         Events when_off, when_on;
     } changes[] = {
         {"monitorable",
-         [&] { other->monitorable = false; },
-         [&] { other->monitorable = true; },
+         [&] { other->set_monitorable(false); },
+         [&] { other->set_monitorable(true); },
          {"S-O"},
          {"S+O"}},
         {"monitoring",
-         [&] { seer->monitoring = false; },
-         [&] { seer->monitoring = true; },
+         [&] { seer->set_monitoring(false); },
+         [&] { seer->set_monitoring(true); },
          {"S-O"},
          {"S+O"}},
         {"layer",
@@ -289,4 +241,85 @@ TEST_F(PhysicsTest, KinematicBodySlidesAlongWalls) {
     mover->set_collision_mask(2);
     for (int i = 0; i < 60; ++i) mover->move_and_slide({600, 0});
     EXPECT_GT(mover->get_position().x, 500.0);
+}
+
+namespace {
+
+// The global transform as the product of the transforms up the chain of 2D nodes.
+Transform2D chained(const CanvasItem* item) {
+    Transform2D t;
+    for (const Node* n = item; n; n = n->get_parent()) {
+        const auto* i = dynamic_cast<const CanvasItem*>(n);
+        if (!i) break;
+        t = i->get_transform() * t;
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, ShapesAndTheItemsBelowThemFollowEveryChangeAbove) {
+    // A shape works its global transform out on ask, and a moved parent visits it only when
+    // items below it keep theirs: each change must still reach every item in the chain.
+    auto* group = root()->add_new<Node2D>("G");
+    auto* owner = group->add_new<StaticBody2D>("B");
+    auto* shape = owner->add_new<CollisionShape2D>();
+    auto* mark = shape->add_new<Node2D>("Mark");
+    auto* deep = mark->add_new<Node2D>("Deep");
+    std::unique_ptr<Node> held_mark;
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"group moves",
+         [&] {
+             group->set_position({10, 20});
+         }},
+        {"owner turns", [&] { owner->set_rotation(0.5); }},
+        {"shape scales",
+         [&] {
+             shape->set_scale({2, 2});
+         }},
+        {"mark moves",
+         [&] {
+             mark->set_position({3, 4});
+         }},
+        {"group moves again",
+         [&] {
+             group->translate({-7, 1});
+         }},
+        {"items below the shape taken out", [&] { held_mark = shape->remove_child(mark); }},
+        {"group moves with nothing below the shape",
+         [&] {
+             group->set_position({0, 50});
+         }},
+        {"items below the shape put back", [&] { shape->add_child(std::move(held_mark)); }},
+        {"group turns", [&] { group->set_rotation(-1.0); }},
+        {"owner re-parented to the root", [&] { root()->add_child(group->remove_child(owner)); }},
+        {"group moves, no longer above",
+         [&] {
+             group->set_position({900, 900});
+         }},
+        {"owner moves",
+         [&] {
+             owner->set_position({-5, 5});
+         }},
+    };
+    for (const auto& c : changes) {
+        // Read everything first, so that kept transforms are up to date when the change comes.
+        for (const CanvasItem* item :
+             std::initializer_list<const CanvasItem*>{owner, shape, mark, deep})
+            if (item->is_inside_tree()) (void)item->get_global_transform();
+        c.apply();
+        for (const CanvasItem* item :
+             std::initializer_list<const CanvasItem*>{owner, shape, mark, deep}) {
+            if (!item->is_inside_tree()) continue;
+            const Transform2D want = chained(item), got = item->get_global_transform();
+            EXPECT_NEAR(got.origin.x, want.origin.x, 1e-9) << c.what << ": " << item->get_name();
+            EXPECT_NEAR(got.origin.y, want.origin.y, 1e-9) << c.what << ": " << item->get_name();
+            EXPECT_NEAR(got.x.x, want.x.x, 1e-9) << c.what << ": " << item->get_name();
+            EXPECT_NEAR(got.x.y, want.x.y, 1e-9) << c.what << ": " << item->get_name();
+        }
+    }
 }

@@ -61,7 +61,7 @@ TEST_F(PlaceholderTest, ScriptedRightPressMovesTheRobotInTheScreenshot) {
 // position the centre) on the screen, and the frame shows it there.
 TEST_F(PlaceholderTest, TheRobotStopsWhollyOnScreenAtEachEdge) {
     struct Case {
-        const char* action;
+        const char* action = "";
         Vector2 stop;
         Vector2 body;  // a pixel of the orange body there
     };

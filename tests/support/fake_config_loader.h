@@ -27,7 +27,8 @@ public:
         if (it != tables_.end()) return it->second;
         engine::Variant& empty = tables_[std::string(name)];
         if (name == "global_dtglobal") {
-            empty = engine::Array{engine::Dictionary{{"TestMode", false}, {"DefaultDiamond", 300.0}}};
+            empty =
+                engine::Array{engine::Dictionary{{"TestMode", false}, {"DefaultDiamond", 300.0}}};
         } else {
             empty = engine::Array{};
         }
