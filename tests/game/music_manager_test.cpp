@@ -163,4 +163,18 @@ TEST_F(MusicTest, TheShippedPlaylistHoldsLoopsOfTensOfSeconds) {
     EXPECT_EQ(started().size(), 1u);
 }
 
+// The tracks are mu-law WAV files: the device's music decoder reads them, as its sound loader
+// reads the interface's sounds.
+TEST_F(MusicTest, TheShippedTracksPlayOnARealDevice) {
+    if (!eng().audio().open_device()) GTEST_SKIP() << "no sound driver";
+    for (const std::string& path : music().music_tracks) {
+        SCOPED_TRACE(path);
+        music().shuffled_tracks = {path};
+        music().play(0);
+        EXPECT_EQ(music().current_track(), path);
+        EXPECT_TRUE(music().player->is_playing());
+    }
+    EXPECT_FALSE(eng().log().captured("Cannot play"));
+}
+
 }  // namespace
