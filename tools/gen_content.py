@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's generated content to res/: characters, weapons and their sets, items,
 upgrades, consumables, difficulties, stats, tiers, backgrounds, their pictures and sounds, the
-catalogue lists of the services and the translation table. Deterministic: the same content gives the same files, byte for byte.
+interface's sounds, the music, the catalogue lists of the services and the translation table. Deterministic: the same content gives the same files, byte for byte.
 The effect templates (res/effects/characters/) and the challenges (res/challenges/) are written
 by hand; this script only lists them and draws their pictures.
 
@@ -13,7 +13,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentgen import content, items, texts, weapons
+from contentgen import content, items, music, texts, ui_sounds, weapons
 
 RES = Path(__file__).resolve().parent.parent / "res"
 HAND_WRITTEN = ["effects/characters", "challenges"]
@@ -40,6 +40,8 @@ def build():
     backgrounds = content.build_backgrounds(files)
     pending = content.build_pending_level_icon(files)
     content.build_template_and_challenge_pictures(files)
+    ui_sounds.build(files)
+    playlist = music.build(files)
 
     files.json("singletons/item_service.json", {
         "items": item_paths, "weapons": weapon_paths, "consumables": consumables, "upgrades": upgrades,
@@ -48,6 +50,7 @@ def build():
         "roleQualityRes": role_frames, "item_box": item_box, "diamond_box": diamond_box,
         "upgrade_to_process_icon": pending,
     })
+    files.json("singletons/music_manager.json", {"music_tracks": playlist})
     files.json("singletons/challenge_service.json", {"challenges": hand_written("challenges")})
     files.json("singletons/run_data.json", {
         "backgrounds": backgrounds, "background_colors": content.BACKGROUND_COLOURS})

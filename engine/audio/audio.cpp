@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/mixer_audio.h"
+#include "engine/audio/wav_length.h"
 #include "engine/core/node.h"
 #include "engine/io/file_system.h"
 #include "engine/io/log.h"
@@ -27,7 +28,9 @@ Audio::Audio(ResourceLoader& resources, FileSystem& files, Log& log) : log_(log)
             std::string data;
             error = files.read_text(path, data);
             if (error != Error::OK) return std::shared_ptr<Resource>();
-            return std::shared_ptr<Resource>(std::make_shared<AudioStream>(std::move(data)));
+            auto stream = std::make_shared<AudioStream>(std::move(data));
+            if (auto seconds = wav_length(stream->data())) stream->length_hint = *seconds;
+            return std::shared_ptr<Resource>(std::move(stream));
         });
     }
 }

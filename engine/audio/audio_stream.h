@@ -12,7 +12,8 @@ class AudioStream : public Resource {
 public:
     explicit AudioStream(std::string data) : data_(std::move(data)) {}
     const std::string& data() const { return data_; }
-    // How long the silent backend lets it play, in seconds (it decodes nothing).
+    // How long the silent backend lets it play, in seconds (it decodes nothing): a WAV file's
+    // own length, read from its header when loaded; half a second for anything else.
     double length_hint = 0.5;
 
 private:

@@ -6,7 +6,8 @@ namespace engine {
 
 uint64_t SilentAudio::play_sound(const SoundRequest& r) {
     if (!r.stream || playing_.size() >= VOICES) return 0;
-    played_.push_back({r.stream->resource_path(), r.bus, r.volume_db, r.pitch, r.position, false});
+    played_.push_back(
+        {r.stream->resource_path(), r.bus, r.volume_db, r.pitch, r.position, false, r.gain});
     uint64_t voice = next_voice_++;
     playing_[voice] = r.stream->length_hint / (r.pitch > 0 ? r.pitch : 1.0);
     return voice;
@@ -14,7 +15,8 @@ uint64_t SilentAudio::play_sound(const SoundRequest& r) {
 
 bool SilentAudio::play_music(const SoundRequest& r) {
     if (!r.stream) return false;
-    played_.push_back({r.stream->resource_path(), r.bus, r.volume_db, 1.0, std::nullopt, true});
+    played_.push_back(
+        {r.stream->resource_path(), r.bus, r.volume_db, 1.0, std::nullopt, true, r.gain});
     music_left_ = r.stream->length_hint;
     return true;
 }

@@ -19,6 +19,7 @@ public:
         double pitch = 1.0;
         std::optional<Vector2> position;
         bool music = false;
+        double gain = 1.0;  // as it started: linear, the buses' included; 0 is muted
     };
     static constexpr size_t VOICES = 32;
 

@@ -21,10 +21,14 @@
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/meta_clock.h"
+#include "game/singletons/music_manager.h"
 #include "game/singletons/run_data.h"
+#include "game/singletons/sound_manager.h"
+#include "game/singletons/sound_manager_2d.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/vibrate_manager.h"
 #include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
 
@@ -45,14 +49,19 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     // resets the run state, so everything a reset reaches comes first; the save folder comes
     // before the services that keep files in it; the meta clock comes before the other-data
     // service, whose start-up reads it; the zone list comes before the save service, which
-    // unlocks the default zones; App comes after the save and other-data services, and the
-    // services that read App's tables after App.
+    // unlocks the default zones; the sound, music and vibration services come before anything
+    // that may play or vibrate as it starts; App comes after the save and other-data services,
+    // and the services that read App's tables after App.
     DebugService* debug = tree.add_service(std::make_unique<DebugService>());
     if (set_switches) set_switches(*debug);
     tree.add_service(std::make_unique<SaveFolder>());
     tree.add_service(std::make_unique<MetaClock>());
     tree.add_service(std::make_unique<MenuData>());
     tree.add_service(std::make_unique<InputService>());
+    tree.add_service(std::make_unique<SoundManager>());
+    tree.add_service(std::make_unique<SoundManager2D>());
+    tree.add_service(std::make_unique<MusicManager>());
+    tree.add_service(std::make_unique<VibrateManager>());
     tree.add_service(std::make_unique<PlayerData>());
     tree.add_service(std::make_unique<CustomData>());
     tree.add_service(std::make_unique<OtherData>());

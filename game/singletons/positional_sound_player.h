@@ -18,7 +18,8 @@ public:
     // `volume_mod` in decibels; the pitch is 1 plus a uniform draw within +-`pitch_rand`; with
     // `always_play` the sound is not dropped when the players are busy.
     virtual void play(std::shared_ptr<engine::AudioStream> sound, engine::Vector2 pos,
-                      double volume_mod, double pitch_rand, bool always_play) = 0;
+                      double volume_mod = 0.0, double pitch_rand = 0.0,
+                      bool always_play = false) = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// Audio: bus volumes, the silent backend's record and its sounds' ends, resampling for pitch,
-// and the end of a real sound crossing from the audio thread to the main loop.
+// Audio: bus volumes, the silent backend's record and its sounds' ends, resampling for pitch, a
+// WAV file's length from its header, and the end of a real sound crossing from the audio thread
+// to the main loop.
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -7,39 +8,16 @@
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/audio/resample.h"
+#include "engine/audio/wav_length.h"
 #include "support/engine_fixture.h"
 #include "support/signal_spy.h"
+#include "support/tones.h"
 
 using namespace engine;
 using test_support::EngineTest;
+using test_support::wav_bytes;
 
 namespace {
-
-// A mono 16-bit WAV file of `frames` samples of a ramp.
-std::string wav_bytes(int frames, int rate = 22050) {
-    auto u32 = [](std::string& s, uint32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    auto u16 = [](std::string& s, uint16_t v) {
-        s += static_cast<char>(v & 0xff);
-        s += static_cast<char>(v >> 8);
-    };
-    std::string s = "RIFF";
-    u32(s, 36 + static_cast<uint32_t>(frames) * 2);
-    s += "WAVEfmt ";
-    u32(s, 16);
-    u16(s, 1);
-    u16(s, 1);
-    u32(s, static_cast<uint32_t>(rate));
-    u32(s, static_cast<uint32_t>(rate) * 2);
-    u16(s, 2);
-    u16(s, 16);
-    s += "data";
-    u32(s, static_cast<uint32_t>(frames) * 2);
-    for (int i = 0; i < frames; ++i)
-        u16(s, static_cast<uint16_t>(static_cast<int16_t>((i % 200) * 100 - 10000)));
-    return s;
-}
 
 class AudioTest : public EngineTest {
 protected:
@@ -105,6 +83,7 @@ TEST_F(AudioTest, SilentBackendRecordsWhatIsPlayedAndEndsSoundsInTime) {
     EXPECT_EQ(played[0].bus, "Sound");
     EXPECT_DOUBLE_EQ(played[0].volume_db, -3);
     EXPECT_DOUBLE_EQ(played[0].pitch, 1.25);
+    EXPECT_NEAR(played[0].gain, Audio::db_to_linear(-3), 1e-9);
     EXPECT_FALSE(played[0].position.has_value());
     EXPECT_EQ(played[2].position, Vector2(300, 40));
     EXPECT_TRUE(played[3].music);
@@ -123,6 +102,87 @@ TEST(Resample, PitchTwoKeepsEveryOtherFrameAndHalfPitchInterpolates) {
               (std::vector<int16_t>{0, 100, 5, 105, 10, 110, 15, 115, 20, 120, 25, 125, 30, 130, 30,
                                     130}));
     EXPECT_TRUE(resample_frames(stereo, 1, 2, 1.0).empty());
+}
+
+namespace {
+
+// A RIFF file of the given chunks, each given as its id and body (padded to an even length).
+std::string riff(const std::vector<std::pair<std::string, std::string>>& chunks) {
+    auto u32 = [](uint32_t v) {
+        std::string s;
+        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+        return s;
+    };
+    std::string body = "WAVE";
+    for (const auto& [id, bytes] : chunks) {
+        body += id + u32(static_cast<uint32_t>(bytes.size())) + bytes;
+        if (bytes.size() % 2) body += '\0';
+    }
+    return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
+}
+
+// The fmt chunk's body: format, channels, rate, bytes a second, block size, bits.
+std::string fmt(uint16_t format, uint16_t channels, uint32_t rate, uint32_t per_second,
+                uint16_t block, uint16_t bits) {
+    std::string s;
+    auto put = [&s](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    put(format, 2), put(channels, 2), put(rate, 4), put(per_second, 4), put(block, 2), put(bits, 2);
+    return s;
+}
+
+}  // namespace
+
+TEST(WavLength, ComesFromTheHeaderOrIsUnknown) {
+    const std::string pcm = fmt(1, 1, 22050, 44100, 2, 16);
+    const std::string stereo = fmt(1, 2, 44100, 176400, 4, 16);
+    const std::string mulaw = fmt(7, 1, 16000, 16000, 1, 8);
+    struct Case {
+        const char* what;
+        std::string file;
+        std::optional<double> seconds;
+    };
+    const Case cases[] = {
+        {"16-bit mono", riff({{"fmt ", pcm}, {"data", std::string(4410, 'x')}}), 0.1},
+        {"16-bit stereo", riff({{"fmt ", stereo}, {"data", std::string(88200, 'x')}}), 0.5},
+        {"mu-law after a fact chunk and an odd-sized one",
+         riff({{"fmt ", mulaw},
+               {"fact", "abcd"},
+               {"LIST", "odd"},
+               {"data", std::string(8001, 'x')}}),
+         8001.0 / 16000},
+        {"cut short: what it holds", wav_bytes(2205).substr(0, 44 + 1000), 1000.0 / 44100},
+        {"data before fmt", riff({{"data", "xx"}, {"fmt ", pcm}}), std::nullopt},
+        {"no data", riff({{"fmt ", pcm}}), std::nullopt},
+        {"no bytes a second", riff({{"fmt ", fmt(1, 1, 0, 0, 2, 16)}, {"data", "xx"}}),
+         std::nullopt},
+        {"not a WAV file", "OggS and then some bytes", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<double> got = wav_length(c.file);
+        ASSERT_EQ(got.has_value(), c.seconds.has_value());
+        if (got) {
+            EXPECT_NEAR(*got, *c.seconds, 1e-9);
+        }
+    }
+}
+
+TEST_F(AudioTest, ALoadedWavLastsItsOwnLengthInTheSilentBackend) {
+    ASSERT_EQ(eng().files().write_atomic("user://tone.wav", wav_bytes(11025)), Error::OK);
+    auto tone = eng().resources().load_as<AudioStream>("user://tone.wav");
+    ASSERT_TRUE(tone);
+    EXPECT_DOUBLE_EQ(tone->length_hint, 0.5);  // 11025 frames at 22050 a second
+    ASSERT_EQ(eng().files().write_atomic("user://short.wav", wav_bytes(2205)), Error::OK);
+    auto* p = root()->add_child(std::make_unique<AudioStreamPlayer>());
+    p->stream = eng().resources().load_as<AudioStream>("user://short.wav");
+    p->play();
+    step(5);  // 0.083 s of 0.1
+    EXPECT_TRUE(p->is_playing());
+    step(2);
+    EXPECT_FALSE(p->is_playing());
 }
 
 TEST_F(AudioTest, ARealSoundsEndReachesItsPlayerOnTheMainLoop) {

@@ -15,7 +15,7 @@
 #include "game/global/random_enemy_source.h"
 #include "game/projectiles/player_explosion.h"
 #include "game/projectiles/player_projectile.h"
-#include "game/singletons/positional_sound_player.h"
+#include "game/singletons/sound_manager_2d.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -412,22 +412,6 @@ protected:
     }
 };
 
-class SoundDouble : public engine::Node, public game::PositionalSoundPlayer {
-public:
-    SoundDouble() : engine::Node(std::string(SERVICE_NAME)) {}
-    struct Played {
-        std::string path;
-        engine::Vector2 pos;
-        double volume_mod, pitch_rand;
-        bool always_play;
-    };
-    std::vector<Played> played;
-    void play(std::shared_ptr<engine::AudioStream> sound, engine::Vector2 pos, double volume_mod,
-              double pitch_rand, bool always_play) override {
-        played.push_back({sound->resource_path(), pos, volume_mod, pitch_rand, always_play});
-    }
-};
-
 class SpawnerDouble : public game::RandomEnemySource {
 public:
     engine::Node2D* enemy = nullptr;
@@ -527,7 +511,7 @@ TEST_F(WeaponServiceTest, SpawningFailsWithALine) {
 
 TEST_F(WeaponServiceTest, SpecialProjectilesAimPlayAndNeverBurn) {
     engine::Node2D* scene = main_scene();
-    auto* sounds = tree().add_service(std::make_unique<SoundDouble>());
+    const auto& sounds = get<game::SoundManager2D>().sounds_to_play;
     run().effects.set("burn_chance", std::make_shared<game::BurningData>(1.0, 5, 5));
     auto* from = scene->add_new<engine::Node2D>("Shooter");
     from->set_position({100, 100});
@@ -550,11 +534,11 @@ TEST_F(WeaponServiceTest, SpecialProjectilesAimPlayAndNeverBurn) {
     EXPECT_NEAR(p->hit.knockback_direction.x, 0.0, 1e-9);
     EXPECT_NEAR(p->hit.knockback_direction.y, -1.0, 1e-9);
     EXPECT_DOUBLE_EQ(p->hit.burning_data->chance, 0.0);  // a fresh record: never burns
-    ASSERT_EQ(sounds->played.size(), 1u);
-    EXPECT_EQ(sounds->played[0].path, "res://sounds/weapons/zap.wav");
-    EXPECT_EQ(sounds->played[0].pos, engine::Vector2(100, 100));
-    EXPECT_DOUBLE_EQ(sounds->played[0].volume_mod, 0.0);
-    EXPECT_DOUBLE_EQ(sounds->played[0].pitch_rand, 0.2);
+    ASSERT_EQ(sounds.size(), 1u);                        // the positional sound service's queue
+    EXPECT_EQ(sounds[0].sound->resource_path(), "res://sounds/weapons/zap.wav");
+    EXPECT_EQ(sounds[0].position, engine::Vector2(100, 100));
+    EXPECT_DOUBLE_EQ(sounds[0].volume, 0.0);
+    EXPECT_DOUBLE_EQ(sounds[0].pitch_rand, 0.2);
 
     // No other enemy: the given direction stays; without one, a random direction.
     spawner.enemy = nullptr;

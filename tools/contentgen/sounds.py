@@ -1,9 +1,8 @@
 """Short weapon sounds, synthesized: 16-bit mono WAV at 22050 Hz, the same bytes every run."""
 
-import io
 import math
-import struct
-import wave
+
+from . import synth
 
 RATE = 22050
 
@@ -20,13 +19,7 @@ class _Noise:
 
 
 def _wav(samples):
-    out = io.BytesIO()
-    with wave.open(out, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, round(s * 32767)))) for s in samples))
-    return out.getvalue()
+    return synth.pcm16_wav(samples, RATE)
 
 
 def _length(seconds):

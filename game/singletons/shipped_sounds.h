@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace game::shipped_sounds {
+
+// The interface's one-shot sounds, played through SoundManager.
+inline constexpr std::string_view BUTTON_PRESS = "res://ui/sounds/button_press.wav";
+inline constexpr std::string_view BUTTON_FOCUS = "res://ui/sounds/button_focus.wav";
+inline constexpr std::string_view PANEL_OPEN = "res://ui/sounds/panel_open.wav";
+inline constexpr std::string_view PANEL_CLOSE = "res://ui/sounds/panel_close.wav";
+inline constexpr std::string_view REWARD = "res://ui/sounds/reward.wav";
+inline constexpr std::string_view ERROR_BUZZ = "res://ui/sounds/error.wav";
+inline constexpr std::string_view COIN_PICKUP = "res://ui/sounds/coin_pickup.wav";
+inline constexpr std::string_view LEVEL_UP = "res://ui/sounds/level_up.wav";
+
+// The run's: a scrap bolt picked up (and its softer alternative, played 5 dB quieter), the
+// warning of an elite, the ticks of a wave's last seconds.
+inline constexpr std::string_view GOLD_PICKUP = "res://sounds/gold_pickup.wav";
+inline constexpr std::string_view GOLD_PICKUP_ALT = "res://sounds/gold_pickup_alt.wav";
+inline constexpr std::string_view INVADE_NOTIFY = "res://sounds/invade_notify.wav";
+inline constexpr std::string_view WAVE_TICK = "res://sounds/wave_tick.wav";
+
+inline constexpr std::string_view ALL[] = {
+    BUTTON_PRESS, BUTTON_FOCUS, PANEL_OPEN,  PANEL_CLOSE,     REWARD,        ERROR_BUZZ,
+    COIN_PICKUP,  LEVEL_UP,     GOLD_PICKUP, GOLD_PICKUP_ALT, INVADE_NOTIFY, WAVE_TICK};
+
+}  // namespace game::shipped_sounds

@@ -1,0 +1,122 @@
+"""The interface's and the run's short sounds, synthesized: 16-bit mono WAV at 22050 Hz.
+
+Toy-like and bright, as the junkyard robots are: soft clicks for buttons, little glides for
+panels, chimes for rewards, a brass ring for coins and a tinny clink for scrap bolts.
+"""
+
+from . import synth
+from .synth import bell, glide, mix, noise, normalized, note_hz, pulse, triangle
+
+RATE = 22050
+
+
+def _at(seconds):
+    return synth.frames(seconds, RATE)
+
+
+def button_press():
+    """A soft, short pop."""
+    tone = glide(RATE, 0.07, 900, 520, synth.sine, decay=0.02)
+    click = noise(RATE, 0.01, 21, 0.003)
+    return normalized(mix((0, tone, 1.0), (0, click, 0.3)), 0.6)
+
+
+def button_focus():
+    """A faint tick, quieter than the press."""
+    return normalized(glide(RATE, 0.04, 1600, 1500, synth.sine, decay=0.01), 0.3)
+
+
+def panel_open():
+    """A short rising glide."""
+    low = glide(RATE, 0.16, 380, 820, triangle, decay=0.12)
+    high = glide(RATE, 0.12, 760, 1640, synth.sine, decay=0.06)
+    return normalized(mix((0, low, 1.0), (_at(0.03), high, 0.35)), 0.5)
+
+
+def panel_close():
+    """The opening glide turned downward."""
+    return normalized(glide(RATE, 0.14, 820, 360, triangle, decay=0.08), 0.45)
+
+
+def reward():
+    """A bright rising chime of four notes."""
+    notes = ["C6", "E6", "G6", "C7"]
+    parts = [(_at(0.07 * i), bell(RATE, 0.45, note_hz(n), 0.16), 1.0) for i, n in enumerate(notes)]
+    return normalized(mix(*parts), 0.6)
+
+
+def error():
+    """Two low, buzzing notes falling."""
+    def buzz(hz):
+        return glide(RATE, 0.12, hz, hz, lambda p: pulse(p, 0.3), decay=0.1)
+    return normalized(mix((0, buzz(233), 1.0), (_at(0.14), buzz(175), 1.0)), 0.4)
+
+
+def coin_pickup():
+    """A brass token landing: two quick ringing notes."""
+    return normalized(mix((0, bell(RATE, 0.12, note_hz("B5"), 0.05), 0.8),
+                          (_at(0.05), bell(RATE, 0.25, note_hz("E6"), 0.09), 1.0)), 0.55)
+
+
+def level_up():
+    """A rising arpeggio on a square voice, ending on a held note."""
+    notes = ["C5", "E5", "G5", "C6", "E6"]
+    parts = []
+    for i, n in enumerate(notes):
+        length = 0.3 if i == len(notes) - 1 else 0.08
+        hz = note_hz(n)
+        parts.append((_at(0.07 * i), glide(RATE, length, hz, hz, lambda p: pulse(p, 0.25), 0.15), 0.5))
+        parts.append((_at(0.07 * i), bell(RATE, length, hz * 2, 0.1), 0.3))
+    return normalized(mix(*parts), 0.55)
+
+
+def gold_pickup():
+    """A scrap bolt picked up: a short, tinny clink."""
+    ring = mix((0, bell(RATE, 0.08, 2100, 0.02), 1.0), (0, bell(RATE, 0.06, 3150, 0.015), 0.6))
+    return normalized(mix((0, ring, 1.0), (0, noise(RATE, 0.01, 31, 0.002), 0.2)), 0.45)
+
+
+def gold_pickup_alt():
+    """The softer, lower clink of the alternative pickup sounds."""
+    ring = mix((0, bell(RATE, 0.09, 1250, 0.025), 1.0), (0, bell(RATE, 0.07, 1900, 0.02), 0.5))
+    return normalized(ring, 0.4)
+
+
+def invade_notify():
+    """An elite is coming: a two-tone alarm, twice."""
+    def beep(hz):
+        return glide(RATE, 0.13, hz, hz, lambda p: pulse(p, 0.5), decay=0.4)
+    parts = []
+    for i, hz in enumerate([880, 660, 880, 660]):
+        parts.append((_at(0.15 * i), beep(hz), 1.0))
+    return normalized(mix(*parts), 0.4)
+
+
+def wave_tick():
+    """A clock's tick, for the last seconds of a wave."""
+    click = noise(RATE, 0.02, 41, 0.003, smooth=0.3)
+    tone = glide(RATE, 0.04, 2000, 1900, synth.sine, decay=0.008)
+    return normalized(mix((0, click, 0.6), (0, tone, 1.0)), 0.45)
+
+
+# Where each sound is written, under res/: the interface's sounds (buttons, panels, rewards) in
+# ui/sounds/, the run's own beside the other sounds in sounds/.
+SOUNDS = {
+    "ui/sounds/button_press.wav": button_press,
+    "ui/sounds/button_focus.wav": button_focus,
+    "ui/sounds/panel_open.wav": panel_open,
+    "ui/sounds/panel_close.wav": panel_close,
+    "ui/sounds/reward.wav": reward,
+    "ui/sounds/error.wav": error,
+    "ui/sounds/coin_pickup.wav": coin_pickup,
+    "ui/sounds/level_up.wav": level_up,
+    "sounds/gold_pickup.wav": gold_pickup,
+    "sounds/gold_pickup_alt.wav": gold_pickup_alt,
+    "sounds/invade_notify.wav": invade_notify,
+    "sounds/wave_tick.wav": wave_tick,
+}
+
+
+def build(files):
+    for path, make in SOUNDS.items():
+        files.binary(path, synth.pcm16_wav(make(), RATE))
