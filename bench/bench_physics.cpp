@@ -45,7 +45,7 @@ namespace {
 
 using namespace engine;
 
-constexpr double kDelta = SceneTree::PHYSICS_DELTA;
+constexpr double DELTA = SceneTree::PHYSICS_DELTA;
 
 struct Case {
     const char* name = "";
@@ -96,7 +96,7 @@ std::vector<Circle> make_scene(const Case& c) {
 
 // The move both runs make: on, bouncing off the arena's walls.
 Vector2 advance(Vector2 at, Vector2& velocity, double radius, Vector2 arena) {
-    Vector2 p = at + velocity * kDelta;
+    Vector2 p = at + velocity * DELTA;
     if (p.x < radius || p.x > arena.x - radius) velocity.x = -velocity.x;
     if (p.y < radius || p.y > arena.y - radius) velocity.y = -velocity.y;
     return p;
@@ -227,8 +227,8 @@ void run(const Case& c) {
     const std::vector<Circle> scene = make_scene(c);
     EngineRun engine_run(c, scene);
     ReferenceRun reference(c, scene);
-    constexpr int kWarmSteps = 60, kTurns = 7, kStepsPerTurn = 100;
-    for (int i = 0; i < kWarmSteps; ++i) {
+    constexpr int WARM_STEPS = 60, TURNS = 7, STEPS_PER_TURN = 100;
+    for (int i = 0; i < WARM_STEPS; ++i) {
         engine_run.step();
         reference.step();
     }
@@ -236,18 +236,18 @@ void run(const Case& c) {
 
     std::vector<double> engine_times, reference_times, ratios;
     uint64_t allocations = 0;
-    for (int turn = 0; turn < kTurns; ++turn) {
+    for (int turn = 0; turn < TURNS; ++turn) {
         const uint64_t before = g_allocations.load();
-        const double e = timed_steps(engine_run, kStepsPerTurn);
+        const double e = timed_steps(engine_run, STEPS_PER_TURN);
         allocations += g_allocations.load() - before;
-        const double r = timed_steps(reference, kStepsPerTurn);
+        const double r = timed_steps(reference, STEPS_PER_TURN);
         engine_times.push_back(e);
         reference_times.push_back(r);
         ratios.push_back(e / r);
     }
-    const double steps = kTurns * kStepsPerTurn;
-    const double engine_s = median(engine_times) / kStepsPerTurn;
-    const double reference_s = median(reference_times) / kStepsPerTurn;
+    const double steps = TURNS * STEPS_PER_TURN;
+    const double engine_s = median(engine_times) / STEPS_PER_TURN;
+    const double reference_s = median(reference_times) / STEPS_PER_TURN;
     std::printf(
         "%-22s %6d bodies + %5d areas: %8.0f steps/s  %8.1f events/step  %6.2f allocations/step  "
         "(%.3f us per object-step)  reference %8.0f steps/s  %8.1f events/step  engine/reference "

@@ -72,17 +72,17 @@ std::vector<std::string> Engine::shut_down() {
 }
 
 void Engine::step_frame(double real_delta) {
-    constexpr int kMaxStepsPerFrame = 4;
+    constexpr int MAX_STEPS_PER_FRAME = 4;
     audio_.update(real_delta);
     input_.flush_events();
     physics_accumulator_ += real_delta;
     int steps = 0;
-    while (physics_accumulator_ >= SceneTree::PHYSICS_DELTA && steps < kMaxStepsPerFrame) {
+    while (physics_accumulator_ >= SceneTree::PHYSICS_DELTA && steps < MAX_STEPS_PER_FRAME) {
         tree_->physics_step();
         physics_accumulator_ -= SceneTree::PHYSICS_DELTA;
         ++steps;
     }
-    if (steps == kMaxStepsPerFrame) physics_accumulator_ = 0.0;
+    if (steps == MAX_STEPS_PER_FRAME) physics_accumulator_ = 0.0;
     tree_->idle_step(real_delta);
 }
 

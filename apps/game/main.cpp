@@ -35,7 +35,7 @@ void use_dummy_drivers() {
 }
 
 // Far more than any run needs (over six months of game time), and short enough to read.
-constexpr uint64_t kMostFrames = 1'000'000'000;
+constexpr uint64_t MOST_FRAMES = 1'000'000'000;
 
 // The actions of the input map in the res folder's project.json; empty when it cannot be read
 // (the engine then says why).
@@ -86,10 +86,10 @@ std::string help_footer(const std::vector<std::string>& actions) {
 std::string frames_problem(const std::string& text) {
     uint64_t n = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (!text.empty() && ec == std::errc() && end == text.data() + text.size() && n <= kMostFrames)
+    if (!text.empty() && ec == std::errc() && end == text.data() + text.size() && n <= MOST_FRAMES)
         return "";
     return "\"" + text + "\" is not a whole number of frames from 0 to " +
-           std::to_string(kMostFrames);
+           std::to_string(MOST_FRAMES);
 }
 
 // Empty when the screenshot's folder exists (or the path is one of the engine's, such as

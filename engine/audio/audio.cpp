@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr double kSilentDb = -80.0;
+constexpr double SILENT_DB = -80.0;
 
 }  // namespace
 
@@ -50,16 +50,16 @@ bool Audio::open_device() {
     return true;
 }
 
-double Audio::db_to_linear(double db) { return db <= kSilentDb ? 0.0 : std::pow(10.0, db / 20.0); }
+double Audio::db_to_linear(double db) { return db <= SILENT_DB ? 0.0 : std::pow(10.0, db / 20.0); }
 
 double Audio::linear_to_db(double linear) {
-    return linear <= 0.0 ? kSilentDb : 20.0 * std::log10(linear);
+    return linear <= 0.0 ? SILENT_DB : 20.0 * std::log10(linear);
 }
 
 void Audio::set_bus_volume_db(std::string_view bus, double db) {
     auto it = buses_.find(bus);
     if (it == buses_.end()) it = buses_.emplace(std::string(bus), Bus{}).first;
-    it->second.db = std::max(db, kSilentDb);
+    it->second.db = std::max(db, SILENT_DB);
     refresh_all();
 }
 

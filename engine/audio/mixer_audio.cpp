@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-constexpr size_t kCacheBudget = 32u << 20;  // resampled and decoded sounds kept, in bytes
-constexpr double kPitchStep = 0.01;
+constexpr size_t CACHE_BUDGET = 32u << 20;  // resampled and decoded sounds kept, in bytes
+constexpr double PITCH_STEP = 0.01;
 
 }  // namespace
 
@@ -103,7 +103,7 @@ Mix_Chunk* MixerAudio::resample(const Mix_Chunk* src, double pitch) const {
 }
 
 Mix_Chunk* MixerAudio::chunk_for(const std::shared_ptr<AudioStream>& stream, double pitch) {
-    const int step = static_cast<int>(std::lround(std::clamp(pitch, 0.1, 8.0) / kPitchStep));
+    const int step = static_cast<int>(std::lround(std::clamp(pitch, 0.1, 8.0) / PITCH_STEP));
     auto key = std::make_tuple(stream.get(), step);
     // A stream at an address once used by another that is gone: forget the old one's sounds.
     auto known = streams_.find(stream.get());
@@ -125,13 +125,13 @@ Mix_Chunk* MixerAudio::chunk_for(const std::shared_ptr<AudioStream>& stream, dou
         return it->second.chunk;
     }
     Mix_Chunk* made = nullptr;
-    const int base_step = static_cast<int>(std::lround(1.0 / kPitchStep));
+    const int base_step = static_cast<int>(std::lround(1.0 / PITCH_STEP));
     if (step == base_step) {
         const std::string& data = stream->data();
         made = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
         if (!made) log_.warn("Cannot play \"" + stream->resource_path() + "\": " + Mix_GetError());
     } else if (Mix_Chunk* base = chunk_for(stream, 1.0)) {
-        made = resample(base, step * kPitchStep);
+        made = resample(base, step * PITCH_STEP);
     }
     if (!made) return nullptr;
     use_order_.push_front(key);
@@ -144,7 +144,7 @@ Mix_Chunk* MixerAudio::chunk_for(const std::shared_ptr<AudioStream>& stream, dou
 void MixerAudio::evict() {
     // Oldest first, never one a channel is playing.
     auto it = use_order_.end();
-    while (cached_bytes_ > kCacheBudget && it != use_order_.begin()) {
+    while (cached_bytes_ > CACHE_BUDGET && it != use_order_.begin()) {
         --it;
         auto entry = chunks_.find(*it);
         bool playing = false;

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Whole values below this print as integers; above it the exponent form is clearer.
-constexpr double kPlainLimit = 1e15;
+constexpr double PLAIN_LIMIT = 1e15;
 
 std::string whole_text(double v) {
     char buf[32];
@@ -26,7 +26,7 @@ std::string special_text(double v) {
 
 std::string format_number(double v) {
     if (!std::isfinite(v)) return special_text(v);
-    if (std::fabs(v) < kPlainLimit) {
+    if (std::fabs(v) < PLAIN_LIMIT) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.15g", v);
         // %.15g may still choose an exponent for tiny values; the exact form handles those.
@@ -40,7 +40,7 @@ std::string format_number(double v) {
 
 std::string format_number_exact(double v) {
     if (!std::isfinite(v)) return special_text(v);
-    if (v == std::trunc(v) && std::fabs(v) < kPlainLimit) return whole_text(v);
+    if (v == std::trunc(v) && std::fabs(v) < PLAIN_LIMIT) return whole_text(v);
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);

@@ -14,8 +14,8 @@ std::unique_ptr<Node> PackedScene::instance() const {
 }
 
 std::string SceneRegistry::normalize(std::string_view path) {
-    constexpr std::string_view kScheme = "res://";
-    if (path.substr(0, kScheme.size()) == kScheme) path.remove_prefix(kScheme.size());
+    constexpr std::string_view SCHEME = "res://";
+    if (path.substr(0, SCHEME.size()) == SCHEME) path.remove_prefix(SCHEME.size());
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     for (std::string_view ext : {".tscn", ".scn"}) {
         if (path.size() > ext.size() && path.substr(path.size() - ext.size()) == ext) {

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 // Steps of a 60th of a second do not add up exactly; a wait of whole steps ends on time.
-constexpr double kTimeEpsilon = 1e-9;
+constexpr double TIME_EPSILON = 1e-9;
 }  // namespace
 
 void Timer::set_process_callback(Callback callback) {
@@ -35,14 +35,14 @@ void Timer::_ready() {
 void Timer::advance(double delta) {
     if (stopped_ || paused || !can_process()) return;
     time_left_ -= delta;
-    if (time_left_ > kTimeEpsilon) return;
+    if (time_left_ > TIME_EPSILON) return;
     if (one_shot) {
         stopped_ = true;
         time_left_ = 0.0;
     } else {
         // Keep the overshoot, but never fall behind by more than one period.
         time_left_ += wait_time;
-        if (time_left_ <= kTimeEpsilon) time_left_ = wait_time;
+        if (time_left_ <= TIME_EPSILON) time_left_ = wait_time;
     }
     timeout.emit();
 }
@@ -56,7 +56,7 @@ void TreeTimer::advance(double delta) {
     }
     if (owner && !owner->can_process()) return;
     time_left_ -= delta;
-    if (time_left_ > kTimeEpsilon) return;
+    if (time_left_ > TIME_EPSILON) return;
     done_ = true;
     timeout.emit();
 }

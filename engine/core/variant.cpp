@@ -12,7 +12,7 @@ namespace engine {
 // ---- Dictionary ----------------------------------------------------------------------------
 
 namespace {
-constexpr size_t kIndexThreshold = 12;
+constexpr size_t INDEX_THRESHOLD = 12;
 }
 
 Dictionary::Dictionary() = default;
@@ -37,7 +37,7 @@ Dictionary& Dictionary::operator=(Dictionary&& o) noexcept {
 }
 
 void Dictionary::rebuild_index() const {
-    if (entries_.size() < kIndexThreshold) {
+    if (entries_.size() < INDEX_THRESHOLD) {
         index_.reset();
         return;
     }
@@ -47,7 +47,7 @@ void Dictionary::rebuild_index() const {
 }
 
 long Dictionary::index_of(std::string_view key) const {
-    if (entries_.size() >= kIndexThreshold) {
+    if (entries_.size() >= INDEX_THRESHOLD) {
         if (!index_ || index_->size() != entries_.size()) rebuild_index();
         auto it = index_->find(key);
         return it == index_->end() ? -1 : static_cast<long>(it->second);
@@ -133,10 +133,10 @@ Variant::Variant(Handle<Node> v) {
 
 namespace {
 // How many levels of lists and maps are let go by plain recursion; deeper ones go from a worklist.
-constexpr int kRecursionBudget = 64;
+constexpr int RECURSION_BUDGET = 64;
 }  // namespace
 
-void Variant::release_nested() noexcept { empty_nested(kRecursionBudget); }
+void Variant::release_nested() noexcept { empty_nested(RECURSION_BUDGET); }
 
 void Variant::empty_nested(int budget) noexcept {
     auto empty = [budget](Variant& child) {
@@ -248,8 +248,8 @@ std::string Variant::to_string() const {
 }
 
 const std::string& Variant::as_string() const& {
-    static const std::string kEmpty;
-    return is_string() ? std::get<std::string>(data_) : kEmpty;
+    static const std::string EMPTY;
+    return is_string() ? std::get<std::string>(data_) : EMPTY;
 }
 
 std::string Variant::as_string() && {
@@ -257,8 +257,8 @@ std::string Variant::as_string() && {
 }
 
 const Array& Variant::as_array() const& {
-    static const Array kEmpty;
-    return is_array() ? std::get<Array>(data_) : kEmpty;
+    static const Array EMPTY;
+    return is_array() ? std::get<Array>(data_) : EMPTY;
 }
 
 Array& Variant::as_array() & {
@@ -269,8 +269,8 @@ Array& Variant::as_array() & {
 Array Variant::as_array() && { return is_array() ? std::move(std::get<Array>(data_)) : Array(); }
 
 const Dictionary& Variant::as_dict() const& {
-    static const Dictionary kEmpty;
-    return is_dictionary() ? std::get<Dictionary>(data_) : kEmpty;
+    static const Dictionary EMPTY;
+    return is_dictionary() ? std::get<Dictionary>(data_) : EMPTY;
 }
 
 Dictionary& Variant::as_dict() & {

@@ -37,18 +37,20 @@ void VirtualJoystick::_input(InputEvent& event) {
     if (!enabled_ || !is_inside_tree()) return;
     const Transform2D to_local = get_screen_transform().affine_inverse();
     if (const auto* t = event.as<TouchEvent>()) {
-        if (t->pressed && !held_ && starts_here(to_local.xform(t->position)))
+        if (t->pressed && !held_ && starts_here(to_local.xform(t->position))) {
             begin(t->index, to_local.xform(t->position));
-        else if (!t->pressed && held_ && t->index == finger_)
+        } else if (!t->pressed && held_ && t->index == finger_) {
             end();
+        }
     } else if (const auto* d = event.as<DragEvent>()) {
         if (held_ && d->index == finger_) move(to_local.xform(d->position));
     } else if (const auto* m = event.as<MouseButtonEvent>()) {
         if (m->emulated || m->button != MouseButton::LEFT) return;
-        if (m->pressed && !held_ && starts_here(to_local.xform(m->position)))
+        if (m->pressed && !held_ && starts_here(to_local.xform(m->position))) {
             begin(MOUSE, to_local.xform(m->position));
-        else if (!m->pressed && held_ && finger_ == MOUSE)
+        } else if (!m->pressed && held_ && finger_ == MOUSE) {
             end();
+        }
     } else if (const auto* mm = event.as<MouseMotionEvent>()) {
         if (!mm->emulated && held_ && finger_ == MOUSE) move(to_local.xform(mm->position));
     }
@@ -101,15 +103,15 @@ void VirtualJoystick::_draw(DrawList& draw) {
 }
 
 void VirtualJoystick::draw_base(DrawList& draw, Vector2 center) const {
-    constexpr double kTurn = 2 * std::numbers::pi;
+    constexpr double TURN = 2 * std::numbers::pi;
     const double rim = std::max(4.0, base_radius * 0.04);
     draw.circle(center, base_radius, base_color);
     // The dark edge keeps the rim apart from a light ground, the light rim from a dark one.
-    draw.arc(center, base_radius - rim * 0.5, 0, kTurn, outline_color, rim);
-    draw.arc(center, base_radius - rim * 1.5, 0, kTurn, rim_color, rim);
+    draw.arc(center, base_radius - rim * 0.5, 0, TURN, outline_color, rim);
+    draw.arc(center, base_radius - rim * 1.5, 0, TURN, rim_color, rim);
     Color guide = rim_color;
     guide.a *= 0.3;
-    draw.arc(center, clamp_zone, 0, kTurn, guide, 2);
+    draw.arc(center, clamp_zone, 0, TURN, guide, 2);
     // A small arrowhead inside the rim towards each of the four directions.
     Color mark = rim_color;
     mark.a *= 0.7;
@@ -125,8 +127,8 @@ void VirtualJoystick::draw_base(DrawList& draw, Vector2 center) const {
 }
 
 void VirtualJoystick::draw_knob(DrawList& draw, Vector2 center) const {
-    constexpr double kTurn = 2 * std::numbers::pi;
-    constexpr int kSides = 48;
+    constexpr double TURN = 2 * std::numbers::pi;
+    constexpr int SIDES = 48;
     const double r = base_radius * 0.4;
     const double edge = std::max(3.0, r * 0.08);
     Color shadow = outline_color;
@@ -137,15 +139,15 @@ void VirtualJoystick::draw_knob(DrawList& draw, Vector2 center) const {
     // outline gives an even gradient.
     const Color top = tip_color;
     const Color bottom = tip_color.lerp(outline_color, 0.45);
-    Vector2 points[kSides];
-    Color colors[kSides];
-    for (int i = 0; i < kSides; ++i) {
-        const double angle = kTurn * i / kSides;
+    Vector2 points[SIDES];
+    Color colors[SIDES];
+    for (int i = 0; i < SIDES; ++i) {
+        const double angle = TURN * i / SIDES;
         points[i] = center + Vector2{std::cos(angle), std::sin(angle)} * r;
         colors[i] = top.lerp(bottom, 0.5 + 0.5 * std::sin(angle));
     }
     draw.polygon(points, colors);
-    draw.arc(center, r * 0.62, 0, kTurn, accent_color, std::max(2.0, r * 0.07));
+    draw.arc(center, r * 0.62, 0, TURN, accent_color, std::max(2.0, r * 0.07));
     Color shine = colors::WHITE;
     shine.a = 0.6 * tip_color.a;
     draw.circle(center + Vector2{-r * 0.32, -r * 0.38}, r * 0.16, shine);

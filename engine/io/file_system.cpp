@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kRes = "res://";
-constexpr std::string_view kUser = "user://";
+constexpr std::string_view RES = "res://";
+constexpr std::string_view USER = "user://";
 
 Error write_all(int fd, std::string_view data, long long limit) {
     size_t to_write = data.size();
@@ -55,9 +55,8 @@ FileSystem::FileSystem(fs::path res_dir, fs::path user_dir, bool flush_writes)
     : res_dir_(std::move(res_dir)), user_dir_(std::move(user_dir)), flush_writes_(flush_writes) {}
 
 fs::path FileSystem::globalize(std::string_view path) const {
-    if (path.substr(0, kRes.size()) == kRes) return res_dir_ / fs::path(path.substr(kRes.size()));
-    if (path.substr(0, kUser.size()) == kUser)
-        return user_dir_ / fs::path(path.substr(kUser.size()));
+    if (path.substr(0, RES.size()) == RES) return res_dir_ / fs::path(path.substr(RES.size()));
+    if (path.substr(0, USER.size()) == USER) return user_dir_ / fs::path(path.substr(USER.size()));
     return fs::path(path);
 }
 
@@ -148,7 +147,7 @@ Error FileSystem::read_json(std::string_view path, std::shared_ptr<const Variant
                             json::ParseError* where) const {
     out = nullptr;
     const fs::path file = globalize(path);
-    const bool shipped = path.substr(0, kRes.size()) == kRes;
+    const bool shipped = path.substr(0, RES.size()) == RES;
     JsonFileCache& cache = JsonFileCache::shared();
     const std::string key = shipped ? cache_key(file) : std::string();
     const std::optional<FileStamp> stamp = shipped ? FileStamp::of(file) : std::nullopt;

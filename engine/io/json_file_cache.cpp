@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Longer than the coarsest time stamps of the file systems a game runs on.
-constexpr int64_t kSettleNs = 2'000'000'000;
+constexpr int64_t SETTLE_NS = 2'000'000'000;
 
 int64_t ns_of(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
 
@@ -37,7 +37,7 @@ void JsonFileCache::keep(const std::string& file, const FileStamp& stamp,
                          std::shared_ptr<const Variant> parsed) {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    if (std::max(stamp.modified_ns, stamp.changed_ns) > ns_of(now) - kSettleNs) {
+    if (std::max(stamp.modified_ns, stamp.changed_ns) > ns_of(now) - SETTLE_NS) {
         entries_.erase(file);
         return;
     }

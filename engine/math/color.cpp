@@ -14,7 +14,7 @@ struct NamedColor {
     Color color;
 };
 
-constexpr std::array<NamedColor, 28> kNamed{{
+constexpr std::array<NamedColor, 28> NAMED{{
     {"white", Color::from_rgba8(255, 255, 255)},     {"black", Color::from_rgba8(0, 0, 0)},
     {"red", Color::from_rgba8(255, 0, 0)},           {"green", Color::from_rgba8(0, 255, 0)},
     {"lime", Color::from_rgba8(0, 255, 0)},          {"blue", Color::from_rgba8(0, 0, 255)},
@@ -52,7 +52,7 @@ std::optional<Color> Color::parse(std::string_view text) {
     std::string lower;
     for (char c : text)
         lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    for (const auto& n : kNamed) {
+    for (const auto& n : NAMED) {
         if (n.name == lower) return n.color;
     }
     std::string_view hex = text;

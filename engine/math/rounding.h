@@ -14,9 +14,9 @@ inline double round_half_away(double v) { return std::round(v); }
 // always defined.
 inline int64_t to_whole(double v) {
     if (std::isnan(v)) return 0;
-    constexpr double kMax = 9.2e18;
-    if (v >= kMax) return static_cast<int64_t>(kMax);
-    if (v <= -kMax) return -static_cast<int64_t>(kMax);
+    constexpr double MAX = 9.2e18;
+    if (v >= MAX) return static_cast<int64_t>(MAX);
+    if (v <= -MAX) return -static_cast<int64_t>(MAX);
     return static_cast<int64_t>(v);
 }
 

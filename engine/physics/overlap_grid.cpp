@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr double kLargeFactor = 4.0;  // shapes this many times the median size are large
-constexpr double kMinCell = 1.0;
+constexpr double LARGE_FACTOR = 4.0;  // shapes this many times the median size are large
+constexpr double MIN_CELL = 1.0;
 
 bool boxes_touch(const PlacedShape& a, const PlacedShape& b) {
     return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
@@ -28,9 +28,9 @@ void OverlapGrid::build(const std::vector<PlacedShape>& shapes, const std::vecto
     for (uint32_t i : seen) scratch_.push_back(box_size(shapes[i]));
     auto mid = scratch_.begin() + static_cast<long>(scratch_.size() / 2);
     std::nth_element(scratch_.begin(), mid, scratch_.end());
-    const double large = std::max(*mid * kLargeFactor, kMinCell);
+    const double large = std::max(*mid * LARGE_FACTOR, MIN_CELL);
 
-    double cell = kMinCell;
+    double cell = MIN_CELL;
     constexpr double FAR = std::numeric_limits<double>::infinity();
     Vector2 lo{FAR, FAR}, hi{-FAR, -FAR};
     size_t small = 0;

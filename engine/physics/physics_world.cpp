@@ -25,14 +25,14 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     } else {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
-        first_shape_.push_back(kNone);
+        first_shape_.push_back(NONE);
         is_unread_.push_back(0);
         overlap_counts_.push_back(0);
     }
     Slot& s = slots_[slot];
     s.object = object;
     s.serial = next_serial_++;
-    first_shape_[slot] = kNone;
+    first_shape_[slot] = NONE;
     s.area = object->is_area();
     overlap_counts_[slot] = 0;
     object->world_ = this;
@@ -51,7 +51,7 @@ void PhysicsWorld::object_placed(const CollisionObject2D& object, const Transfor
 }
 
 void PhysicsWorld::place_shapes(uint32_t slot, const Transform2D& global) {
-    for (uint32_t id = first_shape_[slot]; id != kNone; id = shapes_[id].next) {
+    for (uint32_t id = first_shape_[slot]; id != NONE; id = shapes_[id].next) {
         const ShapeSlot& s = shapes_[id];
         placed_[id].place(s.shape.placed(s.plain ? global : global * shape_nodes_[id].local));
     }
@@ -67,7 +67,7 @@ void PhysicsWorld::read_collision(uint32_t slot) {
     s.mask = o.get_collision_mask();
     s.seer = area && area->is_monitoring() && s.mask != 0;
     s.seen = s.layer != 0 && (!area || area->is_monitorable());
-    for (uint32_t i = first_shape_[slot]; i != kNone; i = shapes_[i].next) {
+    for (uint32_t i = first_shape_[slot]; i != NONE; i = shapes_[i].next) {
         placed_[i].layer = s.layer;
         placed_[i].mask = s.mask;
     }
@@ -86,12 +86,12 @@ void PhysicsWorld::add_shape(CollisionShape2D& shape) {
         placed_.emplace_back();
     }
     const uint32_t owner = shape.owner_->slot_;
-    shapes_[id].next = kNone;
+    shapes_[id].next = NONE;
     shape_nodes_[id].node = &shape;
     shape_nodes_[id].owner = owner;
     // Chained last, so the shapes keep the order they came in.
     uint32_t* link = &first_shape_[owner];
-    while (*link != kNone) link = &shapes_[*link].next;
+    while (*link != NONE) link = &shapes_[*link].next;
     *link = id;
     PlacedShape& p = placed_[id];
     p.owner = owner;
@@ -112,7 +112,7 @@ void PhysicsWorld::remove_shape(CollisionShape2D& shape) {
     while (*link != id) link = &shapes_[*link].next;
     *link = shapes_[id].next;
     s.node = nullptr;
-    s.owner = kNone;
+    s.owner = NONE;
     free_shapes_.push_back(id);
     shape.world_ = nullptr;
     lists_stale_ = true;
@@ -173,7 +173,7 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     std::vector<Event> exits;
     exits.swap(removal_events_);
 
-    while (first_shape_[slot] != kNone) remove_shape(*shape_nodes_[first_shape_[slot]].node);
+    while (first_shape_[slot] != NONE) remove_shape(*shape_nodes_[first_shape_[slot]].node);
     s.object = nullptr;
     overlap_counts_[slot] = 0;
     ++s.generation;
@@ -238,7 +238,7 @@ void PhysicsWorld::rebuild_lists() {
     for (uint32_t slot : order_) {
         const Slot& s = slots_[slot];
         if (!s.seer && !s.seen) continue;
-        for (uint32_t shape = first_shape_[slot]; shape != kNone; shape = shapes_[shape].next) {
+        for (uint32_t shape = first_shape_[slot]; shape != NONE; shape = shapes_[shape].next) {
             if (shapes_[shape].disabled) continue;
             ++listed_shapes_;
             if (s.seer) seers_.push_back(shape);
@@ -279,10 +279,10 @@ void PhysicsWorld::diff_and_report() {
 
     emitting_ = true;
     // The listening areas are scattered over the heap: fetch the signal a few events ahead.
-    constexpr size_t kAhead = 8;
+    constexpr size_t AHEAD = 8;
     for (emit_next_ = 0; emit_next_ < events_.size();) {
-        if (emit_next_ + kAhead < events_.size()) {
-            const Event& ahead = events_[emit_next_ + kAhead];
+        if (emit_next_ + AHEAD < events_.size()) {
+            const Event& ahead = events_[emit_next_ + AHEAD];
             if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object)) {
                 __builtin_prefetch(
                     seer->signal_to_report(slots_[ahead.pair.seen].area, ahead.enter));

@@ -68,7 +68,7 @@ public:
     const StepStats& last_step() const { return stats_; }
 
 private:
-    static constexpr uint32_t kNone = UINT32_MAX;
+    static constexpr uint32_t NONE = UINT32_MAX;
 
     // An object as the world keeps it; its first shape, whether it is listed in unread_ and its
     // overlap count are kept apart, in small arrays by slot, so that a step through thousands
@@ -87,14 +87,14 @@ private:
     // is in placed_ at the same index.
     struct ShapeSlot {
         Shape2D shape;
-        uint32_t next = kNone;  // the owner's next shape
-        bool plain = true;      // placed as its owner is: its own transform is the identity
+        uint32_t next = NONE;  // the owner's next shape
+        bool plain = true;     // placed as its owner is: its own transform is the identity
         bool disabled = false;
     };
     struct ShapeNode {
         CollisionShape2D* node = nullptr;
         Transform2D local;  // within its owner
-        uint32_t owner = kNone;
+        uint32_t owner = NONE;
     };
     using Pair = OverlapPair;
     struct Event {

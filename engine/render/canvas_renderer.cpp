@@ -207,15 +207,15 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
     // its middle at the picture's middle, -0.7 and 0.7 just off either side.
     auto shine = [&](const std::shared_ptr<Texture>& mask, const Transform2D& t, const Rect2& rect,
                      const Rect2& src, double offset, double alpha) {
-        constexpr double kHalfWidth = 0.12, kSlant = 0.5, kPeak = 0.7;
+        constexpr double HALF_WIDTH = 0.12, SLANT = 0.5, PEAK = 0.7;
         if (!mask || alpha <= 0.0) return;
         SDL_Texture* gpu = batch.uploads->get(mask, 0);
         if (!gpu) return;
-        auto along = [](Vector2 p) { return (p.x + kSlant * p.y) / (1 + kSlant); };
+        auto along = [](Vector2 p) { return (p.x + SLANT * p.y) / (1 + SLANT); };
         const double middle = 0.5 + offset;
         Vector2 ts = mask->size();
         batch.use(gpu);
-        for (double edge : {-kHalfWidth, kHalfWidth}) {
+        for (double edge : {-HALF_WIDTH, HALF_WIDTH}) {
             // The unit square cut to the slab between the band's middle and one edge.
             std::vector<Vector2> poly{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             double lo = std::min(middle, middle + edge), hi = std::max(middle, middle + edge);
@@ -224,8 +224,8 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
             if (poly.size() < 3) continue;
             int first = static_cast<int>(batch.vertices.size());
             for (Vector2 p : poly) {
-                const double near = 1 - std::fabs(along(p) - middle) / kHalfWidth;
-                const double a = kPeak * alpha * std::clamp(near, 0.0, 1.0);
+                const double near = 1 - std::fabs(along(p) - middle) / HALF_WIDTH;
+                const double a = PEAK * alpha * std::clamp(near, 0.0, 1.0);
                 Vector2 at = rect.position + Vector2{p.x * rect.size.x, p.y * rect.size.y};
                 Vector2 uv{(src.position.x + p.x * src.size.x) / ts.x,
                            (src.position.y + p.y * src.size.y) / ts.y};

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxRasterSide = 4096;
-constexpr int kMaxDetail = 3;  // up to 8 times the own size
+constexpr int MAX_RASTER_SIDE = 4096;
+constexpr int MAX_DETAIL = 3;  // up to 8 times the own size
 
 uint64_t next_texture_id() {
     static std::atomic<uint64_t> next{1};
@@ -102,24 +102,24 @@ std::shared_ptr<Texture> Texture::from_file_data(std::string data, bool svg, Err
 }
 
 std::shared_ptr<Texture> Texture::make_placeholder() {
-    constexpr int kSide = 64, kCell = 16;
-    std::vector<Color> px(kSide * kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            bool odd = ((x / kCell) + (y / kCell)) % 2 == 1;
-            px[static_cast<size_t>(y * kSide + x)] =
+    constexpr int SIDE = 64, CELL = 16;
+    std::vector<Color> px(SIDE * SIDE);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            bool odd = ((x / CELL) + (y / CELL)) % 2 == 1;
+            px[static_cast<size_t>(y * SIDE + x)] =
                 odd ? Color::from_rgba8(255, 0, 220) : Color::from_rgba8(20, 20, 20);
         }
     }
-    auto t = from_colors(kSide, kSide, px);
+    auto t = from_colors(SIDE, SIDE, px);
     t->placeholder_ = true;
     return t;
 }
 
 int Texture::detail_for_scale(double scale) const {
     if (svg_.empty() || !(scale > 1.0)) return 0;
-    int detail = std::min(kMaxDetail, static_cast<int>(std::ceil(std::log2(scale))));
-    while (detail > 0 && std::max(width_, height_) * (1 << detail) > kMaxRasterSide) --detail;
+    int detail = std::min(MAX_DETAIL, static_cast<int>(std::ceil(std::log2(scale))));
+    while (detail > 0 && std::max(width_, height_) * (1 << detail) > MAX_RASTER_SIDE) --detail;
     return detail;
 }
 

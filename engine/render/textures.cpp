@@ -78,20 +78,20 @@ SDL_Surface* make_outline(const SDL_Surface* src, int width) {
 }
 
 SDL_Surface* make_vignette(double multiplier) {
-    constexpr int kSide = 256;
-    constexpr double kMaxAlpha = 0.85;
-    SDL_Surface* out = new_rgba_surface(kSide, kSide);
+    constexpr int SIDE = 256;
+    constexpr double MAX_ALPHA = 0.85;
+    SDL_Surface* out = new_rgba_surface(SIDE, SIDE);
     if (!out) return nullptr;
     const double m = std::clamp(multiplier, 0.0, 1.0);
-    const double half = kSide / 2.0;
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
+    const double half = SIDE / 2.0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
             double dx = (x + 0.5 - half) / half, dy = (y + 0.5 - half) / half;
             double d = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0);  // 1 at the corners
             double t = std::clamp((d - m) / std::max(1.05 - m, 0.05), 0.0, 1.0);
             uint8_t* p = pixel_at(out, x, y);
             p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<uint8_t>(std::lround(t * t * kMaxAlpha * 255));
+            p[3] = static_cast<uint8_t>(std::lround(t * t * MAX_ALPHA * 255));
         }
     }
     return out;

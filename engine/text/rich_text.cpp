@@ -76,8 +76,8 @@ private:
             break_pending_ = line_has_content_;
             skip_blanks_ = true;
         } else if (name == "img") {
-            constexpr std::string_view kEnd = "[/img]";
-            size_t end = markup.find(kEnd, close + 1);
+            constexpr std::string_view END = "[/img]";
+            size_t end = markup.find(END, close + 1);
             if (end == std::string_view::npos) return false;
             Vector2 size;
             if (has_value) {
@@ -94,7 +94,7 @@ private:
             span.align = aligns_.back();
             spans_.push_back(std::move(span));
             line_has_content_ = true;
-            at = end + kEnd.size();
+            at = end + END.size();
             return true;
         } else {
             return false;

@@ -16,8 +16,8 @@ namespace {
 
 const std::vector<FontFace*>& faces_of(Fonts& fonts, const std::shared_ptr<Font>& font, int size,
                                        int outline) {
-    static const std::vector<FontFace*> kNone;
-    return font && size > 0 ? fonts.faces(*font, size, outline) : kNone;
+    static const std::vector<FontFace*> NONE;
+    return font && size > 0 ? fonts.faces(*font, size, outline) : NONE;
 }
 
 // Lays one glyph's coverage over the picture's alpha: letters are white, coverage adds up.
@@ -220,14 +220,16 @@ void TextBlock::draw(DrawList& draw, Fonts& fonts, Vector2 origin, const Color& 
     const Vector2 shift{-pad, -pad};
     if (ring_) {
         Color ring = outline_color * Color(1, 1, 1, modulate.a);
-        for (const Piece& p : pieces)
+        for (const Piece& p : pieces) {
             draw.texture_region(ring_, Rect2(origin + p.region.position + shift, p.region.size),
                                 p.region, ring);
+        }
     }
     if (fill_) {
-        for (const Piece& p : pieces)
+        for (const Piece& p : pieces) {
             draw.texture_region(fill_, Rect2(origin + p.region.position + shift, p.region.size),
                                 p.region, p.color);
+        }
     }
 }
 

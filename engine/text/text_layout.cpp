@@ -16,10 +16,10 @@ bool in(std::u32string_view set, char32_t cp) { return set.find(cp) != std::u32s
 
 // Closing punctuation and small kana that must not begin a line, and openers that must not
 // end one.
-constexpr std::u32string_view kNoBreakBefore =
+constexpr std::u32string_view NO_BREAK_BEFORE =
     U"、。，．：；！？）」』】〉》〕｝〟ー…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
     U",.!?:;)]}%\u2019\u201d";
-constexpr std::u32string_view kNoBreakAfter = U"（「『【〈《〔｛〝([{\u2018\u201c";
+constexpr std::u32string_view NO_BREAK_AFTER = U"（「『【〈《〔｛〝([{\u2018\u201c";
 
 }  // namespace
 
@@ -27,12 +27,12 @@ bool is_cjk(char32_t cp) {
     struct Range {
         char32_t lo, hi;
     };
-    static constexpr Range kRanges[] = {
+    static constexpr Range RANGES[] = {
         {0x1100, 0x11FF}, {0x2E80, 0x2FDF}, {0x3000, 0x303F},   {0x3040, 0x30FF}, {0x3100, 0x31FF},
         {0x3200, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA960, 0xA97F},   {0xAC00, 0xD7AF}, {0xF900, 0xFAFF},
         {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF},
     };
-    for (const Range& r : kRanges)
+    for (const Range& r : RANGES)
         if (cp >= r.lo && cp <= r.hi) return true;
     return false;
 }
@@ -41,7 +41,7 @@ bool can_break_between(char32_t before, char32_t after) {
     if (is_blank(after)) return false;  // blanks stay at the end of the line they close
     if (is_blank(before)) return true;
     if (before == U'-') return !(after >= U'0' && after <= U'9');
-    if (in(kNoBreakBefore, after) || in(kNoBreakAfter, before)) return false;
+    if (in(NO_BREAK_BEFORE, after) || in(NO_BREAK_AFTER, before)) return false;
     return is_cjk(before) || is_cjk(after);
 }
 

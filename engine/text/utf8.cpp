@@ -3,7 +3,7 @@
 namespace engine {
 
 std::u32string utf8_decode(std::string_view text) {
-    constexpr char32_t kBad = 0xFFFD;
+    constexpr char32_t BAD = 0xFFFD;
     std::u32string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -21,7 +21,7 @@ std::u32string utf8_decode(std::string_view text) {
             extra = 3;
             cp = lead & 0x07;
         } else if (lead >= 0x80) {
-            out.push_back(kBad);
+            out.push_back(BAD);
             ++i;
             continue;
         }
@@ -32,7 +32,7 @@ std::u32string utf8_decode(std::string_view text) {
             cp = (cp << 6) | (c & 0x3F);
         }
         if (!ok) {
-            out.push_back(kBad);
+            out.push_back(BAD);
             ++i;
             continue;
         }

@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-constexpr int kDefaultFontSize = 36;
+constexpr int DEFAULT_FONT_SIZE = 36;
 
 struct PresetAnchors {
     double left, top, right, bottom;
@@ -458,8 +458,8 @@ std::shared_ptr<Font> Control::get_theme_font(std::string_view name) const {
         if (c->theme_ && c->theme_->default_font) return c->theme_->default_font;
     }
     if (default_theme().default_font) return default_theme().default_font;
-    static const std::shared_ptr<Font> kDefault = Font::make_default();
-    return kDefault;
+    static const std::shared_ptr<Font> DEFAULT = Font::make_default();
+    return DEFAULT;
 }
 
 int Control::get_theme_font_size(std::string_view name) const {
@@ -472,7 +472,7 @@ int Control::get_theme_font_size(std::string_view name) const {
         if (c->theme_ && c->theme_->default_font_size > 0) return c->theme_->default_font_size;
     }
     const int fallback = default_theme().default_font_size;
-    return fallback > 0 ? fallback : kDefaultFontSize;
+    return fallback > 0 ? fallback : DEFAULT_FONT_SIZE;
 }
 
 std::shared_ptr<StyleBox> Control::get_theme_stylebox(std::string_view name) const {

@@ -131,10 +131,10 @@ struct Navigation {
     const char* action;
     Side side;
 };
-constexpr Navigation kNavigation[] = {{"ui_left", Side::LEFT},
-                                      {"ui_right", Side::RIGHT},
-                                      {"ui_up", Side::TOP},
-                                      {"ui_down", Side::BOTTOM}};
+constexpr Navigation NAVIGATION[] = {{"ui_left", Side::LEFT},
+                                     {"ui_right", Side::RIGHT},
+                                     {"ui_up", Side::TOP},
+                                     {"ui_down", Side::BOTTOM}};
 
 }  // namespace
 
@@ -279,7 +279,7 @@ void Gui::key(InputEvent& event) {
         event.set_handled();
         return;
     }
-    for (const Navigation& nav : kNavigation) {
+    for (const Navigation& nav : NAVIGATION) {
         if (!event.is_action(nav.action)) continue;
         bool& held = navigation_held_[nav.action];
         if (!event.is_action_pressed(nav.action, true)) {

@@ -24,15 +24,15 @@ void fill_axis(std::vector<Piece>& out, double d0, double d1, double s0, double 
         out.push_back({d0, d1, s0, s1});
         return;
     }
-    constexpr int kMaxTiles = 256;
+    constexpr int MAX_TILES = 256;
     if (mode == AxisStretch::TILE_FIT) {
-        int n = std::clamp(static_cast<int>(std::lround(length / source)), 1, kMaxTiles);
+        int n = std::clamp(static_cast<int>(std::lround(length / source)), 1, MAX_TILES);
         double step = length / n;
         for (int i = 0; i < n; ++i) out.push_back({d0 + i * step, d0 + (i + 1) * step, s0, s1});
         return;
     }
     int n = 0;
-    for (double at = d0; at < d1 - 1e-9 && n < kMaxTiles; at += source, ++n) {
+    for (double at = d0; at < d1 - 1e-9 && n < MAX_TILES; at += source, ++n) {
         double end = std::min(at + source, d1);
         out.push_back({at, end, s0, s0 + (end - at)});
     }

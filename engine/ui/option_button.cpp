@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPopupLayer = 100;
+constexpr int POPUP_LAYER = 100;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ bool OptionButton::is_popup_open() const {
 
 void OptionButton::show_popup() {
     if (is_popup_open() || items_.empty() || !is_inside_tree()) return;
-    auto layer = std::make_unique<CanvasLayer>("OptionPopup", kPopupLayer);
+    auto layer = std::make_unique<CanvasLayer>("OptionPopup", POPUP_LAYER);
     auto* blocker = layer->add_new<Control>("Outside");
     blocker->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
     blocker->gui_input.connect(this, [this](const InputEvent& e) {

@@ -11,10 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr double kWheelStep = 80;
-constexpr double kFriction = 4;    // per second, of the coasting speed
-constexpr double kStopSpeed = 30;  // units per second
-constexpr double kMinGrabber = 24;
+constexpr double WHEEL_STEP = 80;
+constexpr double FRICTION = 4;     // per second, of the coasting speed
+constexpr double STOP_SPEED = 30;  // units per second
+constexpr double MIN_GRABBER = 24;
 
 double& axis(Vector2& v, int a) { return a == 0 ? v.x : v.y; }
 double axis(const Vector2& v, int a) { return a == 0 ? v.x : v.y; }
@@ -103,7 +103,7 @@ void ScrollContainer::_draw(DrawList& draw) {
         const double length = axis(view_, a);
         const double full = std::max(axis(content_, a), 1.0);
         const double knob =
-            std::clamp(length * length / full, std::min(kMinGrabber, length), length);
+            std::clamp(length * length / full, std::min(MIN_GRABBER, length), length);
         const double max = axis(get_max_scroll(), a);
         const double at = max > 0 ? axis(scroll_, a) / max * (length - knob) : 0;
         Rect2 strip = a == 1 ? Rect2(view_.x, 0, bar, length) : Rect2(0, view_.y, length, bar);
@@ -120,7 +120,7 @@ bool ScrollContainer::_intercept_pointer(InputEvent& event) {
             const int a = scrolls(1) ? 1 : 0;
             if (!scrolls(a) || axis(get_max_scroll(), a) <= 0) return false;
             Vector2 to = scroll_;
-            axis(to, a) += mb->button == MouseButton::WHEEL_UP ? -kWheelStep : kWheelStep;
+            axis(to, a) += mb->button == MouseButton::WHEEL_UP ? -WHEEL_STEP : WHEEL_STEP;
             stop_coasting();
             set_scroll(to);
             return true;
@@ -137,7 +137,7 @@ bool ScrollContainer::_intercept_pointer(InputEvent& event) {
         tracking_ = false;
         if (!dragging_) return false;
         dragging_ = false;
-        if (velocity_.length() > kStopSpeed) {
+        if (velocity_.length() > STOP_SPEED) {
             coasting_ = true;
             set_process(true);
         } else {
@@ -178,8 +178,8 @@ void ScrollContainer::_process(double delta) {
     }
     Vector2 before = scroll_;
     set_scroll(scroll_ - velocity_ * delta);
-    velocity_ = velocity_ * std::exp(-kFriction * delta);
-    if (velocity_.length() < kStopSpeed || scroll_ == before) {
+    velocity_ = velocity_ * std::exp(-FRICTION * delta);
+    if (velocity_.length() < STOP_SPEED || scroll_ == before) {
         stop_coasting();
         scroll_ended.emit();
     }

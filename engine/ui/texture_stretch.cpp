@@ -17,10 +17,10 @@ void draw_stretched(DrawList& draw, const std::shared_ptr<Texture>& texture, con
     switch (mode) {
         case StretchMode::SCALE: break;
         case StretchMode::TILE: {
-            constexpr int kMaxTiles = 4096;
+            constexpr int MAX_TILES = 4096;
             int n = 0;
             for (double y = rect.position.y; y < rect.end().y - 1e-9; y += own.y) {
-                for (double x = rect.position.x; x < rect.end().x - 1e-9 && n < kMaxTiles;
+                for (double x = rect.position.x; x < rect.end().x - 1e-9 && n < MAX_TILES;
                      x += own.x, ++n) {
                     Vector2 size{std::min(own.x, rect.end().x - x),
                                  std::min(own.y, rect.end().y - y)};

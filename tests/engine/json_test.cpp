@@ -159,9 +159,9 @@ TEST(Json, ParsedMapsKeepTheFirstPlaceAndTheLastValueOfARepeatedKey) {
 
 TEST(Json, AValueBuiltDeeperThanAnyFileIsWrittenWhole) {
     // Lists and maps in turn, far deeper than a call stack could follow.
-    constexpr int kDepth = 100000;
+    constexpr int DEPTH = 100000;
     Variant v = "end";
-    for (int i = 0; i < kDepth; ++i) {
+    for (int i = 0; i < DEPTH; ++i) {
         if (i % 2) {
             Array list;
             list.emplace_back(1);
@@ -175,10 +175,10 @@ TEST(Json, AValueBuiltDeeperThanAnyFileIsWrittenWhole) {
     }
     const std::string text = engine::json::stringify(v);
     EXPECT_EQ(text.size(),
-              kDepth / 2 * (std::string("[1,]").size() + std::string("{\"k\":}").size()) +
+              DEPTH / 2 * (std::string("[1,]").size() + std::string("{\"k\":}").size()) +
                   std::string("\"end\"").size());
     EXPECT_EQ(text.substr(0, 12), "[1,{\"k\":[1,{");
-    EXPECT_EQ(text.rfind("\"end\"}]}]"), text.size() - kDepth - std::string("\"end\"").size());
+    EXPECT_EQ(text.rfind("\"end\"}]}]"), text.size() - DEPTH - std::string("\"end\"").size());
     Variant back;
     EXPECT_EQ(engine::json::parse(text, back), Error::PARSE_ERROR);  // too deep to read back
 }

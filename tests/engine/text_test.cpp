@@ -23,9 +23,9 @@ struct SpanCase {
 };
 
 // The colour of text outside colour tags.
-constexpr Color kPlain(0.8, 0.8, 0.8);
+constexpr Color PLAIN(0.8, 0.8, 0.8);
 
-TextSpan text(std::string s, Color c = kPlain, HAlign a = HAlign::LEFT) {
+TextSpan text(std::string s, Color c = PLAIN, HAlign a = HAlign::LEFT) {
     TextSpan span;
     span.text = std::move(s);
     span.color = c;
@@ -36,7 +36,7 @@ TextSpan text(std::string s, Color c = kPlain, HAlign a = HAlign::LEFT) {
 TextSpan image(std::string path, Vector2 size) {
     TextSpan span;
     span.image_path = std::move(path);
-    span.color = kPlain;
+    span.color = PLAIN;
     span.image_size = size;
     return span;
 }
@@ -91,13 +91,13 @@ TEST(RichText, SplitsMarkupIntoSpans) {
          {text("a"), image("res://icon.png", {40, 40}), text("b")}},
         {"[img=24]res://i.png[/img]", {image("res://i.png", {24, 0})}},
         {"[img]res://i.png[/img]", {image("res://i.png", {})}},
-        {"[center]mid[/center]after", {text("mid", kPlain, HAlign::CENTER), text("\nafter")}},
-        {"x[right]crit[/right] ", {text("x\n"), text("crit", kPlain, HAlign::RIGHT)}},
+        {"[center]mid[/center]after", {text("mid", PLAIN, HAlign::CENTER), text("\nafter")}},
+        {"x[right]crit[/right] ", {text("x\n"), text("crit", PLAIN, HAlign::RIGHT)}},
         {"[b]bold[/b] [color=nonsense]x", {text("[b]bold[/b] [color=nonsense]x")}},
         {"[lb]tag[rb] [img=40x40]unclosed", {text("[tag] [img=40x40]unclosed")}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(describe(parse_rich_text(c.markup, kPlain)), describe(c.want)) << c.markup;
+        EXPECT_EQ(describe(parse_rich_text(c.markup, PLAIN)), describe(c.want)) << c.markup;
     }
 }
 

@@ -72,7 +72,7 @@ TEST(Format, FillsPlaceholders) {
 
 TEST(Variant, AValueOfAnyDepthIsLetGoWithoutRecursion) {
     // Far deeper than a call stack could follow, through lists and maps.
-    constexpr int kDepth = 100000;
+    constexpr int DEPTH = 100000;
     auto deep = [](int depth) {
         Variant v;
         for (int i = 0; i < depth; ++i) {
@@ -90,8 +90,8 @@ TEST(Variant, AValueOfAnyDepthIsLetGoWithoutRecursion) {
         }
         return v;
     };
-    { Variant gone = deep(kDepth); }
-    Variant replaced = deep(kDepth);
+    { Variant gone = deep(DEPTH); }
+    Variant replaced = deep(DEPTH);
     replaced = Variant(1);  // the deep value goes when it is written over, too
     EXPECT_EQ(replaced, Variant(1));
 

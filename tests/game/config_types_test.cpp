@@ -15,14 +15,14 @@ using engine::Variant;
 
 using FakeLoader = test_support::FakeConfigLoader;
 
-constexpr const char* kCharacterRow =
+constexpr const char* CHARACTER_ROW =
     R"({"id": %ID%, "key": "character_tinker", "piece_id": 31000, "character_item_id": 41000,
         "enemy_strength": 0, "active": true, "name": "CHARACTER_TINKER", "role_tag": "Starter",
         "role_quality": 1, "unlock_type": 0, "default": true, "piece_weight": 10,
         "gain_path": "", "quality_pieces": [1, 2, 3, 4, 5], "quality_diamond": [0, 0, 0, 0, 0]})";
 
 std::string character_row(const std::string& id) {
-    std::string row = kCharacterRow;
+    std::string row = CHARACTER_ROW;
     row.replace(row.find("%ID%"), 4, id);
     return row;
 }

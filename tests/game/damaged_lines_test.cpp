@@ -24,14 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::with_line;
 
-const std::string kSave = "user/save.json";
-const std::string kLatest = "user/save_latest.json";
-const std::string kStable = "user/save_stable.json";
-const std::string kOther = "user/other_data.json";
-const std::string kOtherBackup = "user/other_data_backup.json";
+const std::string SAVE_PATH = "user/save.json";
+const std::string LATEST_PATH = "user/save_latest.json";
+const std::string STABLE_PATH = "user/save_stable.json";
+const std::string OTHER_PATH = "user/other_data.json";
+const std::string OTHER_BACKUP_PATH = "user/other_data_backup.json";
 
 // Valid JSON, 80 KB, nested far deeper than any record.
-const std::string kDeep = std::string(40000, '[') + std::string(40000, ']');
+const std::string DEEP = std::string(40000, '[') + std::string(40000, ']');
 
 enum class File { SAVE, OTHER };
 
@@ -128,8 +128,8 @@ protected:
         stored = snapshot();
         for (size_t i = 0; i < measures.size(); ++i)
             ASSERT_NE(older[i], newer[i]) << measures[i].name << " does not tell the steps apart";
-        ASSERT_NE(stored.at(kLatest), stored.at(kSave));
-        ASSERT_NE(stored.at(kOtherBackup), stored.at(kOther));
+        ASSERT_NE(stored.at(LATEST_PATH), stored.at(SAVE_PATH));
+        ASSERT_NE(stored.at(OTHER_BACKUP_PATH), stored.at(OTHER_PATH));
     }
 
     // A launch over the stored files with a line of each damaged: every measure reads what the
@@ -152,7 +152,7 @@ protected:
         }
     }
     static const std::string& path_of(const Damage& d) {
-        return d.file == File::SAVE ? kSave : kOther;
+        return d.file == File::SAVE ? SAVE_PATH : OTHER_PATH;
     }
 
     std::map<std::string, std::string> stored;
@@ -250,7 +250,7 @@ std::vector<Damage> every_damage(File file) {
     std::vector<Damage> out;
     if (file == File::SAVE) {
         for (size_t n = 1; n <= game::SAVE_LINE_COUNT; ++n) {
-            out.push_back({file, n, "nested deep", kDeep});
+            out.push_back({file, n, "nested deep", DEEP});
             const bool list_line = n <= 8 || n == 14;
             out.push_back({file, n, "of another kind", list_line ? R"({"a":1})" : "[1]"});
             // The run counts map difficulties to records: an empty map is whole there.
@@ -265,13 +265,13 @@ std::vector<Damage> every_damage(File file) {
             {file, 10, "holding other keys only", R"({"other":1})"},
             {file, 12, "with growth that is no map", R"({"gold":5,"characterGrows":[]})"},
             {file, 15, "with a run count holding no record", R"({"0":"{}"})"},
-            {file, 15, "with a run count nested deep", "{\"0\":\"" + kDeep + "\"}"},
+            {file, 15, "with a run count nested deep", "{\"0\":\"" + DEEP + "\"}"},
         };
         out.insert(out.end(), more.begin(), more.end());
         return out;
     }
     for (size_t n = 1; n <= game::OtherData::LINE_COUNT; ++n) {
-        out.push_back({file, n, "nested deep", kDeep});
+        out.push_back({file, n, "nested deep", DEEP});
         out.push_back({file, n, "of another kind", "[1]"});
         // The mastery and month-card lines map ids to records: an empty map is whole there.
         if (n != 2 && n != 9) out.push_back({file, n, "holding no record", "{}"});
@@ -300,8 +300,8 @@ std::string name_of(const Damage& d) { return "line " + std::to_string(d.line) +
 TEST_F(DamagedLinesTest, EveryDamagedLineIsFoundOnThatLineOnly) {
     launch();
     make_progress(1);
-    const std::string save = read_file(kSave);
-    const std::string other_data = read_file(kOther);
+    const std::string save = read_file(SAVE_PATH);
+    const std::string other_data = read_file(OTHER_PATH);
     for (const Damage& d : every_damage(File::SAVE)) {
         SCOPED_TRACE(name_of(d));
         const auto lines =
@@ -323,9 +323,9 @@ TEST_F(DamagedLinesTest, EveryDamagedLineIsFoundOnThatLineOnly) {
 TEST_F(DamagedLinesTest, ADamagedLineLosesOnlyItsOwnRecordAndNoCopyLosesAnything) {
     std::vector<std::string> older, newer;
     store_two_steps(measures(), older, newer);
-    const std::string latest = stored.at(kLatest);
-    const std::string stable = stored.at(kStable);
-    const std::string backup = stored.at(kOtherBackup);
+    const std::string latest = stored.at(LATEST_PATH);
+    const std::string stable = stored.at(STABLE_PATH);
+    const std::string backup = stored.at(OTHER_BACKUP_PATH);
 
     // Each launch damages a line of each file; the files do not depend on each other.
     const std::vector<Damage> save_damages = launched(every_damage(File::SAVE), {8, 12, 13});
@@ -338,10 +338,10 @@ TEST_F(DamagedLinesTest, ADamagedLineLosesOnlyItsOwnRecordAndNoCopyLosesAnything
         launch_damaged(save, other_data, measures(), older, newer);
 
         // save.json: only that line comes from the copy; the whole copies stay as they were.
-        EXPECT_EQ(read_file(kSave),
-                  with_line(stored.at(kSave), save.line, game::LineFile(latest).text(save.line)));
-        EXPECT_EQ(read_file(kLatest), latest);
-        EXPECT_EQ(read_file(kStable), stable);
+        EXPECT_EQ(read_file(SAVE_PATH), with_line(stored.at(SAVE_PATH), save.line,
+                                                  game::LineFile(latest).text(save.line)));
+        EXPECT_EQ(read_file(LATEST_PATH), latest);
+        EXPECT_EQ(read_file(STABLE_PATH), stable);
         EXPECT_TRUE(eng().log().captured("Line " + std::to_string(save.line) +
                                          " of the save file taken from its copy " +
                                          "user://user/save_latest.json"));
@@ -349,9 +349,9 @@ TEST_F(DamagedLinesTest, ADamagedLineLosesOnlyItsOwnRecordAndNoCopyLosesAnything
         // other_data.json: the other lines are written as they were (the first one holds this
         // launch's clock); a line 14 or 15 is written again from its repeat, and the other way
         // round.
-        const game::LineFile before(stored.at(kOther));
+        const game::LineFile before(stored.at(OTHER_PATH));
         const game::LineFile copy(backup);
-        const game::LineFile after(read_file(kOther));
+        const game::LineFile after(read_file(OTHER_PATH));
         ASSERT_EQ(after.line_count(), before.line_count());
         const size_t n = other_data.line;
         const bool repeated = n == 14 || n == 15 || n == 17 || n == 18;
@@ -360,7 +360,7 @@ TEST_F(DamagedLinesTest, ADamagedLineLosesOnlyItsOwnRecordAndNoCopyLosesAnything
             EXPECT_EQ(after.text(line), from_copy ? copy.text(line) : before.text(line))
                 << "line " << line;
         }
-        EXPECT_EQ(read_file(kOtherBackup), backup);  // a whole copy is not written from it
+        EXPECT_EQ(read_file(OTHER_BACKUP_PATH), backup);  // a whole copy is not written from it
         EXPECT_EQ(eng().log().captured("Line " + std::to_string(n) +
                                        " of the other data taken from its copy"),
                   !repeated);
@@ -371,18 +371,18 @@ TEST_F(DamagedLinesTest, EveryFormTheGameWritesIsWhole) {
     // The copy is written as the other-data service starts, before anything asks for the zone
     // record: it holds the file as a first launch killed before App starts leaves it.
     launch();
-    const std::string first = read_file(kOtherBackup);
-    ASSERT_EQ(lines_of(kOtherBackup).at(15), R"({"zone_map":{}})");
+    const std::string first = read_file(OTHER_BACKUP_PATH);
+    ASSERT_EQ(lines_of(OTHER_BACKUP_PATH).at(15), R"({"zone_map":{}})");
     EXPECT_TRUE(game::OtherDataLines::parse(game::LineFile(first)).whole());
-    restore({{kOther, first}, {kOtherBackup, first}});
+    restore({{OTHER_PATH, first}, {OTHER_BACKUP_PATH, first}});
     relaunch();
-    EXPECT_FALSE(has_file(kOther + ".damaged"));
+    EXPECT_FALSE(has_file(OTHER_PATH + ".damaged"));
     EXPECT_FALSE(eng().log().captured("of the other data"));
-    EXPECT_EQ(lines_of(kOther).at(15), R"({"zone_map":{}})");
+    EXPECT_EQ(lines_of(OTHER_PATH).at(15), R"({"zone_map":{}})");
 
     // A line holding some of its keys is whole: newer versions add keys, and a missing one keeps
     // its default.
-    const std::string save = read_file(kSave);
+    const std::string save = read_file(SAVE_PATH);
     const std::string forms[][2] = {
         {"8", "[]"},
         {"9", R"({"language":"fr"})"},
@@ -398,11 +398,11 @@ TEST_F(DamagedLinesTest, EveryFormTheGameWritesIsWhole) {
             game::SaveFileLines::parse(game::LineFile(with_line(save, std::stoul(line), text)));
         EXPECT_EQ(lines.verdict(), game::SaveFileLines::Verdict::COMPLETE) << line << " " << text;
     }
-    restore({{kSave, with_line(save, 12, R"({"gold":7,"added_later":1})")}});
+    restore({{SAVE_PATH, with_line(save, 12, R"({"gold":7,"added_later":1})")}});
     relaunch();
     EXPECT_EQ(players().getPlayer().gold, 7);
     EXPECT_EQ(players().getPlayer().play_count, 0);
-    EXPECT_FALSE(has_file(kSave + ".damaged"));
+    EXPECT_FALSE(has_file(SAVE_PATH + ".damaged"));
 }
 
 }  // namespace

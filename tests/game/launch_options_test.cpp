@@ -15,28 +15,28 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kVariables[] = {"KELB_RES_DIR", "KELB_USER_DIR", "KELB_FONT_DIR"};
+constexpr const char* VARIABLES[] = {"KELB_RES_DIR", "KELB_USER_DIR", "KELB_FONT_DIR"};
 
 // Each test sets the variables it needs; they are put back as they were afterwards.
 class LaunchOptions : public ::testing::Test {
 protected:
     LaunchOptions() {
-        for (size_t i = 0; i < std::size(kVariables); ++i) {
-            if (const char* v = std::getenv(kVariables[i])) saved_[i] = v;
-            unsetenv(kVariables[i]);
+        for (size_t i = 0; i < std::size(VARIABLES); ++i) {
+            if (const char* v = std::getenv(VARIABLES[i])) saved_[i] = v;
+            unsetenv(VARIABLES[i]);
         }
     }
     ~LaunchOptions() override {
-        for (size_t i = 0; i < std::size(kVariables); ++i) {
+        for (size_t i = 0; i < std::size(VARIABLES); ++i) {
             if (saved_[i]) {
-                setenv(kVariables[i], saved_[i]->c_str(), 1);
+                setenv(VARIABLES[i], saved_[i]->c_str(), 1);
             } else {
-                unsetenv(kVariables[i]);
+                unsetenv(VARIABLES[i]);
             }
         }
     }
 
-    std::optional<std::string> saved_[std::size(kVariables)];
+    std::optional<std::string> saved_[std::size(VARIABLES)];
     test_support::TempDir dir_;
 };
 

@@ -18,8 +18,8 @@ using test_support::first_lines;
 using test_support::parse;
 using test_support::with_line;
 
-const std::string kFile = "user/other_data.json";
-const std::string kBackup = "user/other_data_backup.json";
+const std::string OTHER_DATA_PATH = "user/other_data.json";
+const std::string BACKUP = "user/other_data_backup.json";
 
 class OtherDataFileTest : public test_support::LaunchTest {
 protected:
@@ -33,12 +33,12 @@ protected:
         other().get_FundInfo().set_gained("com.morquell.games.kelb.growthgift");
         other().get_ZoneInfo().get_zone_data(10001)->max_zone_id = 5;
         other().save();
-        return read_file(kFile);
+        return read_file(OTHER_DATA_PATH);
     }
     void put_files(const std::string& main, const std::string* backup) {
         std::filesystem::remove_all(user_file("user"));
-        write_file(kFile, main);
-        if (backup) write_file(kBackup, *backup);
+        write_file(OTHER_DATA_PATH, main);
+        if (backup) write_file(BACKUP, *backup);
     }
     // Every line of the file holds an object, and there are twenty of them.
     void expect_whole(const std::string& file) {
@@ -47,20 +47,20 @@ protected:
         for (const std::string& line : lines)
             EXPECT_TRUE(parse(line).is_dictionary()) << file << ": " << line;
     }
-    void expect_whole_file() { expect_whole(kFile); }
+    void expect_whole_file() { expect_whole(OTHER_DATA_PATH); }
 };
 
 TEST_F(OtherDataFileTest, FirstLaunchWritesTwentyLinesAndTheCopy) {
     launch();
     EXPECT_TRUE(other().is_loaded());
     expect_whole_file();
-    const std::vector<std::string> lines = lines_of(kFile);
+    const std::vector<std::string> lines = lines_of(OTHER_DATA_PATH);
     EXPECT_EQ(lines[16], lines[13]);  // the fund again
     EXPECT_EQ(lines[17], lines[14]);  // the seven-day event again
     EXPECT_EQ(lines[11], R"({"global_time_span":0})");
     EXPECT_EQ(lines[3], R"({"Dict":{},"event_Dict":{}})");
     EXPECT_EQ(parse(lines[0]).get("today_login_count"), engine::Variant(1));
-    expect_whole(kBackup);
+    expect_whole(BACKUP);
     EXPECT_FALSE(eng().log().captured("other_data write data error!!!"));
 }
 
@@ -83,7 +83,7 @@ TEST_F(OtherDataFileTest, EveryRecordReadsBackAfterARelaunch) {
     o.get_ZoneInfo().get_zone_data(10001)->set_max_wave(2, 20);
     o.get_RolePackInfo().set_stat_event("com.morquell.games.kelb.heropack0", 1);
     o.save();
-    const std::vector<std::string> before = lines_of(kFile);
+    const std::vector<std::string> before = lines_of(OTHER_DATA_PATH);
 
     relaunch();
     game::OtherData& r = other();
@@ -97,7 +97,7 @@ TEST_F(OtherDataFileTest, EveryRecordReadsBackAfterARelaunch) {
     EXPECT_EQ(r.get_ZoneInfo().get_zone_data(10001, false)->get_max_wave(2), 20);
     EXPECT_EQ(r.get_StatisticsInfo().today_login_count, 2);
     // Only the day clock changed with the second launch; every other line is written as read.
-    const std::vector<std::string> after = lines_of(kFile);
+    const std::vector<std::string> after = lines_of(OTHER_DATA_PATH);
     ASSERT_EQ(after.size(), 20u);
     for (size_t n = 1; n < 20; ++n) EXPECT_EQ(after[n], before[n]) << "line " << n + 1;
 }
@@ -109,7 +109,7 @@ TEST_F(OtherDataFileTest, OlderShorterFilesLoadAndTheRepeatedLinesWin) {
     other().get_RolePackInfo().set_stat_event("role", 1);
     other().get_OneTimesIapInfo().set_gained("once");
     other().save();
-    const std::string text = read_file(kFile);
+    const std::string text = read_file(OTHER_DATA_PATH);
 
     put_files(first_lines(text, 16), nullptr);
     relaunch();
@@ -117,7 +117,7 @@ TEST_F(OtherDataFileTest, OlderShorterFilesLoadAndTheRepeatedLinesWin) {
     EXPECT_TRUE(other().get_SevenDayInfo().get_gained("seven"));
     EXPECT_EQ(other().get_RolePackInfo().get_stat_event("role"), 0);  // lines 19 and 20: defaults
     EXPECT_FALSE(other().get_OneTimesIapInfo().get_gained("once"));
-    EXPECT_FALSE(has_file(kFile + ".damaged"));
+    EXPECT_FALSE(has_file(OTHER_DATA_PATH + ".damaged"));
     expect_whole_file();
 
     // A usable line 17 replaces what line 14 gave.
@@ -161,27 +161,27 @@ TEST_F(OtherDataFileTest, ADamagedFileIsRecoveredFromTheCopyOrSetAsideNeverLost)
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(user_file("user"));
-        if (c.main) write_file(kFile, *c.main);
-        if (c.backup) write_file(kBackup, *c.backup);
+        if (c.main) write_file(OTHER_DATA_PATH, *c.main);
+        if (c.backup) write_file(BACKUP, *c.backup);
         relaunch();
 
         EXPECT_EQ(other().get_GiftDBInfo().puchased_no_ads, c.no_ads);
         EXPECT_EQ(other().get_FundInfo().get_gained("com.morquell.games.kelb.growthgift"), c.fund);
         EXPECT_EQ(max_zone(), c.max_zone);
         // What could not be used is kept aside as it was; the file is whole again.
-        EXPECT_EQ(has_file(kFile + ".damaged"), c.main.has_value());
+        EXPECT_EQ(has_file(OTHER_DATA_PATH + ".damaged"), c.main.has_value());
         if (c.main) {
-            EXPECT_EQ(read_file(kFile + ".damaged"), *c.main);
+            EXPECT_EQ(read_file(OTHER_DATA_PATH + ".damaged"), *c.main);
         }
         const bool backup_damaged = c.backup && *c.backup != whole;
-        EXPECT_EQ(has_file(kBackup + ".damaged"), backup_damaged);
+        EXPECT_EQ(has_file(BACKUP + ".damaged"), backup_damaged);
         if (backup_damaged) {
-            EXPECT_EQ(read_file(kBackup + ".damaged"), *c.backup);
+            EXPECT_EQ(read_file(BACKUP + ".damaged"), *c.backup);
         }
         expect_whole_file();
         // The launch's copy holds what was loaded.
-        expect_whole(kBackup);
-        EXPECT_EQ(parse(lines_of(kBackup).at(7)).get("puchased_no_ads"), engine::Variant(c.no_ads));
+        expect_whole(BACKUP);
+        EXPECT_EQ(parse(lines_of(BACKUP).at(7)).get("puchased_no_ads"), engine::Variant(c.no_ads));
     }
 }
 
@@ -191,25 +191,25 @@ TEST_F(OtherDataFileTest, AnInterruptedWriteLeavesTheFileAsItWas) {
     eng().files().fail_next_write_after(10);
     other().save();
     EXPECT_TRUE(eng().log().captured("other_data write data error!!!"));
-    EXPECT_EQ(read_file(kFile), saved);
+    EXPECT_EQ(read_file(OTHER_DATA_PATH), saved);
 
     relaunch();
     EXPECT_EQ(max_zone(), 5);
-    EXPECT_FALSE(has_file(kFile + ".damaged"));
+    EXPECT_FALSE(has_file(OTHER_DATA_PATH + ".damaged"));
 }
 
 TEST_F(OtherDataFileTest, TheCopyIsRewrittenAtEveryFifthSave) {
     launch();
-    const std::string copy = read_file(kBackup);
+    const std::string copy = read_file(BACKUP);
     const int left = game::OtherData::MAX_SAVES_WITHOUT_BACKUP - other().saves_without_backup();
     for (int save = 1; save <= left; ++save) {
         other().get_ChallengeInfo().set_persist_event("GOLD", 1);
         other().save();
         if (save < left) {
-            EXPECT_EQ(read_file(kBackup), copy) << save;
+            EXPECT_EQ(read_file(BACKUP), copy) << save;
         }
     }
-    EXPECT_EQ(read_file(kBackup), read_file(kFile));
+    EXPECT_EQ(read_file(BACKUP), read_file(OTHER_DATA_PATH));
     EXPECT_EQ(other().saves_without_backup(), 0);
 }
 

@@ -23,9 +23,9 @@ using test_support::first_lines;
 using test_support::parse;
 using test_support::with_line;
 
-const std::string kSave = "user/save.json";
-const std::string kLatest = "user/save_latest.json";
-const std::string kStable = "user/save_stable.json";
+const std::string SAVE = "user/save.json";
+const std::string LATEST = "user/save_latest.json";
+const std::string STABLE = "user/save_stable.json";
 
 class SaveFileTest : public test_support::LaunchTest {
 protected:
@@ -46,13 +46,13 @@ protected:
         player().gold = 200;
         progress().add_end_game_times(0);
         progress().save_tutorial(3);
-        return read_file(kLatest);
+        return read_file(LATEST);
     }
     void put_files(const std::string& main, const std::string& latest, const std::string& stable) {
         std::filesystem::remove_all(user_file("user"));
-        write_file(kSave, main);
-        if (!latest.empty()) write_file(kLatest, latest);
-        if (!stable.empty()) write_file(kStable, stable);
+        write_file(SAVE, main);
+        if (!latest.empty()) write_file(LATEST, latest);
+        if (!stable.empty()) write_file(STABLE, stable);
     }
 };
 
@@ -62,9 +62,9 @@ TEST_F(SaveFileTest, FirstLaunchMakesTheFolderAndWritesTheDefaults) {
     EXPECT_TRUE(eng().log().captured("SAVE_PATH : user://user/save.json"));
     EXPECT_TRUE(eng().log().captured("No save loaded, create new."));
 
-    const std::string text = read_file(kSave);
+    const std::string text = read_file(SAVE);
     EXPECT_EQ(text.substr(text.size() - 4), "[]\n\n");  // no tutorial step, no run counts
-    const std::vector<std::string> lines = lines_of(kSave);
+    const std::vector<std::string> lines = lines_of(SAVE);
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[0], "[1]");  // the first zone is open from the start
     EXPECT_EQ(parse(lines[1]).as_array().size(), get<game::ItemService>().characters.size());
@@ -76,8 +76,8 @@ TEST_F(SaveFileTest, FirstLaunchMakesTheFolderAndWritesTheDefaults) {
                          R"("diamond_buy_count":0,"last_ad_diamond_timestamp":0,"inited":false})");
     EXPECT_EQ(lines[13], "[]");
     EXPECT_EQ(lines[14], "");
-    EXPECT_FALSE(has_file(kLatest));
-    EXPECT_FALSE(has_file(kStable));
+    EXPECT_FALSE(has_file(LATEST));
+    EXPECT_FALSE(has_file(STABLE));
     // Writing the defaults was the first save, the first daily refresh (App) the second.
     EXPECT_EQ(progress().saves_without_backup(), 2);
 }
@@ -86,12 +86,12 @@ TEST_F(SaveFileTest, ALaunchLoadsTheFileAndWritesBothCopiesWithoutRewritingIt) {
     launch();
     player().diamond = 42;
     progress().save();
-    const std::string saved = read_file(kSave);
+    const std::string saved = read_file(SAVE);
     relaunch();
     EXPECT_EQ(player().diamond, 42);
-    EXPECT_EQ(read_file(kSave), saved);
-    EXPECT_EQ(read_file(kStable), saved);
-    EXPECT_EQ(read_file(kLatest), saved);
+    EXPECT_EQ(read_file(SAVE), saved);
+    EXPECT_EQ(read_file(STABLE), saved);
+    EXPECT_EQ(read_file(LATEST), saved);
     EXPECT_EQ(progress().saves_without_backup(), 0);
     EXPECT_FALSE(eng().log().captured("No save loaded"));
 }
@@ -121,8 +121,8 @@ TEST_F(SaveFileTest, EveryLineReadsBackAsItWasWritten) {
     p.save_tutorial(4);
     p.add_end_game_times(0);
     p.add_end_game_times(0);  // saves
-    const std::string saved = read_file(kSave);
-    const std::vector<std::string> lines = lines_of(kSave);
+    const std::string saved = read_file(SAVE);
+    const std::vector<std::string> lines = lines_of(SAVE);
     EXPECT_EQ(lines[0], "[1,3]");
     EXPECT_NE(lines[11].find(R"("characterGrows":{"10001":{"exper":0,"level":0,"quality":1,)"
                              R"("pieces":0,"unlock_nums":0},"10002":{"exper":0,"level":3,)"),
@@ -154,7 +154,7 @@ TEST_F(SaveFileTest, EveryLineReadsBackAsItWasWritten) {
 
     // Written again, every line but the dropped record is the same text.
     q.save();
-    const std::string again = read_file(kSave);
+    const std::string again = read_file(SAVE);
     EXPECT_NE(again, saved);
     EXPECT_EQ(with_line(again, 8, ""), with_line(saved, 8, ""));
 }
@@ -162,9 +162,9 @@ TEST_F(SaveFileTest, EveryLineReadsBackAsItWasWritten) {
 TEST_F(SaveFileTest, EveryCutOrDamagedLineIsFoundBeforeAnythingIsLoaded) {
     using Verdict = game::SaveFileLines::Verdict;
     copies_behind_the_file();
-    const std::string whole = read_file(kSave);
-    ASSERT_EQ(lines_of(kSave).size(), 15u);
-    ASSERT_NE(lines_of(kSave)[14], "");
+    const std::string whole = read_file(SAVE);
+    ASSERT_EQ(lines_of(SAVE).size(), 15u);
+    ASSERT_NE(lines_of(SAVE)[14], "");
 
     struct Case {
         std::string name;
@@ -201,7 +201,7 @@ TEST_F(SaveFileTest, EveryCutOrDamagedLineIsFoundBeforeAnythingIsLoaded) {
 
 TEST_F(SaveFileTest, ACutOrDamagedFileLoadsFromTheCopiesAndIsSetAside) {
     const std::string copy = copies_behind_the_file();
-    const std::string whole = read_file(kSave);
+    const std::string whole = read_file(SAVE);
     struct Case {
         std::string name;
         std::string text;
@@ -220,16 +220,16 @@ TEST_F(SaveFileTest, ACutOrDamagedFileLoadsFromTheCopiesAndIsSetAside) {
         EXPECT_EQ(player().gold, c.loads ? 200 : 100);
         EXPECT_EQ(progress().characters_unlocked.back(), "character_kept");
         // The copies are kept and hold what was loaded.
-        EXPECT_EQ(gold_in(kLatest), player().gold);
-        EXPECT_EQ(gold_in(kStable), player().gold);
+        EXPECT_EQ(gold_in(LATEST), player().gold);
+        EXPECT_EQ(gold_in(STABLE), player().gold);
         if (c.loads) {
-            EXPECT_EQ(read_file(kSave), c.text);
-            EXPECT_FALSE(has_file(kSave + ".damaged"));
+            EXPECT_EQ(read_file(SAVE), c.text);
+            EXPECT_FALSE(has_file(SAVE + ".damaged"));
         } else {
             // The damaged file is kept aside as it was, and save.json written again whole.
-            EXPECT_EQ(read_file(kSave + ".damaged"), c.text);
-            EXPECT_EQ(lines_of(kSave).size(), 15u);
-            EXPECT_EQ(gold_in(kSave), 100);
+            EXPECT_EQ(read_file(SAVE + ".damaged"), c.text);
+            EXPECT_EQ(lines_of(SAVE).size(), 15u);
+            EXPECT_EQ(gold_in(SAVE), 100);
         }
     }
 }
@@ -239,24 +239,24 @@ TEST_F(SaveFileTest, WithoutAWholeFileTheReadableLinesAreKeptAndNothingIsWritten
     progress().characters_unlocked.push_back("character_kept");
     player().gold = 300;
     progress().save();
-    const std::string text = read_file(kSave);
+    const std::string text = read_file(SAVE);
     const std::string cut = first_lines(text, 11) + "{\"exper\":0,\"lev";
     put_files(cut, "", "");
 
     relaunch();
     EXPECT_EQ(progress().characters_unlocked.back(), "character_kept");  // lines 1 to 11 kept
     EXPECT_EQ(player().gold, 0);                                         // line 12 is lost
-    EXPECT_EQ(read_file(kSave + ".damaged"), cut);
-    EXPECT_EQ(parse(lines_of(kSave)[1]).as_array().back(), engine::Variant("character_kept"));
-    EXPECT_FALSE(has_file(kStable));  // copies are made from whole files only
-    EXPECT_FALSE(has_file(kLatest));
+    EXPECT_EQ(read_file(SAVE + ".damaged"), cut);
+    EXPECT_EQ(parse(lines_of(SAVE)[1]).as_array().back(), engine::Variant("character_kept"));
+    EXPECT_FALSE(has_file(STABLE));  // copies are made from whole files only
+    EXPECT_FALSE(has_file(LATEST));
 
     // A second damaged file goes beside the first.
     put_files("garbage", "", "");
-    write_file(kSave + ".damaged", cut);
+    write_file(SAVE + ".damaged", cut);
     relaunch();
-    EXPECT_EQ(read_file(kSave + ".damaged"), cut);
-    EXPECT_EQ(read_file(kSave + ".damaged.2"), "garbage");
+    EXPECT_EQ(read_file(SAVE + ".damaged"), cut);
+    EXPECT_EQ(read_file(SAVE + ".damaged.2"), "garbage");
 }
 
 TEST_F(SaveFileTest, AThirteenLineFileAndAFileEndingAfterTheCountersLoadWhole) {
@@ -265,15 +265,15 @@ TEST_F(SaveFileTest, AThirteenLineFileAndAFileEndingAfterTheCountersLoadWhole) {
     progress().add_data("enemies_killed");
     player().gold = 77;
     progress().save_tutorial(3);
-    const std::string text = read_file(kSave);
+    const std::string text = read_file(SAVE);
 
     put_files(first_lines(text, 13), "", "");
     relaunch();
     EXPECT_EQ(player().gold, 77);
     EXPECT_FALSE(progress().has_tutorial(3));
     EXPECT_TRUE(progress().difficultie_info.size() == 0);
-    EXPECT_FALSE(has_file(kSave + ".damaged"));
-    EXPECT_TRUE(has_file(kStable));
+    EXPECT_FALSE(has_file(SAVE + ".damaged"));
+    EXPECT_TRUE(has_file(STABLE));
 
     put_files(first_lines(text, 10), "", "");
     relaunch();
@@ -283,64 +283,64 @@ TEST_F(SaveFileTest, AThirteenLineFileAndAFileEndingAfterTheCountersLoadWhole) {
     EXPECT_EQ(player().gold, 0);
     // Without the player record's line, App's start-up runs the first daily refresh, which
     // saves: the file's ten lines are kept.
-    EXPECT_EQ(first_lines(read_file(kSave), 10), first_lines(text, 10));
-    EXPECT_FALSE(has_file(kSave + ".damaged"));
-    EXPECT_FALSE(has_file(kStable));  // lines 12 and 13 were not read
+    EXPECT_EQ(first_lines(read_file(SAVE), 10), first_lines(text, 10));
+    EXPECT_FALSE(has_file(SAVE + ".damaged"));
+    EXPECT_FALSE(has_file(STABLE));  // lines 12 and 13 were not read
 }
 
 TEST_F(SaveFileTest, AMissingFileLoadsTheLatestCopyAndADamagedLatestTheStableOne) {
     launch();
     player().gold = 50;
     progress().save();
-    const std::string older = read_file(kSave);
+    const std::string older = read_file(SAVE);
     player().gold = 60;
     progress().save();
-    const std::string newer = read_file(kSave);
+    const std::string newer = read_file(SAVE);
 
     std::filesystem::remove_all(user_file("user"));
-    write_file(kLatest, newer);
-    write_file(kStable, older);
+    write_file(LATEST, newer);
+    write_file(STABLE, older);
     relaunch();
     EXPECT_EQ(player().gold, 60);
     EXPECT_FALSE(eng().log().captured("No save loaded"));
-    EXPECT_EQ(gold_in(kSave), 60);  // written again at once
+    EXPECT_EQ(gold_in(SAVE), 60);  // written again at once
 
     put_files("", "{}", older);
     relaunch();
     EXPECT_EQ(player().gold, 50);
-    EXPECT_EQ(read_file(kSave + ".damaged"), "");
-    EXPECT_EQ(read_file(kLatest + ".damaged"), "{}");
-    EXPECT_EQ(gold_in(kLatest), 50);
+    EXPECT_EQ(read_file(SAVE + ".damaged"), "");
+    EXPECT_EQ(read_file(LATEST + ".damaged"), "{}");
+    EXPECT_EQ(gold_in(LATEST), 50);
 }
 
 TEST_F(SaveFileTest, TheLatestCopyIsRewrittenAtEveryFifthSaveAfterALaunch) {
     launch();
     relaunch();
-    const std::string at_launch = read_file(kLatest);
+    const std::string at_launch = read_file(LATEST);
     for (int save = 1; save <= 10; ++save) {
         player().gold = save;
         progress().save_tutorial(save);  // saves, and the copy holds line 14 too
         if (save % 5 == 0) {
-            EXPECT_EQ(read_file(kLatest), read_file(kSave)) << save;
+            EXPECT_EQ(read_file(LATEST), read_file(SAVE)) << save;
             EXPECT_EQ(progress().saves_without_backup(), 0);
         } else {
-            EXPECT_EQ(gold_in(kLatest), save < 5 ? 0 : 5) << save;
+            EXPECT_EQ(gold_in(LATEST), save < 5 ? 0 : 5) << save;
         }
     }
-    EXPECT_NE(read_file(kLatest), at_launch);
-    EXPECT_EQ(read_file(kStable), at_launch);
+    EXPECT_NE(read_file(LATEST), at_launch);
+    EXPECT_EQ(read_file(STABLE), at_launch);
 }
 
 TEST_F(SaveFileTest, FailedWritesAreReportedAndChangeNothing) {
     launch();
-    const std::string before = read_file(kSave);
+    const std::string before = read_file(SAVE);
     const int saves = progress().saves_without_backup();
     player().gold = 5;
     eng().files().fail_next_write_after(10);
     progress().save();
     EXPECT_TRUE(eng().log().captured(
         "Could not open the file user://user/save.json. Aborting save operation. Error code: 5"));
-    EXPECT_EQ(read_file(kSave), before);
+    EXPECT_EQ(read_file(SAVE), before);
     EXPECT_EQ(progress().saves_without_backup(), saves);  // not advanced
 }
 
@@ -366,7 +366,7 @@ TEST_F(SaveFileTest, StoredSettingsMergeOverTheDefaultsAndApply) {
     stored.set("colour_blind", true);
     stored.set("volume", engine::Dictionary{{"music", 0.2}});
     stored.set("language", "fr");
-    put_files(with_line(read_file(kSave), 9, engine::json::stringify(stored)), "", "");
+    put_files(with_line(read_file(SAVE), 9, engine::json::stringify(stored)), "", "");
 
     relaunch();
     const engine::Dictionary& s = progress().settings;
@@ -378,7 +378,7 @@ TEST_F(SaveFileTest, StoredSettingsMergeOverTheDefaultsAndApply) {
     EXPECT_NEAR(eng().audio().get_bus_volume_linear("Music"), 0.2, 1e-9);
     EXPECT_NEAR(eng().audio().get_bus_volume_linear("Sound"), 0.75, 1e-9);
     progress().save();
-    EXPECT_EQ(parse(lines_of(kSave)[8]).get("colour_blind"), engine::Variant(true));
+    EXPECT_EQ(parse(lines_of(SAVE)[8]).get("colour_blind"), engine::Variant(true));
 
     // A volume of 0 mutes its bus.
     progress().settings["volume"].as_dict().set("master", 0);
@@ -392,7 +392,7 @@ TEST_F(SaveFileTest, StoredIdsFollowTheDefaultsOnce) {
     const std::vector<std::string> defaults = progress().characters_unlocked;
     ASSERT_GE(defaults.size(), 2u);
     const std::string line = R"(["character_extra",")" + defaults[1] + R"(",7])";
-    put_files(with_line(read_file(kSave), 2, line), "", "");
+    put_files(with_line(read_file(SAVE), 2, line), "", "");
     relaunch();
     std::vector<std::string> expected = defaults;
     expected.push_back("character_extra");
@@ -408,13 +408,13 @@ TEST_F(SaveFileTest, TutorialStepsAreRecordedOnce) {
     EXPECT_EQ(p.tutorial_prog, std::vector<int64_t>{4});
     EXPECT_EQ(p.saves_without_backup(), saves);  // nothing saved
 
-    put_files(with_line(read_file(kSave), 14, "[4.0,6]"), "", "");
+    put_files(with_line(read_file(SAVE), 14, "[4.0,6]"), "", "");
     relaunch();
     EXPECT_TRUE(progress().has_tutorial(4));
     EXPECT_TRUE(progress().has_tutorial(6));
     EXPECT_FALSE(progress().has_tutorial(5));
     progress().clear_tutorial();
-    EXPECT_EQ(lines_of(kSave)[13], "[]");
+    EXPECT_EQ(lines_of(SAVE)[13], "[]");
 }
 
 TEST_F(SaveFileTest, TheCursorFollowsManualAimOutsideTheMenus) {
@@ -443,19 +443,19 @@ TEST_F(SaveFileTest, DeveloperSwitchesUnlockEverythingOrStartAfresh) {
     launch();
     player().gold = 10;
     progress().save();
-    const std::string stored = read_file(kSave);
+    const std::string stored = read_file(SAVE);
 
     relaunch([](game::DebugService& d) { d.generate_full_unlocked_save_file = true; });
     EXPECT_EQ(player().gold, 0);  // the file was not read
     const auto& items = get<game::ItemService>();
     EXPECT_EQ(progress().characters_unlocked.size(), items.characters.size());
     EXPECT_EQ(progress().upgrades_unlocked.size(), 16u);
-    EXPECT_NE(read_file(kSave), stored);
+    EXPECT_NE(read_file(SAVE), stored);
 
     put_files(stored, "", "");
     relaunch([](game::DebugService& d) { d.reinitialize_save = true; });
     EXPECT_EQ(player().gold, 0);
-    EXPECT_EQ(gold_in(kSave), 0);
+    EXPECT_EQ(gold_in(SAVE), 0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ bool is(const Variant& v, E value) {
     return whole(v) == static_cast<int>(value);
 }
 
-constexpr int kGold = 10000, kDiamond = 11000, kTalent = 14000, kRandomCharacter = 40000;
+constexpr int GOLD = 10000, DIAMOND = 11000, TALENT = 14000, RANDOM_CHARACTER = 40000;
 
 // What the reward grant can give: the currencies, random rewards, and pieces and robots of the
 // characters 10001 to 10009.
@@ -130,7 +130,7 @@ TEST_F(ShippedConfig, EveryRewardARowNamesExistsAndCanBeGranted) {
             // A draw gives mincount up to maxcount - 1, or mincount when both are equal.
             EXPECT_TRUE(whole(c.maxcount) > whole(c.mincount) || c.maxcount == c.mincount);
         }
-        EXPECT_TRUE(whole(r.cost_currency) == kGold || whole(r.cost_currency) == kDiamond);
+        EXPECT_TRUE(whole(r.cost_currency) == GOLD || whole(r.cost_currency) == DIAMOND);
     }
     for (const auto& r : t().DTMastery.get_data_list()) {
         ASSERT_EQ(r.consume.size(), r.exchange.size()) << "mastery row " << whole(r.id);
@@ -138,7 +138,7 @@ TEST_F(ShippedConfig, EveryRewardARowNamesExistsAndCanBeGranted) {
         for (const auto& e : r.exchange) EXPECT_NE(t().TbMasteryItem.get(e.id), nullptr);
     }
     // Daily tasks pay out only crystals.
-    for (const auto& r : t().DTTaskDaily.get_data_list()) EXPECT_EQ(whole(r.exchange.id), kDiamond);
+    for (const auto& r : t().DTTaskDaily.get_data_list()) EXPECT_EQ(whole(r.exchange.id), DIAMOND);
 }
 
 TEST_F(ShippedConfig, EveryGoalNamesAConditionAndCharacterGoalsTheirCharacter) {
@@ -282,9 +282,9 @@ TEST_F(ShippedConfig, CharactersHaveTheirRewardsQualitiesAndLevels) {
 }
 
 TEST_F(ShippedConfig, ZonesAreNumberedInOrderAndEndInBossWaves) {
-    static const std::set<int> kEnemyKinds = {1, 5, 7, 8, 9, 12, 13, 16, 20, 23, 25, 26};
-    static const std::set<int> kBossKinds = {10, 11, 22, 27, 28};
-    constexpr int kTreeKind = 100;
+    static const std::set<int> ENEMY_KINDS = {1, 5, 7, 8, 9, 12, 13, 16, 20, 23, 25, 26};
+    static const std::set<int> BOSS_KINDS = {10, 11, 22, 27, 28};
+    constexpr int TREE_KIND = 100;
     int position = 0;
     for (const auto& z : t().DTGameZone.get_data_list()) {
         if (!is(z.type, Gamezone_type::GOLD_CHALLENGE)) {
@@ -333,13 +333,13 @@ TEST_F(ShippedConfig, ZonesAreNumberedInOrderAndEndInBossWaves) {
                     const int kind = std::stoi(space.substr(0, space.find('.')));
                     if (boss) {
                         EXPECT_TRUE(is(unit->type, Gameunit_type::BOSS)) << uid;
-                        EXPECT_TRUE(kBossKinds.count(kind)) << uid;
+                        EXPECT_TRUE(BOSS_KINDS.count(kind)) << uid;
                     } else if (group->is_neutral.to_bool()) {
                         EXPECT_TRUE(is(unit->type, Gameunit_type::NEUTRAL)) << uid;
-                        EXPECT_EQ(kind, kTreeKind) << uid;
+                        EXPECT_EQ(kind, TREE_KIND) << uid;
                     } else {
                         EXPECT_TRUE(is(unit->type, Gameunit_type::ENEMEY)) << uid;
-                        EXPECT_TRUE(kEnemyKinds.count(kind)) << uid;
+                        EXPECT_TRUE(ENEMY_KINDS.count(kind)) << uid;
                     }
                     EXPECT_LE(whole(unit->min_number), whole(unit->max_number));
                 }
@@ -440,7 +440,7 @@ TEST_F(ShippedConfig, StoreHoldsTheFixedProducts) {
 
 TEST_F(ShippedConfig, ChestsGiftsAndNoticesHaveTheirFixedRows) {
     const std::map<int, std::pair<int, int>> chests = {
-        {101, {1, kGold}}, {110, {10, kGold}}, {201, {1, kDiamond}}, {210, {10, kDiamond}}};
+        {101, {1, GOLD}}, {110, {10, GOLD}}, {201, {1, DIAMOND}}, {210, {10, DIAMOND}}};
     for (const auto& [id, shape] : chests) {
         const game::GameDRShopChest* chest = t().DTShopChest.get(id);
         ASSERT_NE(chest, nullptr) << id;
@@ -452,7 +452,7 @@ TEST_F(ShippedConfig, ChestsGiftsAndNoticesHaveTheirFixedRows) {
     bool robot = false;
     for (const auto& c : t().DTShopChest.get(201)->reward_infos) {
         weights += whole(c.weight);
-        robot = robot || whole(c.rewardid) == kRandomCharacter;
+        robot = robot || whole(c.rewardid) == RANDOM_CHARACTER;
     }
     EXPECT_EQ(weights, 100);
     EXPECT_TRUE(robot);
@@ -518,7 +518,7 @@ TEST_F(ShippedConfig, CalendarsTalentsFundAndPatrolHaveTheirShapes) {
     for (const auto& r : t().DTMastery.get_data_list()) {
         const bool is_low = whole(r.quality) == 1;
         (is_low ? low : high) += r.exchange.size();
-        for (const auto& e : r.consume) EXPECT_EQ(whole(e.id), is_low ? kGold : kTalent);
+        for (const auto& e : r.consume) EXPECT_EQ(whole(e.id), is_low ? GOLD : TALENT);
     }
     EXPECT_EQ(low, 60u);
     EXPECT_EQ(high, 10u);

@@ -19,7 +19,7 @@ Gamestat_effect::Gamestat_effect(ConfigRowReader& row)
       replace_file(row.text("replace_file")) {}
 
 Chest_reward::Chest_reward(ConfigRowReader& row)
-    : rewardid(row.id_in("rewardid", kRewardItems)),
+    : rewardid(row.id_in("rewardid", REWARD_ITEMS)),
       weight(row.number("weight")),
       mincount(row.number("mincount")),
       maxcount(row.number("maxcount")) {}
@@ -28,27 +28,27 @@ Gamegame_wave::Gamegame_wave(ConfigRowReader& row)
     : wave_index(row.number("wave_index")),
       wave_duration(row.number("wave_duration")),
       max_enemies(row.number("max_enemies")),
-      groups(row.ids_in("groups", kWaveGroups)) {}
+      groups(row.ids_in("groups", WAVE_GROUPS)) {}
 
 Gamezone_reward::Gamezone_reward(ConfigRowReader& row)
     : total_index(row.number("total_index")),
       index(row.number("index")),
       is_last_wave(row.flag("is_last_wave")),
       wave(row.number("wave")),
-      rewards(row.list<ItemItemExchange>("rewards", kRewardItems)) {}
+      rewards(row.list<ItemItemExchange>("rewards", REWARD_ITEMS)) {}
 
 ItemItem::ItemItem(ConfigRowReader& row)
     : id(row.number("id")),
       name(row.text("name")),
       desc(row.text("desc")),
       price(row.number("price")),
-      upgrade_to_item_id(row.id_in_or_zero("upgrade_to_item_id", kItems)),
+      upgrade_to_item_id(row.id_in_or_zero("upgrade_to_item_id", ITEMS)),
       expire_time(row.optional_number("expire_time")),
       batch_useable(row.flag("batch_useable")),
       quality(row.number("quality")),
-      exchange_stream(row.nested<ItemItemExchange>("exchange_stream", kRewardItems)),
-      exchange_list(row.list<ItemItemExchange>("exchange_list", kRewardItems)),
-      exchange_column(row.nested<ItemItemExchange>("exchange_column", kRewardItems)) {}
+      exchange_stream(row.nested<ItemItemExchange>("exchange_stream", REWARD_ITEMS)),
+      exchange_list(row.list<ItemItemExchange>("exchange_list", REWARD_ITEMS)),
+      exchange_column(row.nested<ItemItemExchange>("exchange_column", REWARD_ITEMS)) {}
 
 ItemMasteryItem::ItemMasteryItem(ConfigRowReader& row)
     : id(row.number("id")),
@@ -63,7 +63,7 @@ ItemRewardItem::ItemRewardItem(ConfigRowReader& row)
       name(row.text("name")),
       icon_key(row.text("icon_key")),
       quality(row.number("quality")),
-      param(row.id_in_or_zero("param", kCharacters)) {}
+      param(row.id_in_or_zero("param", CHARACTERS)) {}
 
 ItemConditionItem::ItemConditionItem(ConfigRowReader& row)
     : id(row.number("id")),
@@ -78,21 +78,21 @@ GameDRDaily::GameDRDaily(ConfigRowReader& row)
       novice(row.flag("novice")),
       gain_amount(row.number("gain_amount")),
       double_reward(row.flag("double_reward")),
-      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
+      exchange(row.list<ItemItemExchange>("exchange", REWARD_ITEMS)) {}
 
 GameDRDailyReward::GameDRDailyReward(ConfigRowReader& row)
     : id(row.number("id")),
       page(row.number("page")),
       gain_amount(row.number("gain_amount")),
       double_reward(row.flag("double_reward")),
-      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
+      exchange(row.list<ItemItemExchange>("exchange", REWARD_ITEMS)) {}
 
 GameDRIap::GameDRIap(ConfigRowReader& row)
     : id(row.text("id")),
       iap_type(row.number("iap_type")),
       price(row.text("price")),
       extral(row.text("extral")),
-      items(row.list<ItemItemExchange>("items", kRewardItems)),
+      items(row.list<ItemItemExchange>("items", REWARD_ITEMS)),
       diamond(row.number("diamond")),
       gold(row.number("gold")),
       pieces(row.number("pieces")),
@@ -113,14 +113,14 @@ GameDRMastery::GameDRMastery(ConfigRowReader& row)
     : id(row.number("id")),
       unlockLevel(row.number("unlockLevel")),
       quality(row.number("quality")),
-      consume(row.list<ItemItemExchange>("consume", kRewardItems)),
-      exchange(row.list<ItemItemExchange>("exchange", kMasteryItems)) {}
+      consume(row.list<ItemItemExchange>("consume", REWARD_ITEMS)),
+      exchange(row.list<ItemItemExchange>("exchange", MASTERY_ITEMS)) {}
 
 GameDRCharacter::GameDRCharacter(ConfigRowReader& row)
     : id(row.number("id")),
       key(row.text("key")),
-      piece_id(row.id_in("piece_id", kRewardItems)),
-      character_item_id(row.id_in("character_item_id", kRewardItems)),
+      piece_id(row.id_in("piece_id", REWARD_ITEMS)),
+      character_item_id(row.id_in("character_item_id", REWARD_ITEMS)),
       enemy_strength(row.number("enemy_strength")),
       active(row.flag("active")),
       name(row.text("name")),
@@ -142,21 +142,21 @@ GameDRCharacterLevelCost::GameDRCharacterLevelCost(ConfigRowReader& row)
 GameDRGift::GameDRGift(ConfigRowReader& row)
     : id(row.number("id")),
       name(row.text("name")),
-      rewardinfos(row.list<ItemItemExchange>("rewardinfos", kRewardItems)) {}
+      rewardinfos(row.list<ItemItemExchange>("rewardinfos", REWARD_ITEMS)) {}
 
 GameDRQuality::GameDRQuality(ConfigRowReader& row)
     : id(row.number("id")), effects(row.list<Gamestat_effect>("effects")) {}
 
 GameDRChallenge::GameDRChallenge(ConfigRowReader& row)
     : id(row.number("id")),
-      condition(row.nested<ItemItemExchange>("condition", kConditionItems)),
-      exchange(row.nested<ItemItemExchange>("exchange", kRewardItems)),
+      condition(row.nested<ItemItemExchange>("condition", CONDITION_ITEMS)),
+      exchange(row.nested<ItemItemExchange>("exchange", REWARD_ITEMS)),
       navi(row.text("navi")) {}
 
 GameDRTaskDaily::GameDRTaskDaily(ConfigRowReader& row)
     : id(row.number("id")),
-      condition(row.nested<ItemItemExchange>("condition", kConditionItems)),
-      exchange(row.nested<ItemItemExchange>("exchange", kRewardItems)),
+      condition(row.nested<ItemItemExchange>("condition", CONDITION_ITEMS)),
+      exchange(row.nested<ItemItemExchange>("exchange", REWARD_ITEMS)),
       point(row.number("point")),
       special(row.flag("special")),
       navi(row.text("navi")) {}
@@ -165,19 +165,19 @@ GameDRTaskDailyReward::GameDRTaskDailyReward(ConfigRowReader& row)
     : id(row.number("id")),
       point(row.number("point")),
       double_reward(row.flag("double_reward")),
-      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
+      exchange(row.list<ItemItemExchange>("exchange", REWARD_ITEMS)) {}
 
 GameDRShopChest::GameDRShopChest(ConfigRowReader& row)
     : id(row.number("id")),
       reward_infos(row.list<Chest_reward>("reward_infos")),
       open_times(row.number("open_times")),
-      cost_currency(row.id_in("cost_currency", kRewardItems)),
+      cost_currency(row.id_in("cost_currency", REWARD_ITEMS)),
       price(row.number("price")) {}
 
 GameDRDifficulty::GameDRDifficulty(ConfigRowReader& row)
     : id(row.number("id")),
       difficulty(row.number("difficulty")),
-      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
+      exchange(row.list<ItemItemExchange>("exchange", REWARD_ITEMS)) {}
 
 GameDRGoldIap::GameDRGoldIap(ConfigRowReader& row)
     : id(row.number("id")),
@@ -188,8 +188,8 @@ GameDRGoldIap::GameDRGoldIap(ConfigRowReader& row)
 GameDRRoleIap::GameDRRoleIap(ConfigRowReader& row)
     : id(row.number_or_text("id")),
       price(row.numbers("price")),
-      roleid(row.id_in("roleid", kCharacters)),
-      rewardid(row.id_in("rewardid", kRewardItems)),
+      roleid(row.id_in("roleid", CHARACTERS)),
+      rewardid(row.id_in("rewardid", REWARD_ITEMS)),
       num(row.numbers("num")),
       buyType(row.number("buyType")) {}
 
@@ -202,9 +202,9 @@ GameDRRedPoint::GameDRRedPoint(ConfigRowReader& row)
 GameDRFund::GameDRFund(ConfigRowReader& row)
     : id(row.number("id")),
       level(row.number("level")),
-      free(row.list<ItemItemExchange>("free", kRewardItems)),
-      fund_1(row.list<ItemItemExchange>("fund_1", kRewardItems)),
-      fund_2(row.list<ItemItemExchange>("fund_2", kRewardItems)) {}
+      free(row.list<ItemItemExchange>("free", REWARD_ITEMS)),
+      fund_1(row.list<ItemItemExchange>("fund_1", REWARD_ITEMS)),
+      fund_2(row.list<ItemItemExchange>("fund_2", REWARD_ITEMS)) {}
 
 GameDRGameZone::GameDRGameZone(ConfigRowReader& row)
     : id(row.number("id")),
@@ -225,7 +225,7 @@ GameDRWaveGroup::GameDRWaveGroup(ConfigRowReader& row)
       area(row.number("area")),
       spawn_edge_of_map(row.flag("spawn_edge_of_map")),
       spawn_dist_away_from_edges(row.number("spawn_dist_away_from_edges")),
-      wave_units_data(row.ids_in("wave_units_data", kWaveUnits)),
+      wave_units_data(row.ids_in("wave_units_data", WAVE_UNITS)),
       is_boss(row.flag("is_boss")),
       is_elite(row.flag("is_elite")),
       is_neutral(row.flag("is_neutral")),
@@ -256,18 +256,18 @@ GameDRWaveUnit::GameDRWaveUnit(ConfigRowReader& row)
 GameDRSevenDay::GameDRSevenDay(ConfigRowReader& row)
     : id(row.number("id")),
       day(row.number("day")),
-      condition(row.nested<ItemItemExchange>("condition", kConditionItems)),
+      condition(row.nested<ItemItemExchange>("condition", CONDITION_ITEMS)),
       point(row.number("point")),
-      exchange(row.nested<ItemItemExchange>("exchange", kRewardItems)),
+      exchange(row.nested<ItemItemExchange>("exchange", REWARD_ITEMS)),
       navi(row.text("navi")) {}
 
 GameDRSevenDayReward::GameDRSevenDayReward(ConfigRowReader& row)
     : id(row.number("id")),
       point(row.number("point")),
-      exchange(row.list<ItemItemExchange>("exchange", kRewardItems)) {}
+      exchange(row.list<ItemItemExchange>("exchange", REWARD_ITEMS)) {}
 
 GameDRGameZoneReward::GameDRGameZoneReward(ConfigRowReader& row)
-    : id(row.id_in("id", kZones)), rewards(row.list<Gamezone_reward>("rewards")) {}
+    : id(row.id_in("id", ZONES)), rewards(row.list<Gamezone_reward>("rewards")) {}
 
 GameDRChallengeTier::GameDRChallengeTier(ConfigRowReader& row)
     : id(row.number("id")), weights(row.numbers("weights")) {}

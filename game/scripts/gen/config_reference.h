@@ -9,14 +9,14 @@ namespace game {
 
 // The base names of the tables whose rows other tables name by id.
 namespace config_table {
-inline constexpr std::string_view kItems = "item_tbitem";
-inline constexpr std::string_view kMasteryItems = "item_tbmasteryitem";
-inline constexpr std::string_view kRewardItems = "item_tbrewarditem";
-inline constexpr std::string_view kConditionItems = "item_tbconditionitem";
-inline constexpr std::string_view kCharacters = "game_dtcharacter";
-inline constexpr std::string_view kZones = "game_dtgamezone";
-inline constexpr std::string_view kWaveGroups = "game_dtwavegroup";
-inline constexpr std::string_view kWaveUnits = "game_dtwaveunit";
+inline constexpr std::string_view ITEMS = "item_tbitem";
+inline constexpr std::string_view MASTERY_ITEMS = "item_tbmasteryitem";
+inline constexpr std::string_view REWARD_ITEMS = "item_tbrewarditem";
+inline constexpr std::string_view CONDITION_ITEMS = "item_tbconditionitem";
+inline constexpr std::string_view CHARACTERS = "game_dtcharacter";
+inline constexpr std::string_view ZONES = "game_dtgamezone";
+inline constexpr std::string_view WAVE_GROUPS = "game_dtwavegroup";
+inline constexpr std::string_view WAVE_UNITS = "game_dtwaveunit";
 }  // namespace config_table
 
 // An id that one row names in another table, noted while the row is read and looked up once
