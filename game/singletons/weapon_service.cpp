@@ -103,7 +103,7 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
                                                     const std::vector<WeaponClass>& weapon_classes,
                                                     const Effects& effects,
                                                     bool is_structure) const {
-    // 1. The copy takes the bonuses; the new record takes what follows from it.
+    // The copy takes the bonuses; the new record takes what follows from it.
     std::shared_ptr<WeaponStats> copy = from_stats.duplicate();
     std::shared_ptr<WeaponStats> out;
     if (dynamic_cast<const MeleeWeaponStats*>(&from_stats)) {
@@ -111,86 +111,21 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
     } else {
         out = std::make_shared<RangedWeaponStats>();
     }
-    const RunData* run = run_.get(*this);
-    auto table_number = [&](std::string_view key) { return run ? run->effect_number(key) : 0.0; };
+    apply_table_bonuses(*copy, weapon_id, weapon_classes);
+    const bool exploding = apply_weapon_effects(*copy, effects);
 
-    // 2. and 3. Weapon and class bonuses.
-    if (const engine::Dictionary* table = effects_table()) {
-        if (const engine::Variant* bonuses = table->find("weapon_bonus")) {
-            for (const engine::Variant& entry : bonuses->as_array()) {
-                if (entry.at(0).to_string() != weapon_id) continue;
-                apply_bonus(*copy, entry.at(1).to_string(), entry.at(2).to_real(), false);
-            }
-        }
-        if (const engine::Variant* bonuses = table->find("weapon_class_bonus")) {
-            for (const engine::Variant& entry : bonuses->as_array()) {
-                const auto weapon_class = static_cast<WeaponClass>(entry.at(0).to_int());
-                if (std::find(weapon_classes.begin(), weapon_classes.end(), weapon_class) ==
-                    weapon_classes.end()) {
-                    continue;
-                }
-                apply_bonus(*copy, entry.at(1).to_string(), entry.at(2).to_real(),
-                            entry.at(3).to_bool());
-            }
-        }
-    }
-
-    // 4. The weapon's effects.
-    bool exploding = false;
-    for (const auto& effect : effects) {
-        if (const auto* burning = dynamic_cast<const BurningEffect*>(effect.get())) {
-            copy->burning_data = burning->weapon_burning();
-        } else if (const auto* stack = dynamic_cast<const WeaponStackEffect*>(effect.get())) {
-            const int64_t others =
-                std::max<int64_t>(0, count_weapons(stack->weapon_stacked_id) - 1);
-            apply_bonus(*copy, stack->stat_name, static_cast<double>(stack->value * others), false);
-        } else if (dynamic_cast<const ExplodingEffect*>(effect.get())) {
-            exploding = true;
-        }
-    }
-
-    // 5. to 8.
     out->scaling_stats = copy->scaling_stats;
-    const double attack_speed =
-        is_structure ? 0.0 : (utils_stat("stat_attack_speed") + copy->attack_speed_mod) / 100.0;
     out->burning_data = init_burning_data(copy->burning_data.get(), false, is_structure);
     out->min_range = table_number("no_min_range") != 0.0 ? 0 : copy->min_range;
     out->effect_scale = copy->effect_scale;
-
-    // 9. Cooldown: a positive attack speed divides it, a negative one lengthens it by its size.
-    const double divisor =
-        std::max(MIN_COOLDOWN_DIVISOR, 1.0 + utils_stat("stat_cooldown") / 100.0);
-    const double cooldown = static_cast<double>(copy->cooldown) / divisor;
-    if (attack_speed > 0.0) {
-        out->cooldown = engine::to_whole(std::max(2.0, cooldown / (1.0 + attack_speed)));
-        out->recoil = engine::to_whole(static_cast<double>(copy->recoil) / (1.0 + attack_speed));
-        out->recoil_duration = copy->recoil_duration / (1.0 + attack_speed);
-    } else {
-        out->cooldown = engine::to_whole(std::max(2.0, cooldown * (1.0 + std::abs(attack_speed))));
-        out->recoil = copy->recoil;
-        out->recoil_duration = copy->recoil_duration;
-    }
-
-    // 10. and 11.
+    set_cooldown(*out, *copy, is_structure);
     out->attack_speed_mod = copy->attack_speed_mod;
     out->max_range =
         is_structure
             ? copy->max_range
             : engine::to_whole(std::max<double>(
                   MIN_RANGE, static_cast<double>(copy->max_range) + utils_stat("stat_range")));
-
-    // 12. Damage: the scaling stats (cut into the whole field), then the percent damage, then
-    // the explosion damage of an exploding weapon, each rounded and at least 1.
-    const double scaling = get_scaling_stats_value(copy->scaling_stats) *
-                           (1.0 + run_stat("bull_explosion_damage") / 100.0);
-    int64_t damage = engine::to_whole(static_cast<double>(copy->damage) + scaling);
-    const double percent = is_structure ? 1.0 : 1.0 + utils_stat("stat_percent_damage") / 100.0;
-    damage = std::max<int64_t>(1, engine::round_to_whole(static_cast<double>(damage) * percent));
-    const double explosion = exploding ? 1.0 + run_stat("explosion_damage") / 100.0 : 1.0;
-    out->damage =
-        std::max<int64_t>(1, engine::round_to_whole(static_cast<double>(damage) * explosion));
-
-    // 13. to 18.
+    set_damage(*out, *copy, exploding, is_structure);
     out->crit_damage = copy->crit_damage;
     out->crit_chance = copy->crit_chance + (is_structure ? run_stat("stat_structure_crit_chance")
                                                          : utils_stat("stat_crit_chance")) /
@@ -204,6 +139,83 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
     out->shooting_sounds = copy->shooting_sounds;
     out->sound_db_mod = copy->sound_db_mod;
     return {copy, out};
+}
+
+void WeaponService::apply_table_bonuses(WeaponStats& copy, std::string_view weapon_id,
+                                        const std::vector<WeaponClass>& weapon_classes) const {
+    const engine::Dictionary* table = effects_table();
+    if (!table) return;
+    if (const engine::Variant* bonuses = table->find("weapon_bonus")) {
+        for (const engine::Variant& entry : bonuses->as_array()) {
+            if (entry.at(0).to_string() != weapon_id) continue;
+            apply_bonus(copy, entry.at(1).to_string(), entry.at(2).to_real(), false);
+        }
+    }
+    if (const engine::Variant* bonuses = table->find("weapon_class_bonus")) {
+        for (const engine::Variant& entry : bonuses->as_array()) {
+            const auto weapon_class = static_cast<WeaponClass>(entry.at(0).to_int());
+            if (std::find(weapon_classes.begin(), weapon_classes.end(), weapon_class) ==
+                weapon_classes.end()) {
+                continue;
+            }
+            apply_bonus(copy, entry.at(1).to_string(), entry.at(2).to_real(),
+                        entry.at(3).to_bool());
+        }
+    }
+}
+
+bool WeaponService::apply_weapon_effects(WeaponStats& copy, const Effects& effects) const {
+    bool exploding = false;
+    for (const auto& effect : effects) {
+        if (const auto* burning = dynamic_cast<const BurningEffect*>(effect.get())) {
+            copy.burning_data = burning->weapon_burning();
+        } else if (const auto* stack = dynamic_cast<const WeaponStackEffect*>(effect.get())) {
+            const int64_t others =
+                std::max<int64_t>(0, count_weapons(stack->weapon_stacked_id) - 1);
+            apply_bonus(copy, stack->stat_name, static_cast<double>(stack->value * others), false);
+        } else if (dynamic_cast<const ExplodingEffect*>(effect.get())) {
+            exploding = true;
+        }
+    }
+    return exploding;
+}
+
+void WeaponService::set_cooldown(WeaponStats& out, const WeaponStats& copy,
+                                 bool is_structure) const {
+    // A positive attack speed divides the cooldown, a negative one lengthens it by its size.
+    const double attack_speed =
+        is_structure ? 0.0 : (utils_stat("stat_attack_speed") + copy.attack_speed_mod) / 100.0;
+    const double divisor =
+        std::max(MIN_COOLDOWN_DIVISOR, 1.0 + utils_stat("stat_cooldown") / 100.0);
+    const double cooldown = static_cast<double>(copy.cooldown) / divisor;
+    if (attack_speed > 0.0) {
+        out.cooldown = engine::to_whole(std::max(2.0, cooldown / (1.0 + attack_speed)));
+        out.recoil = engine::to_whole(static_cast<double>(copy.recoil) / (1.0 + attack_speed));
+        out.recoil_duration = copy.recoil_duration / (1.0 + attack_speed);
+    } else {
+        out.cooldown = engine::to_whole(std::max(2.0, cooldown * (1.0 + std::abs(attack_speed))));
+        out.recoil = copy.recoil;
+        out.recoil_duration = copy.recoil_duration;
+    }
+}
+
+void WeaponService::set_damage(WeaponStats& out, const WeaponStats& copy, bool exploding,
+                               bool is_structure) const {
+    // The scaling stats (cut into the whole field), then the percent damage, then the explosion
+    // damage of an exploding weapon, each rounded and at least 1.
+    const double scaling = get_scaling_stats_value(copy.scaling_stats) *
+                           (1.0 + run_stat("bull_explosion_damage") / 100.0);
+    int64_t damage = engine::to_whole(static_cast<double>(copy.damage) + scaling);
+    const double percent = is_structure ? 1.0 : 1.0 + utils_stat("stat_percent_damage") / 100.0;
+    damage = std::max<int64_t>(1, engine::round_to_whole(static_cast<double>(damage) * percent));
+    const double explosion = exploding ? 1.0 + run_stat("explosion_damage") / 100.0 : 1.0;
+    out.damage =
+        std::max<int64_t>(1, engine::round_to_whole(static_cast<double>(damage) * explosion));
+}
+
+double WeaponService::table_number(std::string_view key) const {
+    const RunData* run = run_.get(*this);
+    return run ? run->effect_number(key) : 0.0;
 }
 
 void WeaponService::apply_bonus(WeaponStats& stats, std::string_view field, double value,

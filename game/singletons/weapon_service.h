@@ -108,7 +108,18 @@ private:
     Computed compute_base(const WeaponStats& from_stats, std::string_view weapon_id,
                           const std::vector<WeaponClass>& weapon_classes, const Effects& effects,
                           bool is_structure) const;
+    // The run's weapon and weapon-class bonuses that name this weapon.
+    void apply_table_bonuses(WeaponStats& copy, std::string_view weapon_id,
+                             const std::vector<WeaponClass>& weapon_classes) const;
+    // Burning and stacking effects onto the copy; whether one of them makes it explode.
+    bool apply_weapon_effects(WeaponStats& copy, const Effects& effects) const;
+    // Cooldown and recoil under the attack speed and cooldown stats.
+    void set_cooldown(WeaponStats& out, const WeaponStats& copy, bool is_structure) const;
+    void set_damage(WeaponStats& out, const WeaponStats& copy, bool exploding,
+                    bool is_structure) const;
     void apply_bonus(WeaponStats& stats, std::string_view field, double value, bool percent) const;
+    // A number of the run's effects table, 0 without a run.
+    double table_number(std::string_view key) const;
     // The number of the run's weapons with that weapon id.
     int64_t count_weapons(std::string_view weapon_id) const;
     double utils_stat(std::string_view stat) const;
