@@ -5,7 +5,7 @@
 namespace game {
 
 // A fresh effects table: every stat, stat gain, rule number, list, pair and the burning record
-// of a run with its default (146 keys). Every call builds new containers, so tables never share
+// of a run with its default. Every call builds new containers, so tables never share
 // a list or the burning record.
 engine::Dictionary init_effects();
 
