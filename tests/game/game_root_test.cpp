@@ -19,11 +19,37 @@ namespace {
 class GameRootTest : public test_support::GameTest {};
 
 TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
-    const char* order[] = {
-        "DebugService", "MetaClock",    "MenuData",    "InputService",   "PlayerData",
-        "CustomData",   "OtherData",    "ItemService", "WeaponService",  "ChallengeService",
-        "ZoneService",  "TempStats",    "LinkedStats", "Utils",          "Text",
-        "RunData",      "ProgressData", "App",         "MasteryManager", "ChallengeManager"};
+    const char* order[] = {"DebugService",
+                           "MetaClock",
+                           "MenuData",
+                           "InputService",
+                           "PlayerData",
+                           "CustomData",
+                           "OtherData",
+                           "ItemService",
+                           "WeaponService",
+                           "ChallengeService",
+                           "ZoneService",
+                           "TempStats",
+                           "LinkedStats",
+                           "Utils",
+                           "Text",
+                           "RunData",
+                           "ProgressData",
+                           "UI",
+                           "TweenManager",
+                           "MusicManager",
+                           "AnalysisManager",
+                           "SimpleNativeSdk",
+                           "AdManager",
+                           "PuchaseManager",
+                           "App",
+                           "MasteryManager",
+                           "ChallengeManager",
+                           "SevenDayManager",
+                           "DangerPackManager",
+                           "TutorialManager",
+                           "PopupManager"};
     ASSERT_GE(root()->get_child_count(), std::size(order));
     for (size_t i = 0; i < std::size(order); ++i)
         EXPECT_EQ(root()->get_child(i)->get_name(), order[i]);

@@ -98,6 +98,9 @@ public:
     bool save(std::string_view path);
     // Loads the save file over the defaults; called once, at start-up.
     void load_game_file();
+    // Whether the start-up has put the stored progress in memory (loaded, or written anew):
+    // from then on a save keeps the player's progress.
+    bool is_loaded() const { return loaded_; }
 
     // ---- the run-state snapshot (progress_data_run_state.cpp)
     // The snapshot becomes the run's with the shop's offers and rerolls; then saves.
@@ -164,6 +167,7 @@ private:
     // Off until the start-up is about to load the file: a save before it would write the
     // defaults over the player's file.
     bool saving_allowed_ = false;
+    bool loaded_ = false;
 };
 
 }  // namespace game
