@@ -1,6 +1,8 @@
 // The game executable: a portrait window, or with --headless no window and no sound, stepping
-// fixed frames as fast as it can. Scripted input and a screenshot make headless runs checkable:
+// fixed frames as fast as it can. Scripted input, a panel opened by name and a screenshot make
+// headless runs checkable:
 //   game --headless --press ui_right:1 --frames 60 --screenshot out.png
+//   game --headless --open add_power --frames 30 --screenshot power.png
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +17,8 @@
 #include "game/launch_options.h"
 #include "game/placeholder_scene.h"
 #include "game/singletons/game_root.h"
+#include "game/singletons/menu_data.h"
+#include "game/singletons/ui.h"
 
 namespace {
 
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
         "--press", presses,
         "Hold an action: ACTION[:STRENGTH][@FROM[-TO]] (frames), for example ui_right:1");
     cli.add_option("--screenshot", run.screenshot, "Write a PNG of the last frame to this file");
+    std::vector<std::string> panels;
+    cli.add_option("--open", panels, "Open a panel by its name once the game has started");
     CLI11_PARSE(cli, argc, argv);
 
     for (const std::string& text : presses) {
@@ -67,9 +73,13 @@ int main(int argc, char** argv) {
             eng.log().error(game_root.problem());
             return 1;
         }
-        eng.scenes().add(PlaceholderScene::PATH,
-                         [] { return std::make_unique<PlaceholderScene>(); });
-        eng.tree().change_scene(PlaceholderScene::PATH);
+        // The placeholder stands in for the title screen until the menus exist: runs leave to it.
+        const std::string& menus = game_root.get<game::MenuData>().title_screen_scene;
+        eng.scenes().add(menus, [] { return std::make_unique<PlaceholderScene>(); });
+        eng.tree().change_scene(menus);
+        for (const std::string& name : panels) {
+            if (!game_root.get<game::UI>().open(name)) return 2;
+        }
         code = engine::run_main_loop(eng, run, &g_interrupted);
         if (run.frames)
             eng.log().print("frames: " + std::to_string(eng.tree().physics_frame_count()));
