@@ -162,6 +162,19 @@ TEST_F(NewGame, WithoutItsCoverTheCharacterWithoutWeaponsGoesStraightIn) {
     EXPECT_TRUE(step_until_scene("main", 1));
 }
 
+TEST_F(NewGame, ACoverFreedBeforeItCoversStillLetsTheRunStart) {
+    learn_shop_buy();
+    select_character(game::App::CHARACTER_ID_BULL);
+    power() = 5;
+    app().new_game();
+    step(3);
+    ui().close2("PanelInOutGame");  // the wait on it wakes "gone"
+    ASSERT_TRUE(step_until_scene("main", 3));
+    EXPECT_EQ(power(), 0);
+    EXPECT_EQ(player().play_count, 1);
+    EXPECT_TRUE(started_run("1_c_10009_lv_0"));
+}
+
 TEST_F(NewGame, ASelectedZoneWithoutARowChangesNothing) {
     learn_shop_buy();
     power() = 5;
