@@ -82,7 +82,8 @@ TEST_F(SavedFilesGolden, AScriptedGameLeavesTheFilesItAlwaysLeft) {
         ASSERT_NE(found, written.end()) << name << " is no longer written";
         EXPECT_EQ(found->second, text) << name << " differs";
     }
-    for (const auto& [name, text] : written) EXPECT_TRUE(kept.count(name)) << name << " is new";
+    for (const auto& [name, text] : written)
+        EXPECT_TRUE(kept.count(name)) << name << " is new";
 }
 
 }  // namespace
