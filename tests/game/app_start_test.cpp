@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/control.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/ui.h"
 #include "support/game_fixture.h"
 #include "support/launch_fixture.h"
 #include "support/signal_spy.h"
@@ -195,6 +197,31 @@ TEST(AppStartOrder, AnAppStartedBeforeTheSaveFileIsLoadedStopsUntouched) {
     std::ifstream in(user.path() / "user" / "save.json");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, stored);
+}
+
+TEST(AppStartOrder, InTheTablesTestModeTheDeveloperPanelOpens) {
+    test_support::TempDir dir;
+    const std::filesystem::path res = dir.path() / "res";
+    std::filesystem::copy(test_support::shipped_res_dir(), res,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(res / "assets" / "configs" / "global_dtglobal.json")
+        << R"([{"TestMode": true, "DefaultDiamond": 200}])";
+    engine::EngineOptions o;
+    o.res_dir = res;
+    o.user_dir = dir.path() / "user";
+    o.quiet = true;
+    o.flush_writes = false;
+    engine::Engine eng(o);
+    eng.scenes().add(std::string(game::UI::DEFAULT_UI_DIR) + "/ui_test/ui_test.tscn",
+                     [] { return std::make_unique<engine::Control>("ui_test"); });
+    {
+        game::GameRoot game(eng);
+        ASSERT_TRUE(game.problem().empty()) << game.problem();
+        EXPECT_TRUE(game.get<game::App>().is_test_mode());
+        EXPECT_NE(game.get<game::UI>().get_ui("ui_test"), nullptr);
+        EXPECT_FALSE(game.get<game::UI>().is_has_showing_ui());
+    }
+    EXPECT_TRUE(eng.shut_down().empty());
 }
 
 class AppRelaunch : public test_support::LaunchTest {};

@@ -10,6 +10,7 @@
 #include "engine/core/animation_player.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
+#include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/tutorial_manager.h"
@@ -245,6 +246,28 @@ TEST_F(PanelManager, TheToastReusesItsNodeAndFadesAwayWithoutClosing) {
     step(static_cast<int>(game::PanelTipMessage::SHOW_TIME * 60) + 5);
     EXPECT_EQ(ui().get_ui("PanelTipMessage"), toast);
     EXPECT_EQ(toast->find_child_as<engine::Control>("TextBox")->get_modulate().a, 0.0);
+}
+
+TEST_F(PanelManager, TheFadeCoverStandsStillWhileTheWindowIsOutOfFocus) {
+    auto* cover = ui().open_as<game::PanelInOutGame>("PanelInOutGame");
+    ASSERT_NE(cover, nullptr);
+    test_support::SignalSpy covered(cover->animation_in_completed);
+    test_support::SignalSpy uncovered(cover->animation_out_completed);
+    cover->play_anim_in();
+    tree().focus_lost.emit();
+    step(120);
+    EXPECT_TRUE(covered.empty());
+    tree().focus_gained.emit();
+    step(static_cast<int>(game::PanelInOutGame::FADE_TIME * 60) + 2);
+    EXPECT_EQ(covered.count(), 1u);
+    EXPECT_EQ(cover->get_modulate().a, 1.0);
+    // Faded out, it closes itself and lets the queue go on.
+    ui().enqueue_or_open_ui("PanelA");
+    cover->play_anim_out();
+    step(static_cast<int>(game::PanelInOutGame::FADE_TIME * 60) + 2);
+    EXPECT_EQ(uncovered.count(), 1u);
+    EXPECT_EQ(ui().get_ui("PanelInOutGame"), nullptr);
+    EXPECT_NE(panel("PanelA"), nullptr);
 }
 
 // A panel whose scene gives it a close widget.

@@ -8,6 +8,8 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/scripts/tween_anims/panel_tween_fade.h"
+#include "game/scripts/tween_anims/panel_tween_scale.h"
 #include "game/singletons/tween_manager.h"
 #include "support/game_fixture.h"
 #include "support/signal_spy.h"
@@ -179,6 +181,26 @@ TEST_F(SharedTweens, ANumberWaitsForTheFlyingIconsThenCountsUp) {
         step_to(2.0);
         EXPECT_EQ(label->get_text(), c.end);
     }
+}
+
+TEST_F(SharedTweens, EntryEffectsStartAFrameAfterTheirControlEntersTheTree) {
+    auto* faded = add_control();
+    faded->add_new<game::PanelTweenFade>()->anim_duration = 0.3;
+    auto* popped = add_control();
+    popped->add_new<game::PanelTweenScale>();
+    EXPECT_EQ(faded->get_modulate().a, 1.0);
+    EXPECT_EQ(scale(popped), 1.0);
+    step_to(1.0 / 60);
+    EXPECT_EQ(faded->get_modulate().a, 0.0);
+    EXPECT_EQ(scale(popped), 0.0);
+    EXPECT_EQ(popped->get_pivot_offset(), Vector2(100, 50));
+    step_to(1.0 / 60 + 0.1);
+    EXPECT_NEAR(faded->get_modulate().a, 1.0 / 3, 1e-6);
+    EXPECT_NEAR(scale(popped), 1.1, 1e-6);
+    step_to(1.0 / 60 + 0.15);
+    EXPECT_NEAR(scale(popped), 1.0, 1e-9);
+    step_to(1.0 / 60 + 0.3);
+    EXPECT_NEAR(faded->get_modulate().a, 1.0, 1e-9);
 }
 
 }  // namespace
