@@ -1,6 +1,8 @@
 // The game executable: a portrait window, or with --headless no window and no sound, stepping
-// fixed frames as fast as it can. Scripted input and a screenshot make headless runs checkable:
+// fixed frames as fast as it can. Scripted input, a panel opened by name and a screenshot make
+// headless runs checkable:
 //   game --headless --press ui_right:1 --frames 60 --screenshot out.png
+//   game --headless --open add_power --frames 30 --screenshot power.png
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -22,6 +24,8 @@
 #include "game/launch_options.h"
 #include "game/placeholder_scene.h"
 #include "game/singletons/game_root.h"
+#include "game/singletons/menu_data.h"
+#include "game/singletons/ui.h"
 
 namespace {
 
@@ -128,6 +132,9 @@ int main(int argc, char** argv) {
                    "Write a PNG of the last frame to this file (its folder must exist)")
         ->check(CLI::Validator(screenshot_problem, ""))
         ->type_name("FILE");
+    std::vector<std::string> panels;
+    cli.add_option("--open", panels, "Open a panel by its name once the game has started")
+        ->type_name("NAME");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -163,9 +170,13 @@ int main(int argc, char** argv) {
             eng.log().error(game_root.problem());
             return 1;
         }
-        eng.scenes().add(PlaceholderScene::PATH,
-                         [] { return std::make_unique<PlaceholderScene>(); });
-        if (eng.tree().change_scene(PlaceholderScene::PATH) != engine::Error::OK) return 1;
+        // The placeholder stands in for the title screen until the menus exist: runs leave to it.
+        const std::string& menus = game_root.get<game::MenuData>().title_screen_scene;
+        eng.scenes().add(menus, [] { return std::make_unique<PlaceholderScene>(); });
+        if (eng.tree().change_scene(menus) != engine::Error::OK) return 1;
+        for (const std::string& name : panels) {
+            if (!game_root.get<game::UI>().open(name)) return 2;
+        }
         code = engine::run_main_loop(eng, run, &g_interrupted);
     }
     SDL_Quit();

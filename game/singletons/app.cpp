@@ -4,12 +4,18 @@
 
 #include "engine/core/number_format.h"
 #include "engine/engine.h"
+#include "engine/input/input_event.h"
+#include "game/scripts/sdk/simple_native_sdk.h"
+#include "game/singletons/ad_manager.h"
 #include "game/singletons/config_file_loader.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/puchase_manager.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/ui.h"
 
 namespace game {
 
@@ -18,16 +24,30 @@ App::App() : engine::Node("App") {
     timer->wait_time = GLOBAL_TICK;
     timer->autostart = true;
     global_timer_ = add_child(std::move(timer));
+    set_process_input(true);
 }
 
 void App::_ready() {
+    const auto* progress = service<ProgressData>(*this);
+    if (!progress || !progress->is_loaded()) {
+        config_problem_ = "app -> the save file is not loaded: the save service starts before App";
+        return;
+    }
+    if (auto* ads = service<AdManager>(*this))
+        ads->ad_event.connect(this, &App::on_ad_event_handler);
+    engine_of(*this).log().print("app -> ready ");
     LoadedConfig loaded = load_config_tables(engine_of(*this).files());
     config_ = std::move(loaded.types);
     config_problem_ = std::move(loaded.problem);
     if (!config_) return;
+    // The player record is PlayerData's own, read in place (`getPlayer`).
     test_init();
     refresh_today_data();
+    power_init();
+    unlock_partrol();
+    load_translation_text();
     character_init();
+    purchase_init();
     game_zone_init();
     global_timer_->timeout.connect(this, &App::on_time_interval);
 }
@@ -38,6 +58,94 @@ void App::test_init() {
     if (!players) return;
     PlayerInfo& player = players->getPlayer();
     if (player.data_refresh_time == 0) player.diamond = config_->DTGlobal.DefaultDiamond().to_int();
+    if (is_test_mode()) {
+        if (auto* ui = service<UI>(*this)) ui->open("ui_test", {}, "/ui_test/");
+    }
+}
+
+bool App::is_test_mode() const { return config_ && config_->DTGlobal.TestMode().to_bool(); }
+
+void App::unlock_partrol() {
+    const auto* players = service<PlayerData>(*this);
+    const int64_t start = players ? players->getPlayer().partrol_start_time : 0;
+    engine_of(*this).log().print("player_data.partrol_start_time " + std::to_string(start));
+}
+
+void App::purchase_init() {
+    if (auto* other = other_data()) one_times_iap_info_ = &other->get_OneTimesIapInfo();
+    auto* store = service<PuchaseManager>(*this);
+    if (!store) return;
+    month_card_iapids = {std::string(PuchaseManager::iapId_monthcard1),
+                         std::string(PuchaseManager::iapId_monthcard2)};
+    store->purchase_event.connect(this, &App::on_purchase_handler);
+}
+
+void App::on_purchase_handler(const std::string& iap_id) {
+    OtherData* other = other_data();
+    if (!other) return;
+    if (iap_id == GROWTH_GIFT || iap_id == GROWTH_GIFT_2) other->get_FundInfo().set_gained(iap_id);
+    if (iap_id == PuchaseManager::iapId_noads) {
+        if (auto* ui = service<UI>(*this))
+            ui->show_tip_message(engine_of(*this).translation().tr("NO_ADS_PURCHASED"));
+        other->get_GiftDBInfo().puchased_no_ads = true;
+    }
+    other->save();
+}
+
+void App::on_ad_event_handler(const std::string& /*place*/, bool given) {
+    if (!given || !config_) return;
+    bool counted = false;
+    for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
+        if (row.unlock_type.to_int() != static_cast<int64_t>(Gameunlock_enum::AD)) continue;
+        auto store = get_character_store(row.id.to_real());
+        const engine::Array& needed = row.quality_pieces.as_array();
+        const int64_t views = needed.empty() ? 0 : needed.front().to_int();
+        if (!store || store->quality != 0 || store->unlock_nums >= views) continue;
+        ++store->unlock_nums;
+        counted = true;
+    }
+    if (counted) {
+        if (auto* players = service<PlayerData>(*this)) players->save();
+    }
+}
+
+void App::_input(engine::InputEvent& event) {
+    const auto* click = event.as<engine::MouseButtonEvent>();
+    if (!click) return;
+    if (auto* sdk = service<SimpleNativeSdk>(*this))
+        sdk->dispatchTouchEvent(click->position.x, click->position.y);
+}
+
+// ---- the soft pause and the flow ------------------------------------------------------------
+
+void App::pause() {
+    is_app_paused = true;
+    paused.emit();
+    if (auto* progress = service<ProgressData>(*this)) progress->update_mouse_cursor(true);
+}
+
+void App::unpause() {
+    is_app_paused = false;
+    if (auto* progress = service<ProgressData>(*this)) progress->update_mouse_cursor(false);
+    unpaused.emit();
+}
+
+int64_t App::get_play_count() const {
+    const auto* players = service<PlayerData>(*this);
+    return players ? players->getPlayer().play_count : 0;
+}
+
+int64_t App::get_game_end_count() const {
+    const auto* players = service<PlayerData>(*this);
+    return players ? players->getPlayer().game_end_count : 0;
+}
+
+const ItemRewardItem* App::get_rewardItem_byId(double id) const {
+    if (!config_) return nullptr;
+    for (const ItemRewardItem& row : config_->TbRewardItem.get_data_list()) {
+        if (row.id.to_real() == id) return &row;
+    }
+    return nullptr;
 }
 
 // ---- characters ---------------------------------------------------------------------------

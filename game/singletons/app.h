@@ -10,6 +10,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
 #include "engine/core/timer.h"
 #include "game/effects/effect.h"
 #include "game/items/character_data.h"
@@ -19,8 +20,14 @@
 #include "game/singletons/service_access.h"
 #include "game/zones/zone_data.h"
 
+namespace engine {
+class InputEvent;
+class Texture;
+}  // namespace engine
+
 namespace game {
 
+class AchievementInfo;
 class OtherData;
 struct TestInfo;
 struct ZoneItemInfo;
@@ -32,17 +39,29 @@ struct CharacterRecord {
     std::shared_ptr<CharacterGrow> store;
 };
 
-// The meta game's central service. This part of it owns the configuration tables, reads the
-// meta clock and runs the daily refresh on its global tick, turns a character's level and
-// quality rows into the effects of its runs, and answers the current zone.
+// The meta game's central service. It owns the configuration tables, reads the meta clock and
+// drives every clock-based rule from its global tick, turns a character's level and quality rows
+// into the effects of its runs, builds the run's zone, starts normal runs from the menus, and
+// holds the soft pause that a run obeys while an offer or a choice is on screen.
 //
-// Its start-up reads the player record and the other data, so it starts after the save
-// service and the other-data service have loaded their files.
+// Start-up, in this order: connect to the ad results; "app -> ready "; build the tables; take
+// the player record; first-launch diamonds (test_init); the daily refresh; power; patrol;
+// translations; characters; purchases; zones; connect the global tick. It reads the player
+// record, the other data and opens panels, so it starts after the save service (which must have
+// loaded the save file: App saves the player record while it starts, and a save before the load
+// would write the defaults over the player's progress), the other-data service and UI. A start
+// without a loaded save file stops with `config_problem`.
 class App : public engine::Node {
 public:
     using Effects = std::vector<std::shared_ptr<Effect>>;
 
     static constexpr double DEFAULT_CHARACTER_ID = 10001;
+    // The character whose normal run skips the weapon selection.
+    static constexpr int64_t CHARACTER_ID_BULL = 10009;
+    // A character that the title screen gives away.
+    static constexpr int64_t CHARACTER_BRAWLSER_ID = 10002;
+    // The lottery's period in seconds.
+    static constexpr int64_t GATCHA_REFRESH_DURATION = 86400;
     static constexpr int64_t MAX_CHARACTER_LEVEL = 50;
     static constexpr int64_t MAX_CHARACTER_QUALITY = 5;
     static constexpr int64_t GOLD_CHALLENGE_ZONE_ID = 999;
@@ -59,12 +78,50 @@ public:
     // The role-pack offer's counter of its last showing, in the role pack record.
     static constexpr std::string_view ROLE_PACK_SHOW_TIME = "role_pack_show_time";
 
+    // ---- power (app_power.cpp)
+    static constexpr int64_t DEFAULT_POWER = 25;
+    static constexpr int64_t POWER_RECOVERY_DURATION = 1200;  // seconds a point
+    static constexpr int64_t START_GAME_POWER = 5;            // what a normal run costs
+    static constexpr int64_t MAX_AD_RECOVERY_COUNT = 3;       // ad refills a day
+    static constexpr int64_t POWER_AD_RECOVERY_COUNT = 5;     // power an ad refill gives
+    static constexpr int64_t MAX_DIAMOND_BUY_COUNT = 3;       // crystal refills a day
+    static constexpr int64_t POWER_DIAMOND_ADD_COUNT = 15;    // power a crystal refill gives
+
+    // Store products that App grants itself.
+    static constexpr std::string_view GROWTH_GIFT = "com.morquell.games.kelb.growthgift";
+    static constexpr std::string_view GROWTH_GIFT_2 = "com.morquell.games.kelb.advancegrowthgift";
+
+    // The map icons of the zones: "zone_" and the id in three digits (zone_002.png).
+    static constexpr std::string_view MAP_ICON_FOLDER = "res://resources/map_icons/";
+
     App();
 
     // ---- start-up
     // Binds the debug record of the other data; on the first launch (the daily refresh has
-    // never run) the player gets the global table's DefaultDiamond.
+    // never run) the player gets the global table's DefaultDiamond. In the tables' test mode
+    // the developer panel opens.
     void test_init();
+    // The translation table is the engine's; this start-up step has nothing left to do.
+    void load_translation_text() {}
+    // Start-up step of the power: a new player's first fill comes with the power rules; the
+    // tick's recovery fills an empty record meanwhile.
+    void power_init();
+    // Start-up step of the patrol income: says when the patrol clock started; starting it on
+    // the first launch comes with the patrol rules.
+    void unlock_partrol();
+    // Start-up step of the purchases: binds the one-time purchase record and listens to the
+    // store's grants.
+    void purchase_init();
+    // Grants a product the store reports as taken: the growth fund's paid tracks (their flags,
+    // which the fund pays by) and the end of interstitials now; the packs of currencies and
+    // characters and the month cards come with their grants. Saves the other data.
+    void on_purchase_handler(const std::string& iap_id);
+    // Counts a watched rewarded ad, whatever its placement, toward every locked character that
+    // is unlocked by ad views; saves the player record when one counted.
+    void on_ad_event_handler(const std::string& place, bool given);
+    // Whether the game runs in the tables' test mode, and inside the engine's editor (never).
+    bool is_test_mode() const;
+    bool is_running_on_editor() const { return false; }
 
     // ---- the meta clock (MetaClock): meta timestamps, whole seconds of the device's local
     // date and time read as UTC, plus the debug offset. The names of each group give one value.
@@ -98,10 +155,37 @@ public:
 
     // ---- the global tick: the child timer "GlobalTimer", repeating every GLOBAL_TICK seconds
     // from the start.
-    // One tick: the daily refresh, then `global_timer_event` with the meta timestamp taken at
-    // the tick's start.
+    // One tick, in this order: the meta timestamp; the daily reset of the power refills; the
+    // power regained; the month cards run out; the daily refresh; `global_timer_event` with the
+    // timestamp of the tick's start.
     void on_time_interval();
-    engine::Signal<int64_t> global_timer_event;
+
+    // ---- power (app_power.cpp)
+    int64_t get_max_power() const { return DEFAULT_POWER + _extra_month_power; }
+    // Adds power (without a cap); emits `power_modify_event` for a loss at once and for a gain
+    // when shown (`play_anim`). Does not save.
+    void power_modify(int64_t num, bool play_anim = true);
+    // Spends `num` when there is that much (the recovery restarts when it leaves the maximum),
+    // counting the daily task "SPEND_POWER"; saves either way.
+    void use_power(int64_t num);
+    // After each morning stamp the day's refill counters start again; saves.
+    void check_ad_diamond_count();
+    // Adds the whole points regained since the recovery stamp, up to the maximum; saves.
+    void check_recovery_power();
+    // The refill paid by a rewarded ad ("Add_Stamina"), while the day's are not used up; saves.
+    void add_power_buy_ad();
+    // Spends a normal run's power and counts the run where the run really starts: the power, the
+    // play count (saved) and the run's revives. False, with nothing changed, when the power is
+    // short.
+    bool begin_power_run();
+
+    // ---- month cards
+    std::vector<std::string> month_card_iapids;          // given by the store
+    std::vector<std::string> current_enable_monthcards;  // one entry per enabling, this launch
+    // Ends every enabled card whose thirty days are over.
+    void check_monthcard_finished();
+    // Takes one enabling of the card back and tells the player; nothing for a card not enabled.
+    void monthcard_finished(const std::string& iap_id);
 
     // ---- the role-pack offer's daily showing (packs 1 to 3)
     void set_last_show_time();  // now; saves the other data
@@ -154,8 +238,16 @@ public:
     Effects get_character_all_quailty_effects(double character_id);
 
     // ---- zones (app_zone.cpp)
-    // Binds the shared zone progress record.
+    // Binds the shared zone progress record, finds the last normal zone and gathers every zone
+    // chest of the zone reward table.
     void game_zone_init();
+    // The id of the last normal zone of the zone table; 1 until start-up.
+    int64_t game_max_zone_id = 1;
+    // The zone chests of every zone, in table order.
+    std::vector<const Gamezone_reward*> all_wave_rewards;
+    // The selected zone's map icon (a placeholder, with one warning, when it is missing).
+    std::shared_ptr<engine::Texture> get_current_zone_texture() const;
+    static std::string get_zone_texture_path(int64_t zone_id);
     // The selected zone; 1 before start-up.
     int64_t get_current_zone_id() const;
     const GameDRGameZone* get_current_zone_config() const;
@@ -174,22 +266,89 @@ public:
     const GameDRWaveUnit* get_wave_unit_config(double wave_unit_id) const;
     const GameDRWaveGroup* get_wave_group_config(double wave_groupt_id) const;
 
+    // ---- the start of a normal run
+    // With too little power opens "add_power" and stops. Otherwise builds the selected zone into
+    // the zone service, prepares the run for the selected character, lowers the music and takes
+    // one road: the tutorial run (with `first`, or until the shop's buy step was learnt) with
+    // the character's first starting weapon; for CHARACTER_ID_BULL, which has no weapon to
+    // choose, straight into the run behind the fade cover; else the weapon selection. A selected
+    // zone without a row logs one line and changes nothing.
+    void new_game(bool first = false);
+    // Resuming a saved run is off.
+    bool can_continue_game() const { return false; }
+    // The character previewed on the character screen; 0 for none.
+    double temp_select_character_id = 0;
+
+    // ---- the soft pause: the run scene, its wave timer and its units hold while it is on; the
+    // tree runs on. `paused` and `unpaused` are emitted at every call.
+    void pause();
+    void unpause();
+    bool is_app_paused = false;
+
     // ---- flow
-    // Whether the menus are entered from a finished run.
+    int64_t get_play_count() const;      // runs started
+    int64_t get_game_end_count() const;  // runs ended
+    // The reward item row of an id, by a walk over the table; null when there is none.
+    const ItemRewardItem* get_rewardItem_byId(double id) const;
+    // Whether the menus are entered from a finished run, and back from the weapon selection.
     void change_from_game(bool from_game) { from_game_ = from_game; }
     bool is_from_game() const { return from_game_; }
+    void change_from_weapon_select(bool from_weapon_select) {
+        from_weapon_select_ = from_weapon_select;
+    }
+    bool is_from_weapon_select() const { return from_weapon_select_; }
+
+    // ---- developer switches
+    // Enemies take 100 times the damage while set.
+    bool global_god_damage = false;
+    void set_global_god_damage(bool status) { global_god_damage = status; }
+
+    // ---- signals that screens reach through App
+    engine::Signal<int64_t> global_timer_event;  // the tick's meta timestamp
+    engine::Signal<int64_t> power_modify_event;  // the signed change
+    engine::Signal<int64_t> diamond_changed_event;
+    engine::Signal<int64_t> gold_changed_event;
+    engine::Signal<int64_t> talent_changed_event;
+    engine::Signal<int64_t> player_exper_event;    // experience added
+    engine::Signal<int64_t> player_levelUp_event;  // the new level
+    engine::Signal<int64_t> character_evoluation_event;
+    engine::Signal<int64_t> character_piece_event;
+    engine::Signal<int64_t> role_selected;
+    engine::Signal<int64_t, int64_t> pieces_changed;  // character, pieces
+    engine::Signal<std::string> home_ui_reward_gain;  // "charge_gift" or "daily_piece"
+    engine::Signal<int64_t> tab_toggle_event;         // the bottom tab
+    engine::Signal<std::string> shop_scroll_target;   // "character", "diamond", "gold"
+    engine::Signal<bool> player_invincible_change;
+    engine::Signal<> tutorial_role_upgrade;
+    engine::Signal<> zone_unlocked;
+    engine::Signal<> paused;
+    engine::Signal<> unpaused;
+    // Listened to by the currency shop and the bottom tabs; nothing fires them.
+    engine::Signal<> top_diamond_pressed_event;
+    engine::Signal<> top_gold_coin_pressed_event;
+    engine::Signal<bool> character_unlocked_shop_event;  // is_iap
 
 protected:
     void _ready() override;
+    // Hands every press and release of the pointer to the native companion SDK.
+    void _input(engine::InputEvent& event) override;
 
 private:
     OtherData* other_data() const;
+    // The 10009 road: the fade cover in, then the run's bookkeeping and the run scene.
+    engine::Task<> enter_run_behind_cover(int64_t zone_id, int64_t character_id,
+                                          int64_t character_level);
+    void report_game_start(int64_t zone_id, int64_t character_id, int64_t character_level);
+    void change_scene(const std::string& path);
 
     std::unique_ptr<Types> config_;
     std::string config_problem_;
     std::vector<std::pair<double, CharacterRecord>> character_map_;
     ZoneInfo* zone_info_ = nullptr;
+    AchievementInfo* one_times_iap_info_ = nullptr;
+    int64_t _extra_month_power = 0;  // the advanced month card's
     bool from_game_ = false;
+    bool from_weapon_select_ = false;
     TestInfo* test_data_ = nullptr;
     engine::Timer* global_timer_ = nullptr;
     CachedService<MetaClock> clock_;

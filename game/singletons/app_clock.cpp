@@ -66,6 +66,9 @@ void App::refresh_today_data() {
 
 void App::on_time_interval() {
     const int64_t ticks = get_timestamp();
+    check_ad_diamond_count();
+    check_recovery_power();
+    check_monthcard_finished();
     refresh_today_data();
     global_timer_event.emit(ticks);
 }

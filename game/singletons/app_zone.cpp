@@ -9,6 +9,24 @@ namespace game {
 
 void App::game_zone_init() {
     if (auto* other = service<OtherData>(*this)) zone_info_ = &other->get_ZoneInfo();
+    for (const GameDRGameZone& zone : config_->DTGameZone.get_data_list()) {
+        if (zone.type.to_int() == static_cast<int64_t>(Gamezone_type::NORMAL))
+            game_max_zone_id = zone.id.to_int();
+    }
+    all_wave_rewards.clear();
+    for (const GameDRGameZoneReward& row : config_->DTGameZoneReward.get_data_list()) {
+        for (const Gamezone_reward& chest : row.rewards) all_wave_rewards.push_back(&chest);
+    }
+}
+
+std::string App::get_zone_texture_path(int64_t zone_id) {
+    std::string digits = std::to_string(zone_id);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return std::string(MAP_ICON_FOLDER) + "zone_" + digits + ".png";
+}
+
+std::shared_ptr<engine::Texture> App::get_current_zone_texture() const {
+    return engine_of(*this).textures().load(get_zone_texture_path(get_current_zone_id()));
 }
 
 int64_t App::get_current_zone_id() const {

@@ -54,6 +54,18 @@ bool ChallengeManager::trigger_challenge_state_event(std::string_view key, int64
     return report_reached(key);
 }
 
+void ChallengeManager::trigger_task_daily_event(std::string_view key, int64_t value, bool save) {
+    auto* other = service<OtherData>(*this);
+    if (!other) return;
+    other->get_TaskDailyInfo().set_persist_event(key, value);
+    if (save) other->save();
+}
+
+int64_t ChallengeManager::get_task_daily_count(std::string_view key) const {
+    auto* other = service<OtherData>(*this);
+    return other ? other->get_TaskDailyInfo().get_persist_event(key) : 0;
+}
+
 void ChallengeManager::check_stat_challenges() {
     const auto* utils = service<Utils>(*this);
     if (!utils) return;

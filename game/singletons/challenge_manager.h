@@ -16,7 +16,8 @@ class AchievementInfo;
 
 // Turns named events into progress on the lifetime challenges: each event moves a counter of
 // the challenge record, and every open challenge goal of that event that the counter reaches
-// is announced once with `achievement_event`.
+// is announced once with `achievement_event`. Daily-task events move the counters of the day's
+// task record the same way.
 class ChallengeManager : public engine::Node {
 public:
     ChallengeManager() : engine::Node("ChallengeManager") {}
@@ -25,6 +26,10 @@ public:
     bool trigger_challenge_event(std::string_view key, int64_t value);
     // The same, keeping the larger of the counter and `value`.
     bool trigger_challenge_state_event(std::string_view key, int64_t value);
+    // Adds `value` to the daily-task counter of `key`, saving the other data with `save`. The
+    // day's task goals and their notices come with the daily tasks.
+    void trigger_task_daily_event(std::string_view key, int64_t value, bool save = true);
+    int64_t get_task_daily_count(std::string_view key) const;
     // Reports the whole part of the run's full "stat_speed" as the state event "SPEED".
     void check_stat_challenges();
     int64_t get_challenge_count(std::string_view key) const;

@@ -15,9 +15,9 @@ namespace game {
 inline constexpr std::string_view CONFIG_FOLDER = "res://assets/configs/";
 
 // Hands the record module the parsed tables from CONFIG_FOLDER + name + ".json", shared with
-// the process's cache of shipped files (see engine::FileSystem::read_json). App will own one;
-// until App exists, start-up makes its own through `load_config_tables`. It keeps a line about
-// the first file that could not be read or parsed.
+// the process's cache of shipped files (see engine::FileSystem::read_json). App's start-up
+// builds its tables through `load_config_tables`, which makes one for the build. It keeps a line
+// about the first file that could not be read or parsed.
 class ConfigFileLoader final : public ConfigLoader {
 public:
     explicit ConfigFileLoader(const engine::FileSystem& files) : files_(files) {}

@@ -2,13 +2,19 @@
 
 #include <memory>
 
+#include "game/assets/ui_res/panel_scenes.h"
 #include "game/entities/structures/structure_scenes.h"
 #include "game/items/content_types.h"
 #include "game/launch_options.h"
+#include "game/main/run_scenes.h"
 #include "game/projectiles/projectile_scenes.h"
+#include "game/scripts/sdk/simple_native_sdk.h"
+#include "game/singletons/ad_manager.h"
+#include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
@@ -22,11 +28,17 @@
 #include "game/singletons/menu_data.h"
 #include "game/singletons/meta_clock.h"
 #include "game/singletons/music_manager.h"
+#include "game/singletons/popup_manager.h"
+#include "game/singletons/puchase_manager.h"
 #include "game/singletons/run_data.h"
+#include "game/singletons/seven_day_manager.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/sound_manager_2d.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
+#include "game/singletons/tutorial_manager.h"
+#include "game/singletons/tween_manager.h"
+#include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/vibrate_manager.h"
 #include "game/singletons/weapon_service.h"
@@ -40,6 +52,8 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     register_content_types(engine.resources());
     register_projectile_scenes(engine.scenes());
     register_structure_scenes(engine.scenes());
+    register_panel_scenes(engine.scenes(), UI::DEFAULT_UI_DIR);
+    register_run_scenes(engine.scenes());
     if (engine.translation().load_csv(engine.files(), TRANSLATIONS_PATH) != engine::Error::OK) {
         engine.log().error("cannot read the translation table " + std::string(TRANSLATIONS_PATH));
     }
@@ -50,8 +64,10 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     // before the services that keep files in it; the meta clock comes before the other-data
     // service, whose start-up reads it; the zone list comes before the save service, which
     // unlocks the default zones; the sound, music and vibration services come before anything
-    // that may play or vibrate as it starts; App comes after the save and other-data services,
-    // and the services that read App's tables after App.
+    // that may play or vibrate as it starts. App comes after the save service has loaded the
+    // save file (App saves the player record as it starts), after the other-data service, and
+    // after the panel manager, the ad service and the store it connects to; the services that
+    // read App's tables when they start come after App.
     DebugService* debug = tree.add_service(std::make_unique<DebugService>());
     if (set_switches) set_switches(*debug);
     tree.add_service(std::make_unique<SaveFolder>());
@@ -75,6 +91,12 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<Text>());
     tree.add_service(std::make_unique<RunData>());
     tree.add_service(std::make_unique<ProgressData>());
+    tree.add_service(std::make_unique<UI>());
+    tree.add_service(std::make_unique<TweenManager>());
+    tree.add_service(std::make_unique<AnalysisManager>());
+    tree.add_service(std::make_unique<SimpleNativeSdk>());
+    tree.add_service(std::make_unique<AdManager>());
+    tree.add_service(std::make_unique<PuchaseManager>());
     App* app = tree.add_service(std::make_unique<App>());
     if (!app->config()) {
         problem_ = app->config_problem();
@@ -82,6 +104,10 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     }
     tree.add_service(std::make_unique<MasteryManager>());
     tree.add_service(std::make_unique<ChallengeManager>());
+    tree.add_service(std::make_unique<SevenDayManager>());
+    tree.add_service(std::make_unique<DangerPackManager>());
+    tree.add_service(std::make_unique<TutorialManager>());
+    tree.add_service(std::make_unique<PopupManager>());
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
@@ -19,15 +21,46 @@ namespace {
 class GameRootTest : public test_support::GameTest {};
 
 TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
-    const char* order[] = {
-        "DebugService", "SaveFolder",     "MetaClock",    "MenuData",       "InputService",
-        "SoundManager", "SoundManager2D", "MusicManager", "VibrateManager", "PlayerData",
-        "CustomData",   "OtherData",      "ItemService",  "WeaponService",  "ChallengeService",
-        "ZoneService",  "TempStats",      "LinkedStats",  "Utils",          "Text",
-        "RunData",      "ProgressData",   "App",          "MasteryManager", "ChallengeManager"};
-    ASSERT_GE(root()->get_child_count(), std::size(order));
-    for (size_t i = 0; i < std::size(order); ++i)
-        EXPECT_EQ(root()->get_child(i)->get_name(), order[i]);
+    // The services App stands on, then App and the services that read its tables.
+    const std::vector<std::string> before_app = {"DebugService",
+                                                 "SaveFolder",
+                                                 "MetaClock",
+                                                 "MenuData",
+                                                 "InputService",
+                                                 "SoundManager",
+                                                 "SoundManager2D",
+                                                 "MusicManager",
+                                                 "VibrateManager",
+                                                 "PlayerData",
+                                                 "CustomData",
+                                                 "OtherData",
+                                                 "ItemService",
+                                                 "WeaponService",
+                                                 "ChallengeService",
+                                                 "ZoneService",
+                                                 "TempStats",
+                                                 "LinkedStats",
+                                                 "Utils",
+                                                 "Text",
+                                                 "RunData",
+                                                 "ProgressData",
+                                                 "UI",
+                                                 "TweenManager",
+                                                 "AnalysisManager",
+                                                 "SimpleNativeSdk",
+                                                 "AdManager",
+                                                 "PuchaseManager"};
+    const std::vector<std::string> from_app = {"App",
+                                               "MasteryManager",
+                                               "ChallengeManager",
+                                               "SevenDayManager",
+                                               "DangerPackManager",
+                                               "TutorialManager",
+                                               "PopupManager"};
+    std::vector<std::string> order = before_app;
+    order.insert(order.end(), from_app.begin(), from_app.end());
+    ASSERT_GE(root()->get_child_count(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(root()->get_child(i)->get_name(), order[i]);
     EXPECT_TRUE(root_->problem().empty());
 
     // The save service's start-up: defaults unlocked, the run reset, the settings applied.

@@ -96,6 +96,23 @@ TALENT_TEXTS = {
     "TALENT_PATROL_INCOME_DESC": "+{0}% patrol income",
 }
 
+# The interface's own texts: toasts, panels and the screens around a run.
+INTERFACE_TEXTS = {
+    "NO_ADS": "No ad is ready yet. Try again in a moment",
+    "NO_ADS_PURCHASED": "Ads are gone for good. Thank you!",
+    "MONTH_CARD_EXPIRES": "Your month card has run out",
+    "PANEL_CLOSE_TIP": "Tap to close",
+    "POWER_TITLE": "Power",
+    "POWER_HINT": "A run costs {0} power. Power comes back one point every 20 minutes.",
+    "POWER_REFILL_AD": "Watch an ad: +{0}",
+    "POWER_LEFT_TODAY": "{0} left today",
+    "SELECT_WEAPON_TITLE": "Pick a weapon",
+    "MENU_BACK": "Back",
+    "MENU_LEAVE_RUN": "Leave run",
+    "WAVE_TITLE": "Wave {0}",
+    "BOSS_WAVE": "Boss wave",
+}
+
 # Goal texts: "{0}" takes the target (a count of 1 turns "times" and "enemies" singular);
 # the character goals take the robot's name first.
 CONDITION_TEXTS = {
@@ -149,7 +166,8 @@ def table():
     rows.extend(weapons.texts())
     rows.extend(items.texts())
     for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
-                  BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS):
+                  BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS,
+                  INTERFACE_TEXTS):
         rows.extend(group.items())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)
     keys = [k for k, _ in rows]

@@ -85,6 +85,7 @@ void ProgressData::_ready() {
     } else {
         load_game_file();
     }
+    loaded_ = true;
     apply_settings();
 }
 

@@ -130,6 +130,9 @@ public:
     bool save(std::string_view path);
     // Loads the save file over the defaults; called once, at start-up.
     void load_game_file();
+    // Whether the start-up has put the stored progress in memory (loaded, or written anew):
+    // from then on a save keeps the player's progress.
+    bool is_loaded() const { return loaded_; }
 
     // ---- the run-state snapshot (progress_data_run_state.cpp)
     // The snapshot becomes the run's with the shop's offers and rerolls; then saves.
@@ -200,6 +203,7 @@ private:
     // Whether the save folder takes files; when not, the files are read but nothing is written,
     // moved or reported again.
     bool writable_ = false;
+    bool loaded_ = false;
 };
 
 }  // namespace game

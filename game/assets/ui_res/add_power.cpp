@@ -1,0 +1,136 @@
+#include "game/assets/ui_res/add_power.h"
+
+#include "engine/core/waits.h"
+#include "engine/engine.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_look.h"
+#include "game/assets/ui_widget/panel_close.h"
+#include "game/singletons/ad_manager.h"
+#include "game/singletons/app.h"
+#include "game/singletons/challenge_manager.h"
+#include "game/singletons/data/player_data.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/text.h"
+#include "game/singletons/tween_manager.h"
+#include "game/singletons/ui.h"
+
+namespace game {
+
+namespace {
+
+constexpr double PANEL_WIDTH = 860;
+constexpr double ICON_SIZE = 180;
+
+engine::Label* text_label(engine::Node* parent, const char* name, int size) {
+    auto* label = parent->add_new<engine::Label>(name);
+    label->add_theme_font_size_override("font_size", size);
+    label->add_theme_color_override("font_color", panel_look::TEXT);
+    label->set_align(engine::HAlign::CENTER);
+    label->set_auto_translate(false);
+    return label;
+}
+
+}  // namespace
+
+AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
+    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
+    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+
+    auto* centre = add_new<engine::CenterContainer>("Centre");
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    content_ = centre->add_new<engine::PanelContainer>("Content");
+    content_->add_theme_stylebox_override("panel", panel_look::board());
+    content_->set_custom_minimum_size({PANEL_WIDTH, 0});
+    auto* column = content_->add_new<engine::VBoxContainer>("Column");
+    column->add_theme_constant_override("separation", 28);
+
+    auto* header = column->add_new<engine::HBoxContainer>("Header");
+    auto* title = text_label(header, "Title", 56);
+    title->set_auto_translate(true);
+    title->set_text("POWER_TITLE");
+    title->add_theme_color_override("font_color", panel_look::ACCENT);
+    title->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+    close_ = header->add_new<PanelClose>();
+
+    auto* icon = column->add_new<engine::TextureRect>("Icon");
+    icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
+    icon->set_expand(true);
+    icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    power_ = text_label(column, "Power", 64);
+    hint_ = text_label(column, "Hint", 34);
+    hint_->set_autowrap(true);
+
+    auto* ad_row = column->add_new<engine::HBoxContainer>("AdRow");
+    ad_row->add_theme_constant_override("separation", 24);
+    ad_button_ = ad_row->add_new<engine::Button>("AdButton");
+    ad_button_->add_theme_font_size_override("font_size", 40);
+    ad_button_->set_custom_minimum_size({0, 110});
+    ad_button_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+    ad_button_->pressed.connect(this, &AddPowerPanel::on_ad_pressed);
+    ad_left_ = text_label(ad_row, "AdLeft", 36);
+    ad_left_->set_valign(engine::VAlign::CENTER);
+    ad_left_->set_v_size_flags(engine::SIZE_FILL);
+}
+
+void AddPowerPanel::_ready() {
+    if (auto* icon = dynamic_cast<engine::TextureRect*>(find_child("Icon")))
+        icon->set_texture(engine_of(*this).textures().load("res://ui/panels/power_battery.svg"));
+    if (auto* ads = service<AdManager>(*this))
+        ads->ad_event.connect(this, &AddPowerPanel::on_ad_event);
+    refresh();
+    start(pop_in());
+}
+
+engine::Task<> AddPowerPanel::pop_in() {
+    // The board pops once the containers have given it its size.
+    content_->set_scale({0.6, 0.6});
+    co_await engine::wait_idle_frame(this);
+    if (auto* tweens = service<TweenManager>(*this)) {
+        tweens->do_panel_show(content_);
+    } else {
+        content_->set_scale({1, 1});
+    }
+}
+
+void AddPowerPanel::_exit_tree() { ui_close.emit(); }
+
+void AddPowerPanel::open(const engine::Dictionary& /*msg*/) { refresh(); }
+
+void AddPowerPanel::refresh() {
+    const auto* app = service<App>(*this);
+    const auto* players = service<PlayerData>(*this);
+    const auto* text = service<Text>(*this);
+    if (!app || !players || !text) return;
+    const PowerInfo& power = players->get_power_info();
+    power_->set_text(std::to_string(power.power) + " / " + std::to_string(app->get_max_power()));
+    hint_->set_text(text->text("POWER_HINT", {std::to_string(App::START_GAME_POWER)}));
+    const int64_t left = App::MAX_AD_RECOVERY_COUNT - power.ad_recover_count;
+    ad_button_->set_text(
+        text->text("POWER_REFILL_AD", {std::to_string(App::POWER_AD_RECOVERY_COUNT)}));
+    ad_left_->set_text(text->text("POWER_LEFT_TODAY", {std::to_string(left)}));
+    ad_button_->set_disabled(left <= 0);
+}
+
+void AddPowerPanel::on_ad_pressed() {
+    const auto* players = service<PlayerData>(*this);
+    if (!players || players->get_power_info().ad_recover_count >= App::MAX_AD_RECOVERY_COUNT)
+        return;
+    if (auto* ads = service<AdManager>(*this)) ads->show_reward(AdManager::ADD_STAMINA);
+}
+
+void AddPowerPanel::on_ad_event(const std::string& place, bool given) {
+    if (place != AdManager::ADD_STAMINA || !given) return;
+    if (auto* app = service<App>(*this)) app->add_power_buy_ad();
+    if (auto* challenges = service<ChallengeManager>(*this))
+        challenges->trigger_challenge_event("BUY_POWER", 1);
+    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/assets/ui_res/panel_scenes.h"
+
+#include <memory>
+#include <string>
+
+#include "game/assets/ui_res/add_power.h"
+#include "game/assets/ui_res/panel_in_out_game.h"
+#include "game/assets/ui_res/panel_tip_message.h"
+#include "game/singletons/ui.h"
+
+namespace game {
+
+namespace {
+
+template <class Panel>
+void add_panel(engine::SceneRegistry& scenes, std::string_view ui_dir, std::string_view name) {
+    scenes.add(std::string(ui_dir) + "/" + std::string(name) + std::string(UI::SCENE_SUFFIX),
+               [] { return std::make_unique<Panel>(); });
+}
+
+}  // namespace
+
+void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_dir) {
+    add_panel<PanelTipMessage>(scenes, ui_dir, PanelTipMessage::NAME);
+    add_panel<PanelInOutGame>(scenes, ui_dir, FadeCover::PANEL_NAME);
+    add_panel<AddPowerPanel>(scenes, ui_dir, AddPowerPanel::NAME);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/scene_registry.h"
+
+namespace game {
+
+// Registers the panels that exist so far under UI's panel folder `ui_dir`, each by its panel
+// name: the toast, the fade cover and the power panel.
+void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_dir);
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/main/run_scenes.h"
+
+#include <memory>
+
+#include "game/UINew/select/panel_select_weapon.h"
+#include "game/main/run_scene.h"
+
+namespace game {
+
+void register_run_scenes(engine::SceneRegistry& scenes) {
+    scenes.add(RunScene::PATH, [] { return std::make_unique<RunScene>(); });
+    scenes.add(PanelSelectWeapon::PATH, [] { return std::make_unique<PanelSelectWeapon>(); });
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/singletons/analysis_manager.h"
+
+#include "engine/engine.h"
+
+namespace game {
+
+namespace {
+
+std::string ad_value(std::string_view placement) { return "adPlacement=" + std::string(placement); }
+
+}  // namespace
+
+void AnalysisManager::send(const std::string& event, std::string_view value) {
+    std::string line = event;
+    if (!value.empty()) line += " " + std::string(value);
+    engine_of(*this).log().get(LOGGER).info(line);
+}
+
+void AnalysisManager::game_start(int64_t zone_id, int64_t character_id, int64_t character_level) {
+    send("game_start_" + std::to_string(zone_id) + "_c_" + std::to_string(character_id) + "_lv_" +
+         std::to_string(character_level));
+}
+
+void AnalysisManager::game_end(int64_t zone_id, bool won, int64_t wave, int64_t enemies) {
+    send("game_end_" + std::to_string(zone_id) + "_w_" + (won ? "True" : "False") + "_wv_" +
+             std::to_string(wave),
+         "value=" + std::to_string(enemies));
+}
+
+void AnalysisManager::pass_wave(int64_t zone_id, int64_t wave) {
+    send("pass_wave_z_" + std::to_string(zone_id) + "_w_" + std::to_string(wave));
+}
+
+void AnalysisManager::unlock_module(std::string_view module_name) {
+    send("unlock_module_" + std::string(module_name));
+}
+
+void AnalysisManager::play_ad_clicked(std::string_view placement) {
+    send("RewardedVideo_Clicked", ad_value(placement));
+}
+
+void AnalysisManager::play_ad(std::string_view placement) {
+    send("RewardedVideo_Show", ad_value(placement));
+}
+
+void AnalysisManager::play_ad_reward_given(std::string_view placement) {
+    send("RewardedVideo_RewardReceived", ad_value(placement));
+}
+
+void AnalysisManager::play_inter_ad_clicked(std::string_view placement) {
+    send("Interstitial_Clicked", ad_value(placement));
+}
+
+void AnalysisManager::play_inter_ad(std::string_view placement) {
+    send("Interstitial_Show", ad_value(placement));
+}
+
+}  // namespace game
