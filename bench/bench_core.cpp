@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "bench_options.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/core/waits.h"
@@ -23,17 +24,8 @@ protected:
     void _physics_process(double delta) override { total -= delta * 0.5; }
 };
 
-engine::EngineOptions quiet_options() {
-    engine::EngineOptions o;
-    o.quiet = true;
-    o.seed = 1;
-    o.res_dir = KELB_BENCH_RES_DIR;
-    o.user_dir = std::filesystem::temp_directory_path() / "kelb-bench";
-    return o;
-}
-
 void BM_StepTenThousandNodes(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     // Nodes in groups of 100 under 100 parents, like enemies under their spawner.
     for (int p = 0; p < 100; ++p) {
         auto* parent = eng.tree().root()->add_new<engine::Node>("Group");
@@ -47,7 +39,7 @@ BENCHMARK(BM_StepTenThousandNodes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_StepWhileNodesComeAndGo(benchmark::State& state) {
     // Projectiles: every step 20 nodes are added and 20 freed among 10,000.
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     auto* holder = eng.tree().root()->add_new<engine::Node>("Holder");
     for (int i = 0; i < 10000; ++i) holder->add_new<Busy>();
     size_t next = 0;
@@ -101,7 +93,7 @@ engine::Task<> pace(engine::Node* owner, int64_t* frames) {
 }
 
 void BM_StepWithWaitingRoutines(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     auto* holder = eng.tree().root()->add_new<engine::Node>("Holder");
     int64_t frames = 0;
     for (int i = 0; i < state.range(0); ++i) {
@@ -118,7 +110,7 @@ BENCHMARK(BM_StepWithWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 engine::Task<> flash(engine::Node* owner) { co_await engine::wait_physics_frame(owner); }
 
 void BM_StartAndEndRoutines(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     auto* holder = eng.tree().root()->add_new<engine::Node>("Holder");
     std::vector<engine::Node*> nodes;
     for (int i = 0; i < 100; ++i) nodes.push_back(holder->add_new<engine::Node>("Hit"));

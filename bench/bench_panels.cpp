@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_options.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "game/singletons/game_root.h"
@@ -14,18 +15,8 @@
 
 namespace {
 
-engine::EngineOptions quiet_options() {
-    engine::EngineOptions o;
-    o.quiet = true;
-    o.seed = 1;
-    o.flush_writes = false;
-    o.res_dir = KELB_BENCH_RES_DIR;
-    o.user_dir = std::filesystem::temp_directory_path() / "kelb-bench-panels";
-    return o;
-}
-
 void BM_ReopenThePowerPanel(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     game::GameRoot game(eng);
     auto& ui = game.get<game::UI>();
     for (auto _ : state) {
@@ -38,7 +29,7 @@ void BM_ReopenThePowerPanel(benchmark::State& state) {
 BENCHMARK(BM_ReopenThePowerPanel)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowAToast(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     game::GameRoot game(eng);
     auto& ui = game.get<game::UI>();
     int n = 0;
@@ -51,7 +42,7 @@ BENCHMARK(BM_ShowAToast)->Unit(benchmark::kMicrosecond);
 
 // Ten small panels queued on a busy screen, then shown one by one.
 void BM_WorkThroughAQueueOfTen(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     eng.scenes().add(std::string(game::UI::DEFAULT_UI_DIR) + "/PanelNote.tscn",
                      [] { return std::make_unique<engine::Label>("PanelNote", "Note"); });
     game::GameRoot game(eng);

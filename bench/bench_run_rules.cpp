@@ -1,6 +1,7 @@
 // The game's start-up (tables, content, services) and the run rules' hot readings.
 #include <benchmark/benchmark.h>
 
+#include "bench_options.h"
 #include "engine/engine.h"
 #include "engine/io/json_file_cache.h"
 #include "game/singletons/game_root.h"
@@ -11,19 +12,10 @@
 
 namespace {
 
-engine::EngineOptions quiet_options() {
-    engine::EngineOptions o;
-    o.quiet = true;
-    o.seed = 1;
-    o.res_dir = KELB_BENCH_RES_DIR;
-    o.user_dir = std::filesystem::temp_directory_path() / "kelb_bench_user";
-    return o;
-}
-
 void start_games(benchmark::State& state, bool files_parsed_before) {
     for (auto _ : state) {
         if (!files_parsed_before) engine::JsonFileCache::shared().clear();
-        engine::Engine eng(quiet_options());
+        engine::Engine eng(bench_options());
         game::GameRoot root(eng);
         if (!root.problem().empty()) state.SkipWithError(root.problem().c_str());
         benchmark::DoNotOptimize(root.get<game::RunData>().effects.size());
@@ -40,7 +32,7 @@ BENCHMARK(BM_AnotherGameStartInTheSameProcess)->Unit(benchmark::kMillisecond);
 
 // A run set up with a character, as combat reads its stats every frame.
 void BM_FullStatReading(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     game::GameRoot root(eng);
     auto& run = root.get<game::RunData>();
     auto& catalogue = root.get<game::ItemService>();
@@ -52,7 +44,7 @@ BENCHMARK(BM_FullStatReading);
 
 // Taking an item and giving it up again: effects, per-weapon bonuses and linked stats.
 void BM_ItemInAndOut(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     game::GameRoot root(eng);
     auto& run = root.get<game::RunData>();
     auto& catalogue = root.get<game::ItemService>();
@@ -67,7 +59,7 @@ BENCHMARK(BM_ItemInAndOut);
 
 // What the weapon nodes ask after every stat change: the effective numbers of a full loadout.
 void BM_LoadoutWeaponNumbers(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     game::GameRoot root(eng);
     auto& run = root.get<game::RunData>();
     auto& catalogue = root.get<game::ItemService>();
@@ -84,7 +76,7 @@ BENCHMARK(BM_LoadoutWeaponNumbers);
 // A burst of projectiles fired from overlap callbacks: queued, added at the end of the frame,
 // then freed.
 void BM_DeferredProjectileBurst(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     game::GameRoot root(eng);
     auto& weapons = root.get<game::WeaponService>();
     eng.tree().change_scene_to(std::make_unique<engine::Node>("Main"));
@@ -103,7 +95,7 @@ BENCHMARK(BM_DeferredProjectileBurst);
 
 // A shop opening late in a run: three offers with a loaded inventory, priced.
 void BM_ShopDraw(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     game::GameRoot root(eng);
     auto& run = root.get<game::RunData>();
     auto& catalogue = root.get<game::ItemService>();
@@ -123,7 +115,7 @@ BENCHMARK(BM_ShopDraw);
 
 // The three choices of a level-up.
 void BM_LevelUpDraw(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     game::GameRoot root(eng);
     auto& catalogue = root.get<game::ItemService>();
     for (auto _ : state) benchmark::DoNotOptimize(catalogue.get_upgrades(12, 3, {}));

@@ -6,23 +6,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_options.h"
 #include "engine/audio/audio_stream.h"
 #include "engine/engine.h"
 #include "game/singletons/sound_manager_2d.h"
 
 namespace {
 
-engine::EngineOptions quiet_options() {
-    engine::EngineOptions o;
-    o.quiet = true;
-    o.seed = 1;
-    o.res_dir = KELB_BENCH_RES_DIR;
-    o.user_dir = std::filesystem::temp_directory_path() / "kelb-bench";
-    return o;
-}
-
 struct Pool {
-    engine::Engine eng{quiet_options()};
+    engine::Engine eng{bench_options()};
     game::SoundManager2D* sounds = eng.tree().add_service(std::make_unique<game::SoundManager2D>());
     std::shared_ptr<engine::AudioStream> shot =
         eng.resources().load_as<engine::AudioStream>("res://sounds/weapons/shot.wav");

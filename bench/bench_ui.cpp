@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_options.h"
 #include "engine/engine.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/box_container.h"
@@ -14,18 +15,9 @@
 
 namespace {
 
-engine::EngineOptions quiet_options() {
-    engine::EngineOptions o;
-    o.quiet = true;
-    o.seed = 1;
-    o.res_dir = KELB_BENCH_RES_DIR;
-    o.user_dir = std::filesystem::temp_directory_path() / "kelb-bench";
-    return o;
-}
-
 // A column of 40 wrapped two-language descriptions, laid out and recorded from scratch.
 void BM_LayOutAndDrawAScreenOfText(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     auto* layer = eng.tree().root()->add_child(std::make_unique<engine::CanvasLayer>("Ui", 1));
     for (auto _ : state) {
         auto* column = layer->add_new<engine::VBoxContainer>("Column");
@@ -37,9 +29,10 @@ void BM_LayOutAndDrawAScreenOfText(benchmark::State& state) {
             label->set_autowrap(true);
         }
         eng.step_fixed();
-        for (size_t i = 0; i < column->get_child_count(); ++i)
+        for (size_t i = 0; i < column->get_child_count(); ++i) {
             benchmark::DoNotOptimize(
                 static_cast<engine::CanvasItem*>(column->get_child(i))->draw_list());
+        }
         column->queue_free();
         eng.step_fixed();
     }
@@ -49,7 +42,7 @@ BENCHMARK(BM_LayOutAndDrawAScreenOfText)->Unit(benchmark::kMillisecond);
 
 // A gold counter counting up: new text, new layout, new picture, each frame.
 void BM_CountingLabel(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     auto* layer = eng.tree().root()->add_child(std::make_unique<engine::CanvasLayer>("Ui", 1));
     auto* label = layer->add_new<engine::Label>("Gold", "0");
     int n = 0;
@@ -62,7 +55,7 @@ BENCHMARK(BM_CountingLabel)->Unit(benchmark::kMicrosecond);
 
 // A grid of buttons (an inventory) over a busy world: which control is under the pointer.
 void BM_ControlUnderThePointer(benchmark::State& state) {
-    engine::Engine eng(quiet_options());
+    engine::Engine eng(bench_options());
     auto* world = eng.tree().root()->add_new<engine::Node>("World");
     for (int i = 0; i < 2000; ++i) world->add_new<engine::CanvasItem>("Thing");
     auto* layer = eng.tree().root()->add_child(std::make_unique<engine::CanvasLayer>("Ui", 1));

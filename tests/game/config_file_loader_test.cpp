@@ -11,44 +11,14 @@
 #include <vector>
 
 #include "engine/io/file_system.h"
+#include "support/config_table_names.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> TABLES = {"item_tbitem",
-                                         "item_tbmasteryitem",
-                                         "item_tbrewarditem",
-                                         "item_tbconditionitem",
-                                         "game_dtdaily",
-                                         "game_dtdailyreward",
-                                         "game_dtiap",
-                                         "game_dtpartrol",
-                                         "global_dtglobal",
-                                         "game_dtmastery",
-                                         "game_dtcharacter",
-                                         "game_dtcharacterlevel",
-                                         "game_dtcharacterlevelcost",
-                                         "game_dtgift",
-                                         "game_dtquality",
-                                         "game_dtchallenge",
-                                         "game_dttaskdaily",
-                                         "game_dttaskdailyreward",
-                                         "game_dtshopchest",
-                                         "game_dtdifficulty",
-                                         "game_dtgoldiap",
-                                         "game_dtroleiap",
-                                         "game_dtdiamondgainrolepercent",
-                                         "game_dtredpoint",
-                                         "game_dtfund",
-                                         "game_dtgamezone",
-                                         "game_dtwavegroup",
-                                         "game_dtwaveunit",
-                                         "game_dtsevenday",
-                                         "game_dtsevendayreward",
-                                         "game_dtgamezonereward",
-                                         "game_dtchallengetier"};
+const std::vector<std::string>& TABLES = test_support::config_table_names();
 
 // The text of a valid table: no rows, or for the global table its one row.
 std::string valid(const std::string& name) {

@@ -7,6 +7,7 @@
 
 #include "engine/io/json.h"
 #include "game/scripts/gen/types.h"
+#include "support/config_table_names.h"
 #include "support/fake_config_loader.h"
 
 namespace {
@@ -41,39 +42,7 @@ TEST(ConfigTypes, AsksForEveryTableOnceInTheModulesOrder) {
     FakeLoader loader;
     game::Types types(loader);
     EXPECT_FALSE(types.error());
-    const std::vector<std::string> expected = {"item_tbitem",
-                                               "item_tbmasteryitem",
-                                               "item_tbrewarditem",
-                                               "item_tbconditionitem",
-                                               "game_dtdaily",
-                                               "game_dtdailyreward",
-                                               "game_dtiap",
-                                               "game_dtpartrol",
-                                               "global_dtglobal",
-                                               "game_dtmastery",
-                                               "game_dtcharacter",
-                                               "game_dtcharacterlevel",
-                                               "game_dtcharacterlevelcost",
-                                               "game_dtgift",
-                                               "game_dtquality",
-                                               "game_dtchallenge",
-                                               "game_dttaskdaily",
-                                               "game_dttaskdailyreward",
-                                               "game_dtshopchest",
-                                               "game_dtdifficulty",
-                                               "game_dtgoldiap",
-                                               "game_dtroleiap",
-                                               "game_dtdiamondgainrolepercent",
-                                               "game_dtredpoint",
-                                               "game_dtfund",
-                                               "game_dtgamezone",
-                                               "game_dtwavegroup",
-                                               "game_dtwaveunit",
-                                               "game_dtsevenday",
-                                               "game_dtsevendayreward",
-                                               "game_dtgamezonereward",
-                                               "game_dtchallengetier"};
-    EXPECT_EQ(loader.asked, expected);
+    EXPECT_EQ(loader.asked, test_support::config_table_names());
 }
 
 TEST(ConfigTypes, KeepsBothRowsOfOneIdInTheListAndTheLaterInTheMap) {
