@@ -1,0 +1,156 @@
+// The arena and the camera of a wave: the zone sized by "map_size" (never below 12 tiles), the
+// floor and its border, the bounds in the zone service, and the camera's limits or fixed axes
+// on the 1080-wide screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/render/gradient_texture.h"
+#include "engine/scene2d/sprite.h"
+#include "engine/scene2d/tile_set.h"
+#include "engine/ui/texture_rect.h"
+#include "game/entities/units/player.h"
+#include "game/global/entity_spawner.h"
+#include "game/global/my_tile_map.h"
+#include "game/global/my_tile_map_limits.h"
+#include "game/main/my_camera.h"
+#include "game/singletons/run_data.h"
+#include "game/singletons/ui.h"
+#include "support/run_scene_fixture.h"
+
+namespace {
+
+using test_support::RunSceneTest;
+
+struct ArenaCase {
+    double map_size;
+    int64_t width, height;  // tiles
+    // The camera's limits, or the fixed position on an axis that fits the screen.
+    bool fixed_x, fixed_y;
+    double left, right, top, bottom;
+    int64_t fixed_x_pos, fixed_y_pos;
+};
+
+TEST_F(RunSceneTest, TheArenaIsSizedByMapSizeAndTheCameraKeepsInsideIt) {
+    ASSERT_DOUBLE_EQ(get<game::UI>().window_logic_size.x, 1080);
+    ASSERT_LT(get<game::UI>().window_logic_size.y, 2802);  // lower than the 32 x 35 area
+    const ArenaCase cases[] = {
+        {0, 32, 35, false, false, -96, 2144, -242, 2656, 0, 0},
+        // 35.2 and 38.5, cut.
+        {10, 35, 38, false, false, -96, 2336, -242, 2848, 0, 0},
+        // 6.4 and 7 raised to 12: 768 + 192 fits 1080, and 768 + 370 + 192 fits the height.
+        {-80, 12, 12, true, true, 0, 0, 0, 0, 384, 569},
+    };
+    for (const ArenaCase& c : cases) {
+        SCOPED_TRACE(c.map_size);
+        run().effects.set("map_size", c.map_size);
+        game::RunScene* main = load();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->arena()->width, c.width);
+        EXPECT_EQ(main->arena()->height, c.height);
+        const engine::Vector2 corner{static_cast<double>(c.width * 64),
+                                     static_cast<double>(c.height * 64)};
+        EXPECT_EQ(zones().current_zone_max_position, corner);
+        EXPECT_EQ(zones().current_camera_zone_min_position, (engine::Vector2{0, -50}));
+        EXPECT_EQ(zones().current_camera_zone_max_position, (corner + engine::Vector2{0, 320}));
+        game::MyCamera* camera = main->camera();
+        EXPECT_EQ(camera->center_horizontal, c.fixed_x);
+        EXPECT_EQ(camera->center_vertical, c.fixed_y);
+        if (c.fixed_x) {
+            EXPECT_EQ(camera->center_horizontal_pos, c.fixed_x_pos);
+        } else {
+            EXPECT_DOUBLE_EQ(camera->limit_left, c.left);
+            EXPECT_DOUBLE_EQ(camera->limit_right, c.right);
+        }
+        if (c.fixed_y) {
+            EXPECT_EQ(camera->center_vertical_pos, c.fixed_y_pos);
+        } else {
+            EXPECT_DOUBLE_EQ(camera->limit_top, c.top);
+            EXPECT_DOUBLE_EQ(camera->limit_bottom, c.bottom);
+        }
+        // The floor fills the arena and its border closes a ring around it.
+        EXPECT_EQ(main->floor()->get_used_cell_count(), static_cast<size_t>(c.width * c.height));
+        EXPECT_EQ(main->limits()->get_used_cell_count(),
+                  static_cast<size_t>(2 * (c.width + 2) + 2 * c.height));
+        // The service's zone keeps its own size for the next wave.
+        EXPECT_EQ(zones().current_zone->width, 32);
+        EXPECT_EQ(zones().current_zone->height, 35);
+    }
+}
+
+TEST_F(RunSceneTest, TheBorderRingsTheArenaOneTileOutAndTheFloorIsHidden) {
+    run().effects.set("map_size", -90);
+    game::RunScene* main = load();
+    ASSERT_EQ(main->arena()->width, 12);
+    game::MyTileMapLimits* border = main->limits();
+    EXPECT_EQ(border->get_used_cell_count(), 52u);
+    for (int x = 0; x <= 13; ++x) {
+        EXPECT_EQ(border->get_cell(x, 0), 0);
+        EXPECT_EQ(border->get_cell(x, 13), 0);
+        EXPECT_EQ(border->get_cell(0, x), 0);
+        EXPECT_EQ(border->get_cell(13, x), 0);
+    }
+    EXPECT_EQ(border->get_cell(1, 1), engine::TileMap::INVALID_CELL);
+    // Its cell (1, 1) lies on the floor's (0, 0).
+    EXPECT_EQ(border->get_position() + border->map_to_world({1, 1}), main->floor()->get_position());
+    EXPECT_FALSE(main->floor()->is_visible());
+    EXPECT_EQ(main->floor()->outline()->get_rect().size, (engine::Vector2{14 * 64, 14 * 64}));
+}
+
+TEST_F(RunSceneTest, TheGroundPictureCoversTheArenaAndTheLookIsTheRunsBackground) {
+    game::RunScene* main = load();
+    ASSERT_NE(main->map()->get_texture(), nullptr);
+    EXPECT_FALSE(main->map()->get_texture()->is_placeholder());
+    EXPECT_EQ(main->map()->get_position(), (engine::Vector2{1024, 1120}));
+    const engine::Vector2 shown = main->map()->get_texture()->size() * main->map()->get_scale();
+    EXPECT_NEAR(shown.x, 2048, 1e-6);
+    EXPECT_NEAR(shown.y, 2240, 1e-6);
+
+    const auto& background = run().get_background();
+    ASSERT_NE(background, nullptr);
+    const engine::TileSet::Tile* floor_tile = main->floor()->get_tile_set()->tile(0);
+    ASSERT_NE(floor_tile, nullptr);
+    EXPECT_EQ(floor_tile->texture, eng().textures().load(background->tiles_sprite));
+    EXPECT_EQ(main->floor()->outline()->get_modulate(), background->outline_color);
+    const auto* gradient =
+        dynamic_cast<const engine::GradientTexture*>(main->background()->get_texture().get());
+    ASSERT_NE(gradient, nullptr);
+    const auto& colours = run().background_colors;
+    EXPECT_NE(std::find(colours.begin(), colours.end(), gradient->get_to()), colours.end());
+}
+
+TEST_F(RunSceneTest, TheFloorDrawsItsSubTilesByPriority) {
+    game::RunScene* main = load();
+    // Priorities 6, 2, 1 and 1 over the four variants of the sheet.
+    std::map<int, int> seen;
+    for (int i = 0; i < 4000; ++i) ++seen[main->floor()->get_subtile_with_priority(0).x];
+    EXPECT_NEAR(seen[0] / 4000.0, 0.6, 0.04);
+    EXPECT_NEAR(seen[1] / 4000.0, 0.2, 0.03);
+    EXPECT_NEAR(seen[2] / 4000.0, 0.1, 0.03);
+    EXPECT_NEAR(seen[3] / 4000.0, 0.1, 0.03);
+    // A sub-tile of priority 0 never comes.
+    main->floor()->get_tile_set()->autotile_set_subtile_priority(0, {1, 0}, 0);
+    for (int i = 0; i < 500; ++i) EXPECT_NE(main->floor()->get_subtile_with_priority(0).x, 1);
+}
+
+TEST_F(RunSceneTest, TheCameraFollowsThePlayerAndHoldsAFixedAxis) {
+    run().effects.set("map_size", -80);  // 12 x 12: both axes fixed
+    game::RunScene* main = load();
+    game::Player* player = main->spawner()->player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->get_position(), (engine::Vector2{384, 384}));
+    EXPECT_EQ(main->camera()->get_follow_target(), player);
+    player->set_position({100, 700});
+    step();
+    EXPECT_EQ(main->camera()->get_global_position(), (engine::Vector2{384, 569}));
+
+    run().effects.set("map_size", 0);  // follows on both axes, inside the limits
+    main = load();
+    player = main->spawner()->player();
+    player->set_position({1500, 1700});
+    step();
+    EXPECT_EQ(main->camera()->get_global_position(), (engine::Vector2{1500, 1700}));
+}
+
+}  // namespace
