@@ -76,8 +76,8 @@ void EntitySpawner::on_group_spawn_timing_reached(
                                               static_cast<int64_t>(entry->max_number));
         for (int64_t i = 0; i < count; ++i) {
             if (rng.randf() > entry->spawn_chance) continue;
-            queue_to_spawn.push_back(
-                {entry->type, entry->unit_scene, at, entry->wave_unit_id, group_data->wave_groupt_id});
+            queue_to_spawn.push_back({entry->type, entry->unit_scene, at, entry->wave_unit_id,
+                                      group_data->wave_groupt_id});
         }
     }
 }

@@ -19,8 +19,8 @@ MyTileMap::MyTileMap() : engine::TileMap("TileMap") {
 
 void MyTileMap::init(const ZoneData& zone) {
     const auto tile = static_cast<double>(Utils::TILE_SIZE);
-    outline_->set_size({tile * static_cast<double>(zone.width + 2),
-                        tile * static_cast<double>(zone.height + 2)});
+    outline_->set_size(
+        {tile * static_cast<double>(zone.width + 2), tile * static_cast<double>(zone.height + 2)});
     for (int64_t i = 0; i < zone.width; ++i) {
         for (int64_t j = 0; j < zone.height; ++j)
             my_set_cell(static_cast<int>(i), static_cast<int>(j), FLOOR_TILE);

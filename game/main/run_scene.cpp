@@ -168,7 +168,8 @@ engine::Vector2 RunScene::world_point_under(const engine::Control* marker) const
 }
 
 void RunScene::place_collectors() {
-    if (auto* bag = _gold_bag.get()) bag->set_global_position(world_point_under(hud_->bonus_gold->marker()));
+    if (auto* bag = _gold_bag.get())
+        bag->set_global_position(world_point_under(hud_->bonus_gold->marker()));
     if (auto* bag = _gold_coin_bag.get())
         bag->set_global_position(world_point_under(hud_->gold_coin->marker()));
 }

@@ -39,7 +39,8 @@ std::shared_ptr<ZoneData> copy_of(const ZoneData& zone) {
 void RunScene::size_arena(ZoneData& zone, double map_size) {
     const double coefficient = 1 + map_size / 100;
     const auto least = static_cast<double>(MIN_MAP_SIZE);
-    zone.width = static_cast<int64_t>(std::max(least, static_cast<double>(zone.width) * coefficient));
+    zone.width =
+        static_cast<int64_t>(std::max(least, static_cast<double>(zone.width) * coefficient));
     zone.height =
         static_cast<int64_t>(std::max(least, static_cast<double>(zone.height) * coefficient));
 }
@@ -55,7 +56,8 @@ void RunScene::build_arena() {
         log.error("run: no zone was set for the run; a default arena stands in");
         arena_ = std::make_shared<ZoneData>();
     }
-    wave_data_ = zones && run ? zones->get_wave_data(run->current_zone, run->current_wave) : nullptr;
+    wave_data_ =
+        zones && run ? zones->get_wave_data(run->current_zone, run->current_wave) : nullptr;
     if (!wave_data_) {
         log.error("run: the zone has no wave " + std::to_string(run ? run->current_wave : 0) +
                   "; a default wave stands in");

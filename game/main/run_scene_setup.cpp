@@ -69,7 +69,8 @@ void RunScene::_ready() {
     apply_background();
     if (auto* temp = service<TempStats>(*this)) {
         temp->reset();
-        temp->temp_stat_updated.connect(this, [this](const std::string&, int64_t) { on_stat_updated(); });
+        temp->temp_stat_updated.connect(this,
+                                        [this](const std::string&, int64_t) { on_stat_updated(); });
     }
     if (run) {
         run->stat_added.connect(this, [this](const std::string&, int64_t) { on_stat_updated(); });
@@ -83,8 +84,8 @@ void RunScene::_ready() {
                    zones->current_zone_max_position, wave_data_, wave_timer_);
     write_wave_title();
     start_wave_clock();
-    wave_manager_->group_spawn_timing_reached.connect(spawner_,
-                                                      &EntitySpawner::on_group_spawn_timing_reached);
+    wave_manager_->group_spawn_timing_reached.connect(
+        spawner_, &EntitySpawner::on_group_spawn_timing_reached);
     wave_manager_->init(wave_timer_, wave_data_);
     connect_run_signals();
 
@@ -206,8 +207,7 @@ void RunScene::connect_run_signals() {
         this, &RunScene::on_item_box_discard_button_pressed);
     item_box_ui_->item_ad_discard_button_pressed.connect(
         this, &RunScene::on_item_box_ad_discard_button_pressed);
-    consumable_to_process_added.connect(hud_->consumables,
-                                        &UIConsumableToProcessList::add_element);
+    consumable_to_process_added.connect(hud_->consumables, &UIConsumableToProcessList::add_element);
     upgrade_to_process_added.connect(hud_->upgrades, &UIUpgradeToProcessList::add_element);
     for (UIElementsList* list : {static_cast<UIElementsList*>(hud_->upgrades),
                                  static_cast<UIElementsList*>(hud_->consumables)}) {

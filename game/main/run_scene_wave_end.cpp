@@ -17,6 +17,7 @@
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/fade_cover.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/menu_data.h"
@@ -27,7 +28,6 @@
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/fade_cover.h"
 #include "game/ui/hud/challenge_completed_ui.h"
 #include "game/ui/hud/hud.h"
 #include "game/ui/hud/ui_dim_screen.h"
@@ -113,7 +113,8 @@ engine::Task<> RunScene::hand_over() {
     const auto* catalogue = service<ItemService>(*this);
     const std::vector<std::shared_ptr<ConsumableData>> boxes = _consumables_to_process;
     for (const auto& box : boxes) {
-        item_box_ui_->set_item_data(catalogue ? catalogue->process_item_box(wave, box.get()) : nullptr);
+        item_box_ui_->set_item_data(catalogue ? catalogue->process_item_box(wave, box.get())
+                                              : nullptr);
         if (!co_await item_box_ui_->item_box_processed) co_return;
         hud_->consumables->remove_element(box);
     }
@@ -136,12 +137,15 @@ engine::Task<> RunScene::hand_over() {
 
     if (run->is_gold_challenge) {
         auto* ui = service<UI>(*this);
-        if (auto* cover = ui ? dynamic_cast<FadeCover*>(ui->open(FadeCover::PANEL_NAME)) : nullptr) {
+        if (auto* cover =
+                ui ? dynamic_cast<FadeCover*>(ui->open(FadeCover::PANEL_NAME)) : nullptr) {
             cover->play_anim_in();
             co_await cover->animation_in_completed;
         }
-        if (get_tree()->change_scene(menus->translation_scene) != engine::Error::OK)
-            engine_of(*this).log().error("run: no pass-through scene at " + menus->translation_scene);
+        if (get_tree()->change_scene(menus->translation_scene) != engine::Error::OK) {
+            engine_of(*this).log().error("run: no pass-through scene at " +
+                                         menus->translation_scene);
+        }
         co_return;
     }
     run->shop_free_refresh_count = RunData::DEFAULT_SHOP_AD_REFRESH_TIEMS;
@@ -157,8 +161,8 @@ void RunScene::_on_HarvestingTimer_timeout() {
     auto* run = service<RunData>(*this);
     const auto* utils = service<Utils>(*this);
     if (!run || !utils) return;
-    const double growth =
-        std::ceil(utils->get_stat("stat_harvesting") * run->effect_number("harvesting_growth") / 100);
+    const double growth = std::ceil(utils->get_stat("stat_harvesting") *
+                                    run->effect_number("harvesting_growth") / 100);
     if (growth > 0) run->add_stat("stat_harvesting", static_cast<int64_t>(growth));
 }
 

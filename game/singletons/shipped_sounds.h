@@ -23,8 +23,7 @@ inline constexpr std::string_view WAVE_TICK = "res://sounds/wave_tick.wav";
 inline constexpr std::string_view END_WAVE = "res://sounds/end_wave.wav";
 
 inline constexpr std::string_view ALL[] = {
-    BUTTON_PRESS, BUTTON_FOCUS, PANEL_OPEN,  PANEL_CLOSE,     REWARD,        ERROR_BUZZ,
-    COIN_PICKUP,  LEVEL_UP,     GOLD_PICKUP, GOLD_PICKUP_ALT, INVADE_NOTIFY, WAVE_TICK,
-    END_WAVE};
+    BUTTON_PRESS, BUTTON_FOCUS, PANEL_OPEN,      PANEL_CLOSE,   REWARD,    ERROR_BUZZ, COIN_PICKUP,
+    LEVEL_UP,     GOLD_PICKUP,  GOLD_PICKUP_ALT, INVADE_NOTIFY, WAVE_TICK, END_WAVE};
 
 }  // namespace game::shipped_sounds

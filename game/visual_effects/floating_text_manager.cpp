@@ -6,8 +6,8 @@
 
 namespace game {
 
-void FloatingTextManager::display(const std::string& text, engine::Vector2 pos,
-                                  engine::Color color, bool always_display) {
+void FloatingTextManager::display(const std::string& text, engine::Vector2 pos, engine::Color color,
+                                  bool always_display) {
     if (texts_ >= MAX_TEXTS && !always_display) return;
     auto* label = add_new<engine::Label>("FloatingText", text);
     label->add_theme_font_size_override("font_size", 40);

@@ -61,21 +61,46 @@ TEST_F(RunSceneTest, SetUpPlacesThePlayerTitlesTheWaveAndStartsItsClock) {
     // A first run has not learnt the shop: no pause button yet.
     EXPECT_FALSE(main->hud()->pause_button->is_visible());
     // Every node the later parts of the run build on is at its path.
-    for (const char* path :
-         {"Entities", "Births", "Items", "Consumables", "EntitySpawner", "WaveManager",
-          "EffectsManager", "FloatingTextManager", "Camera", "Camera/Screenshaker", "Map",
-          "TileMap", "TileMapLimits", "BackgroundLayer/Background", "WaveTimer",
-          "WaveTimer/TickTimer", "EndWaveTimer", "HarvestingTimer", "FiveSecondsTimer",
-          "UI/HUD/Center/CurrentWaveLabel", "UI/HUD/Center/WaveTimerLabel",
-          "UI/HUD/Center/UILifeBar/LifeLabel", "UI/HUD/LifeContainer/UIXPBar/LevelLabel",
-          "UI/HUD/LifeContainer/UIGold", "UI/HUD/LifeContainer/UIGoldCoin/Icon/Position",
-          "UI/HUD/LifeContainer/UIBonusGold/Icon/Position",
-          "UI/HUD/ThingsToProcessContainer/Upgrades",
-          "UI/HUD/ThingsToProcessContainer/Consumables",
-          "UI/HUD/ThingsToProcessContainer/PauseButton", "UI/HUD/WaveClearedLabel",
-          "UI/PauseMenu", "UI/UpgradesUI", "UI/ItemBoxUI", "UI/StartItemsUI", "UI/DimScreen",
-          "UI/ChallengeCompletedUI", "UI/InvadeNotifyUI", "UI/DamageVignette", "UI/InfoPopup",
-          "UI/JoyStickControl"}) {
+    for (const char* path : {"Entities",
+                             "Births",
+                             "Items",
+                             "Consumables",
+                             "EntitySpawner",
+                             "WaveManager",
+                             "EffectsManager",
+                             "FloatingTextManager",
+                             "Camera",
+                             "Camera/Screenshaker",
+                             "Map",
+                             "TileMap",
+                             "TileMapLimits",
+                             "BackgroundLayer/Background",
+                             "WaveTimer",
+                             "WaveTimer/TickTimer",
+                             "EndWaveTimer",
+                             "HarvestingTimer",
+                             "FiveSecondsTimer",
+                             "UI/HUD/Center/CurrentWaveLabel",
+                             "UI/HUD/Center/WaveTimerLabel",
+                             "UI/HUD/Center/UILifeBar/LifeLabel",
+                             "UI/HUD/LifeContainer/UIXPBar/LevelLabel",
+                             "UI/HUD/LifeContainer/UIGold",
+                             "UI/HUD/LifeContainer/UIGoldCoin/Icon/Position",
+                             "UI/HUD/LifeContainer/UIBonusGold/Icon/Position",
+                             "UI/HUD/ThingsToProcessContainer/Upgrades",
+                             "UI/HUD/ThingsToProcessContainer/Consumables",
+                             "UI/HUD/ThingsToProcessContainer/PauseButton",
+                             "UI/HUD/WaveClearedLabel",
+                             "UI/PauseMenu",
+                             "UI/UpgradesUI",
+                             "UI/ItemBoxUI",
+                             "UI/StartItemsUI",
+                             "UI/DimScreen",
+                             "UI/ChallengeCompletedUI",
+                             "UI/InvadeNotifyUI",
+                             "UI/DamageVignette",
+                             "UI/InfoPopup",
+                             "UI/JoyStickControl"}) {
         EXPECT_NE(main->get_node_or_null(path), nullptr) << path;
     }
 }
@@ -197,7 +222,8 @@ TEST_F(RunSceneTest, TheGoldChallengeOpensTenStartPicksAndNoStartBuff) {
     EXPECT_FALSE(main->upgrades_ui()->is_visible());
     std::vector<std::shared_ptr<game::ItemParentData>> chosen;
     auto seen = main->start_items_ui()->item_choose.connect(
-        nullptr, [&](const std::shared_ptr<game::ItemParentData>& item) { chosen.push_back(item); });
+        nullptr,
+        [&](const std::shared_ptr<game::ItemParentData>& item) { chosen.push_back(item); });
     for (int i = 0; i < 10 && chosen.size() < 10; ++i) {
         EXPECT_TRUE(app().is_app_paused);
         step(2);

@@ -40,7 +40,9 @@ void Player::highlight(bool shown) { outline_->set_visible(shown); }
 
 bool Player::is_highlighted() const { return outline_->is_visible(); }
 
-void Player::add_weapon(std::shared_ptr<WeaponData> weapon) { weapons.push_back(std::move(weapon)); }
+void Player::add_weapon(std::shared_ptr<WeaponData> weapon) {
+    weapons.push_back(std::move(weapon));
+}
 
 void Player::remove_weapon(size_t index) {
     if (index < weapons.size()) weapons.erase(weapons.begin() + static_cast<std::ptrdiff_t>(index));
@@ -50,10 +52,9 @@ void Player::_physics_process(double delta) {
     const auto* app = service<App>(*this);
     if (app && app->is_app_paused) return;
     const engine::Input& input = engine_of(*this).input();
-    engine::Vector2 direction{input.get_action_strength("ui_right") -
-                                  input.get_action_strength("ui_left"),
-                              input.get_action_strength("ui_down") -
-                                  input.get_action_strength("ui_up")};
+    engine::Vector2 direction{
+        input.get_action_strength("ui_right") - input.get_action_strength("ui_left"),
+        input.get_action_strength("ui_down") - input.get_action_strength("ui_up")};
     if (direction.length() > 1) direction = direction.normalized();
     engine::Vector2 at = get_position() + direction * SPEED * delta;
     at.x = std::clamp(at.x, min_position.x, std::max(min_position.x, max_position.x));

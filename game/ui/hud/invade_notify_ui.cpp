@@ -31,7 +31,8 @@ InvadeNotifyUI::InvadeNotifyUI() : engine::Label("InvadeNotifyUI", "ELITE_WARNIN
 }
 
 void InvadeNotifyUI::_ready() {
-    sound = engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::INVADE_NOTIFY);
+    sound =
+        engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::INVADE_NOTIFY);
 }
 
 void InvadeNotifyUI::play() {
@@ -41,7 +42,10 @@ void InvadeNotifyUI::play() {
     for (const Blink& blink : BLINKS) {
         tween->tween_property<double>(
             this, [this] { return get_modulate().a; },
-            [this](const double& a) { set_modulate({1, 1, 1, a}); }, blink.alpha, blink.seconds);
+            [this](const double& a) {
+                set_modulate({1, 1, 1, a});
+            },
+            blink.alpha, blink.seconds);
     }
     tween->tween_callback([this] { hide(); }, this);
     start(play_sound_later());

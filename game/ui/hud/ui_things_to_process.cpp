@@ -20,7 +20,8 @@ engine::Control* UIElementsList::add_icon(const std::string& picture_path) {
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     if (!picture_path.empty()) icon->set_texture(engine_of(*this).textures().load(picture_path));
-    icon->mouse_entered.connect(icon, [this, icon] { ui_element_mouse_entered.emit(icon, info_key_); });
+    icon->mouse_entered.connect(icon,
+                                [this, icon] { ui_element_mouse_entered.emit(icon, info_key_); });
     icon->mouse_exited.connect(icon, [this, icon] { ui_element_mouse_exited.emit(icon); });
     return icon;
 }

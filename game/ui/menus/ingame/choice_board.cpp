@@ -10,7 +10,8 @@
 
 namespace game {
 
-ChoiceBoard::ChoiceBoard(std::string name, std::string title_key) : engine::Control(std::move(name)) {
+ChoiceBoard::ChoiceBoard(std::string name, std::string title_key)
+    : engine::Control(std::move(name)) {
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     auto* centre = add_new<engine::CenterContainer>("Centre");
     centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
@@ -51,7 +52,8 @@ void ChoiceBoard::show_cards(const std::vector<std::shared_ptr<ItemParentData>>&
 
 size_t ChoiceBoard::card_count() const {
     size_t count = 0;
-    for (const engine::Node* card : cards_->get_children()) count += card->is_queued_for_deletion() ? 0 : 1;
+    for (const engine::Node* card : cards_->get_children())
+        count += card->is_queued_for_deletion() ? 0 : 1;
     return count;
 }
 

@@ -41,8 +41,10 @@ void SimpleMenuOptions::_ready() {
     if (!progress) return;
     character_highlighting_->set_pressed_no_signal(
         progress->settings.get(CHARACTER_HIGHLIGHTING).to_bool());
-    hp_bar_on_character_->set_pressed_no_signal(progress->settings.get(HP_BAR_ON_CHARACTER).to_bool());
-    weapon_highlighting_->set_pressed_no_signal(progress->settings.get(WEAPON_HIGHLIGHTING).to_bool());
+    hp_bar_on_character_->set_pressed_no_signal(
+        progress->settings.get(HP_BAR_ON_CHARACTER).to_bool());
+    weapon_highlighting_->set_pressed_no_signal(
+        progress->settings.get(WEAPON_HIGHLIGHTING).to_bool());
 }
 
 }  // namespace game
