@@ -55,8 +55,6 @@ namespace {
 
 // The floor's sheets hold four variants side by side; the plain first one comes most often.
 constexpr int FLOOR_SUBTILES[] = {6, 2, 1, 1};
-// Where the joystick rests, up from the screen's bottom.
-constexpr double JOYSTICK_REST_FROM_BOTTOM = 360.0;
 
 std::shared_ptr<engine::TileSet> floor_tiles() {
     auto tiles = std::make_shared<engine::TileSet>();

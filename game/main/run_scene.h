@@ -188,6 +188,7 @@ private:
     void write_wave_title();
     void start_wave_clock();
     void connect_run_signals();
+    void set_up_joystick();
     void apply_start_of_wave_gold();
     void open_start_choices();
     void count_wave_start();

@@ -16,7 +16,8 @@
 namespace game {
 
 void RunScene::hide_joystick(bool hidden) {
-    joystick_->set_visible(!hidden);
+    // Given back, it stays out of sight until the next touch shows it.
+    if (hidden) joystick_->hide();
     joystick_->set_enabled(!hidden);
 }
 

@@ -91,6 +91,7 @@ void RunScene::_ready() {
 
     map_->set_position((zones->current_zone_max_position - zones->current_zone_min_position) / 2);
     init_camera();
+    set_up_joystick();
     if (run) hud_->level_label->set_text("LV." + std::to_string(run->current_level));
     dim_screen_->set_opacity(0);
     apply_start_of_wave_gold();
@@ -231,6 +232,18 @@ void RunScene::connect_run_signals() {
     hud_->gold_coin->on_gold_coin_changed(run->gold_coin_drop);
     hud_->bonus_gold->update_value(run->bonus_gold);
     on_bonus_gold_changed(run->bonus_gold);
+}
+
+void RunScene::set_up_joystick() {
+    // Out of sight until a finger lands anywhere on the screen; it then comes under the finger
+    // and goes when the finger lifts.
+    const auto* ui = service<UI>(*this);
+    joystick_->touch_area = engine::Rect2{
+        {0, 0},
+        ui ? ui->window_logic_size : engine::Vector2{UI::DEFAULT_WIDTH, UI::DEFAULT_HEIGHT}};
+    joystick_->hide();
+    joystick_->pressed.connect(this, [this] { joystick_->show(); });
+    joystick_->released.connect(this, [this] { joystick_->hide(); });
 }
 
 void RunScene::apply_start_of_wave_gold() {

@@ -1,27 +1,53 @@
 // The arena and the camera of a wave: the zone sized by "map_size" (never below 12 tiles), the
 // floor and its border, the bounds in the zone service, and the camera's limits or fixed axes
 // on the 1080-wide screen.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
+#include "engine/platform/main_loop.h"
 #include "engine/render/gradient_texture.h"
+#include "engine/render/texture.h"
 #include "engine/scene2d/sprite.h"
 #include "engine/scene2d/tile_set.h"
+#include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map.h"
 #include "game/global/my_tile_map_limits.h"
+#include "game/items/character_data.h"
 #include "game/main/my_camera.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/ui.h"
+#include "game/ui/hud/hud.h"
 #include "support/run_scene_fixture.h"
 
 namespace {
 
 using test_support::RunSceneTest;
+
+// The mean colour of a picture over a rectangle of its pixels.
+engine::Color mean_colour(const engine::Texture& picture, engine::Rect2 area) {
+    engine::Color sum{0, 0, 0, 0};
+    int count = 0;
+    for (int y = static_cast<int>(area.position.y); y < static_cast<int>(area.end().y); ++y) {
+        for (int x = static_cast<int>(area.position.x); x < static_cast<int>(area.end().x); ++x) {
+            const engine::Color c = picture.get_pixel(x, y);
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+            ++count;
+        }
+    }
+    const double n = count > 0 ? count : 1;
+    return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+}
+
+double distance(engine::Color a, engine::Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 struct ArenaCase {
     double map_size;
@@ -151,6 +177,63 @@ TEST_F(RunSceneTest, TheCameraFollowsThePlayerAndHoldsAFixedAxis) {
     player->set_position({1500, 1700});
     step();
     EXPECT_EQ(main->camera()->get_global_position(), (engine::Vector2{1500, 1700}));
+}
+
+TEST_F(RunSceneTest, TheHeadlessScreenshotShowsTheGroundTheFenceThePlayerAndTheWaveTitle) {
+    run().effects.set("map_size", -80);  // the whole arena and its fence on the screen
+    auto robot = std::make_shared<game::CharacterData>();
+    robot->icon = "res://items/characters/wrench/portrait.svg";
+    run().current_character = robot;
+    game::RunScene* main = load();
+    ASSERT_NE(main, nullptr);
+    engine::RunOptions options;
+    options.headless = true;
+    options.frames = 3;
+    options.screenshot = "user://arena.png";
+    ASSERT_EQ(engine::run_main_loop(eng(), options), 0);
+    auto shot =
+        engine::Texture::from_surface(IMG_Load((user_dir() / "arena.png").string().c_str()));
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->size(), (engine::Vector2{1080, 1920}));
+    // The camera's point is the screen's middle.
+    const engine::Vector2 world_to_screen =
+        shot->size() / 2 - main->camera()->get_global_position();
+    auto on_screen = [&](engine::Rect2 world) {
+        return mean_colour(*shot, {world.position + world_to_screen, world.size});
+    };
+
+    // The ground picture, stretched over the arena, is what shows inside the fence.
+    const engine::Texture& ground = *main->map()->get_texture();
+    const engine::Vector2 stretch = main->map()->get_scale();
+    auto ground_under = [&](engine::Rect2 world) {
+        return mean_colour(ground, {{world.position.x / stretch.x, world.position.y / stretch.y},
+                                    {world.size.x / stretch.x, world.size.y / stretch.y}});
+    };
+    for (const engine::Rect2 block :
+         {engine::Rect2{{64, 64}, {128, 128}}, engine::Rect2{{512, 448}, {192, 192}}}) {
+        EXPECT_LT(distance(on_screen(block), ground_under(block)), 0.04);
+    }
+    // The fence's tile rings the arena, corner included.
+    const auto fence = main->limits()->get_tile_set()->tile(0)->texture;
+    ASSERT_NE(fence, nullptr);
+    const engine::Color fence_colour = mean_colour(*fence, {{0, 0}, fence->size()});
+    for (const engine::Vector2 corner :
+         {engine::Vector2{-64, -64}, engine::Vector2{768, 320}, engine::Vector2{320, 768}}) {
+        EXPECT_LT(distance(on_screen({corner, {64, 64}}), fence_colour), 0.04) << corner.x;
+    }
+    // The player stands out of the ground at the arena's middle.
+    const engine::Rect2 body{{384 - 24, 384 - 24}, {48, 48}};
+    EXPECT_GT(distance(on_screen(body), ground_under(body)), 0.1);
+    // The wave's title is written in light letters.
+    const engine::Rect2 title = main->hud()->current_wave_label->get_screen_rect();
+    int light = 0;
+    for (int y = static_cast<int>(title.position.y); y < static_cast<int>(title.end().y); ++y) {
+        for (int x = static_cast<int>(title.position.x); x < static_cast<int>(title.end().x); ++x) {
+            const engine::Color c = shot->get_pixel(x, y);
+            light += c.r + c.g + c.b > 2.4 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 500);
 }
 
 }  // namespace

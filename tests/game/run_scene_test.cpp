@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/core/timer.h"
+#include "engine/input/input_event.h"
+#include "engine/input/virtual_joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/UINew/panel_shop.h"
@@ -103,6 +105,23 @@ TEST_F(RunSceneTest, SetUpPlacesThePlayerTitlesTheWaveAndStartsItsClock) {
                              "UI/JoyStickControl"}) {
         EXPECT_NE(main->get_node_or_null(path), nullptr) << path;
     }
+}
+
+TEST_F(RunSceneTest, TheJoystickShowsUnderAFingerAndGoesWhenItLifts) {
+    game::RunScene* main = load();
+    engine::VirtualJoystick* joystick = main->joystick();
+    EXPECT_FALSE(joystick->is_visible());
+    const engine::Vector2 at{500, 1500};
+    eng().input().push<engine::TouchEvent>(0, true, at);
+    eng().input().push<engine::DragEvent>(0, at + engine::Vector2{200, 0}, engine::Vector2{200, 0});
+    step();
+    EXPECT_TRUE(joystick->is_visible());
+    EXPECT_TRUE(joystick->is_held());
+    EXPECT_GT(eng().input().get_action_strength("ui_right"), 0.9);
+    eng().input().push<engine::TouchEvent>(0, false, at + engine::Vector2{200, 0});
+    step();
+    EXPECT_FALSE(joystick->is_visible());
+    EXPECT_DOUBLE_EQ(eng().input().get_action_strength("ui_right"), 0);
 }
 
 TEST_F(RunSceneTest, TheDueGroupsAreAnnouncedToTheSpawner) {
