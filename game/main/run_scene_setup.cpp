@@ -114,6 +114,8 @@ void RunScene::_ready() {
         app->unpaused.connect(this, &RunScene::on_app_unpaused);
     }
     open_start_choices();
+    if (auto* tutorials = service<TutorialManager>(*this))
+        tutorials->show_panel_by_control(nullptr, TutorialManager::OPER_MOVEMENT);
     count_wave_start();
     unlock_first_modules();
     const auto* tutorials = service<TutorialManager>(*this);

@@ -307,6 +307,19 @@ TEST_F(RunSceneTest, EachWaveStartCountsItsPlayAndOpensTheFirstModules) {
         EXPECT_TRUE(tutorials.is_module_unlock(module)) << module;
 }
 
+TEST_F(RunSceneTest, EveryWaveAsksForTheMovementTutorialUntilItIsDone) {
+    auto& tutorials = get<TutorialManager>();
+    load();
+    load();  // asked again, but queued once
+    ASSERT_EQ(tutorials.queued_tutorials.size(), 1U);
+    EXPECT_EQ(tutorials.queued_tutorials[0].type, TutorialManager::OPER_MOVEMENT);
+    EXPECT_EQ(tutorials.queued_tutorials[0].node, nullptr);
+    tutorials.queued_tutorials.clear();
+    get<game::ProgressData>().save_tutorial(TutorialManager::OPER_MOVEMENT);
+    load();
+    EXPECT_TRUE(tutorials.queued_tutorials.empty());
+}
+
 TEST_F(RunSceneTest, GoldAtTheWavesStartFollowsItsPercentage) {
     struct Case {
         double pct;
