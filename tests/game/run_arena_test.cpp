@@ -1,6 +1,6 @@
 // The arena and the camera of a wave: the zone sized by "map_size" (never below 12 tiles), the
-// floor and its border, the bounds in the zone service, and the camera's limits or fixed axes
-// on the 1080-wide screen.
+// floor and its border, the bounds in the zone service, the camera's limits or fixed axes on the
+// 1080-wide screen, a zone without its row or picture, and what a headless screenshot shows.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@
 #include "game/global/my_tile_map_limits.h"
 #include "game/items/character_data.h"
 #include "game/main/my_camera.h"
+#include "game/main/wave_timer.h"
+#include "game/singletons/data/other_data.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/ui.h"
 #include "game/ui/hud/hud.h"
@@ -177,6 +179,22 @@ TEST_F(RunSceneTest, TheCameraFollowsThePlayerAndHoldsAFixedAxis) {
     player->set_position({1500, 1700});
     step();
     EXPECT_EQ(main->camera()->get_global_position(), (engine::Vector2{1500, 1700}));
+}
+
+TEST_F(RunSceneTest, AZoneWithoutRowOrPictureGivesAPlainArenaAndTheWaveRunsAllTheSame) {
+    get<game::OtherData>().get_ZoneInfo().get_zone_data(10001)->selected_zone_id = 77;
+    zones().current_zone = nullptr;
+    debug().instant_waves = true;
+    game::RunScene* main = load();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(eng().log().captured("run: the selected zone has no row"));
+    EXPECT_TRUE(eng().log().captured("run: no zone was set for the run"));
+    EXPECT_EQ(main->map()->get_texture(), nullptr);
+    // The default zone's size, and its default wave's clock, cut short by the switch.
+    EXPECT_EQ(zones().current_zone_max_position, (engine::Vector2{24 * 64, 32 * 64}));
+    EXPECT_FALSE(main->wave_timer()->is_stopped());
+    play(1.1);
+    EXPECT_TRUE(main->_cleaning_up);
 }
 
 TEST_F(RunSceneTest, TheHeadlessScreenshotShowsTheGroundTheFenceThePlayerAndTheWaveTitle) {
