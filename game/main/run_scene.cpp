@@ -1,145 +1,281 @@
 #include "game/main/run_scene.h"
 
-#include <cmath>
+#include <memory>
 
 #include "engine/core/timer.h"
 #include "engine/engine.h"
+#include "engine/input/virtual_joystick.h"
 #include "engine/render/canvas_layer.h"
-#include "engine/ui/box_container.h"
+#include "engine/render/gradient_texture.h"
+#include "engine/render/screen.h"
+#include "engine/scene2d/sprite.h"
+#include "engine/scene2d/tile_set.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "engine/ui/texture_rect.h"
+#include "game/UINew/new_item_box_ui.h"
+#include "game/UINew/panel_start_items.h"
+#include "game/entities/units/player.h"
+#include "game/global/entity_spawner.h"
+#include "game/global/my_tile_map.h"
+#include "game/global/my_tile_map_limits.h"
+#include "game/main/my_camera.h"
+#include "game/main/wave_timer.h"
 #include "game/singletons/app.h"
-#include "game/singletons/debug_service.h"
-#include "game/singletons/fade_cover.h"
 #include "game/singletons/item_service.h"
-#include "game/singletons/menu_data.h"
+#include "game/singletons/linked_stats.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/shipped_sounds.h"
+#include "game/singletons/sound_manager.h"
+#include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
-#include "game/singletons/ui.h"
+#include "game/singletons/utils.h"
 #include "game/singletons/zone_service.h"
+#include "game/ui/hud/challenge_completed_ui.h"
+#include "game/ui/hud/hud.h"
+#include "game/ui/hud/info_popup.h"
+#include "game/ui/hud/invade_notify_ui.h"
+#include "game/ui/hud/ui_counters.h"
+#include "game/ui/hud/ui_dim_screen.h"
+#include "game/ui/hud/ui_progress_bar.h"
+#include "game/ui/hud/ui_things_to_process.h"
+#include "game/ui/hud/ui_wave_timer.h"
+#include "game/ui/menus/ingame/pause_menu.h"
+#include "game/ui/menus/upgrades/panel_upgrade.h"
+#include "game/visual_effects/damage_vignette.h"
+#include "game/visual_effects/effects_manager.h"
+#include "game/visual_effects/floating_text_manager.h"
+#include "game/visual_effects/screenshaker.h"
+#include "game/zones/wave_manager.h"
 
 namespace game {
 
 namespace {
 
-// A wave whose zone gives none lasts as long as a wave record's default.
-constexpr double DEFAULT_WAVE_DURATION = 60;
+// The floor's sheets hold four variants side by side; the plain first one comes most often.
+constexpr int FLOOR_SUBTILES[] = {6, 2, 1, 1};
 
-engine::Label* hud_label(engine::Node* parent, const char* name, int size) {
-    auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", panel_look::TEXT);
-    label->set_align(engine::HAlign::CENTER);
-    label->set_auto_translate(false);
-    return label;
+std::shared_ptr<engine::TileSet> floor_tiles() {
+    auto tiles = std::make_shared<engine::TileSet>();
+    tiles->create_tile(MyTileMap::FLOOR_TILE);
+    const auto side = static_cast<double>(Utils::TILE_SIZE);
+    tiles->autotile_set_subtile_size(MyTileMap::FLOOR_TILE, {side, side});
+    int column = 0;
+    for (int priority : FLOOR_SUBTILES)
+        tiles->autotile_set_subtile_priority(MyTileMap::FLOOR_TILE, {column++, 0}, priority);
+    return tiles;
+}
+
+std::shared_ptr<engine::TileSet> border_tiles() {
+    auto tiles = std::make_shared<engine::TileSet>();
+    tiles->create_tile(MyTileMapLimits::BORDER_TILE);
+    return tiles;
 }
 
 }  // namespace
 
-RunScene::RunScene() : engine::Node("Main") {
-    wave_timer_ = add_new<engine::Timer>("WaveTimer");
-    wave_timer_->one_shot = true;
-    wave_timer_->timeout.connect(this, &RunScene::on_wave_timeout);
+RunScene::RunScene() : engine::Node2D("Main") {
+    auto* backdrop = add_child(std::make_unique<engine::CanvasLayer>("BackgroundLayer", -1));
+    background_ = backdrop->add_new<engine::TextureRect>("Background");
+    background_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    background_->set_expand(true);
+    background_->set_stretch_mode(engine::StretchMode::SCALE);
+    background_->set_mouse_filter(engine::MouseFilter::IGNORE);
+    background_gradient_ = engine::GradientTexture::make(BACKDROP_TOP, BACKDROP_TOP);
+    background_->set_texture(background_gradient_);
 
-    auto* hud = add_child(std::make_unique<engine::CanvasLayer>("Hud", 1));
-    auto* ground = hud->add_new<engine::ColorRect>("Ground", engine::Color::from_rgba8(38, 34, 48));
-    ground->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* column = hud->add_new<engine::VBoxContainer>("Column");
-    column->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_WIDE, 80);
-    column->add_theme_constant_override("separation", 20);
-    wave_label_ = hud_label(column, "WaveLabel", 72);
-    wave_label_->add_theme_color_override("font_color", panel_look::ACCENT);
-    countdown_ = hud_label(column, "Countdown", 96);
-    leave_ = hud->add_new<engine::Button>("LeaveButton", "MENU_LEAVE_RUN");
-    leave_->add_theme_font_size_override("font_size", 44);
-    leave_->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER_BOTTOM);
-    leave_->set_custom_minimum_size({420, 120});
-    leave_->set_position({-210, -260});
-    leave_->pressed.connect(this, &RunScene::back_to_menus);
-    set_process(true);
-}
+    map_ = add_new<engine::Sprite>("Map");
+    floor_ = add_new<MyTileMap>();
+    floor_->set_tile_set(floor_tiles());
+    limits_ = add_new<MyTileMapLimits>();
+    limits_->set_tile_set(border_tiles());
+    limits_->set_position({-Utils::TILE_SIZE, -Utils::TILE_SIZE});
+    births_ = add_new<engine::Node2D>("Births");
+    items_ = add_new<engine::Node2D>("Items");
+    consumables_ = add_new<engine::Node2D>("Consumables");
+    entities_ = add_new<engine::Node2D>("Entities");
+    effects_manager_ = add_new<EffectsManager>();
+    floating_text_manager_ = add_new<FloatingTextManager>();
+    spawner_ = add_new<EntitySpawner>();
+    wave_manager_ = add_new<WaveManager>();
+    camera_ = add_new<MyCamera>();
+    screenshaker_ = camera_->add_new<Screenshaker>();
 
-void RunScene::_ready() {
-    if (auto* ui = service<UI>(*this)) {
-        if (auto* cover = dynamic_cast<FadeCover*>(ui->get_ui(FadeCover::PANEL_NAME)))
-            cover->play_anim_out();
-    }
-    if (auto* app = service<App>(*this)) {
-        app->paused.connect(this, [this] { wave_timer_->paused = true; });
-        app->unpaused.connect(this, [this] { wave_timer_->paused = false; });
-        wave_timer_->paused = app->is_app_paused;
-    }
-    add_debug_loadout();
-    const auto* run = service<RunData>(*this);
-    const auto* text = service<Text>(*this);
-    if (run && text) {
-        wave_label_->set_text(is_last_wave()
-                                  ? text->tr("BOSS_WAVE")
-                                  : text->text("WAVE_TITLE", {std::to_string(run->current_wave)}));
-    }
-    wave_timer_->start(wave_duration());
-}
+    wave_timer_ = add_new<WaveTimer>();
+    end_wave_timer_ = add_new<engine::Timer>("EndWaveTimer");
+    end_wave_timer_->one_shot = true;
+    end_wave_timer_->wait_time = END_WAVE_DELAY;
+    harvesting_timer_ = add_new<engine::Timer>("HarvestingTimer");
+    harvesting_timer_->one_shot = true;
+    harvesting_timer_->wait_time = HARVESTING_DELAY;
+    five_seconds_timer_ = add_new<engine::Timer>("FiveSecondsTimer");
+    five_seconds_timer_->wait_time = FIVE_SECONDS;
+    five_seconds_timer_->autostart = true;
 
-double RunScene::wave_duration() const {
-    const auto* debug = service<DebugService>(*this);
-    if (debug && debug->instant_waves) return 1.0;
-    const auto* zones = service<ZoneService>(*this);
-    const auto* run = service<RunData>(*this);
-    auto wave = zones && run ? zones->get_wave_data(0, run->current_wave) : nullptr;
-    return wave ? wave->wave_duration : DEFAULT_WAVE_DURATION;
+    ui_ = add_child(std::make_unique<engine::CanvasLayer>("UI", 1));
+    damage_vignette_ = ui_->add_new<DamageVignette>();
+    hud_ = ui_->add_new<Hud>();
+    joystick_ = ui_->add_new<engine::VirtualJoystick>("JoyStickControl");
+    joystick_->mode = engine::VirtualJoystick::Mode::DYNAMIC;
+    dim_screen_ = ui_->add_new<UIDimScreen>();
+    invade_notify_ui_ = ui_->add_new<InvadeNotifyUI>();
+    invade_notify_ui_->set_anchors_and_offsets_preset(engine::LayoutPreset::HCENTER_WIDE);
+    challenge_completed_ui_ = ui_->add_new<ChallengeCompletedUI>();
+    challenge_completed_ui_->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER_BOTTOM);
+    info_popup_ = ui_->add_new<InfoPopup>();
+    upgrades_ui_ = ui_->add_new<PanelUpgrade>();
+    item_box_ui_ = ui_->add_new<NewItemBoxUI>();
+    start_items_ui_ = ui_->add_new<PanelStartItems>();
+    pause_menu_ = ui_->add_new<PauseMenu>();
+
+    // The scene's own connections, there before set-up runs: the spawner reports the player
+    // during set-up.
+    wave_timer_->timeout.connect(this, &RunScene::_on_WaveTimer_timeout);
+    end_wave_timer_->timeout.connect(this, &RunScene::_on_EndWaveTimer_timeout);
+    harvesting_timer_->timeout.connect(this, &RunScene::_on_HarvestingTimer_timeout);
+    five_seconds_timer_->timeout.connect(this, &RunScene::_on_FiveSecondsTimer_timeout);
+    spawner_->player_spawned.connect(this, &RunScene::_on_EntitySpawner_player_spawned);
+    spawner_->enemy_spawned.connect(this, &RunScene::_on_EntitySpawner_enemy_spawned);
+    hud_->bonus_gold->mouse_entered.connect(this, &RunScene::_on_UIBonusGold_mouse_entered);
+    hud_->bonus_gold->mouse_exited.connect(this, &RunScene::_on_UIBonusGold_mouse_exited);
+    hud_->pause_button->pressed.connect(this, &RunScene::_on_PauseButton_pressed);
+    pause_menu_->unpaused.connect(this, &RunScene::_on_PauseMenu_unpaused);
+
+    set_physics_process(true);
 }
 
 bool RunScene::is_last_wave() const {
-    const auto* zones = service<ZoneService>(*this);
     const auto* run = service<RunData>(*this);
-    if (!zones || !run || !zones->current_zone) return false;
-    return run->current_wave >= static_cast<int64_t>(zones->current_zone->waves_data.size());
+    const auto* zones = service<ZoneService>(*this);
+    const auto zone = zones && run ? zones->get_zone_data(run->current_zone) : nullptr;
+    return zone && run->current_wave == static_cast<int64_t>(zone->waves_data.size());
 }
 
-void RunScene::add_debug_loadout() {
-    auto* debug = service<DebugService>(*this);
+// ---- the running wave ------------------------------------------------------------------------
+
+void RunScene::_physics_process(double /*delta*/) {
+    const auto* app = service<App>(*this);
+    if (!in_game_complted || (app && app->is_app_paused)) return;
+    place_collectors();
+}
+
+engine::Vector2 RunScene::world_point_under(const engine::Control* marker) const {
+    const engine::Vector2 on_screen = marker->get_global_position() + marker->get_size() / 2;
+    return require<engine::Screen>().screen_to_world(on_screen);
+}
+
+void RunScene::place_collectors() {
+    if (auto* bag = _gold_bag.get())
+        bag->set_global_position(world_point_under(hud_->bonus_gold->marker()));
+    if (auto* bag = _gold_coin_bag.get())
+        bag->set_global_position(world_point_under(hud_->gold_coin->marker()));
+}
+
+void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
+    camera_->set_follow_target(player);
+    camera_->set_global_position(player->get_global_position());
+    _player = engine::Handle<Player>(player);
     auto* run = service<RunData>(*this);
+    if (run) {
+        run->player = engine::Handle<engine::Node>(player);
+        hud_->xp_bar->update_value(run->current_xp,
+                                   static_cast<double>(run->get_next_level_xp_needed()));
+    }
+    if (auto* temp = service<TempStats>(*this)) temp->player = engine::Handle<engine::Node>(player);
+    floating_text_manager_->player = engine::Handle<engine::Node2D>(player);
+}
+
+void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
+    // The spawner files a boss among its bosses before it reports it.
+    for (const auto& boss : spawner_->bosses) {
+        if (boss.get() == enemy) ++_nb_bosses_borned_this_wave;
+    }
+}
+
+void RunScene::reload_stats(bool /*forece_hp*/) {
+    // The player's and the weapons' numbers join this when their units come.
+    if (auto* linked = service<LinkedStats>(*this)) linked->reset();
+}
+
+void RunScene::on_stat_updated() { reload_stats(); }
+
+void RunScene::on_gold_changed(int64_t gold) {
+    if (!_update_stats_on_gold_changed) return;
+    const int64_t steps = gold / 30;
+    if (steps == _last_gold_amount_used_to_reload_stats) return;
+    reload_stats();
+    _last_gold_amount_used_to_reload_stats = steps;
+}
+
+void RunScene::on_bonus_gold_changed(int64_t value) {
+    if (value == 0) hud_->bonus_gold->hide();
+}
+
+void RunScene::on_levelled_up() {
+    auto* run = service<RunData>(*this);
+    if (!run) return;
+    if (auto* sounds = service<SoundManager>(*this); sounds && level_up_sound)
+        sounds->play(level_up_sound, 0.0, 0.0, true);
     const auto* catalogue = service<ItemService>(*this);
-    if (!debug || !run || !catalogue) return;
-    for (const auto& weapon : debug->debug_weapons) run->add_weapon(weapon);
-    if (debug->add_all_weapons) {
-        for (const auto& weapon : catalogue->weapons) run->add_weapon(weapon);
-    }
-    if (debug->debug_items_added) return;
-    if (debug->add_all_items) {
-        for (const auto& item : catalogue->items) run->add_item(item);
-    } else {
-        for (const auto& item : debug->debug_items) run->add_item(item);
-    }
-    debug->debug_items_added = true;
+    upgrade_to_process_added.emit(catalogue ? catalogue->upgrade_to_process_icon : "",
+                                  run->current_level);
+    _upgrades_to_process.push_back(run->current_level);
+    hud_->level_label->set_text("LV." + std::to_string(run->current_level));
+    run->add_stat("stat_max_hp", 1);
+    run->healing_effect.emit(1);
 }
 
-void RunScene::_process(double /*delta*/) {
-    countdown_->set_text(std::to_string(static_cast<int64_t>(std::ceil(wave_timer_->time_left()))));
+void RunScene::on_tick_started() {
+    hud_->wave_timer_label->add_theme_color_override("font_color", engine::colors::RED);
 }
 
-void RunScene::on_wave_timeout() {
-    auto* run = service<RunData>(*this);
-    const auto* menus = service<MenuData>(*this);
-    if (!run || !menus) return;
-    if (is_last_wave()) {
-        run->run_won = true;
-        back_to_menus();
-        return;
+void RunScene::on_app_paused() { wave_timer_->paused = true; }
+
+void RunScene::on_app_unpaused() { wave_timer_->paused = false; }
+
+void RunScene::on_character_highlighting_changed(bool value) {
+    if (Player* player = _player.get(); player && player->is_inside_tree())
+        player->highlight(value);
+}
+
+void RunScene::on_ui_element_mouse_entered(engine::Control* ui_element, const std::string& text) {
+    if (!_cleaning_up) return;
+    const auto* texts = service<Text>(*this);
+    info_popup_->display(ui_element, texts ? texts->tr(text) : text);
+}
+
+void RunScene::on_ui_element_mouse_exited(engine::Control* /*ui_element*/) { info_popup_->hide(); }
+
+void RunScene::_on_UIBonusGold_mouse_entered() {
+    const auto* run = service<RunData>(*this);
+    const auto* texts = service<Text>(*this);
+    if (!_cleaning_up || !run || !texts) return;
+    info_popup_->display(hud_->bonus_gold,
+                         texts->text("INFO_BONUS_GOLD", {std::to_string(run->bonus_gold)}));
+}
+
+void RunScene::_on_UIBonusGold_mouse_exited() { info_popup_->hide(); }
+
+void RunScene::_on_PauseButton_pressed() { pause_menu_->pause(); }
+
+void RunScene::_on_PauseMenu_unpaused() {
+    if (!_end_wave_timer_timedout) return;
+    if (item_box_ui_->is_visible()) {
+        item_box_ui_->focus();
+    } else if (upgrades_ui_->is_visible()) {
+        upgrades_ui_->focus();
     }
-    ++run->current_wave;
-    // Without a run scene to load (the tree has said why) the run cannot go on.
-    if (get_tree()->change_scene(menus->game_scene) != engine::Error::OK) back_to_menus();
 }
 
-void RunScene::back_to_menus() {
-    if (auto* app = service<App>(*this)) app->change_from_game(true);
-    const auto* menus = service<MenuData>(*this);
-    if (menus && get_tree()->change_scene(menus->title_screen_scene) != engine::Error::OK)
-        engine_of(*this).log().error("run: no scene at " + menus->title_screen_scene);
+void RunScene::_on_FiveSecondsTimer_timeout() {
+    const auto* run = service<RunData>(*this);
+    auto* temp = service<TempStats>(*this);
+    if (!run || !temp || !end_wave_timer_->is_stopped()) return;
+    for (const engine::Variant& entry : run->effects.get("temp_stats_stacking").as_array()) {
+        const engine::Array& pair = entry.as_array();
+        if (pair.size() >= 2) temp->add_stat(pair[0].to_string(), pair[1].to_int());
+    }
 }
 
 }  // namespace game

@@ -1,50 +1,270 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "engine/core/node.h"
+#include "engine/audio/audio_stream.h"
+#include "engine/core/signal.h"
+#include "engine/core/task.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/scene2d/node2d.h"
+#include "game/items/consumable_data.h"
+#include "game/items/item_data.h"
+#include "game/items/upgrade_data.h"
+#include "game/zones/zone_data.h"
 
 namespace engine {
-class Button;
-class Label;
+class CanvasLayer;
+class Control;
+class GradientTexture;
+class Sprite;
 class Timer;
+class TextureRect;
+class VirtualJoystick;
 }  // namespace engine
 
 namespace game {
 
-// The run scene "main", loaded once per wave, as it stands until the arena and its units come:
-// it shows the wave and its countdown, runs the wave timer, and leads to the next wave, or back
-// to the menus after the last one or on the leave button. It already does what the run scene
-// owes the services around it: it takes away the fade cover, holds its wave timer through the
-// soft pause, and gives the player the developer switches' weapons and items as a spawn would.
-class RunScene : public engine::Node {
+class ChallengeCompletedUI;
+class DamageVignette;
+class EffectsManager;
+class EntitySpawner;
+class FloatingTextManager;
+class Hud;
+class InfoPopup;
+class InvadeNotifyUI;
+class MyCamera;
+class MyTileMap;
+class MyTileMapLimits;
+class NewItemBoxUI;
+class PanelStartItems;
+class PanelUpgrade;
+class PauseMenu;
+class Player;
+struct PlayerInfo;
+class Screenshaker;
+class UIDimScreen;
+class WaveData;
+class WaveManager;
+class WaveTimer;
+
+// The run scene "main": one wave of a run, loaded afresh for every wave. Nothing of the run
+// lives here; the wave, the zone and every rule value are read from RunData and the zone
+// service. When it enters the tree it sets the wave up (run_scene_setup.cpp): the arena and the
+// camera from the zone (run_scene_arena.cpp), the player, the HUD, the wave clock and the wave
+// manager, the start-of-run choices and offers (run_scene_choices.cpp). The wave ends on its
+// clock, except the last, which its bosses end (run_scene_wave_end.cpp).
+//
+// Its nodes, by path (the later parts of the run fill the containers):
+//   Entities, Births, Items, Consumables   containers of units, birth marks and pickups
+//   EntitySpawner, WaveManager             who spawns, and when groups fall due
+//   EffectsManager, FloatingTextManager    the fight's visual feedback
+//   Camera, Camera/Screenshaker            the camera and its shake
+//   Map, TileMap (hidden), TileMapLimits   the ground picture, the floor and its border
+//   BackgroundLayer/Background             the gradient behind the arena
+//   WaveTimer (with TickTimer), EndWaveTimer, HarvestingTimer, FiveSecondsTimer
+//   UI                                     the interface layer: HUD, PauseMenu, UpgradesUI,
+//                                          ItemBoxUI, StartItemsUI, DimScreen,
+//                                          ChallengeCompletedUI, InvadeNotifyUI, DamageVignette,
+//                                          InfoPopup, JoyStickControl
+class RunScene : public engine::Node2D {
 public:
     static constexpr const char* PATH = "main";
 
+    static constexpr int64_t EDGE_SIZE = 96;  // camera margin beyond the arena, pixels
+    static constexpr int64_t MAX_GOLDS = 50;
+    static constexpr int64_t MIN_MAP_SIZE = 12;  // tiles, the least arena width and height
+    static constexpr int64_t MOUSE_DIST_FROM_PLAYER_MANUAL_AIM = 200;
+    // The camera area reaches this far below the arena, for the HUD at the bottom.
+    static constexpr double CAMERA_BOTTOM_EXTRA = 320;
+    // The ground picture of a zone (this folder, its row's `map_name`, ".svg"), and the tile of
+    // its border in the sub-folder "borders".
+    static constexpr const char* MAP_FOLDER = "res://resources/maps/";
+    static std::string map_picture_path(const std::string& map_name) {
+        return MAP_FOLDER + map_name + ".svg";
+    }
+    static std::string map_border_path(const std::string& map_name) {
+        return MAP_FOLDER + std::string("borders/") + map_name + ".svg";
+    }
+    // The end-of-wave delay after an ordinary wave.
+    static constexpr double END_WAVE_DELAY = 1.5;
+    static constexpr double HARVESTING_DELAY = 1.0;
+    static constexpr double FIVE_SECONDS = 5.0;
+    // Gold-challenge start picks: ten, drawn as for waves 10 to 19.
+    static constexpr int64_t CHALLENGE_PICKS_FIRST_WAVE = 10;
+    static constexpr int64_t CHALLENGE_PICKS = 10;
+    static constexpr int64_t FIRST_RUN_DIAMONDS = 100;
+    // The backdrop fades from this to one of the run's background colours.
+    static constexpr engine::Color BACKDROP_TOP = engine::Color::from_rgba8(18, 16, 24);
+
     RunScene();
 
-    engine::Timer* wave_timer() const { return wave_timer_; }
-    engine::Label* wave_label() const { return wave_label_; }
-    engine::Button* leave_button() const { return leave_; }
-    // The wave's length as it runs: the zone's, or 1 s with `instant_waves`.
-    double wave_duration() const;
+    // ---- set in the scene
+    std::vector<std::shared_ptr<engine::AudioStream>> end_wave_sounds;
+    std::shared_ptr<engine::AudioStream> level_up_sound;
+
+    // ---- the wave's state
+    const PlayerInfo* player_data = nullptr;
+    bool in_game_complted = false;
+    engine::Handle<Player> _player;
+    bool _cleaning_up = false;
+    bool _is_run_lost = false;
+    bool _is_all_boss_died = false;
+    bool _end_wave_timer_timedout = false;
+    std::vector<int64_t> _upgrades_to_process;
+    std::vector<std::shared_ptr<ConsumableData>> _consumables_to_process;
+    int64_t _items_spawned_this_wave = 0;
+    int64_t _nb_bosses_borned_this_wave = 0;
+    int64_t _all_bosssed_killed_this_wave = 0;
+    int64_t _nb_bosses_killed_this_wave = 0;
+    bool _update_stats_on_gold_changed = false;
+    int64_t _last_gold_amount_used_to_reload_stats = 0;
+    bool _is_chal_ui_displayed = false;
+    engine::Handle<engine::Node2D> _gold_bag;
+    engine::Handle<engine::Node2D> _gold_coin_bag;
+
+    // ---- what set-up worked out
+    // The arena of this wave: the zone's copy, sized by "map_size".
+    const std::shared_ptr<ZoneData>& arena() const { return arena_; }
+    const std::shared_ptr<WaveData>& wave_data() const { return wave_data_; }
     bool is_last_wave() const;
+    // Whether a start choice (the start buff or the gold challenge's picks) was opened.
+    bool start_choice_opened() const { return start_choice_opened_; }
+
+    // ---- nodes
+    WaveTimer* wave_timer() const { return wave_timer_; }
+    engine::Timer* end_wave_timer() const { return end_wave_timer_; }
+    engine::Timer* harvesting_timer() const { return harvesting_timer_; }
+    engine::Timer* five_seconds_timer() const { return five_seconds_timer_; }
+    EntitySpawner* spawner() const { return spawner_; }
+    WaveManager* wave_manager() const { return wave_manager_; }
+    MyCamera* camera() const { return camera_; }
+    engine::Sprite* map() const { return map_; }
+    MyTileMap* floor() const { return floor_; }
+    MyTileMapLimits* limits() const { return limits_; }
+    engine::TextureRect* background() const { return background_; }
+    Hud* hud() const { return hud_; }
+    PauseMenu* pause_menu() const { return pause_menu_; }
+    PanelUpgrade* upgrades_ui() const { return upgrades_ui_; }
+    NewItemBoxUI* item_box_ui() const { return item_box_ui_; }
+    PanelStartItems* start_items_ui() const { return start_items_ui_; }
+    UIDimScreen* dim_screen() const { return dim_screen_; }
+    engine::VirtualJoystick* joystick() const { return joystick_; }
+
+    // ---- arena and camera (run_scene_arena.cpp)
+    // The zone's size in tiles scaled by 1 + map_size / 100, each way at least MIN_MAP_SIZE.
+    static void size_arena(ZoneData& zone, double map_size);
+    void init_camera();
+
+    // ---- the wave's end (run_scene_wave_end.cpp)
+    void do_WaveTimer_timeout();
+    void clean_up_room(bool is_last_wave = false, bool is_run_lost = false);
+
+    // ---- choice handlers
+    void on_upgrade_selected(const std::shared_ptr<UpgradeData>& upgrade_data);
+    void on_upgrade_selected_all(const std::vector<std::shared_ptr<UpgradeData>>& upgrade_datas);
+    void on_item_box_take_button_pressed(const std::shared_ptr<ItemData>& item_data);
+    void on_item_box_discard_button_pressed(const std::shared_ptr<ItemData>& item_data);
+    void on_item_box_ad_discard_button_pressed(const std::shared_ptr<ItemData>& item_data,
+                                               int64_t multi);
+
+    engine::Signal<std::shared_ptr<ConsumableData>> consumable_to_process_added;
+    engine::Signal<std::string, int64_t> upgrade_to_process_added;  // icon, level
 
 protected:
     void _ready() override;
-    void _process(double delta) override;
+    void _physics_process(double delta) override;
 
 private:
-    // What the spawner gives the player at each spawn: the developer weapons every wave, the
-    // developer items once per run.
-    void add_debug_loadout();
-    void on_wave_timeout();
-    void back_to_menus();
+    // ---- set-up (run_scene_setup.cpp), in the order it runs
+    void pay_first_run_reward();
+    void apply_background();
+    void load_zone_pictures();
+    void create_collectors();
+    void build_arena();
+    void write_wave_title();
+    void start_wave_clock();
+    void connect_run_signals();
+    void set_up_joystick();
+    void apply_start_of_wave_gold();
+    void open_start_choices();
+    void count_wave_start();
+    void unlock_first_modules();
 
-    engine::Timer* wave_timer_ = nullptr;
-    engine::Label* wave_label_ = nullptr;
-    engine::Label* countdown_ = nullptr;
-    engine::Button* leave_ = nullptr;
+    // ---- start-of-run choices and offers (run_scene_choices.cpp)
+    engine::Task<> on_start_buff();
+    engine::Task<> on_challenge_level();
+    engine::Task<> offer_wave_two_weapon();
+    void hide_joystick(bool hidden);
+
+    // ---- the running wave
+    void reload_stats(bool forece_hp = false);
+    void on_stat_updated();
+    void on_gold_changed(int64_t gold);
+    void on_bonus_gold_changed(int64_t value);
+    void on_levelled_up();
+    void on_tick_started();
+    void on_app_paused();
+    void on_app_unpaused();
+    void on_character_highlighting_changed(bool value);
+    void on_ui_element_mouse_entered(engine::Control* ui_element, const std::string& text);
+    void on_ui_element_mouse_exited(engine::Control* ui_element);
+    void place_collectors();
+    engine::Vector2 world_point_under(const engine::Control* marker) const;
+
+    // ---- connected by the scene
+    void _on_WaveTimer_timeout();
+    void _on_EndWaveTimer_timeout();
+    void _on_HarvestingTimer_timeout();
+    void _on_FiveSecondsTimer_timeout();
+    void _on_EntitySpawner_player_spawned(Player* player);
+    void _on_EntitySpawner_enemy_spawned(engine::Node* enemy);
+    void _on_UIBonusGold_mouse_entered();
+    void _on_UIBonusGold_mouse_exited();
+    void _on_PauseButton_pressed();
+    void _on_PauseMenu_unpaused();
+
+    // The hand-over after the end-of-wave delay.
+    engine::Task<> hand_over();
+
+    std::shared_ptr<ZoneData> arena_;
+    std::shared_ptr<WaveData> wave_data_;
+    bool start_choice_opened_ = false;
+
+    engine::Node2D* entities_ = nullptr;
+    engine::Node2D* births_ = nullptr;
+    engine::Node2D* items_ = nullptr;
+    engine::Node2D* consumables_ = nullptr;
+    EntitySpawner* spawner_ = nullptr;
+    WaveManager* wave_manager_ = nullptr;
+    EffectsManager* effects_manager_ = nullptr;
+    FloatingTextManager* floating_text_manager_ = nullptr;
+    MyCamera* camera_ = nullptr;
+    Screenshaker* screenshaker_ = nullptr;
+    engine::Sprite* map_ = nullptr;
+    MyTileMap* floor_ = nullptr;
+    MyTileMapLimits* limits_ = nullptr;
+    engine::TextureRect* background_ = nullptr;
+    std::shared_ptr<engine::GradientTexture> background_gradient_;
+    WaveTimer* wave_timer_ = nullptr;
+    engine::Timer* end_wave_timer_ = nullptr;
+    engine::Timer* harvesting_timer_ = nullptr;
+    engine::Timer* five_seconds_timer_ = nullptr;
+    engine::CanvasLayer* ui_ = nullptr;
+    Hud* hud_ = nullptr;
+    PauseMenu* pause_menu_ = nullptr;
+    PanelUpgrade* upgrades_ui_ = nullptr;
+    NewItemBoxUI* item_box_ui_ = nullptr;
+    PanelStartItems* start_items_ui_ = nullptr;
+    UIDimScreen* dim_screen_ = nullptr;
+    ChallengeCompletedUI* challenge_completed_ui_ = nullptr;
+    InvadeNotifyUI* invade_notify_ui_ = nullptr;
+    DamageVignette* damage_vignette_ = nullptr;
+    InfoPopup* info_popup_ = nullptr;
+    engine::VirtualJoystick* joystick_ = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/UINew/panel_shop.h"
+#include "game/UINew/panel_translation.h"
 #include "game/UINew/select/panel_select_weapon.h"
 #include "game/main/run_scene.h"
 
@@ -10,6 +12,8 @@ namespace game {
 void register_run_scenes(engine::SceneRegistry& scenes) {
     scenes.add(RunScene::PATH, [] { return std::make_unique<RunScene>(); });
     scenes.add(PanelSelectWeapon::PATH, [] { return std::make_unique<PanelSelectWeapon>(); });
+    scenes.add(PanelShop::PATH, [] { return std::make_unique<PanelShop>(); });
+    scenes.add(PanelTranslation::PATH, [] { return std::make_unique<PanelTranslation>(); });
 }
 
 }  // namespace game

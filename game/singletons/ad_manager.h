@@ -36,6 +36,9 @@ public:
     static constexpr std::string_view ADD_DIAMOND = "Add_Diamond";
     static constexpr std::string_view ADD_GOLD = "Add_Gold";
     static constexpr std::string_view DIAMOND_AD_CHEST = "DIAMOND_AD_CHEST";
+    // The run's offers: a weapon at wave 2, materials after even waves.
+    static constexpr std::string_view AD_MINIGUN_OFFER = "AD_MINIGUN_OFFER";
+    static constexpr std::string_view AD_MATERIALS_OFFER = "AD_MATERIALS_OFFER";
     // Interstitial placements.
     static constexpr std::string_view IN_GAME_SHOP_INTER = "IN_GAME_SHOP_INTER";
     static constexpr std::string_view GAME_END_INTER = "GAME_END_INTER";

@@ -276,6 +276,11 @@ public:
     void new_game(bool first = false);
     // Resuming a saved run is off.
     bool can_continue_game() const { return false; }
+    // Gold-challenge runs a day.
+    static constexpr int64_t MAX_GOLD_CHALLENGE = 2;
+    // Counts one gold-challenge run of the day while the day has runs left, and saves the
+    // player record; does nothing once they are used up.
+    void start_gold_challenge();
     // The character previewed on the character screen; 0 for none.
     double temp_select_character_id = 0;
 
@@ -284,6 +289,12 @@ public:
     void pause();
     void unpause();
     bool is_app_paused = false;
+
+    // ---- diamonds (app_diamond.cpp)
+    // Adds `num` (negative to spend) to the player's diamonds, with no floor; the record is not
+    // saved here. A gain counts toward the seven-day "DIAMOND_2"; a loss emits
+    // `diamond_changed_event` and counts toward the "DIAMOND" challenge.
+    void add_diamond(int64_t num, bool play_anim = true);
 
     // ---- flow
     int64_t get_play_count() const;      // runs started

@@ -87,6 +87,13 @@ engine::Task<> App::enter_run_behind_cover(int64_t zone_id, int64_t character_id
     if (auto* menus = service<MenuData>(*this)) change_scene(menus->game_scene);
 }
 
+void App::start_gold_challenge() {
+    auto* players = service<PlayerData>(*this);
+    if (!players || players->getPlayer().gold_challenge >= MAX_GOLD_CHALLENGE) return;
+    ++players->getPlayer().gold_challenge;
+    players->save();
+}
+
 void App::report_game_start(int64_t zone_id, int64_t character_id, int64_t character_level) {
     if (auto* analytics = service<AnalysisManager>(*this))
         analytics->game_start(zone_id, character_id, character_level);

@@ -15,14 +15,15 @@ inline constexpr std::string_view COIN_PICKUP = "res://ui/sounds/coin_pickup.wav
 inline constexpr std::string_view LEVEL_UP = "res://ui/sounds/level_up.wav";
 
 // The run's: a scrap bolt picked up (and its softer alternative, played 5 dB quieter), the
-// warning of an elite, the ticks of a wave's last seconds.
+// warning of an elite, the ticks of a wave's last seconds, a wave cleared.
 inline constexpr std::string_view GOLD_PICKUP = "res://sounds/gold_pickup.wav";
 inline constexpr std::string_view GOLD_PICKUP_ALT = "res://sounds/gold_pickup_alt.wav";
 inline constexpr std::string_view INVADE_NOTIFY = "res://sounds/invade_notify.wav";
 inline constexpr std::string_view WAVE_TICK = "res://sounds/wave_tick.wav";
+inline constexpr std::string_view END_WAVE = "res://sounds/end_wave.wav";
 
 inline constexpr std::string_view ALL[] = {
-    BUTTON_PRESS, BUTTON_FOCUS, PANEL_OPEN,  PANEL_CLOSE,     REWARD,        ERROR_BUZZ,
-    COIN_PICKUP,  LEVEL_UP,     GOLD_PICKUP, GOLD_PICKUP_ALT, INVADE_NOTIFY, WAVE_TICK};
+    BUTTON_PRESS, BUTTON_FOCUS, PANEL_OPEN,      PANEL_CLOSE,   REWARD,    ERROR_BUZZ, COIN_PICKUP,
+    LEVEL_UP,     GOLD_PICKUP,  GOLD_PICKUP_ALT, INVADE_NOTIFY, WAVE_TICK, END_WAVE};
 
 }  // namespace game::shipped_sounds

@@ -22,6 +22,17 @@ void TutorialManager::clear_tutorial() {
     if (auto* progress = service<ProgressData>(*this)) progress->clear_tutorial();
 }
 
+void TutorialManager::show_panel_by_control(const engine::Node* node, int64_t type, double delay,
+                                            bool ignore_tutorial) {
+    if (!ignore_tutorial) {
+        if (is_complete_tutorial(type)) return;
+        for (const TutorialRequest& queued : queued_tutorials) {
+            if (queued.type == type) return;
+        }
+    }
+    queued_tutorials.push_back({node, type, delay});
+}
+
 int64_t TutorialManager::get_module_status(int64_t type) const {
     if (!tutorial_info) return 0;
     return tutorial_info->tutorial_map.get(std::to_string(type)).to_int();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
@@ -94,6 +95,19 @@ public:
     bool is_complete_tutorial(int64_t type) const;
     // Forgets every finished step and saves; a tutorial run starts with it.
     void clear_tutorial();
+    // Asks for the overlay of an in-run step, pointing at `node` (none for the movement step)
+    // after `delay` seconds; a step already finished or already asked for is not asked again,
+    // unless `ignore_tutorial`. The requests wait in `queued_tutorials` for the overlays.
+    void show_panel_by_control(const engine::Node* node, int64_t type, double delay = 0,
+                               bool ignore_tutorial = false);
+    // Whether an overlay is showing: none is drawn yet, so never.
+    bool in_tutorialing() const { return false; }
+    struct TutorialRequest {
+        const engine::Node* node = nullptr;
+        int64_t type = 0;
+        double delay = 0;
+    };
+    std::vector<TutorialRequest> queued_tutorials;
 
     // ---- module statuses
     int64_t get_module_status(int64_t type) const;

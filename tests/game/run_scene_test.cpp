@@ -1,6 +1,6 @@
-// The run scene as it stands: its wave timer runs the zone's wave length (one second with the
-// developer switch), holds through the soft pause and leads to the next wave, and each wave's
-// spawn gives the developer weapons every time and the developer items once per run.
+// The run scene's set-up and its wave: the player, the title and the clock of the wave, the
+// groups falling due, the choices and the offer that can hold the start, the first-run reward,
+// the counters of each wave start, and the wave's end on time leading to the shop.
 #include "game/main/run_scene.h"
 
 #include <gtest/gtest.h>
@@ -9,76 +9,346 @@
 #include <string>
 
 #include "engine/core/timer.h"
+#include "engine/input/input_event.h"
+#include "engine/input/virtual_joystick.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/singletons/app.h"
-#include "game/singletons/debug_service.h"
+#include "game/UINew/panel_shop.h"
+#include "game/UINew/panel_start_items.h"
+#include "game/assets/ui_res/panel_minigun_offer.h"
+#include "game/entities/units/player.h"
+#include "game/global/entity_spawner.h"
+#include "game/main/wave_timer.h"
+#include "game/singletons/challenge_manager.h"
+#include "game/singletons/data/custom_data.h"
+#include "game/singletons/data/player_data.h"
+#include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
-#include "game/singletons/menu_data.h"
-#include "game/singletons/zone_service.h"
-#include "support/game_fixture.h"
+#include "game/singletons/temp_stats.h"
+#include "game/singletons/tutorial_manager.h"
+#include "game/singletons/ui.h"
+#include "game/ui/hud/hud.h"
+#include "game/ui/hud/ui_dim_screen.h"
+#include "game/ui/hud/ui_wave_timer.h"
+#include "game/ui/menus/upgrades/panel_upgrade.h"
+#include "game/zones/wave_manager.h"
+#include "support/run_scene_fixture.h"
+#include "support/signal_spy.h"
 
 namespace {
 
-class RunSceneTest : public test_support::GameTest {
-protected:
-    RunSceneTest() {
-        eng().scenes().add(get<game::MenuData>().title_screen_scene,
-                           [] { return std::make_unique<engine::Node>("Title"); });
-        get<game::ZoneService>().current_zone = get<game::App>().create_selected_game_zone();
-    }
-    game::DebugService& debug() { return get<game::DebugService>(); }
-    // Loads the run scene for the run's current wave.
-    game::RunScene* load() {
-        EXPECT_EQ(tree().change_scene(game::RunScene::PATH), engine::Error::OK);
-        step();
-        return dynamic_cast<game::RunScene*>(tree().current_scene());
-    }
-    game::RunScene* scene() { return dynamic_cast<game::RunScene*>(tree().current_scene()); }
-};
+using game::TutorialManager;
+using test_support::RunSceneTest;
 
-TEST_F(RunSceneTest, AWaveLastsItsZonesTimeAndLeadsToTheNext) {
-    game::RunScene* first = load();
-    ASSERT_NE(first, nullptr);
-    const double zone_duration =
-        get<game::ZoneService>().current_zone->waves_data[0]->wave_duration;
-    EXPECT_DOUBLE_EQ(first->wave_duration(), zone_duration);
-    EXPECT_EQ(first->wave_label()->get_text(), "Wave 1");
-    step(static_cast<int>(zone_duration * 60) + 2);
+game::PlayerInfo& player_record(game::PlayerData& players) { return players.getPlayer(); }
+
+TEST_F(RunSceneTest, SetUpPlacesThePlayerTitlesTheWaveAndStartsItsClock) {
+    game::RunScene* main = load();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->in_game_complted);
+    game::Player* player = main->_player.get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->get_parent()->get_name(), "Entities");
+    EXPECT_EQ(player->get_position(), (engine::Vector2{1024, 1120}));
+    EXPECT_EQ(run().player.get(), player);
+    EXPECT_EQ(get<game::TempStats>().player.get(), player);
+    EXPECT_EQ(main->hud()->current_wave_label->get_text(), "WAVE 1/20");
+    EXPECT_TRUE(main->hud()->wave_timer_label->is_visible());
+    EXPECT_DOUBLE_EQ(main->wave_timer()->wait_time, first_wave_duration());
+    EXPECT_FALSE(main->wave_timer()->is_stopped());
+    EXPECT_EQ(main->hud()->wave_timer_label->wave_timer.get(), main->wave_timer());
+    EXPECT_EQ(main->hud()->level_label->get_text(), "LV.0");
+    EXPECT_DOUBLE_EQ(main->dim_screen()->opacity(), 0);
+    EXPECT_FALSE(app().is_app_paused);
+    // A first run has not learnt the shop: no pause button yet.
+    EXPECT_FALSE(main->hud()->pause_button->is_visible());
+    // Every node the later parts of the run build on is at its path.
+    for (const char* path : {"Entities",
+                             "Births",
+                             "Items",
+                             "Consumables",
+                             "EntitySpawner",
+                             "WaveManager",
+                             "EffectsManager",
+                             "FloatingTextManager",
+                             "Camera",
+                             "Camera/Screenshaker",
+                             "Map",
+                             "TileMap",
+                             "TileMapLimits",
+                             "BackgroundLayer/Background",
+                             "WaveTimer",
+                             "WaveTimer/TickTimer",
+                             "EndWaveTimer",
+                             "HarvestingTimer",
+                             "FiveSecondsTimer",
+                             "UI/HUD/Center/CurrentWaveLabel",
+                             "UI/HUD/Center/WaveTimerLabel",
+                             "UI/HUD/Center/UILifeBar/LifeLabel",
+                             "UI/HUD/LifeContainer/UIXPBar/LevelLabel",
+                             "UI/HUD/LifeContainer/UIGold",
+                             "UI/HUD/LifeContainer/UIGoldCoin/Icon/Position",
+                             "UI/HUD/LifeContainer/UIBonusGold/Icon/Position",
+                             "UI/HUD/ThingsToProcessContainer/Upgrades",
+                             "UI/HUD/ThingsToProcessContainer/Consumables",
+                             "UI/HUD/ThingsToProcessContainer/PauseButton",
+                             "UI/HUD/WaveClearedLabel",
+                             "UI/PauseMenu",
+                             "UI/UpgradesUI",
+                             "UI/ItemBoxUI",
+                             "UI/StartItemsUI",
+                             "UI/DimScreen",
+                             "UI/ChallengeCompletedUI",
+                             "UI/InvadeNotifyUI",
+                             "UI/DamageVignette",
+                             "UI/InfoPopup",
+                             "UI/JoyStickControl"}) {
+        EXPECT_NE(main->get_node_or_null(path), nullptr) << path;
+    }
+}
+
+TEST_F(RunSceneTest, TheJoystickShowsUnderAFingerAndGoesWhenItLifts) {
+    game::RunScene* main = load();
+    engine::VirtualJoystick* joystick = main->joystick();
+    EXPECT_FALSE(joystick->is_visible());
+    const engine::Vector2 at{500, 1500};
+    eng().input().push<engine::TouchEvent>(0, true, at);
+    eng().input().push<engine::DragEvent>(0, at + engine::Vector2{200, 0}, engine::Vector2{200, 0});
+    step();
+    EXPECT_TRUE(joystick->is_visible());
+    EXPECT_TRUE(joystick->is_held());
+    EXPECT_GT(eng().input().get_action_strength("ui_right"), 0.9);
+    eng().input().push<engine::TouchEvent>(0, false, at + engine::Vector2{200, 0});
+    step();
+    EXPECT_FALSE(joystick->is_visible());
+    EXPECT_DOUBLE_EQ(eng().input().get_action_strength("ui_right"), 0);
+}
+
+TEST_F(RunSceneTest, TheDueGroupsAreAnnouncedToTheSpawner) {
+    game::RunScene* main = load();
+    test_support::SignalSpy<std::shared_ptr<game::WaveGroupData>> heard(
+        main->wave_manager()->group_spawn_timing_reached);
+    play(first_wave_duration() - 1);
+    EXPECT_FALSE(heard.empty());
+    EXPECT_FALSE(main->spawner()->queue_to_spawn.empty());
+    for (const auto& request : main->spawner()->queue_to_spawn)
+        EXPECT_EQ(request.position.x >= 0 && request.position.x <= 2048, true);
+}
+
+TEST_F(RunSceneTest, TheWaveEndsOnTimeAndTheRunGoesOnToTheShop) {
+    game::RunScene* main = load();
+    const int64_t waves_before = get<game::ChallengeManager>().get_task_daily_count("WAVE");
+    play(first_wave_duration() - 0.1);
+    EXPECT_FALSE(main->_cleaning_up);
+    step(7);
+    EXPECT_TRUE(main->_cleaning_up);
+    EXPECT_TRUE(main->spawner()->is_cleaning_up());
+    EXPECT_FALSE(main->end_wave_timer()->is_stopped());
+    EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("WAVE"), waves_before + 1);
+    play(game::RunScene::END_WAVE_DELAY + 0.1);
+    EXPECT_EQ(scene_path(), game::PanelShop::PATH);
+    EXPECT_EQ(run().shop_free_refresh_count, 1);
+    EXPECT_TRUE(eng().log().captured("pass_wave_z_1_w_1"));
+    // The shop's "go" loads the next wave.
+    auto* shop = dynamic_cast<game::PanelShop*>(tree().current_scene());
+    ASSERT_NE(shop, nullptr);
+    shop->go_button()->pressed.emit();
+    step();
     EXPECT_EQ(run().current_wave, 2);
     ASSERT_NE(scene(), nullptr);
-    EXPECT_NE(scene(), first);
+    EXPECT_EQ(scene()->hud()->current_wave_label->get_text(), "WAVE 2/20");
 }
 
-TEST_F(RunSceneTest, InstantWavesEndAfterOneSecond) {
+TEST_F(RunSceneTest, InstantWavesLastOneSecond) {
     debug().instant_waves = true;
-    load();
-    step(58);
-    EXPECT_EQ(run().current_wave, 1);
-    step(4);
-    EXPECT_EQ(run().current_wave, 2);
+    game::RunScene* main = load();
+    EXPECT_DOUBLE_EQ(main->wave_timer()->wait_time, 1.0);
+    play(0.9);
+    EXPECT_FALSE(main->_cleaning_up);
+    play(0.2);
+    EXPECT_TRUE(main->_cleaning_up);
 }
 
-TEST_F(RunSceneTest, TheSoftPauseHoldsTheWaveTimer) {
+TEST_F(RunSceneTest, TheLastWaveIsTheBossWaveAndItsClockEndsNothing) {
     debug().instant_waves = true;
+    run().current_wave = static_cast<int64_t>(zones().current_zone->waves_data.size());
+    game::RunScene* main = load();
+    EXPECT_EQ(main->hud()->current_wave_label->get_text(), "Boss wave");
+    EXPECT_FALSE(main->hud()->wave_timer_label->is_visible());
+    play(3);
+    EXPECT_FALSE(main->_cleaning_up);
+    EXPECT_EQ(scene(), main);
+}
+
+TEST_F(RunSceneTest, TheSoftPauseHoldsTheWaveClock) {
+    debug().instant_waves = true;
+    game::RunScene* main = load();
+    app().pause();
+    play(3);
+    EXPECT_FALSE(main->_cleaning_up);
+    EXPECT_TRUE(main->wave_timer()->paused);
+    app().unpause();
+    play(1.1);
+    EXPECT_TRUE(main->_cleaning_up);
+}
+
+TEST_F(RunSceneTest, APauseLeftOverFromAnotherScreenIsLiftedWhenNoStartChoiceOpens) {
+    struct Case {
+        int64_t wave;
+        double start_game_buff;
+    };
+    // Wave 2 with the buff opens nothing either: the wave must not be held by a pause that
+    // nothing would lift.
+    for (const Case& c : {Case{1, 0}, Case{2, 0}, Case{2, 1}}) {
+        SCOPED_TRACE(c.wave);
+        run().current_wave = c.wave;
+        run().effects.set("start_game_buff", c.start_game_buff);
+        app().pause();
+        game::RunScene* main = load();
+        EXPECT_FALSE(main->start_choice_opened());
+        EXPECT_FALSE(app().is_app_paused);
+        EXPECT_FALSE(main->wave_timer()->paused);
+    }
+}
+
+TEST_F(RunSceneTest, TheStartBuffHoldsTheFirstWaveUntilAnUpgradeIsChosen) {
+    run().effects.set("start_game_buff", 1);
+    const size_t upgrades_before = run().temp_upgrade_stats.size();
+    game::RunScene* main = load();
+    EXPECT_TRUE(main->start_choice_opened());
+    EXPECT_TRUE(app().is_app_paused);
+    EXPECT_TRUE(main->wave_timer()->paused);
+    EXPECT_DOUBLE_EQ(main->dim_screen()->opacity(), 1);
+    EXPECT_TRUE(main->upgrades_ui()->is_visible());
+    EXPECT_EQ(main->upgrades_ui()->options().size(), 3u);
+    step(3);  // the stand-in panel takes the first card
+    EXPECT_FALSE(app().is_app_paused);
+    EXPECT_FALSE(main->wave_timer()->paused);
+    EXPECT_DOUBLE_EQ(main->dim_screen()->opacity(), 0);
+    EXPECT_FALSE(main->upgrades_ui()->is_visible());
+    ASSERT_EQ(run().temp_upgrade_stats.size(), upgrades_before + 1);
+    EXPECT_EQ(run().temp_upgrade_stats.back(), main->upgrades_ui()->options().front());
+}
+
+TEST_F(RunSceneTest, TheGoldChallengeOpensTenStartPicksAndNoStartBuff) {
+    run().is_gold_challenge = true;
+    run().effects.set("start_game_buff", 1);
+    auto& players = get<game::PlayerData>();
+    const int64_t challenges_today = player_record(players).gold_challenge;
+    const size_t items_before = run().items.size();
+    game::RunScene* main = load();
+    EXPECT_EQ(player_record(players).gold_challenge, challenges_today + 1);
+    EXPECT_FALSE(main->upgrades_ui()->is_visible());
+    std::vector<std::shared_ptr<game::ItemParentData>> chosen;
+    auto seen = main->start_items_ui()->item_choose.connect(
+        nullptr,
+        [&](const std::shared_ptr<game::ItemParentData>& item) { chosen.push_back(item); });
+    for (int i = 0; i < 10 && chosen.size() < 10; ++i) {
+        EXPECT_TRUE(app().is_app_paused);
+        step(2);
+    }
+    step(2);
+    EXPECT_EQ(chosen.size(), 10u);
+    EXPECT_FALSE(app().is_app_paused);
+    EXPECT_EQ(run().items.size(), items_before + 10);
+    EXPECT_EQ(get<game::ChallengeManager>().get_challenge_count("PLAY_CHALLENGE"), 1);
+}
+
+TEST_F(RunSceneTest, TheWeaponOfferOfWaveTwoIsMadeOnlyAfterAFinishedRun) {
+    run().current_wave = 2;
     load();
-    get<game::App>().pause();
-    step(180);
-    EXPECT_EQ(run().current_wave, 1);
-    EXPECT_TRUE(scene()->wave_timer()->paused);
-    get<game::App>().unpause();
-    step(62);
-    EXPECT_EQ(run().current_wave, 2);
+    EXPECT_EQ(get<game::UI>().get_ui(game::PanelMinigunOffer::NAME), nullptr);
+
+    player_record(get<game::PlayerData>()).game_end_count = 1;
+    load();
+    auto* offer = get<game::UI>().get_ui_as<game::PanelMinigunOffer>(game::PanelMinigunOffer::NAME);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(app().is_app_paused);
+    offer->ad_button()->pressed.emit();
+    step(3);  // the ad pays a frame later
+    EXPECT_EQ(get<game::UI>().get_ui(game::PanelMinigunOffer::NAME), nullptr);
+    EXPECT_FALSE(app().is_app_paused);
+    ASSERT_FALSE(run().weapons.empty());
+    EXPECT_EQ(run().weapons.back()->my_id, game::PanelMinigunOffer::OFFER_WEAPON_ID);
+}
+
+TEST_F(RunSceneTest, AWeaponOfferThatCannotOpenDoesNotHoldTheWave) {
+    run().current_wave = 2;
+    player_record(get<game::PlayerData>()).game_end_count = 1;
+    get<game::UI>().ui_dir = "res://no_such_folder";
+    game::RunScene* main = load();
+    step();
+    EXPECT_FALSE(app().is_app_paused);
+    EXPECT_FALSE(main->wave_timer()->paused);
+}
+
+TEST_F(RunSceneTest, TheFirstRunRewardIsPaidOncePerInstallation) {
+    auto& counters = get<game::CustomData>();
+    const int64_t diamonds = player_record(get<game::PlayerData>()).diamond;
+    ASSERT_NE(counters.start_reward_gained.value, 1);
+    load();
+    EXPECT_EQ(player_record(get<game::PlayerData>()).diamond, diamonds + 100);
+    EXPECT_EQ(counters.start_reward_gained.value, 1);
+    EXPECT_TRUE(std::filesystem::exists(user_dir() / "custom_data" / "start_rewarded_gained.txt"));
+    run().current_wave = 5;
+    load();
+    EXPECT_EQ(player_record(get<game::PlayerData>()).diamond, diamonds + 100);
+}
+
+TEST_F(RunSceneTest, EachWaveStartCountsItsPlayAndOpensTheFirstModules) {
+    auto& challenges = get<game::ChallengeManager>();
+    auto& tutorials = get<TutorialManager>();
+    const int64_t plays = challenges.get_task_daily_count("PLAY_COUNT");
+    load();
+    load();
+    EXPECT_EQ(challenges.get_task_daily_count("PLAY_COUNT"), plays + 2);
+    for (int64_t module : {TutorialManager::CHARACTER, TutorialManager::CHARACTER_MODULE_UNLOCK,
+                           TutorialManager::EVOLUATION, TutorialManager::EVOLUATION2})
+        EXPECT_TRUE(tutorials.is_module_unlock(module)) << module;
+}
+
+TEST_F(RunSceneTest, EveryWaveAsksForTheMovementTutorialUntilItIsDone) {
+    auto& tutorials = get<TutorialManager>();
+    load();
+    load();  // asked again, but queued once
+    ASSERT_EQ(tutorials.queued_tutorials.size(), 1U);
+    EXPECT_EQ(tutorials.queued_tutorials[0].type, TutorialManager::OPER_MOVEMENT);
+    EXPECT_EQ(tutorials.queued_tutorials[0].node, nullptr);
+    tutorials.queued_tutorials.clear();
+    get<game::ProgressData>().save_tutorial(TutorialManager::OPER_MOVEMENT);
+    load();
+    EXPECT_TRUE(tutorials.queued_tutorials.empty());
+}
+
+TEST_F(RunSceneTest, GoldAtTheWavesStartFollowsItsPercentage) {
+    struct Case {
+        double pct;
+        int64_t gold, expected;
+    };
+    // A tenth of 55 is 5.5, cut to 5 either way.
+    for (const Case& c : {Case{10, 55, 60}, Case{-10, 55, 50}, Case{0, 55, 55}}) {
+        SCOPED_TRACE(c.pct);
+        run().effects.set("gain_pct_gold_start_wave", c.pct);
+        run().gold = c.gold;
+        load();
+        EXPECT_EQ(run().gold, c.expected);
+    }
+}
+
+TEST_F(RunSceneTest, ThePauseButtonShowsOnceTheShopIsLearnt) {
+    get<game::ProgressData>().save_tutorial(TutorialManager::SHOP_BUY);
+    game::RunScene* main = load();
+    EXPECT_TRUE(main->hud()->pause_button->is_visible());
+    main->hud()->pause_button->pressed.emit();
+    EXPECT_TRUE(tree().is_paused());
 }
 
 TEST_F(RunSceneTest, DeveloperWeaponsComeEveryWaveAndItemsOncePerRun) {
     const auto& catalogue = get<game::ItemService>();
-    debug().instant_waves = true;
     debug().debug_weapons = {catalogue.weapons[0]};
     debug().debug_items = {catalogue.items[0], catalogue.items[1]};
-    load();
-    step(3 * 62);
-    EXPECT_EQ(run().current_wave, 4);
-    EXPECT_EQ(run().weapons.size(), 4u);  // one for each of the four waves loaded
+    for (int i = 0; i < 3; ++i) load();
+    EXPECT_EQ(run().weapons.size(), 3u);  // one for each of the three waves loaded
     EXPECT_EQ(run().items.size(), 2u);
     EXPECT_TRUE(debug().debug_items_added);
     run().reset();  // a new run gives the items again
@@ -91,18 +361,6 @@ TEST_F(RunSceneTest, AllItemsReplaceTheDeveloperItems) {
     debug().debug_items = {catalogue.items[0]};
     load();
     EXPECT_EQ(run().items.size(), catalogue.items.size());
-}
-
-TEST_F(RunSceneTest, TheLastWaveLeadsBackToTheMenus) {
-    debug().instant_waves = true;
-    run().current_wave =
-        static_cast<int64_t>(get<game::ZoneService>().current_zone->waves_data.size());
-    load();
-    EXPECT_EQ(scene()->wave_label()->get_text(), "Boss wave");
-    step(62);
-    EXPECT_TRUE(run().run_won);
-    EXPECT_TRUE(get<game::App>().is_from_game());
-    EXPECT_EQ(tree().current_scene()->get_name(), "Title");
 }
 
 }  // namespace

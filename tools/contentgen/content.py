@@ -224,15 +224,32 @@ BACKGROUNDS = [
 BACKGROUND_COLOURS = ["#2b2833", "#332a2a", "#23283a", "#22302a"]
 
 
+def _floor_sheet(floor, lines):
+    """Four floor tiles side by side, the variants the floor draws by priority: plain, with a
+    bolt, with a crack and with a patch plate."""
+    def variant(i, extra):
+        x = 64 * i
+        return ('<rect x="%d" width="64" height="64" fill="%s"/><path d="M%d 32 H%d M%d 0 V64" '
+                'stroke="%s" stroke-width="2"/>%s' % (x, floor, x, x + 64, x + 32, lines, extra))
+    extras = [
+        '<circle cx="16" cy="16" r="3" fill="%s"/><circle cx="48" cy="48" r="2" fill="%s"/>'
+        % (lines, lines),
+        '<circle cx="80" cy="48" r="5" fill="%s"/><circle cx="80" cy="48" r="2" fill="%s"/>'
+        % (lines, floor),
+        '<polyline points="132,8 140,20 136,30 146,42" fill="none" stroke="%s" stroke-width="2"/>'
+        % lines,
+        '<rect x="204" y="38" width="16" height="14" rx="2" fill="%s"/>' % lines,
+    ]
+    body = "".join(variant(i, extra) for i, extra in enumerate(extras))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="64" viewBox="0 0 256 64">'
+            '%s</svg>\n' % body)
+
+
 def build_backgrounds(files):
     paths = []
     for name, floor, lines, outline in BACKGROUNDS:
         slug = name.lower()
-        tile = ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'
-                '<rect width="64" height="64" fill="%s"/><path d="M0 32 H64 M32 0 V64" stroke="%s" '
-                'stroke-width="2"/><circle cx="16" cy="16" r="3" fill="%s"/><circle cx="48" cy="48" r="2" '
-                'fill="%s"/></svg>\n' % (floor, lines, lines, lines))
-        tiles = files.svg("backgrounds/tiles/%s.svg" % slug, tile)
+        tiles = files.svg("backgrounds/tiles/%s.svg" % slug, _floor_sheet(floor, lines))
         icon = files.svg("backgrounds/icons/%s.svg" % slug,
                          document(128, rect(8, 8, 112, 112, floor, rx=12) + line(8, 64, 120, 64)
                                   + line(64, 8, 64, 120) + circle(64, 64, 18, outline)))

@@ -113,6 +113,37 @@ INTERFACE_TEXTS = {
     "BOSS_WAVE": "Boss wave",
 }
 
+# The run's own texts: the HUD, the choices and offers over the arena, the pause menu, the shop.
+RUN_TEXTS = {
+    "WAVE_CLEARED": "Wave cleared!",
+    "RUN_WON": "The heap is safe!",
+    "RUN_LOST": "Scrapped...",
+    "LEVEL_UP": "Level up!",
+    "LEVEL_UP_TITLE": "Pick an upgrade",
+    "UPGRADE_CLAIM_ALL": "Watch an ad: take all",
+    "ITEM_BOX_TITLE": "Crate opened",
+    "START_ITEMS_TITLE": "Pick a part",
+    "ELITE_WARNING": "Something big is coming!",
+    "INFO_ITEM_BOX": "Crates picked up this wave. You open them when the wave ends.",
+    "INFO_LEVEL_UP": "Levels gained this wave. You pick their upgrades when the wave ends.",
+    "INFO_BONUS_GOLD": "{0} scrap bolts were left lying around. The next wave drops extra bolts "
+                       "until they are used up.",
+    "PAUSE_TITLE": "Paused",
+    "MENU_RESUME": "Resume",
+    "OPTION_CHARACTER_HIGHLIGHTING": "Outline my robot",
+    "OPTION_HP_BAR_ON_CHARACTER": "Health bar over my robot",
+    "OPTION_WEAPON_HIGHLIGHTING": "Outline my weapons",
+    "MINIGUN_OFFER_TITLE": "A loaner!",
+    "MINIGUN_OFFER_DESC": "Take the {0} for this run",
+    "MATERIALS_OFFER_TITLE": "Spare parts",
+    "MATERIALS_OFFER_DESC": "Take {0} scrap bolts",
+    "OFFER_WATCH_AD": "Watch an ad",
+    "OFFER_NO_THANKS": "No, thanks",
+    "SHOP_TITLE": "Wave {0} done",
+    "SHOP_GOLD": "{0} scrap bolts",
+    "SHOP_GO": "Go!",
+}
+
 # Goal texts: "{0}" takes the target (a count of 1 turns "times" and "enemies" singular);
 # the character goals take the robot's name first.
 CONDITION_TEXTS = {
@@ -167,7 +198,7 @@ def table():
     rows.extend(items.texts())
     for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
                   BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS,
-                  INTERFACE_TEXTS):
+                  INTERFACE_TEXTS, RUN_TEXTS):
         rows.extend(group.items())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)
     keys = [k for k, _ in rows]

@@ -99,6 +99,17 @@ def wave_tick():
     return normalized(mix((0, click, 0.6), (0, tone, 1.0)), 0.45)
 
 
+def end_wave():
+    """A wave cleared: three bright notes stepping up, the last one ringing."""
+    notes = [("G5", 0.1), ("C6", 0.1), ("E6", 0.45)]
+    parts = []
+    for i, (n, length) in enumerate(notes):
+        hz = note_hz(n)
+        parts.append((_at(0.09 * i), bell(RATE, length, hz, length * 0.5), 1.0))
+        parts.append((_at(0.09 * i), glide(RATE, length, hz, hz, triangle, decay=length * 0.4), 0.35))
+    return normalized(mix(*parts), 0.55)
+
+
 # Where each sound is written, under res/: the interface's sounds (buttons, panels, rewards) in
 # ui/sounds/, the run's own beside the other sounds in sounds/.
 SOUNDS = {
@@ -114,6 +125,7 @@ SOUNDS = {
     "sounds/gold_pickup_alt.wav": gold_pickup_alt,
     "sounds/invade_notify.wav": invade_notify,
     "sounds/wave_tick.wav": wave_tick,
+    "sounds/end_wave.wav": end_wave,
 }
 
 

@@ -5,6 +5,8 @@
 
 #include "game/assets/ui_res/add_power.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
+#include "game/assets/ui_res/panel_materials_offer.h"
+#include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/singletons/ui.h"
 
@@ -24,6 +26,8 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelTipMessage>(scenes, ui_dir, PanelTipMessage::NAME);
     add_panel<PanelInOutGame>(scenes, ui_dir, FadeCover::PANEL_NAME);
     add_panel<AddPowerPanel>(scenes, ui_dir, AddPowerPanel::NAME);
+    add_panel<PanelMinigunOffer>(scenes, ui_dir, PanelMinigunOffer::NAME);
+    add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 // Registers the panels that exist so far under UI's panel folder `ui_dir`, each by its panel
-// name: the toast, the fade cover and the power panel.
+// name: the toast, the fade cover, the power panel and the run's two ad offers.
 void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_dir);
 
 }  // namespace game

@@ -1,0 +1,89 @@
+#include "game/assets/ui_res/ad_offer_panel.h"
+
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/ad_manager.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/ui.h"
+
+namespace game {
+
+namespace {
+constexpr double BOARD_WIDTH = 820;
+constexpr double PICTURE_SIZE = 200;
+}  // namespace
+
+AdOfferPanel::AdOfferPanel(std::string name, std::string_view placement, std::string title_key)
+    : engine::Control(std::move(name)), placement_(placement) {
+    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
+    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* centre = add_new<engine::CenterContainer>("Centre");
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* board = centre->add_new<engine::PanelContainer>("Board");
+    board->add_theme_stylebox_override("panel", panel_look::board());
+    board->set_custom_minimum_size({BOARD_WIDTH, 0});
+    auto* column = board->add_new<engine::VBoxContainer>("Column");
+    column->add_theme_constant_override("separation", 28);
+    auto* title = column->add_new<engine::Label>("Title", std::move(title_key));
+    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_color_override("font_color", panel_look::ACCENT);
+    title->set_align(engine::HAlign::CENTER);
+    picture_ = column->add_new<engine::TextureRect>("Picture");
+    picture_->set_custom_minimum_size({PICTURE_SIZE, PICTURE_SIZE});
+    picture_->set_expand(true);
+    picture_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    description_ = column->add_new<engine::Label>("Description");
+    description_->add_theme_font_size_override("font_size", 38);
+    description_->add_theme_color_override("font_color", panel_look::TEXT);
+    description_->set_align(engine::HAlign::CENTER);
+    description_->set_autowrap(true);
+    description_->set_auto_translate(false);
+    ad_button_ = column->add_new<engine::Button>("AdButton", "OFFER_WATCH_AD");
+    ad_button_->add_theme_font_size_override("font_size", 44);
+    ad_button_->set_custom_minimum_size({0, 120});
+    ad_button_->pressed.connect(this, &AdOfferPanel::on_ad_pressed);
+    decline_ = column->add_new<engine::Button>("DeclineButton", "OFFER_NO_THANKS");
+    decline_->add_theme_font_size_override("font_size", 36);
+    decline_->set_custom_minimum_size({0, 90});
+    decline_->pressed.connect(this, &AdOfferPanel::close);
+}
+
+void AdOfferPanel::_ready() {
+    if (auto* ads = service<AdManager>(*this))
+        ads->ad_event.connect(this, &AdOfferPanel::on_ad_event);
+    refresh();
+}
+
+void AdOfferPanel::open(const engine::Dictionary& /*msg*/) { refresh(); }
+
+void AdOfferPanel::on_ad_pressed() {
+    if (auto* ads = service<AdManager>(*this)) ads->show_reward(placement_);
+}
+
+void AdOfferPanel::on_ad_event(const std::string& place, bool given) {
+    if (place != placement_ || processed_) return;
+    if (given) grant();
+    close();
+}
+
+void AdOfferPanel::close() {
+    if (processed_) return;
+    processed_ = true;
+    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    offer_processed.emit();
+}
+
+void AdOfferPanel::_exit_tree() {
+    if (processed_) return;
+    processed_ = true;
+    offer_processed.emit();
+}
+
+}  // namespace game

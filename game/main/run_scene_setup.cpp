@@ -1,0 +1,293 @@
+// The run scene's set-up, when it enters the tree, in its steps' order.
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/input/virtual_joystick.h"
+#include "engine/render/gradient_texture.h"
+#include "engine/scene2d/sprite.h"
+#include "engine/scene2d/tile_set.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/UINew/new_item_box_ui.h"
+#include "game/entities/units/player.h"
+#include "game/global/entity_spawner.h"
+#include "game/global/my_tile_map.h"
+#include "game/global/my_tile_map_limits.h"
+#include "game/main/run_scene.h"
+#include "game/main/wave_timer.h"
+#include "game/singletons/app.h"
+#include "game/singletons/challenge_manager.h"
+#include "game/singletons/data/custom_data.h"
+#include "game/singletons/data/player_data.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/debug_service.h"
+#include "game/singletons/fade_cover.h"
+#include "game/singletons/input_service.h"
+#include "game/singletons/run_data.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/shipped_sounds.h"
+#include "game/singletons/temp_stats.h"
+#include "game/singletons/text.h"
+#include "game/singletons/tutorial_manager.h"
+#include "game/singletons/ui.h"
+#include "game/singletons/zone_service.h"
+#include "game/ui/hud/challenge_completed_ui.h"
+#include "game/ui/hud/hud.h"
+#include "game/ui/hud/ui_counters.h"
+#include "game/ui/hud/ui_dim_screen.h"
+#include "game/ui/hud/ui_progress_bar.h"
+#include "game/ui/hud/ui_things_to_process.h"
+#include "game/ui/hud/ui_wave_timer.h"
+#include "game/ui/menus/ingame/pause_menu.h"
+#include "game/ui/menus/ingame/simple_menu_options.h"
+#include "game/ui/menus/upgrades/panel_upgrade.h"
+#include "game/visual_effects/floating_text_manager.h"
+#include "game/zones/wave_manager.h"
+
+namespace game {
+
+void RunScene::_ready() {
+    engine::ResourceLoader& resources = engine_of(*this).resources();
+    level_up_sound = resources.load_as<engine::AudioStream>(shipped_sounds::LEVEL_UP);
+    end_wave_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::END_WAVE)};
+    wave_timer_->tick_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::WAVE_TICK)};
+
+    auto* app = service<App>(*this);
+    auto* run = service<RunData>(*this);
+    if (const auto* players = service<PlayerData>(*this)) player_data = &players->getPlayer();
+    in_game_complted = false;
+    pay_first_run_reward();
+    if (auto* ui = service<UI>(*this)) {
+        if (auto* cover = dynamic_cast<FadeCover*>(ui->get_ui(FadeCover::PANEL_NAME)))
+            cover->play_anim_out();
+    }
+    in_game_complted = true;
+    challenge_completed_ui_->started.connect(this, [this] { _is_chal_ui_displayed = true; });
+    challenge_completed_ui_->finished.connect(this, [this] { _is_chal_ui_displayed = false; });
+
+    apply_background();
+    if (auto* temp = service<TempStats>(*this)) {
+        temp->reset();
+        temp->temp_stat_updated.connect(this,
+                                        [this](const std::string&, int64_t) { on_stat_updated(); });
+    }
+    if (run) {
+        run->stat_added.connect(this, [this](const std::string&, int64_t) { on_stat_updated(); });
+        run->stat_removed.connect(this, [this](const std::string&, int64_t) { on_stat_updated(); });
+    }
+    load_zone_pictures();
+    create_collectors();
+    build_arena();
+    const auto* zones = service<ZoneService>(*this);
+    spawner_->init(entities_, births_, zones->current_zone_min_position,
+                   zones->current_zone_max_position, wave_data_, wave_timer_);
+    write_wave_title();
+    start_wave_clock();
+    wave_manager_->group_spawn_timing_reached.connect(
+        spawner_, &EntitySpawner::on_group_spawn_timing_reached);
+    wave_manager_->init(wave_timer_, wave_data_);
+    connect_run_signals();
+
+    map_->set_position((zones->current_zone_max_position - zones->current_zone_min_position) / 2);
+    init_camera();
+    set_up_joystick();
+    if (run) hud_->level_label->set_text("LV." + std::to_string(run->current_level));
+    dim_screen_->set_opacity(0);
+    apply_start_of_wave_gold();
+    if (run) {
+        for (const engine::Variant& link : run->effects.get("stat_links").as_array()) {
+            const engine::Array& parts = link.as_array();
+            if (parts.size() > 2 && parts[2].to_string() == "materials")
+                _update_stats_on_gold_changed = true;
+        }
+    }
+    auto* progress = service<ProgressData>(*this);
+    if (progress && progress->settings.get("manual_aim").to_bool()) {
+        progress->update_mouse_cursor();
+        if (auto* input = service<InputService>(*this)) input->hide_mouse = false;
+    }
+    pause_menu_->menu_options->character_highlighting_changed.connect(
+        this, &RunScene::on_character_highlighting_changed);
+    if (app) {
+        app->paused.connect(this, &RunScene::on_app_paused);
+        app->unpaused.connect(this, &RunScene::on_app_unpaused);
+    }
+    open_start_choices();
+    if (auto* tutorials = service<TutorialManager>(*this))
+        tutorials->show_panel_by_control(nullptr, TutorialManager::OPER_MOVEMENT);
+    count_wave_start();
+    unlock_first_modules();
+    const auto* tutorials = service<TutorialManager>(*this);
+    hud_->pause_button->set_visible(tutorials &&
+                                    tutorials->is_complete_tutorial(TutorialManager::SHOP_BUY));
+    // Whatever soft pause another screen left on is lifted unless a start choice holds the
+    // wave; a wave held by a pause nobody lifts would never start.
+    if (app && !start_choice_opened_) app->unpause();
+    if (run && run->current_wave == 2 && player_data && player_data->game_end_count > 0)
+        start(offer_wave_two_weapon());
+}
+
+void RunScene::pay_first_run_reward() {
+    auto* counters = service<CustomData>(*this);
+    auto* app = service<App>(*this);
+    if (!counters || !app || counters->start_reward_gained.value == 1) return;
+    app->add_diamond(FIRST_RUN_DIAMONDS, false);
+    counters->start_reward_gained.set_value(1);
+}
+
+void RunScene::apply_background() {
+    const auto* run = service<RunData>(*this);
+    if (!run) return;
+    background_gradient_->set_colors(BACKDROP_TOP, run->get_background_gradient_color());
+    const auto background = run->get_background();
+    if (!background) return;
+    if (!background->tiles_sprite.empty()) {
+        floor_->get_tile_set()->tile_set_texture(
+            MyTileMap::FLOOR_TILE, engine_of(*this).textures().load(background->tiles_sprite));
+    }
+    floor_->outline()->set_modulate(background->outline_color);
+}
+
+void RunScene::load_zone_pictures() {
+    const auto* app = service<App>(*this);
+    const GameDRGameZone* row = app ? app->get_current_zone_config() : nullptr;
+    engine::Engine& eng = engine_of(*this);
+    if (!row) {
+        eng.log().error("run: the selected zone has no row; the arena has no ground picture");
+        return;
+    }
+    const std::string name = row->map_name.to_string();
+    const std::string picture = map_picture_path(name);
+    if (eng.resources().exists(picture)) {
+        map_->set_texture(eng.textures().load(picture));
+    } else {
+        eng.log().error("run: no ground picture " + picture);
+    }
+    const std::string border = map_border_path(name);
+    limits_->get_tile_set()->tile_set_texture(MyTileMapLimits::BORDER_TILE,
+                                              eng.textures().load(border));
+}
+
+void RunScene::create_collectors() {
+    auto* gold_bag = add_new<engine::Node2D>("GoldBag");
+    auto* coin_bag = add_new<engine::Node2D>("GoldCoinBag");
+    coin_bag->hide();
+    _gold_bag = engine::Handle<engine::Node2D>(gold_bag);
+    _gold_coin_bag = engine::Handle<engine::Node2D>(coin_bag);
+    place_collectors();
+}
+
+void RunScene::write_wave_title() {
+    const auto* run = service<RunData>(*this);
+    const auto* text = service<Text>(*this);
+    if (!run || !text) return;
+    if (is_last_wave()) {
+        hud_->current_wave_label->set_text(text->tr("BOSS_WAVE"));
+        hud_->wave_timer_label->hide();
+        return;
+    }
+    const size_t waves = arena_->waves_data.size();
+    hud_->current_wave_label->set_text(
+        text->text("WAVE " + std::to_string(run->current_wave) + "/" + std::to_string(waves)));
+    hud_->wave_timer_label->show();
+}
+
+void RunScene::start_wave_clock() {
+    const auto* debug = service<DebugService>(*this);
+    const double duration = debug && debug->instant_waves ? 1.0 : wave_data_->wave_duration;
+    wave_timer_->start(duration);
+    hud_->wave_timer_label->wave_timer = engine::Handle<engine::Timer>(wave_timer_);
+    wave_timer_->tick_started.connect(this, &RunScene::on_tick_started);
+}
+
+void RunScene::connect_run_signals() {
+    upgrades_ui_->upgrade_selected.connect(this, &RunScene::on_upgrade_selected);
+    upgrades_ui_->upgrade_selected_all.connect(this, &RunScene::on_upgrade_selected_all);
+    item_box_ui_->item_take_button_pressed.connect(this,
+                                                   &RunScene::on_item_box_take_button_pressed);
+    item_box_ui_->item_discard_button_pressed.connect(
+        this, &RunScene::on_item_box_discard_button_pressed);
+    item_box_ui_->item_ad_discard_button_pressed.connect(
+        this, &RunScene::on_item_box_ad_discard_button_pressed);
+    consumable_to_process_added.connect(hud_->consumables, &UIConsumableToProcessList::add_element);
+    upgrade_to_process_added.connect(hud_->upgrades, &UIUpgradeToProcessList::add_element);
+    for (UIElementsList* list : {static_cast<UIElementsList*>(hud_->upgrades),
+                                 static_cast<UIElementsList*>(hud_->consumables)}) {
+        list->ui_element_mouse_entered.connect(this, &RunScene::on_ui_element_mouse_entered);
+        list->ui_element_mouse_exited.connect(this, &RunScene::on_ui_element_mouse_exited);
+    }
+    auto* run = service<RunData>(*this);
+    if (!run) return;
+    run->levelled_up.connect(this, &RunScene::on_levelled_up);
+    run->levelled_up.connect(floating_text_manager_, &FloatingTextManager::on_levelled_up);
+    run->xp_added.connect(this, [this](double current, int64_t needed) {
+        hud_->xp_bar->update_value(current, static_cast<double>(needed));
+    });
+    run->gold_changed.connect(hud_->gold, &UIGold::on_gold_changed);
+    run->gold_changed.connect(this, &RunScene::on_gold_changed);
+    run->gold_coin_changed.connect(hud_->gold_coin, &UIGoldCoin::on_gold_coin_changed);
+    run->bonus_gold_changed.connect(hud_->bonus_gold, &UIBonusold::update_value);
+    run->bonus_gold_changed.connect(this, &RunScene::on_bonus_gold_changed);
+    // The counters show what the run holds from the start, not only from its next change.
+    hud_->gold->on_gold_changed(run->gold);
+    hud_->gold_coin->on_gold_coin_changed(run->gold_coin_drop);
+    hud_->bonus_gold->update_value(run->bonus_gold);
+    on_bonus_gold_changed(run->bonus_gold);
+}
+
+void RunScene::set_up_joystick() {
+    // Out of sight until a finger lands anywhere on the screen; it then comes under the finger
+    // and goes when the finger lifts.
+    const auto* ui = service<UI>(*this);
+    joystick_->touch_area = engine::Rect2{
+        {0, 0},
+        ui ? ui->window_logic_size : engine::Vector2{UI::DEFAULT_WIDTH, UI::DEFAULT_HEIGHT}};
+    joystick_->hide();
+    joystick_->pressed.connect(this, [this] { joystick_->show(); });
+    joystick_->released.connect(this, [this] { joystick_->hide(); });
+}
+
+void RunScene::apply_start_of_wave_gold() {
+    auto* run = service<RunData>(*this);
+    if (!run) return;
+    const double pct = run->effect_number("gain_pct_gold_start_wave");
+    if (pct == 0) return;
+    run->add_gold(static_cast<int64_t>(static_cast<double>(run->gold) * pct / 100));
+}
+
+void RunScene::open_start_choices() {
+    const auto* run = service<RunData>(*this);
+    if (!run || run->current_wave != 1) return;
+    if (run->is_gold_challenge) {
+        if (auto* app = service<App>(*this)) app->start_gold_challenge();
+        start_choice_opened_ = true;
+        start(on_challenge_level());
+    } else if (run->get_stat("start_game_buff") > 0) {
+        start_choice_opened_ = true;
+        start(on_start_buff());
+    }
+}
+
+void RunScene::count_wave_start() {
+    const auto* run = service<RunData>(*this);
+    auto* challenges = service<ChallengeManager>(*this);
+    if (!run || !challenges) return;
+    if (run->is_gold_challenge) {
+        challenges->trigger_challenge_event("PLAY_CHALLENGE", 1);
+        challenges->trigger_task_daily_event("PLAY_CHALLENGE", 1);
+    } else {
+        challenges->trigger_task_daily_event("PLAY_COUNT", 1);
+    }
+}
+
+void RunScene::unlock_first_modules() {
+    auto* tutorials = service<TutorialManager>(*this);
+    if (!tutorials) return;
+    tutorials->complete_moduel_tutorial(TutorialManager::START_GAME);
+    for (int64_t module : {TutorialManager::CHARACTER, TutorialManager::CHARACTER_MODULE_UNLOCK,
+                           TutorialManager::EVOLUATION, TutorialManager::EVOLUATION2})
+        tutorials->set_module_unlock(module);
+}
+
+}  // namespace game
