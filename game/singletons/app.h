@@ -29,6 +29,7 @@ namespace game {
 
 class AchievementInfo;
 class OtherData;
+class PlayerData;
 struct TestInfo;
 struct ZoneItemInfo;
 class ZoneInfo;
@@ -86,6 +87,34 @@ public:
     static constexpr int64_t POWER_AD_RECOVERY_COUNT = 5;     // power an ad refill gives
     static constexpr int64_t MAX_DIAMOND_BUY_COUNT = 3;       // crystal refills a day
     static constexpr int64_t POWER_DIAMOND_ADD_COUNT = 15;    // power a crystal refill gives
+    static constexpr int64_t DIAMOND_BUY_PRICE = 100;         // the day's first crystal refill
+    static constexpr int64_t DIAMOND_BUY_PRICE_STEP = 50;     // each later one costs this more
+
+    // ---- currencies and the player level (app_currency.cpp)
+    static constexpr int64_t REWARD_ID_GOLD = 10000;
+    static constexpr int64_t REWARD_ID_DIAMOND = 11000;
+    // What each player level gained brings.
+    static constexpr int64_t LEVEL_UP_DIAMOND = 20;
+    static constexpr int64_t LEVEL_UP_POWER = 5;
+    // Free diamonds by rewarded ad a day.
+    static constexpr int64_t MAX_DIAMOND_AD_COUNT = 3;
+
+    // ---- characters (app_character.cpp)
+    // Reward ids of a random character's pieces and of a random character.
+    static constexpr int64_t REWARD_ID_PIECE_RAN = 30000;
+    static constexpr int64_t REWARD_ID_CHARACTER_RAN = 40000;
+    // A character's pieces are its id + 20999 (31000 for 10001), the character itself its id +
+    // 30999 (41000); thirty of each are recognised.
+    static constexpr int64_t PIECE_REWARD_OFFSET = 20999;
+    static constexpr int64_t CHARACTER_REWARD_OFFSET = 30999;
+    static constexpr int64_t FIRST_PIECE_REWARD_ID = 31000;
+    static constexpr int64_t LAST_PIECE_REWARD_ID = 31029;
+    static constexpr int64_t FIRST_CHARACTER_REWARD_ID = 41000;
+    static constexpr int64_t LAST_CHARACTER_REWARD_ID = 41029;
+    // The characters that rewards grant and the red point counts: 10001 to 10009.
+    static constexpr int64_t LAST_REWARD_CHARACTER_ID = 10009;
+    // Pieces given in place of a character a pack or chest grants when it is already unlocked.
+    static constexpr int64_t ROLE_SWITCH_PIECE_COUNT = 40;
 
     // Store products that App grants itself.
     static constexpr std::string_view GROWTH_GIFT = "com.morquell.games.kelb.growthgift";
@@ -103,8 +132,8 @@ public:
     void test_init();
     // The translation table is the engine's; this start-up step has nothing left to do.
     void load_translation_text() {}
-    // Start-up step of the power: a new player's first fill comes with the power rules; the
-    // tick's recovery fills an empty record meanwhile.
+    // Start-up step of the power: the first launch fills it to the maximum, then the daily
+    // reset of the refills (which saves a new record: its stamp is 0) and the recovery run.
     void power_init();
     // Start-up step of the patrol income: says when the patrol clock started; starting it on
     // the first launch comes with the patrol rules.
@@ -162,22 +191,81 @@ public:
 
     // ---- power (app_power.cpp)
     int64_t get_max_power() const { return DEFAULT_POWER + _extra_month_power; }
-    // Adds power (without a cap); emits `power_modify_event` for a loss at once and for a gain
-    // when shown (`play_anim`). Does not save.
+    // The one place power is added (without a cap): a loss is announced at once, a gain by
+    // its fly-in when `play_anim`, else not at all. Does not save.
     void power_modify(int64_t num, bool play_anim = true);
     // Spends `num` when there is that much (the recovery restarts when it leaves the maximum),
-    // counting the daily task "SPEND_POWER"; saves either way.
+    // counting the daily task "SPEND_POWER"; a spend beyond the power changes nothing and is
+    // not announced. Saves either way (`use_power(0)` refreshes the listeners and saves).
     void use_power(int64_t num);
-    // After each morning stamp the day's refill counters start again; saves.
+    // Once a morning the day's refill counters start again: when their stamp has passed, it
+    // moves to the next 06:00 from the clock (so the reset is not repeated at every tick until
+    // the other data's morning stamp catches up); saves.
     void check_ad_diamond_count();
-    // Adds the whole points regained since the recovery stamp, up to the maximum; saves.
+    // Adds the whole points regained since the recovery stamp, up to the maximum (the rest of a
+    // point is dropped); saves. Nothing is banked while the power is full.
     void check_recovery_power();
     // The refill paid by a rewarded ad ("Add_Stamina"), while the day's are not used up; saves.
     void add_power_buy_ad();
+    // The refill paid with diamonds, while the day's are not used up and the diamonds suffice
+    // (else the "DIAMOND_NOT_ENOUGH" toast); saves.
+    void add_power_buy_diamond();
+    // The diamonds of the next refill: 100, 150, 200.
+    int64_t get_power_price() const;
+    // A power reward: added with its fly-in and saved.
+    void add_power_direct(int64_t power_count);
+    // A player level's power; added without a save (the level-up saves).
+    void add_power_buy_level_up(int64_t num, bool play_anim = true) {
+        power_modify(num, play_anim);
+    }
     // Spends a normal run's power and counts the run where the run really starts: the power, the
     // play count (saved) and the run's revives. False, with nothing changed, when the power is
     // short.
     bool begin_power_run();
+
+    // ---- currencies (app_currency.cpp): gold, diamonds and talent points of the player record.
+    // A gain is saved as it is made, so that closing the game cannot lose it; a spend is saved
+    // by its caller with what it bought. Gold and diamonds: a spend (a negative `num`, not
+    // checked: callers check first) is announced at once, a gain by its fly-in when `play_anim`,
+    // else not at all. Spent diamonds count toward the challenge "DIAMOND", gained ones toward
+    // the seven-day "DIAMOND_2"; gained gold toward the challenge and the seven-day "GOLD".
+    void add_diamond(int64_t num, bool play_anim = true);
+    void add_gold(int64_t num, bool play_anim = true);
+    // True when the player holds `num`, spending it only with `is_sub_db`; else false with the
+    // "DIAMOND_NOT_ENOUGH" (or "GOLD_NOT_ENOUGH") toast unless `is_not_tip`.
+    bool try_sub_diamond(int64_t num, bool is_sub_db, bool is_not_tip = false);
+    bool try_sub_gold(int64_t num, bool is_sub_db, bool is_not_tip = false);
+    // Gains and spends alike are announced by `talent_changed_event`.
+    void add_talent(int64_t num);
+    // Gold (10000) and diamonds (11000) by reward id: true; any other id changes nothing.
+    bool add_currency_by_reward_id(int64_t id, int64_t num, bool play_anim = true);
+    bool sub_currency_by_reward_id(int64_t id, int64_t num, bool is_sub_db = true,
+                                   bool is_not_tip = false);
+    // The free diamonds by ad left today.
+    int64_t get_diamond_ad_count() const;
+    // The currency shop's red point: 1 while free gold by ad, free diamonds by ad or the free ad
+    // chest is there, else 0.
+    void check_main_shop_redpoint();
+
+    // ---- experience and the player level (app_currency.cpp)
+    // A finished run's experience: 1000 + 100 a difficulty, half of it for a lost run.
+    static int64_t get_game_completed_for_exp(bool is_success, int64_t diffculty);
+    // The experience that leaves a level: 500 at level 0, then 1800 x 1.3 to the level's power.
+    static double get_level_exper(int64_t level);
+    // Adds experience and raises the level while it reaches the next threshold (no cap); each
+    // level gained brings LEVEL_UP_POWER power and LEVEL_UP_DIAMOND diamonds unannounced, which
+    // the level-up popup "player_level_up" flies in level by level. Level 1 unlocks the talent
+    // modules, level 3 the growth fund. Keeps the level-up for the top bar, counts the levels
+    // gained ("PLAYER_LEVEL" challenge, daily task and seven-day), emits `player_levelUp_event`,
+    // then flies the experience in (with `play_anim` and a gain) and emits `player_exper_event`;
+    // saves.
+    void add_exper(int64_t num, bool play_anim = true);
+    // The last level-up for the top bar's level animation: "start_exp", "final_exp",
+    // "start_level", "final_level"; empty when none waits.
+    void set_levelup_info(int64_t start_exp, int64_t final_exp, int64_t start_level,
+                          int64_t final_level);
+    const engine::Dictionary& get_levelup_info() const { return level_up_info_; }
+    void clear_levelup_info() { level_up_info_ = {}; }
 
     // ---- month cards
     std::vector<std::string> month_card_iapids;          // given by the store
@@ -204,20 +292,95 @@ public:
     const Types* config() const { return config_.get(); }
     const std::string& config_problem() const { return config_problem_; }
 
-    // ---- characters
-    // First launch: selects character 10001 and unlocks it at quality 1, level 0.
+    // ---- characters (app_character.cpp): the roster of the character table, each with its
+    // progress record. Quality 0 is locked; a locked character is never selected nor levelled.
+    // Every change of progress is saved at once.
+    // First launch: selects character 10001 and unlocks it at quality 1, level 0, and saves.
     void character_init();
     int64_t get_current_character_id() const;
-    // The cached pair of a character id.
+    // The pair of a character id, cached on the first ask.
     CharacterRecord get_character_by_id(double id);
+    // The progress record; a new empty one (stored at the next save) when there is none.
     std::shared_ptr<CharacterGrow> get_character_store(double id);
+    // The pairs of the rows whose `active` is `active`, in table order.
+    std::vector<CharacterRecord> get_all_characters(bool active);
+    // The 1-based table position of the row whose `key` is `my_id`; 0 when none.
+    int64_t get_character_index_by_myId(std::string_view my_id) const;
+    const GameDRCharacter* get_character_by_myId(std::string_view my_id) const;
+    int64_t get_character_current_quality(double id);
+    // The rarity class of the character whose pieces or self the reward id is; 0 for none.
+    int64_t get_character_role_quality(int64_t reward_id) const;
+    static bool is_piece_by_rewardid(int64_t reward_id) {
+        return reward_id >= FIRST_PIECE_REWARD_ID && reward_id <= LAST_PIECE_REWARD_ID;
+    }
+    static bool is_character_by_rewardid(int64_t reward_id) {
+        return reward_id >= FIRST_CHARACTER_REWARD_ID && reward_id <= LAST_CHARACTER_REWARD_ID;
+    }
+    static int64_t characterid_to_rewardid(double id) {
+        return static_cast<int64_t>(id) + CHARACTER_REWARD_OFFSET;
+    }
+    static int64_t characterid_to_rewardpieceid(double id) {
+        return static_cast<int64_t>(id) + PIECE_REWARD_OFFSET;
+    }
+
+    // Unlocking: 0 locked and short of pieces (of ad views for an ad character), 1 locked and
+    // ready, 2 unlocked. Diamonds are not looked at.
+    int64_t get_unlock_status(double id);
+    // The pieces (or ad views) the unlock takes while locked; 0 once unlocked.
+    int64_t get_unlock_nums(double id);
+    // The pieces and diamonds of the next quality step; 0 at the highest quality.
+    int64_t get_target_pieces(double id);
+    int64_t get_target_diamond(double id);
+    // {pieces held, pieces the next step takes}; empty at the highest quality.
+    std::vector<int64_t> get_evolution_pieces(double id);
+    // An unlocked character below the highest quality with the pieces and diamonds of its step.
+    bool can_evolution(double id);
+    // The paid quality step (the unlock at quality 0): its diamonds are looked at first (short:
+    // the "DIAMOND_NOT_ENOUGH" toast and nothing else); with the pieces (ad views for a locked
+    // ad character) it takes them and the diamonds, steps, emits `character_evoluation_event`,
+    // saves and counts the challenge. The red point is refreshed after a step or a shortage of
+    // pieces.
+    void character_evoluation(double id);
+    // A free quality step (the grant of a character): below the highest quality it steps,
+    // emits, saves and counts the challenge.
+    void character_evoluation_direct(double id);
+
+    // Levels: the gold of reaching a level (0, with a line, for a level without a row).
+    int64_t get_level_cost(int64_t level) const;
+    bool can_character_level_up(double id);
+    // One level up for `level_cost` gold when an unlocked character is below the highest level
+    // and the gold suffices: spends it, raises the best character level of the statistics,
+    // counts the challenge and the daily task "CHARATER_LEVEL", saves the player record and the
+    // other data. Otherwise nothing.
+    void character_level_up(int64_t level_cost, double id);
+    // Unlocked, below the highest level and the gold of its next level held.
+    bool character_can_upgrade(double id);
+    // How many of the characters 10001 to 10009 can take a quality step now.
+    int64_t character_evolutaion_count();
+    // The character tab's red point: the evolvable characters' count, else 1 while some
+    // unlocked character can pay its next level, else 0.
+    void check_character_redpoint();
+    // Adds pieces to one character: saves, counts the seven-day "CHARACTER_PIECE", refreshes
+    // the red point and emits `character_piece_event`.
+    void add_chracter_pieces(double id, int64_t count);
+
+    // Selection: the preview is not saved; selecting a locked character is ignored, else it
+    // drops the saved run, becomes the player's (saved) and the run state's character, so that
+    // the menus show its stats.
+    void character_select_temp(double id);
+    void character_select(double id);
+    // Prepares the run state for a character: reset, the zone's drop rate, the character.
+    void add_temp_character(double id);
+    void trigger_piece_changed(double id, int64_t pieces) {
+        pieces_changed.emit(static_cast<int64_t>(id), pieces);
+    }
+    // A locked piece character sends the player to the shop's characters.
+    void character_unlock_pressed(bool /*is_iap*/) { shop_scroll_target.emit("character"); }
+
+    // ---- character effects and random pieces (app_character_effects.cpp)
     // The character resource whose `my_id` is the row's `key`; null when none.
     std::shared_ptr<CharacterData> get_character_res(const GameDRCharacter& row) const;
     std::shared_ptr<CharacterData> get_character_res_by_id(double id) const;
-    // Prepares the run state for a character: reset, the zone's drop rate, the character.
-    void add_temp_character(double id);
-
-    // ---- character effects
     static double get_character_effect_id(double character_id, int64_t level) {
         return character_id * 100 + static_cast<double>(level);
     }
@@ -236,6 +399,28 @@ public:
     // under the same name (`replace_file`, else `effect_file`).
     Effects get_character_quality_effects_to_level(double character_id, int64_t quality) const;
     Effects get_character_all_quailty_effects(double character_id);
+    // The coloured texts of one quality row's effects, a line break after each text that is
+    // not empty but the last effect's; empty for a missing row.
+    std::string get_character_quality_effect_text(double character_id, int64_t quality) const;
+    // The sum of the values of one level row's effects on that stat; 0 when none.
+    double get_character_level_stat_velue(std::string_view stat_key, double character_id,
+                                          int64_t level) const;
+
+    // Random characters: drawn by the rows' piece weights among the active rows (10001 when the
+    // weights add up to 0), for random pieces and random characters alike.
+    double ran_character_piece();
+    double ran_character() { return ran_character_piece(); }
+    // The character of the draw `r` (a number of 32 bits) among `rows`: the first whose running
+    // sum of weights exceeds r modulo the total; inactive rows take no part.
+    static double character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r);
+    // `piece_count` draws counted per character, in the order first drawn.
+    std::vector<std::pair<double, int64_t>> generate_random_pieces(int64_t piece_count);
+    std::vector<std::pair<double, int64_t>> get_rand_piece_map(int64_t pieces) {
+        return generate_random_pieces(pieces);
+    }
+    // Adds every count to its character's pieces, then saves once (even for none) and refreshes
+    // the red point; no signal, no seven-day count.
+    void add_random_pieces(const std::vector<std::pair<double, int64_t>>& piece_map);
 
     // ---- zones (app_zone.cpp)
     // Binds the shared zone progress record, finds the last normal zone and gathers every zone
@@ -289,12 +474,6 @@ public:
     void pause();
     void unpause();
     bool is_app_paused = false;
-
-    // ---- diamonds (app_diamond.cpp)
-    // Adds `num` (negative to spend) to the player's diamonds, with no floor; the record is not
-    // saved here. A gain counts toward the seven-day "DIAMOND_2"; a loss emits
-    // `diamond_changed_event` and counts toward the "DIAMOND" challenge.
-    void add_diamond(int64_t num, bool play_anim = true);
 
     // ---- flow
     int64_t get_play_count() const;      // runs started
@@ -351,10 +530,20 @@ private:
                                           int64_t character_level);
     void report_game_start(int64_t zone_id, int64_t character_id, int64_t character_level);
     void change_scene(const std::string& path);
+    PlayerData* players() const;
+    void save_player() const;
+    // Gold and diamonds changed with their counters and announcements, unsaved.
+    void change_diamond(int64_t num, bool play_anim);
+    void change_gold(int64_t num, bool play_anim);
+    // Starts the fly-in of a reward animation index, which announces `num` when it lands.
+    void fly_in(int64_t index, int64_t num);
+    void open_level_up_popup(int64_t level_count, int64_t target_level);
+    void report_quality_step(double id, int64_t quality);
 
     std::unique_ptr<Types> config_;
     std::string config_problem_;
     std::vector<std::pair<double, CharacterRecord>> character_map_;
+    engine::Dictionary level_up_info_;
     ZoneInfo* zone_info_ = nullptr;
     AchievementInfo* one_times_iap_info_ = nullptr;
     int64_t _extra_month_power = 0;  // the advanced month card's

@@ -6,17 +6,34 @@
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/reward_manger.h"
 
 namespace game {
 
-void App::power_init() { engine_of(*this).log().print("app -> power_init"); }
+void App::power_init() {
+    engine_of(*this).log().print("app -> power_init");
+    PlayerData* players = this->players();
+    if (!players) return;
+    PowerInfo& power = players->get_power_info();
+    // A fill that is not saved is made again at the next launch, as the record still says.
+    if (!power.inited) {
+        power.inited = true;
+        power.power = get_max_power();
+    }
+    check_ad_diamond_count();
+    check_recovery_power();
+}
 
 void App::power_modify(int64_t num, bool play_anim) {
-    auto* players = service<PlayerData>(*this);
+    PlayerData* players = this->players();
     if (!players) return;
     players->get_power_info().power += num;
     // A gain is announced when it is shown: the fly-in to the top bar is where it arrives.
-    if (num <= 0 || play_anim) power_modify_event.emit(num);
+    if (num <= 0) {
+        power_modify_event.emit(num);
+    } else if (play_anim) {
+        fly_in(RewardManger::INDEX_POWER, num);
+    }
 }
 
 void App::use_power(int64_t num) {
@@ -40,7 +57,9 @@ void App::check_ad_diamond_count() {
     if (!players) return;
     PowerInfo& power = players->get_power_info();
     if (power.last_ad_diamond_timestamp >= get_unix_timestamp()) return;
-    power.last_ad_diamond_timestamp = get_game_nextMorningStmap();
+    // The next 06:00 from the clock, not the other data's stamp: after 06:00 that one lags
+    // behind until its next check, and a stamp already past would reset at every tick.
+    power.last_ad_diamond_timestamp = get_next_morning_timestamp();
     power.diamond_buy_count = 0;
     power.ad_recover_count = 0;
     players->save();
@@ -71,6 +90,30 @@ void App::add_power_buy_ad() {
     if (auto* tasks = service<ChallengeManager>(*this))
         tasks->trigger_task_daily_event("BUY_POWER", 1);
     players->save();
+}
+
+void App::add_power_buy_diamond() {
+    PlayerData* players = this->players();
+    if (!players) return;
+    PowerInfo& power = players->get_power_info();
+    if (power.diamond_buy_count >= MAX_DIAMOND_BUY_COUNT) return;
+    if (!try_sub_diamond(get_power_price(), true)) return;
+    ++power.diamond_buy_count;
+    power_modify(POWER_DIAMOND_ADD_COUNT);
+    if (auto* tasks = service<ChallengeManager>(*this))
+        tasks->trigger_task_daily_event("BUY_POWER", POWER_DIAMOND_ADD_COUNT);
+    players->save();
+}
+
+int64_t App::get_power_price() const {
+    const PlayerData* players = this->players();
+    const int64_t bought = players ? players->get_power_info().diamond_buy_count : 0;
+    return DIAMOND_BUY_PRICE + DIAMOND_BUY_PRICE_STEP * bought;
+}
+
+void App::add_power_direct(int64_t power_count) {
+    power_modify(power_count);
+    save_player();
 }
 
 bool App::begin_power_run() {

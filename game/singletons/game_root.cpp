@@ -30,6 +30,9 @@
 #include "game/singletons/music_manager.h"
 #include "game/singletons/popup_manager.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/red_point/red_point.h"
+#include "game/singletons/red_point/red_point_manager.h"
+#include "game/singletons/reward_manger.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/sound_manager.h"
@@ -54,6 +57,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     register_structure_scenes(engine.scenes());
     register_panel_scenes(engine.scenes(), UI::DEFAULT_UI_DIR);
     register_run_scenes(engine.scenes());
+    register_red_point_scene(engine.scenes());
     if (engine.translation().load_csv(engine.files(), TRANSLATIONS_PATH) != engine::Error::OK) {
         engine.log().error("cannot read the translation table " + std::string(TRANSLATIONS_PATH));
     }
@@ -102,6 +106,8 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
         problem_ = app->config_problem();
         return;
     }
+    tree.add_service(std::make_unique<RewardManger>());
+    tree.add_service(std::make_unique<RedPointManager>());
     tree.add_service(std::make_unique<MasteryManager>());
     tree.add_service(std::make_unique<ChallengeManager>());
     tree.add_service(std::make_unique<SevenDayManager>());

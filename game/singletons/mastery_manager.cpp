@@ -2,6 +2,8 @@
 
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
+#include "game/singletons/data/player_data.h"
+#include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 
@@ -77,6 +79,32 @@ void MasteryManager::add_stat_to_run_data() const {
 
 int64_t MasteryManager::get_stat_to_outof_game_effect(std::string_view key) const {
     return out_of_game_effects_.get(key).to_int();
+}
+
+void MasteryManager::check_unlock_talent(bool /*refresh*/) {
+    const auto* app = service<App>(*this);
+    auto* other = service<OtherData>(*this);
+    const auto* players = service<PlayerData>(*this);
+    auto* red_points = service<RedPointManager>(*this);
+    if (!app || !app->config() || !other || !players || !red_points) return;
+    const PlayerInfo& player = players->getPlayer();
+    int64_t open_rows = 0;
+    for (const GameDRMastery& row : app->config()->DTMastery.get_data_list()) {
+        if (player.level < row.unlockLevel.to_int()) continue;
+        // The low chain is paid in gold, the high one in talent points.
+        const int64_t purse = row.quality.to_int() == 1 ? player.gold : player.talent;
+        const int64_t id = row.id.to_int();
+        for (size_t i = 0; i < row.consume.size() && i < row.exchange.size(); ++i) {
+            const auto index = static_cast<int64_t>(i);
+            const int64_t talent = row.exchange[i].id.to_int();
+            if (other->get_MasteryInfo().get_gained(id, talent, index)) continue;
+            if (row.consume[i].num.to_int() <= purse) {
+                ++open_rows;
+                break;
+            }
+        }
+    }
+    red_points->set_red_point_num(RedPointManager::MAIN_TALENT_BUTTON, open_rows);
 }
 
 }  // namespace game

@@ -30,6 +30,11 @@ public:
     // The summed amount of the bought talents outside runs for that key; 0 for none.
     int64_t get_stat_to_outof_game_effect(std::string_view key) const;
 
+    // The talent tab's red point: the number of rows open at the player's level with a node not
+    // yet bought that the player can pay (gold for the low chain, talent points for the high
+    // one). `refresh` changes nothing.
+    void check_unlock_talent(bool refresh = true);
+
 protected:
     void _ready() override;
 

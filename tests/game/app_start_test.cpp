@@ -233,6 +233,7 @@ TEST_F(AppRelaunch, TheStoredProgressSurvivesTheStartUp) {
     players.getPlayer().diamond = 777;
     players.getPlayer().play_count = 4;
     players.get_power_info().power = 13;
+    players.get_power_info().power_recover_timestamp = get<game::App>().get_timestamp();
     players.save();
     relaunch();
     EXPECT_EQ(get<game::PlayerData>().getPlayer().diamond, 777);

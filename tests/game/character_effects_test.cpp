@@ -123,6 +123,24 @@ TEST_F(CharacterEffectsTest, AnEffectFileWithoutTemplateGivesAPlainEffect) {
     EXPECT_TRUE(e->replace_file.empty());
 }
 
+TEST_F(CharacterEffectsTest, AQualityStepsTextHasALineForEachEffect) {
+    // 10002's first quality brings three plain effects.
+    const std::string text = app().get_character_quality_effect_text(10002, 1);
+    size_t breaks = 0;
+    for (char ch : text) breaks += ch == '\n' ? 1 : 0;
+    EXPECT_EQ(breaks, 2u);
+    EXPECT_NE(text.front(), '\n');
+    EXPECT_NE(text.back(), '\n');
+    EXPECT_EQ(text.find("\n\n"), std::string::npos);
+    EXPECT_EQ(app().get_character_quality_effect_text(19999, 1), "");
+}
+
+TEST_F(CharacterEffectsTest, ALevelsGainOnAStatIsTheSumOfItsRowOnThatStat) {
+    EXPECT_EQ(app().get_character_level_stat_velue("stat_percent_damage", 10001, 1), 1.0);
+    EXPECT_EQ(app().get_character_level_stat_velue("stat_luck", 10001, 1), 0.0);
+    EXPECT_EQ(app().get_character_level_stat_velue("stat_percent_damage", 10001, 99), 0.0);
+}
+
 TEST(EffectFileNames, ComparedWithTheResourceFileName) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"effect_a", "res://effects/characters/effect_a.json", true},

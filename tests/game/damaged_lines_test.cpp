@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/singletons/app.h"
 #include "game/singletons/data/line_file.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/other_data_file.h"
@@ -78,6 +79,8 @@ protected:
         players().getPlayer().diamond = 10 * step;
         players().getCharacterGrow(10002)->level = step;
         players().get_power_info().power = 5 + step;
+        // Counted from now: no power comes back at the next launch.
+        players().get_power_info().power_recover_timestamp = get<game::App>().get_timestamp();
         p.add_end_game_times(0);
         p.save_tutorial(step);  // saves
 

@@ -51,6 +51,8 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                  "AdManager",
                                                  "PuchaseManager"};
     const std::vector<std::string> from_app = {"App",
+                                               "RewardManger",
+                                               "RedPointManager",
                                                "MasteryManager",
                                                "ChallengeManager",
                                                "SevenDayManager",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/io/json.h"
+#include "game/singletons/app.h"
 #include "game/singletons/data/line_file.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -72,14 +73,19 @@ TEST_F(SaveFileTest, FirstLaunchMakesTheFolderAndWritesTheDefaults) {
     EXPECT_EQ(lines[9], R"({"enemies_killed":0,"materials_collected":0,"trees_killed":0})");
     EXPECT_EQ(lines[10], R"({"has_run_state":false})");
     EXPECT_EQ(parse(lines[11]).get("gold"), engine::Variant(0));
-    EXPECT_EQ(lines[12], R"({"power":0,"power_recover_timestamp":0,"ad_recover_count":0,)"
-                         R"("diamond_buy_count":0,"last_ad_diamond_timestamp":0,"inited":false})");
+    // The first power, full, with the day's refills counted from the next morning.
+    const engine::Variant power = parse(lines[12]);
+    EXPECT_EQ(power.get("power"), engine::Variant(25));
+    EXPECT_EQ(power.get("inited"), engine::Variant(true));
+    EXPECT_EQ(power.get("last_ad_diamond_timestamp"),
+              engine::Variant(get<game::App>().get_next_morning_timestamp()));
     EXPECT_EQ(lines[13], "[]");
     EXPECT_EQ(lines[14], "");
     EXPECT_FALSE(has_file(LATEST));
     EXPECT_FALSE(has_file(STABLE));
-    // Writing the defaults was the first save, the first daily refresh (App) the second.
-    EXPECT_EQ(progress().saves_without_backup(), 2);
+    // Writing the defaults was the first save; App's first daily refresh, the day's power
+    // refills and the first character's selection the others.
+    EXPECT_EQ(progress().saves_without_backup(), 4);
 }
 
 TEST_F(SaveFileTest, ALaunchLoadsTheFileAndWritesBothCopiesWithoutRewritingIt) {
@@ -117,6 +123,8 @@ TEST_F(SaveFileTest, EveryLineReadsBackAsItWasWritten) {
     player().gold_challenge_unlocked = true;
     get<game::PlayerData>().getCharacterGrow(10002)->level = 3;
     get<game::PlayerData>().get_power_info().power = 17;
+    get<game::PlayerData>().get_power_info().power_recover_timestamp =
+        get<game::App>().get_timestamp();  // nothing comes back at the next launch
     get<game::PlayerData>().get_power_info().inited = true;
     p.save_tutorial(4);
     p.add_end_game_times(0);

@@ -1,5 +1,7 @@
 #include "game/assets/ui_res/add_power.h"
 
+#include <string>
+
 #include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
@@ -36,6 +38,20 @@ engine::Label* text_label(engine::Node* parent, const char* name, int size) {
     return label;
 }
 
+// A refill's row: its button and the buys left beside it ("DiamondRow/DiamondButton").
+engine::Button* buy_row(engine::Node* column, const std::string& kind, engine::Label*& left) {
+    auto* row = column->add_new<engine::HBoxContainer>(kind + "Row");
+    row->add_theme_constant_override("separation", 24);
+    auto* button = row->add_new<engine::Button>(kind + "Button");
+    button->add_theme_font_size_override("font_size", 40);
+    button->set_custom_minimum_size({0, 110});
+    button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+    left = text_label(row, (kind + "Left").c_str(), 36);
+    left->set_valign(engine::VAlign::CENTER);
+    left->set_v_size_flags(engine::SIZE_FILL);
+    return button;
+}
+
 }  // namespace
 
 AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
@@ -67,16 +83,10 @@ AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
     hint_ = text_label(column, "Hint", 34);
     hint_->set_autowrap(true);
 
-    auto* ad_row = column->add_new<engine::HBoxContainer>("AdRow");
-    ad_row->add_theme_constant_override("separation", 24);
-    ad_button_ = ad_row->add_new<engine::Button>("AdButton");
-    ad_button_->add_theme_font_size_override("font_size", 40);
-    ad_button_->set_custom_minimum_size({0, 110});
-    ad_button_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+    diamond_button_ = buy_row(column, "Diamond", diamond_left_);
+    diamond_button_->pressed.connect(this, &AddPowerPanel::on_diamond_pressed);
+    ad_button_ = buy_row(column, "Ad", ad_left_);
     ad_button_->pressed.connect(this, &AddPowerPanel::on_ad_pressed);
-    ad_left_ = text_label(ad_row, "AdLeft", 36);
-    ad_left_->set_valign(engine::VAlign::CENTER);
-    ad_left_->set_v_size_flags(engine::SIZE_FILL);
 }
 
 void AddPowerPanel::_ready() {
@@ -111,11 +121,34 @@ void AddPowerPanel::refresh() {
     const PowerInfo& power = players->get_power_info();
     power_->set_text(std::to_string(power.power) + " / " + std::to_string(app->get_max_power()));
     hint_->set_text(text->text("POWER_HINT", {std::to_string(App::START_GAME_POWER)}));
-    const int64_t left = App::MAX_AD_RECOVERY_COUNT - power.ad_recover_count;
+    const int64_t diamond_left = App::MAX_DIAMOND_BUY_COUNT - power.diamond_buy_count;
+    diamond_button_->set_text(text->text(
+        "POWER_REFILL_DIAMOND",
+        {std::to_string(app->get_power_price()), std::to_string(App::POWER_DIAMOND_ADD_COUNT)}));
+    diamond_left_->set_text(text->text("POWER_LEFT_TODAY", {std::to_string(diamond_left)}));
+    diamond_button_->set_disabled(diamond_left <= 0);
+    const int64_t ad_left = App::MAX_AD_RECOVERY_COUNT - power.ad_recover_count;
     ad_button_->set_text(
         text->text("POWER_REFILL_AD", {std::to_string(App::POWER_AD_RECOVERY_COUNT)}));
-    ad_left_->set_text(text->text("POWER_LEFT_TODAY", {std::to_string(left)}));
-    ad_button_->set_disabled(left <= 0);
+    ad_left_->set_text(text->text("POWER_LEFT_TODAY", {std::to_string(ad_left)}));
+    ad_button_->set_disabled(ad_left <= 0);
+}
+
+void AddPowerPanel::on_diamond_pressed() {
+    auto* app = service<App>(*this);
+    const auto* players = service<PlayerData>(*this);
+    if (!app || !players) return;
+    if (players->get_power_info().diamond_buy_count >= App::MAX_DIAMOND_BUY_COUNT) return;
+    // Only asked here: the buy spends the diamonds, or shows the toast when they are short.
+    if (!app->try_sub_diamond(app->get_power_price(), false)) return;
+    app->add_power_buy_diamond();
+    bought();
+}
+
+void AddPowerPanel::bought() {
+    if (auto* challenges = service<ChallengeManager>(*this))
+        challenges->trigger_challenge_event("BUY_POWER", 1);
+    if (auto* ui = service<UI>(*this)) ui->close(get_name());
 }
 
 void AddPowerPanel::on_ad_pressed() {
@@ -128,9 +161,7 @@ void AddPowerPanel::on_ad_pressed() {
 void AddPowerPanel::on_ad_event(const std::string& place, bool given) {
     if (place != AdManager::ADD_STAMINA || !given) return;
     if (auto* app = service<App>(*this)) app->add_power_buy_ad();
-    if (auto* challenges = service<ChallengeManager>(*this))
-        challenges->trigger_challenge_event("BUY_POWER", 1);
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    bought();
 }
 
 }  // namespace game

@@ -18,8 +18,10 @@ namespace game {
 class PanelClose;
 
 // The power panel "add_power": the power against its maximum, what a run costs, and the day's
-// refills for a rewarded ad. A refill paid by its ad adds the power, counts the "BUY_POWER"
-// challenge and closes the panel; closing, by any road, emits `ui_close`.
+// refills, for diamonds (at the price of the next one) and for a rewarded ad, each with the buys
+// left today. A refill adds the power, counts the "BUY_POWER" challenge and closes the panel; a
+// refill whose buys are used up is disabled, and one short of diamonds shows the toast and
+// stays. Closing, by any road, emits `ui_close`.
 class AddPowerPanel : public engine::Control, public MessagePanel {
 public:
     static constexpr const char* NAME = "add_power";
@@ -36,6 +38,8 @@ public:
     engine::Label* power_label() const { return power_; }
     engine::Button* ad_button() const { return ad_button_; }
     engine::Label* ad_left_label() const { return ad_left_; }
+    engine::Button* diamond_button() const { return diamond_button_; }
+    engine::Label* diamond_left_label() const { return diamond_left_; }
     PanelClose* close_widget() const { return close_; }
 
 protected:
@@ -44,6 +48,8 @@ protected:
 
 private:
     void on_ad_pressed();
+    void on_diamond_pressed();
+    void bought();
     void on_ad_event(const std::string& place, bool given);
     engine::Task<> pop_in();
 
@@ -52,6 +58,8 @@ private:
     engine::Label* hint_ = nullptr;
     engine::Button* ad_button_ = nullptr;
     engine::Label* ad_left_ = nullptr;
+    engine::Button* diamond_button_ = nullptr;
+    engine::Label* diamond_left_ = nullptr;
     PanelClose* close_ = nullptr;
 };
 

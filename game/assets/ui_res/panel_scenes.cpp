@@ -8,6 +8,7 @@
 #include "game/assets/ui_res/panel_materials_offer.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_tip_message.h"
+#include "game/assets/ui_res/player_level_up.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<AddPowerPanel>(scenes, ui_dir, AddPowerPanel::NAME);
     add_panel<PanelMinigunOffer>(scenes, ui_dir, PanelMinigunOffer::NAME);
     add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
+    add_panel<PlayerLevelUpPanel>(scenes, ui_dir, PlayerLevelUpPanel::NAME);
 }
 
 }  // namespace game
