@@ -46,14 +46,15 @@ void PhysicsWorld::add(CollisionObject2D* object) {
 
 void PhysicsWorld::object_moved(const CollisionObject2D& object) { mark_unread(object.slot_); }
 
-void PhysicsWorld::object_placed(const CollisionObject2D& object, const Transform2D& global) {
-    place_shapes(object.slot_, global);
-}
-
 void PhysicsWorld::place_shapes(uint32_t slot, const Transform2D& global) {
     for (uint32_t id = first_shape_[slot]; id != NONE; id = shapes_[id].next) {
         const ShapeSlot& s = shapes_[id];
-        placed_[id].place(s.shape.placed(s.plain ? global : global * shape_nodes_[id].local));
+        // Apart, so that the product is worked out only for a shape moved within its owner.
+        if (s.plain) {
+            placed_[id].place(s.shape.placed(global));
+        } else {
+            placed_[id].place(s.shape.placed(global * shape_nodes_[id].local));
+        }
     }
 }
 
@@ -276,15 +277,24 @@ void PhysicsWorld::diff_and_report() {
     stats_.events = events_.size();
 
     emitting_ = true;
-    // The listening areas are scattered over the heap: fetch the signal a few events ahead.
-    constexpr size_t AHEAD = 8;
+    // The listening areas and their connections are scattered over the heap: fetched in
+    // stages ahead of the emission, each stage reading what the one before it fetched.
+    constexpr size_t SLOTS_AHEAD = 16, SIGNAL_AHEAD = 8, CONNECTION_AHEAD = 4;
     for (emit_next_ = 0; emit_next_ < events_.size();) {
-        if (emit_next_ + AHEAD < events_.size()) {
-            const Event& ahead = events_[emit_next_ + AHEAD];
-            if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object)) {
-                __builtin_prefetch(
-                    seer->signal_to_report(slots_[ahead.pair.seen].area, ahead.enter));
-            }
+        if (emit_next_ + SLOTS_AHEAD < events_.size()) {
+            const Pair& ahead = events_[emit_next_ + SLOTS_AHEAD].pair;
+            __builtin_prefetch(&slots_[ahead.seer]);
+            __builtin_prefetch(&slots_[ahead.seen]);
+        }
+        if (emit_next_ + SIGNAL_AHEAD < events_.size()) {
+            const Event& ahead = events_[emit_next_ + SIGNAL_AHEAD];
+            if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object))
+                seer->prefetch_signal(slots_[ahead.pair.seen].area, ahead.enter);
+        }
+        if (emit_next_ + CONNECTION_AHEAD < events_.size()) {
+            const Event& ahead = events_[emit_next_ + CONNECTION_AHEAD];
+            if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object))
+                seer->prefetch_listener(slots_[ahead.pair.seen].area, ahead.enter);
         }
         Event e = events_[emit_next_++];
         if (!e.done) emit(e);

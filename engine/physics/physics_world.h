@@ -51,7 +51,7 @@ public:
     // `object_moved`: its global transform is to be read at the step, once every move of the
     // frame is made; `object_placed`: its own move, the new global transform at hand.
     void object_moved(const CollisionObject2D& object);
-    void object_placed(const CollisionObject2D& object, const Transform2D& global);
+    void object_placed(uint32_t slot, const Transform2D& global) { place_shapes(slot, global); }
     void object_changed(const CollisionObject2D& object);  // layer, mask or switches
     void add_shape(CollisionShape2D& shape);
     void remove_shape(CollisionShape2D& shape);
