@@ -57,6 +57,11 @@ MethodKey method_key(M method) {
 // A signal lives inside its emitter, as a member, and its connections live inside it: each drops
 // when its receiver (or owner) dies, and all go with the signal. Callers keep a ConnectionId or
 // a ScopedConnection, never the signal of an object that may be freed meanwhile.
+//
+// The connections form a chain, each holding its callable, so that an emission walks them in
+// place: nothing is copied or allocated to call them. None is unlinked while an emission runs;
+// a signal destroyed by one of its listeners leaves its chain to the outermost emission, which
+// frees it once the listener has returned.
 template <class... Args>
 class Signal {
 public:
@@ -66,8 +71,17 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
     ~Signal() {
-        for (EmitFrame* f = frames_; f; f = f->prev) f->destroyed = true;
+        EmitFrame* outermost = nullptr;
+        for (EmitFrame* f = frames_; f; f = f->prev) {
+            f->destroyed = true;
+            outermost = f;
+        }
         tell_waiters_gone();
+        if (outermost) {
+            outermost->orphans = std::move(head_);
+        } else {
+            free_chain(std::move(head_));
+        }
     }
 
     // Connects a method of `receiver`. Extra `bound` values are passed after the signal's own.
@@ -122,7 +136,7 @@ public:
     // before emitting, `on_gone` is called instead.
     void connect_awaiting(Object* anchor, Callback fn, std::function<void()> on_gone) {
         add(anchor, anchor->life_token(), detail::MethodKey{}, std::move(fn), CONNECT_ONE_SHOT);
-        slots_.back()->on_gone = std::move(on_gone);
+        tail_->on_gone = std::move(on_gone);
     }
 
     template <class Obj, class M>
@@ -130,7 +144,7 @@ public:
         return find(receiver, detail::method_key(method)) != nullptr;
     }
     bool is_connected(ConnectionId id) const {
-        for (auto& s : slots_)
+        for (const Slot* s = head_.get(); s; s = s->next.get())
             if (s->id == id && live(*s)) return true;
         return false;
     }
@@ -140,99 +154,154 @@ public:
         if (auto* s = find(receiver, detail::method_key(method))) remove(*s);
     }
     void disconnect(ConnectionId id) {
-        for (auto& s : slots_)
-            if (s->id == id && !s->removed) remove(*s);
+        for (Slot* s = head_.get(); s; s = s->next.get()) {
+            if (s->id == id && !s->removed) {
+                remove(*s);
+                return;
+            }
+        }
     }
     void disconnect_all() {
-        for (auto& s : slots_) remove(*s);
+        for (Slot* s = head_.get(); s; s = s->next.get()) s->removed = true;
+        stale_ = true;
+        if (!frames_) compact();
     }
 
     // Living connections.
     size_t connection_count() const {
         size_t n = 0;
-        for (auto& s : slots_) n += live(*s) ? 1 : 0;
+        for (const Slot* s = head_.get(); s; s = s->next.get()) n += live(*s) ? 1 : 0;
         return n;
     }
 
     void emit(const Args&... args) {
+        if (!head_) return;
         EmitFrame frame{frames_};
         frames_ = &frame;
-        const size_t count = slots_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Slot& s = *slots_[i];
-            if (!live(s)) continue;
-            if (s.flags & CONNECT_ONE_SHOT) s.removed = true;
-            if ((s.flags & CONNECT_DEFERRED) && defer(s, args...)) continue;
-            // The callback may destroy this signal; keep what it needs alive and look at
-            // nothing of ours afterwards unless the signal survived.
-            auto keep = s.fn_holder;
-            (*keep)(args...);
-            if (frame.destroyed) return;
+        // Connections made during the emission come after this one.
+        const Slot* const last = tail_;
+        for (Slot* s = head_.get();; s = s->next.get()) {
+            if (live(*s)) {
+                if (s->flags & CONNECT_ONE_SHOT) {
+                    s->removed = true;
+                    stale_ = true;
+                }
+                if (!(s->flags & CONNECT_DEFERRED) || !defer(*s, args...)) {
+                    s->fn(args...);
+                    // The signal may be gone: look at nothing of it.
+                    if (frame.destroyed) {
+                        free_chain(std::move(frame.orphans));
+                        return;
+                    }
+                }
+            } else {
+                stale_ = true;
+            }
+            if (s == last) break;
         }
         frames_ = frame.prev;
-        if (!frames_) compact();
+        if (!frames_ && stale_) compact();
+    }
+
+    // For callers about to emit many signals in a row (the physics world's reports), with this
+    // signal already fetched: starts fetching the first connection, so that the emission that
+    // follows a little later finds it at hand.
+    void prefetch_first_connection() const {
+        if (head_) __builtin_prefetch(head_.get());
     }
 
 private:
+    // What an emission reads comes first.
     struct Slot {
-        ConnectionId id = 0;
-        Object* receiver = nullptr;
+        std::unique_ptr<Slot> next;
         std::shared_ptr<LifeToken> token;  // null: never dies
-        detail::MethodKey key;
-        std::shared_ptr<Callback> fn_holder;
-        std::function<void()> on_gone;  // an awaiter's, told when the signal dies first
+        Callback fn;
         unsigned flags = 0;
         bool removed = false;
+        ConnectionId id = 0;
+        Object* receiver = nullptr;
+        detail::MethodKey key;
+        std::shared_ptr<Callback> queued_fn;  // a deferred connection's, shared with its calls
+        std::function<void()> on_gone;        // an awaiter's, told when the signal dies first
     };
     struct EmitFrame {
-        EmitFrame* prev = nullptr;
+        explicit EmitFrame(EmitFrame* outer) : prev(outer) {}
+        EmitFrame* prev;
         bool destroyed = false;
+        std::unique_ptr<Slot> orphans;  // the chain of a signal destroyed during the emission
     };
 
     static bool live(const Slot& s) { return !s.removed && (!s.token || s.token->alive); }
 
+    // One at a time, so that a long chain does not free itself recursively.
+    static void free_chain(std::unique_ptr<Slot> chain) {
+        while (chain) chain = std::move(chain->next);
+    }
+
     Slot* find(const Object* receiver, const detail::MethodKey& key) const {
-        for (auto& s : slots_)
-            if (s->receiver == receiver && s->key == key && live(*s)) return s.get();
+        for (Slot* s = head_.get(); s; s = s->next.get())
+            if (s->receiver == receiver && s->key == key && live(*s)) return s;
         return nullptr;
     }
 
     ConnectionId add(Object* receiver, std::shared_ptr<LifeToken> life,
                      const detail::MethodKey& key, Callback fn, unsigned flags) {
-        // Dead slots are swept when the list has doubled since the last sweep, so that many
-        // listeners connecting again each step (waiting routines) cost no scan each.
-        if (!frames_ && slots_.size() >= sweep_at_) compact();
+        // Dead connections are swept when the chain has doubled since the last sweep, so that
+        // many listeners connecting again each step (waiting routines) cost no walk each.
+        if (!frames_ && length_ >= sweep_at_) compact();
         auto slot = std::make_unique<Slot>();
         slot->id = ++last_id_;
         slot->receiver = receiver;
         slot->token = std::move(life);
         slot->key = key;
-        slot->fn_holder = std::make_shared<Callback>(std::move(fn));
         slot->flags = flags;
-        slots_.push_back(std::move(slot));
+        if (flags & CONNECT_DEFERRED) {
+            slot->queued_fn = std::make_shared<Callback>(std::move(fn));
+            slot->fn = [queued = slot->queued_fn](const Args&... args) { (*queued)(args...); };
+        } else {
+            slot->fn = std::move(fn);
+        }
+        Slot* added = slot.get();
+        (tail_ ? tail_->next : head_) = std::move(slot);
+        tail_ = added;
+        ++length_;
         return last_id_;
     }
 
     void remove(Slot& s) {
         s.removed = true;
+        stale_ = true;
         if (!frames_) compact();
     }
 
+    // Unlinks the dead connections; never during an emission.
     void compact() {
-        std::erase_if(slots_, [](const std::unique_ptr<Slot>& s) { return !live(*s); });
-        sweep_at_ = std::max<size_t>(8, 2 * slots_.size());
+        Slot* last = nullptr;
+        size_t length = 0;
+        for (std::unique_ptr<Slot>* link = &head_; *link;) {
+            if (!live(**link)) {
+                *link = std::move((*link)->next);
+                continue;
+            }
+            last = link->get();
+            ++length;
+            link = &(*link)->next;
+        }
+        tail_ = last;
+        length_ = length;
+        sweep_at_ = std::max<size_t>(8, 2 * length);
+        stale_ = false;
     }
 
     // Wakes the routines waiting on this dying signal, with nothing.
     void tell_waiters_gone() {
-        // Counts as an emission, so that nothing is compacted away while they are told.
+        // Counts as an emission, so that nothing is unlinked while they are told.
         EmitFrame frame{frames_};
         frames_ = &frame;
-        for (size_t i = 0; i < slots_.size(); ++i) {
-            Slot& s = *slots_[i];
-            if (!s.on_gone || !live(s)) continue;
-            s.removed = true;
-            auto gone = std::move(s.on_gone);
+        for (Slot* s = head_.get(); s; s = s->next.get()) {
+            if (!s->on_gone || !live(*s)) continue;
+            s->removed = true;
+            auto gone = std::move(s->on_gone);
             gone();
         }
     }
@@ -243,15 +312,18 @@ private:
         CallQueue* queue = s.receiver ? s.receiver->call_queue() : nullptr;
         if (!queue) return false;
         queue->push(
-            [fn = s.fn_holder, values = std::make_tuple(args...)] { std::apply(*fn, values); },
+            [fn = s.queued_fn, values = std::make_tuple(args...)] { std::apply(*fn, values); },
             s.token);
         return true;
     }
 
-    std::vector<std::unique_ptr<Slot>> slots_;
+    std::unique_ptr<Slot> head_;
+    Slot* tail_ = nullptr;
     EmitFrame* frames_ = nullptr;
+    size_t length_ = 0;  // connections in the chain, dead ones included
     size_t sweep_at_ = 8;
     ConnectionId last_id_ = 0;
+    bool stale_ = false;  // the chain holds connections known to be dead
 };
 
 }  // namespace engine

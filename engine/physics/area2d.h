@@ -40,9 +40,21 @@ private:
     friend class PhysicsWorld;
     // `other_is_area` is passed in, so that telling of a body need not read the body's node.
     void report(CollisionObject2D* other, bool other_is_area, bool entered);
-    const void* signal_to_report(bool other_is_area, bool entered) const {
-        if (other_is_area) return entered ? static_cast<const void*>(&area_entered) : &area_exited;
-        return entered ? static_cast<const void*>(&body_entered) : &body_exited;
+    // For the world, fetching ahead of its reports: the signal that would tell of the other,
+    // then, once that is at hand, the signal's first connection.
+    void prefetch_signal(bool other_is_area, bool entered) const {
+        if (other_is_area) {
+            __builtin_prefetch(entered ? &area_entered : &area_exited);
+        } else {
+            __builtin_prefetch(entered ? &body_entered : &body_exited);
+        }
+    }
+    void prefetch_listener(bool other_is_area, bool entered) const {
+        if (other_is_area) {
+            (entered ? area_entered : area_exited).prefetch_first_connection();
+        } else {
+            (entered ? body_entered : body_exited).prefetch_first_connection();
+        }
     }
 
     bool monitoring_ = true;

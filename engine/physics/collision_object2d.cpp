@@ -44,7 +44,7 @@ void CollisionObject2D::global_transform_changed(CanvasItem& item, bool own) {
     // Its own move is read while the node is at hand; a move above is read at the step, once
     // every move of the frame is made.
     if (own) {
-        self.world_->object_placed(self, self.keep_global_transform(self.get_transform()));
+        self.world_->object_placed(self.slot_, self.keep_global_transform(self.get_transform()));
     } else {
         self.world_->object_moved(self);
     }

@@ -54,9 +54,10 @@ private:
 
     static void global_transform_changed(CanvasItem& item, bool own);
 
-    std::vector<CollisionShape2D*> shapes_;
+    // First, next to Node2D's transform: what a move reads.
     PhysicsWorld* world_ = nullptr;
     uint32_t slot_ = 0;
+    std::vector<CollisionShape2D*> shapes_;
     uint32_t layer_ = 1;
     uint32_t mask_ = 1;
     Kind kind_;

@@ -46,14 +46,15 @@ void PhysicsWorld::add(CollisionObject2D* object) {
 
 void PhysicsWorld::object_moved(const CollisionObject2D& object) { mark_unread(object.slot_); }
 
-void PhysicsWorld::object_placed(const CollisionObject2D& object, const Transform2D& global) {
-    place_shapes(object.slot_, global);
-}
-
 void PhysicsWorld::place_shapes(uint32_t slot, const Transform2D& global) {
     for (uint32_t id = first_shape_[slot]; id != NONE; id = shapes_[id].next) {
         const ShapeSlot& s = shapes_[id];
-        placed_[id].place(s.shape.placed(s.plain ? global : global * shape_nodes_[id].local));
+        // Apart, so that the product is worked out only for a shape moved within its owner.
+        if (s.plain) {
+            placed_[id].place(s.shape.placed(global));
+        } else {
+            placed_[id].place(s.shape.placed(global * shape_nodes_[id].local));
+        }
     }
 }
 
@@ -140,7 +141,7 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     // Exits to report now, while the node still exists: the overlaps in force, and the exits
     // of the step being reported that have not been reached yet. An enter not reported yet is
     // dropped together with its exit.
-    removal_events_.clear();
+    removal_exits_.clear();
     std::vector<uint64_t> unreported_enters;
     if (emitting_) {
         for (size_t i = emit_next_; i < events_.size(); ++i) {
@@ -150,28 +151,28 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
             if (e.enter) {
                 unreported_enters.push_back(e.pair.key);
             } else {
-                removal_events_.push_back(e);
+                removal_exits_.push_back(
+                    {e.pair, slots_[e.pair.seer].generation, slots_[e.pair.seen].generation});
             }
         }
     }
-    if (overlap_counts_[slot] > 0 || !removal_events_.empty()) {
+    if (overlap_counts_[slot] > 0 || !removal_exits_.empty()) {
         std::erase_if(previous_, [&](const Pair& p) {
             if (p.seer != slot && p.seen != slot) return false;
             uint32_t other = p.seer == slot ? p.seen : p.seer;
             if (overlap_counts_[other] > 0) --overlap_counts_[other];
             if (std::find(unreported_enters.begin(), unreported_enters.end(), p.key) ==
                 unreported_enters.end()) {
-                removal_events_.push_back(
-                    {p, slots_[p.seer].generation, slots_[p.seen].generation, false, false});
+                removal_exits_.push_back({p, slots_[p.seer].generation, slots_[p.seen].generation});
             }
             return true;
         });
-        std::sort(removal_events_.begin(), removal_events_.end(),
-                  [](const Event& a, const Event& b) { return a.pair.key < b.pair.key; });
+        std::sort(removal_exits_.begin(), removal_exits_.end(),
+                  [](const Exit& a, const Exit& b) { return a.pair.key < b.pair.key; });
     }
     // Copied: a listener may remove another object, which reuses the buffer.
-    std::vector<Event> exits;
-    exits.swap(removal_events_);
+    std::vector<Exit> exits;
+    exits.swap(removal_exits_);
 
     while (first_shape_[slot] != NONE) remove_shape(*shape_nodes_[first_shape_[slot]].node);
     s.object = nullptr;
@@ -184,7 +185,7 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     object->world_ = nullptr;
     --live_objects_;
 
-    for (const Event& e : exits) {
+    for (const Exit& e : exits) {
         // The removed end is told by pointer: its slot is already free.
         Slot& seer = slots_[e.pair.seer];
         Slot& seen = slots_[e.pair.seen];
@@ -250,9 +251,7 @@ void PhysicsWorld::rebuild_lists() {
 void PhysicsWorld::diff_and_report() {
     events_.clear();
     size_t i = 0, j = 0;
-    auto make = [this](const Pair& p, bool enter) {
-        return Event{p, slots_[p.seer].generation, slots_[p.seen].generation, enter, false};
-    };
+    auto make = [](const Pair& p, bool enter) { return Event{p, enter, false}; };
     // Exits first, then enters; each in key order.
     while (i < previous_.size() || j < current_.size()) {
         if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
@@ -278,15 +277,24 @@ void PhysicsWorld::diff_and_report() {
     stats_.events = events_.size();
 
     emitting_ = true;
-    // The listening areas are scattered over the heap: fetch the signal a few events ahead.
-    constexpr size_t AHEAD = 8;
+    // The listening areas and their connections are scattered over the heap: fetched in
+    // stages ahead of the emission, each stage reading what the one before it fetched.
+    constexpr size_t SLOTS_AHEAD = 16, SIGNAL_AHEAD = 8, CONNECTION_AHEAD = 4;
     for (emit_next_ = 0; emit_next_ < events_.size();) {
-        if (emit_next_ + AHEAD < events_.size()) {
-            const Event& ahead = events_[emit_next_ + AHEAD];
-            if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object)) {
-                __builtin_prefetch(
-                    seer->signal_to_report(slots_[ahead.pair.seen].area, ahead.enter));
-            }
+        if (emit_next_ + SLOTS_AHEAD < events_.size()) {
+            const Pair& ahead = events_[emit_next_ + SLOTS_AHEAD].pair;
+            __builtin_prefetch(&slots_[ahead.seer]);
+            __builtin_prefetch(&slots_[ahead.seen]);
+        }
+        if (emit_next_ + SIGNAL_AHEAD < events_.size()) {
+            const Event& ahead = events_[emit_next_ + SIGNAL_AHEAD];
+            if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object))
+                seer->prefetch_signal(slots_[ahead.pair.seen].area, ahead.enter);
+        }
+        if (emit_next_ + CONNECTION_AHEAD < events_.size()) {
+            const Event& ahead = events_[emit_next_ + CONNECTION_AHEAD];
+            if (const auto* seer = static_cast<const Area2D*>(slots_[ahead.pair.seer].object))
+                seer->prefetch_listener(slots_[ahead.pair.seen].area, ahead.enter);
         }
         Event e = events_[emit_next_++];
         if (!e.done) emit(e);
@@ -298,9 +306,7 @@ void PhysicsWorld::diff_and_report() {
 void PhysicsWorld::emit(const Event& e) {
     const Slot& seer = slots_[e.pair.seer];
     const Slot& seen = slots_[e.pair.seen];
-    if (!seer.object || !seen.object || seer.generation != e.seer_generation ||
-        seen.generation != e.seen_generation)
-        return;
+    if (!seer.object || !seen.object) return;
     static_cast<Area2D*>(seer.object)->report(seen.object, seen.area, e.enter);
 }
 

@@ -51,7 +51,7 @@ public:
     // `object_moved`: its global transform is to be read at the step, once every move of the
     // frame is made; `object_placed`: its own move, the new global transform at hand.
     void object_moved(const CollisionObject2D& object);
-    void object_placed(const CollisionObject2D& object, const Transform2D& global);
+    void object_placed(uint32_t slot, const Transform2D& global) { place_shapes(slot, global); }
     void object_changed(const CollisionObject2D& object);  // layer, mask or switches
     void add_shape(CollisionShape2D& shape);
     void remove_shape(CollisionShape2D& shape);
@@ -97,12 +97,19 @@ private:
         uint32_t owner = NONE;
     };
     using Pair = OverlapPair;
+    // An enter or exit of the step being reported. An object leaving meanwhile marks its own
+    // done, so one not done names two living objects.
     struct Event {
+        Pair pair;
+        bool enter;
+        bool done;
+    };
+    // An exit reported as an object leaves. Its listeners may free the other end, whose slot
+    // may then be taken again: the generations tell.
+    struct Exit {
         Pair pair;
         uint32_t seer_generation;
         uint32_t seen_generation;
-        bool enter;
-        bool done;
     };
 
     // Reads the objects whose global transforms are to be read, places their shapes, and
@@ -147,7 +154,7 @@ private:
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     std::vector<Event> events_;
-    std::vector<Event> removal_events_;
+    std::vector<Exit> removal_exits_;
     size_t emit_next_ = 0;
     bool emitting_ = false;
     StepStats stats_;

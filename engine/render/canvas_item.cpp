@@ -55,13 +55,16 @@ int CanvasItem::get_effective_z_index() const {
     return std::clamp(z, Z_MIN, Z_MAX);
 }
 
-Transform2D CanvasItem::keep_global_transform(const Transform2D& local) const {
-    const CanvasItem* p = parent_item();
-    Transform2D global = p ? p->get_global_transform() * local : local;
-    if (global_on_ask_) return global;
-    global_ = global;
-    global_dirty_ = false;
-    return global;
+const Transform2D& CanvasItem::keep_global_transform(const Transform2D& local) const {
+    // Written in place either way, so that the caller reads it there; one worked out on ask
+    // never trusts it.
+    if (const CanvasItem* p = parent_item()) {
+        global_ = p->get_global_transform() * local;
+    } else {
+        global_ = local;
+    }
+    if (!global_on_ask_) global_dirty_ = false;
+    return global_;
 }
 
 Transform2D CanvasItem::get_global_transform() const {

@@ -106,7 +106,7 @@ protected:
     void on_global_transform_change(GlobalChangeHook hook) { global_hook_ = hook; }
     // The global transform from a local one the caller has at hand (the item's own), kept as
     // get_global_transform would keep it.
-    Transform2D keep_global_transform(const Transform2D& local) const;
+    const Transform2D& keep_global_transform(const Transform2D& local) const;
 
     void enter_tree_internal() override;
     void exit_tree_internal() override;

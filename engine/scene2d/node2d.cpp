@@ -29,11 +29,6 @@ void Node2D::set_scale(Vector2 scale) {
     transform_changed();
 }
 
-Transform2D Node2D::get_transform() const {
-    if (rotation_ == 0.0) return {{scale_.x, 0}, {0, scale_.y}, position_};
-    return Transform2D::from_parts(position_, rotation_, scale_);
-}
-
 void Node2D::set_transform(const Transform2D& t) {
     position_ = t.origin;
     rotation_ = t.get_rotation();

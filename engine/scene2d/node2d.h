@@ -24,7 +24,10 @@ public:
     void translate(Vector2 by) { set_position(position_ + by); }
     void rotate(double radians) { set_rotation(rotation_ + radians); }
 
-    Transform2D get_transform() const final;
+    Transform2D get_transform() const final {
+        if (rotation_ == 0.0) return {{scale_.x, 0}, {0, scale_.y}, position_};
+        return Transform2D::from_parts(position_, rotation_, scale_);
+    }
     // Sets position, rotation and scale from a transform.
     void set_transform(const Transform2D& transform);
 

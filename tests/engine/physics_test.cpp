@@ -143,6 +143,24 @@ TEST_F(PhysicsTest, ANodeRemovedWhileTheStepReportsGetsNoStrayEvents) {
     EXPECT_EQ(take(), (Events{"A-B", "A-D"}));
 }
 
+TEST_F(PhysicsTest, ANodeMadeWhileTheStepReportsHearsNothingOfTheOneBefore) {
+    auto* a = area("A", {0, 0});
+    auto* b = area("B", {5, 0}, 10, 1, 0);
+    auto* c = area("C", {-5, 0}, 10, 1, 0);
+    // As B enters, A's listener frees C, its enter still due, and makes E in its place, where
+    // E takes what the world kept of C: C's enter must not be told as E's.
+    Area2D* e = nullptr;
+    auto replacing_c = a->area_entered.connect(nullptr, [&](Area2D* o) {
+        if (o != b || e) return;
+        root()->remove_child(c);
+        e = area("E", {-5, 0}, 10, 1, 0);
+    });
+    step();
+    EXPECT_EQ(take(), Events{"A+B"});
+    step();
+    EXPECT_EQ(take(), Events{"A+E"});
+}
+
 TEST_F(PhysicsTest, ShapesOverlapByTheirExactGeometry) {
     struct Case {
         const char* what = "";
