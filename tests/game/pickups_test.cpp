@@ -81,7 +81,7 @@ protected:
 TEST_F(PickupTest, ASlideCoversATwelfthOfTheWayAStepAndStopsWithinTwentyUnits) {
     struct Case {
         engine::Vector2 at, to;
-        int slide_steps;  // steps spent sliding before the rest begins
+        int slide_steps = 0;  // steps spent sliding before the rest begins
     };
     const Case cases[] = {
         {{0, 0}, {120, 0}, 21},  // 120 * (11/12)^n <= 20 from n = 21 on

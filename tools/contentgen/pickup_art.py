@@ -7,7 +7,7 @@ their own; all of them share one shadow.
 """
 
 from . import robots
-from .svg import circle, document, path, polygon, rect
+from .svg import OUTLINE, circle, document, polygon, rect
 
 PICKUP_SIZE = 48  # the pickups' collision diameter
 BODY_SIZE = 96    # the player's collision size
@@ -39,7 +39,11 @@ def _screw():
 
 def _spring():
     coil = "M14 10 L34 16 L14 22 L34 28 L14 34 L34 40"
-    return path(coil, "none", PICKUP_SIZE) + circle(14, 10, 3, RUST, PICKUP_SIZE) + circle(34, 40, 3, RUST, PICKUP_SIZE)
+    # The wire: a dark line under a lighter one, the outline every picture has.
+    wire = ''.join('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
+                   'stroke-linejoin="round"/>' % (coil, colour, width)
+                   for colour, width in [(OUTLINE, 7), (STEEL, 3.5)])
+    return wire + circle(14, 10, 3, RUST, PICKUP_SIZE) + circle(34, 40, 3, RUST, PICKUP_SIZE)
 
 
 GOLD_SHAPES = [_nut, _bolt, _washer, _screw, _spring]
