@@ -13,6 +13,7 @@
 #include "engine/scene2d/node2d.h"
 #include "game/items/consumable_data.h"
 #include "game/items/item_data.h"
+#include "game/items/pickups/pickup_scenes.h"
 #include "game/items/upgrade_data.h"
 #include "game/zones/zone_data.h"
 
@@ -103,6 +104,12 @@ public:
     RunScene();
 
     // ---- set in the scene
+    // The collectors of leftover gold and coins, and the pickups, by scene path.
+    std::string gold_bag_scene{GOLD_BAG_SCENE};
+    std::string gold_coin_bag_scene{GOLD_COIN_BAG_SCENE};
+    std::string gold_scene{GOLD_SCENE};
+    std::string gold_coin_scene{GOLD_COIN_SCENE};
+    std::string consumable_scene{CONSUMABLE_SCENE};
     std::vector<std::shared_ptr<engine::AudioStream>> end_wave_sounds;
     std::shared_ptr<engine::AudioStream> level_up_sound;
 
@@ -184,6 +191,8 @@ private:
     void apply_background();
     void load_zone_pictures();
     void create_collectors();
+    // An instance of a collector's scene, or a plain node of that name when it has none.
+    engine::Node2D* add_collector(const std::string& scene, const char* name);
     void build_arena();
     void write_wave_title();
     void start_wave_clock();

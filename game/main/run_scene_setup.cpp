@@ -169,9 +169,19 @@ void RunScene::load_zone_pictures() {
                                               eng.textures().load(border));
 }
 
+engine::Node2D* RunScene::add_collector(const std::string& scene, const char* name) {
+    std::unique_ptr<engine::Node> node = engine_of(*this).scenes().instance(scene);
+    if (!dynamic_cast<engine::Node2D*>(node.get())) {
+        engine_of(*this).log().error("run: no collector scene at " + scene +
+                                     "; leftovers are not gathered");
+        node = std::make_unique<engine::Node2D>(name);
+    }
+    return static_cast<engine::Node2D*>(add_child(std::move(node)));
+}
+
 void RunScene::create_collectors() {
-    auto* gold_bag = add_new<engine::Node2D>("GoldBag");
-    auto* coin_bag = add_new<engine::Node2D>("GoldCoinBag");
+    auto* gold_bag = add_collector(gold_bag_scene, "GoldBag");
+    auto* coin_bag = add_collector(gold_coin_bag_scene, "GoldCoinBag");
     coin_bag->hide();
     _gold_bag = engine::Handle<engine::Node2D>(gold_bag);
     _gold_coin_bag = engine::Handle<engine::Node2D>(coin_bag);

@@ -5,6 +5,7 @@
 #include "game/assets/ui_res/panel_scenes.h"
 #include "game/entities/structures/structure_scenes.h"
 #include "game/items/content_types.h"
+#include "game/items/pickups/pickup_scenes.h"
 #include "game/launch_options.h"
 #include "game/main/run_scenes.h"
 #include "game/projectiles/projectile_scenes.h"
@@ -55,6 +56,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     register_content_types(engine.resources());
     register_projectile_scenes(engine.scenes());
     register_structure_scenes(engine.scenes());
+    register_pickup_scenes(engine.scenes());
     register_panel_scenes(engine.scenes(), UI::DEFAULT_UI_DIR);
     register_run_scenes(engine.scenes());
     register_red_point_scene(engine.scenes());

@@ -5,7 +5,7 @@ import json
 from configgen import characters as config_characters
 
 from . import glyphs as g
-from . import robots, effect_items, stats
+from . import robots, effect_items, stats, ui_sounds
 from .svg import circle, document, line, polygon, rect, scaled
 
 TIER_COLOURS = ["#e6e6e6", "#5abeff", "#ad5aff", "#ff3b3b", "#ff773b", "#d0c142"]
@@ -96,25 +96,31 @@ def build_pending_level_icon(files):
 
 # ---- consumables --------------------------------------------------------------------------------
 
-# id, name key, tier, symbol, colour, effects, queued at the wave's end
+# id, name key, tier, symbol, colour, effects, queued at the wave's end, pickup sounds
+_REPAIR = ui_sounds.REPAIR_SOUNDS
 CONSUMABLES = [
-    ("consumable_oil_can", "CONSUMABLE_OIL_CAN", 0, g.can, "#e84a5f", [effect_items.healing(3)], False),
-    ("consumable_spare_cell", "CONSUMABLE_SPARE_CELL", 1, g.bolt, "#5abeff", [effect("stat_max_hp", 1)], False),
+    ("consumable_oil_can", "CONSUMABLE_OIL_CAN", 0, g.can, "#e84a5f", [effect_items.healing(3)], False,
+     _REPAIR),
+    ("consumable_spare_cell", "CONSUMABLE_SPARE_CELL", 1, g.bolt, "#5abeff", [effect("stat_max_hp", 1)], False,
+     _REPAIR),
     ("consumable_power_core", "CONSUMABLE_POWER_CORE", 2, g.crystal, "#ad5aff",
-     [effect("stat_percent_damage", 2)], False),
-    ("consumable_golden_gear", "CONSUMABLE_GOLDEN_GEAR", 3, g.gear, "#f2c23a", [effect("stat_luck", 5)], False),
+     [effect("stat_percent_damage", 2)], False, _REPAIR),
+    ("consumable_golden_gear", "CONSUMABLE_GOLDEN_GEAR", 3, g.gear, "#f2c23a", [effect("stat_luck", 5)], False,
+     _REPAIR),
 ]
-ITEM_BOX = ("consumable_item_box", "CONSUMABLE_ITEM_BOX", 0, g.box, "#b07a4a", [], True)
-DIAMOND_BOX = ("consumable_diamond_box", "CONSUMABLE_DIAMOND_BOX", 2, g.box, "#6fd3ff", [], False)
+ITEM_BOX = ("consumable_item_box", "CONSUMABLE_ITEM_BOX", 0, g.box, "#b07a4a", [], True,
+            ui_sounds.ITEM_BOX_SOUNDS)
+DIAMOND_BOX = ("consumable_diamond_box", "CONSUMABLE_DIAMOND_BOX", 2, g.box, "#6fd3ff", [], False,
+               ui_sounds.DIAMOND_BOX_SOUNDS)
 
 
 def build_consumable(files, entry):
-    my_id, name, tier, symbol, colour, effects, queued = entry
+    my_id, name, tier, symbol, colour, effects, queued, sounds = entry
     icon = files.svg("items/consumables/icons/%s.svg" % my_id, document(128, symbol(colour)))
     return files.json("items/consumables/%s.json" % my_id, {
         "type": "ConsumableData", "my_id": my_id, "unlocked_by_default": True, "icon": icon,
         "name": name, "tier": tier, "value": 1, "effects": effects,
-        "to_be_processed_at_end_of_wave": queued,
+        "to_be_processed_at_end_of_wave": queued, "pickup_sounds": [res(p) for p in sounds],
     })
 
 

@@ -34,7 +34,7 @@ ROBOTS = {
 }
 
 
-def _body(shape, colour, trim):
+def _torso(shape, colour):
     if shape == "round":
         body = circle(64, 72, 42, colour)
     elif shape == "tall":
@@ -46,8 +46,26 @@ def _body(shape, colour, trim):
     else:  # box
         body = rect(24, 30, 80, 80, colour, rx=12)
     eyes = rect(38, 50, 52, 26, "#22212b", rx=10) + circle(52, 63, 7, "#8ff0ff") + circle(76, 63, 7, "#8ff0ff")
-    feet = rect(34, 108, 22, 12, trim, rx=4) + rect(72, 108, 22, 12, trim, rx=4)
-    return feet + body + eyes
+    return body + eyes
+
+
+def _feet(trim):
+    return rect(34, 108, 22, 12, trim, rx=4) + rect(72, 108, 22, 12, trim, rx=4)
+
+
+def _body(shape, colour, trim):
+    return _feet(trim) + _torso(shape, colour)
+
+
+def body(key):
+    """The robot without its feet, as the player wears it in a run (128-unit square)."""
+    _, colour, _, shape, _, _ = ROBOTS[key]
+    return _torso(shape, colour)
+
+
+def feet(key):
+    _, _, trim, _, _, _ = ROBOTS[key]
+    return _feet(trim)
 
 
 def portrait(key):

@@ -110,6 +110,34 @@ def end_wave():
     return normalized(mix(*parts), 0.55)
 
 
+def repair_pickup():
+    """A repair pickup: a quick gulp rising, with a soft fizz."""
+    gulp = glide(RATE, 0.14, 320, 760, synth.sine, decay=0.08)
+    fizz = noise(RATE, 0.1, 51, 0.05, smooth=0.6)
+    return normalized(mix((0, gulp, 1.0), (_at(0.04), fizz, 0.25)), 0.5)
+
+
+def repair_pickup_low():
+    """The same gulp a little lower, so that a run of pickups does not repeat itself."""
+    gulp = glide(RATE, 0.15, 270, 640, synth.sine, decay=0.09)
+    fizz = noise(RATE, 0.1, 53, 0.05, smooth=0.6)
+    return normalized(mix((0, gulp, 1.0), (_at(0.04), fizz, 0.25)), 0.5)
+
+
+def item_box_pickup():
+    """A crate picked up: a wooden knock, then a latch clicking shut."""
+    knock = glide(RATE, 0.1, 190, 120, triangle, decay=0.04)
+    latch = noise(RATE, 0.02, 57, 0.004)
+    chime = bell(RATE, 0.2, note_hz("A5"), 0.08)
+    return normalized(mix((0, knock, 1.0), (_at(0.07), latch, 0.5), (_at(0.09), chime, 0.45)), 0.55)
+
+
+def diamond_box_pickup():
+    """A power crystal picked up: two glassy notes a fifth apart, ringing."""
+    return normalized(mix((0, bell(RATE, 0.3, note_hz("E6"), 0.12), 0.8),
+                          (_at(0.06), bell(RATE, 0.4, note_hz("B6"), 0.16), 1.0)), 0.5)
+
+
 # Where each sound is written, under res/: the interface's sounds (buttons, panels, rewards) in
 # ui/sounds/, the run's own beside the other sounds in sounds/.
 SOUNDS = {
@@ -126,7 +154,16 @@ SOUNDS = {
     "sounds/invade_notify.wav": invade_notify,
     "sounds/wave_tick.wav": wave_tick,
     "sounds/end_wave.wav": end_wave,
+    "sounds/pickups/repair.wav": repair_pickup,
+    "sounds/pickups/repair_low.wav": repair_pickup_low,
+    "sounds/pickups/item_box.wav": item_box_pickup,
+    "sounds/pickups/diamond_box.wav": diamond_box_pickup,
 }
+
+# What each consumable plays when it is picked up: one of its list, at random.
+REPAIR_SOUNDS = ["sounds/pickups/repair.wav", "sounds/pickups/repair_low.wav"]
+ITEM_BOX_SOUNDS = ["sounds/pickups/item_box.wav"]
+DIAMOND_BOX_SOUNDS = ["sounds/pickups/diamond_box.wav"]
 
 
 def build(files):
