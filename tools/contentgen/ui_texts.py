@@ -2,7 +2,8 @@
 
 A stat explanation has a general text ("INFO_STAT_ARMOR") and one for a value of 0 or more
 ("INFO_POS_") and one for a negative value ("INFO_NEG_"); "{0}" and the further places take
-the numbers the stat popup works out.
+the numbers the stat popup works out; the percent signs of the stats counted in percent
+come with the numbers (see the Text service's tables).
 """
 
 BUTTON_TEXTS = {
@@ -34,10 +35,10 @@ STAT_INFO = [
      "Repairs {0} HP every {1} s ({2} HP a second).",
      "Repairs {0} HP every {1} s ({2} HP a second)."),
     ("STAT_LIFESTEAL", "A chance for each hit to repair your robot.",
-     "{0}% chance to repair 1 HP on a hit (at most {1} times a second).",
-     "No repair on hits ({0}% below zero)."),
+     "{0} chance to repair 1 HP on a hit (at most {1} times a second).",
+     "No repair on hits ({0} below zero)."),
     ("STAT_PERCENT_DAMAGE", "Raises or lowers all the damage you deal.",
-     "You deal {0}% more damage.", "You deal {0}% less damage."),
+     "You deal {0} more damage.", "You deal {0} less damage."),
     ("STAT_MELEE_DAMAGE", "Added to the damage of close-range weapons.",
      "Close-range weapons deal {0} more damage.", "Close-range weapons deal {0} less damage."),
     ("STAT_RANGED_DAMAGE", "Added to the damage of weapons that shoot.",
@@ -45,23 +46,23 @@ STAT_INFO = [
     ("STAT_ELEMENTAL_DAMAGE", "Added to fire, shocks and other elemental damage.",
      "Elemental damage is {0} higher.", "Elemental damage is {0} lower."),
     ("STAT_ATTACK_SPEED", "How fast your weapons strike and shoot.",
-     "Weapons attack {0}% faster.", "Weapons attack {0}% slower."),
+     "Weapons attack {0} faster.", "Weapons attack {0} slower."),
     ("STAT_CRIT_CHANCE", "The chance for a hit to be critical.",
-     "{0}% chance of a critical hit.", "Critical hits are {0}% less likely."),
+     "{0} chance of a critical hit.", "Critical hits are {0} less likely."),
     ("STAT_ENGINEERING", "Makes turrets, mines and other builds stronger.",
      "Your builds are {0} stronger.", "Your builds are {0} weaker."),
     ("STAT_RANGE", "How far your weapons reach.",
      "Weapons reach {0} further.", "Weapons reach {0} less far."),
     ("STAT_ARMOR", "Lowers the damage each hit does to your robot.",
-     "Hits do {0}% less damage to you.", "Hits do {0}% more damage to you."),
+     "Hits do {0} less damage to you.", "Hits do {0} more damage to you."),
     ("STAT_DODGE", "The chance to dodge a hit entirely.",
-     "{0}% chance to dodge a hit (at most {1}).", "Hits are {0}% harder to dodge."),
+     "{0} chance to dodge a hit (at most {1}).", "Hits are {0} harder to dodge."),
     ("STAT_SPEED", "How fast your robot drives.",
-     "You drive {0}% faster.", "You drive {0}% slower."),
+     "You drive {0} faster.", "You drive {0} slower."),
     ("STAT_LUCK", "Better odds of rare offers, crates and drops.",
-     "Luck is {0} points higher.", "Luck is {0} points lower."),
+     "{0} better odds of rare finds.", "{0} worse odds of rare finds."),
     ("STAT_HARVESTING", "Scrap bolts gained at the end of each wave.",
-     "You gain {0} scrap bolts each wave; harvesting grows by {1}% a wave.",
+     "You gain {0} scrap bolts each wave; harvesting grows by {1} a wave.",
      "You lose {0} scrap bolts each wave."),
 ]
 

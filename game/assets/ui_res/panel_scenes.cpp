@@ -6,6 +6,7 @@
 #include "game/assets/ui_res/add_power.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_tip_message.h"
+#include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelTipMessage>(scenes, ui_dir, PanelTipMessage::NAME);
     add_panel<PanelInOutGame>(scenes, ui_dir, FadeCover::PANEL_NAME);
     add_panel<AddPowerPanel>(scenes, ui_dir, AddPowerPanel::NAME);
+    add_panel<PanelStatDetail>(scenes, ui_dir, PanelStatDetail::NAME);
 }
 
 }  // namespace game
