@@ -33,9 +33,12 @@ public:
     bool is_special = false;
     int current_number = 0;
 
-    void set_element(std::shared_ptr<ItemParentData> item_data);
+    virtual void set_element(std::shared_ptr<ItemParentData> item_data);
     void setIcon(std::shared_ptr<engine::Texture> icon);
     void add_to_number(int value = 1);
+    // The kind of a special cell (a locked, random or ad entry of the selection screens);
+    // the cells that show kinds override it.
+    virtual void set_special_element_type(int /*type*/) {}
 
     engine::Signal<InventoryElement*> element_hovered;
     engine::Signal<InventoryElement*> element_unhovered;

@@ -5,10 +5,10 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/panel_container.h"
+#include "game/ui/menus/ingame/item_description.h"
 
 namespace game {
 
-class ItemDescription;
 class ItemParentData;
 
 // A card: a board holding one description (the popups and the selection screens use it). Its
