@@ -207,7 +207,8 @@ TEST_F(FocusTest, ThePopupStandsBesideItsCellOnTheNextFrameAtTheScreensEdges) {
     auto* target = cell(weapons_, 0);
     struct Case {
         engine::Vector2 cell_at;
-        bool right, lower;
+        bool right = false;
+        bool lower = false;
     };
     const Case cases[] = {{{20, 100}, false, false},
                           {{900, 100}, true, false},

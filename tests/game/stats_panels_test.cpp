@@ -35,10 +35,10 @@ protected:
 
 TEST_F(StatsPanels, ARowShowsTheWholeValueInTheColourOfItsSignAndTheCapThatHoldsIt) {
     struct Case {
-        const char* key;
-        double value;
-        double cap;  // "dodge_cap" or "hp_cap", by the key
-        const char* shown;
+        const char* key = nullptr;
+        double value = 0;
+        double cap = 0;  // "dodge_cap" or "hp_cap", by the key
+        const char* shown = nullptr;
         Color colour;
     };
     const Color green(0, 1, 0), red(1, 0, 0), white = engine::colors::WHITE;
@@ -94,7 +94,8 @@ TEST_F(StatsPanels, TheStatPopupStandsOnTheScreensMiddleSideOfItsRow) {
     step();
     struct Case {
         engine::Vector2 row_at;
-        bool right, lower;
+        bool right = false;
+        bool lower = false;
     };
     const Case cases[] = {{{100, 300}, false, false},
                           {{800, 1500}, true, true},
