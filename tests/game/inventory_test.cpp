@@ -18,6 +18,7 @@
 #include "game/singletons/item_service.h"
 #include "game/ui/menus/global/focus_manager.h"
 #include "game/ui/menus/ingame/inventory_panels.h"
+#include "game/ui/menus/ingame/inventory_small_element.h"
 #include "game/ui/menus/ingame/item_panel_ui.h"
 #include "game/ui/menus/ingame/item_popup.h"
 #include "support/game_fixture.h"
@@ -227,6 +228,58 @@ TEST_F(FocusTest, ThePopupStandsBesideItsCellOnTheNextFrameAtTheScreensEdges) {
         if (c.right) {
             EXPECT_DOUBLE_EQ(placed.x + size.x, at.x + 96);
         }
+    }
+}
+
+// A popup that remembers how it was asked to show its cell.
+class RecordingPopup : public game::CellPopup {
+public:
+    RecordingPopup() : game::CellPopup("RecordingPopup") {}
+    void display_element(InventoryElement* cell, bool show_buttons) override {
+        shown = cell;
+        buttons = show_buttons;
+    }
+    InventoryElement* shown = nullptr;
+    bool buttons = false;
+};
+
+TEST_F(InventoryTest, ATappedSmallCellOpensItsPopupWhereItsSceneKeepsThem) {
+    struct Case {
+        const char* scene;
+        bool pause_menu = false;
+        bool opens = false;
+        bool buttons = false;
+    };
+    for (const Case& c : {Case{"Shop", false, true, true}, Case{"GameEnd", false, true, false},
+                          Case{"Main", true, true, false}, Case{"Main", false, false, false}}) {
+        SCOPED_TRACE(c.scene);
+        auto scene = std::make_unique<engine::Node>(c.scene);
+        engine::Node* menus = nullptr;
+        if (c.pause_menu) {
+            menus = scene->add_new<engine::Node>("UI")
+                        ->add_new<engine::Node>("PauseMenu")
+                        ->add_new<engine::Node>("Menus");
+        }
+        tree().change_scene_to(std::move(scene));
+        step();
+        auto* cell = layer_->add_child(std::make_unique<game::InventorySmallElement>());
+        RecordingPopup* made = nullptr;
+        cell->itemPopup = [&made] {
+            auto popup = std::make_unique<RecordingPopup>();
+            made = popup.get();
+            return popup;
+        };
+        cell->set_element(test_support::make_item("gear"));
+        cell->pressed.emit();
+        ASSERT_EQ(made != nullptr, c.opens);
+        if (made) {
+            EXPECT_EQ(made->shown, cell);
+            EXPECT_EQ(made->buttons, c.buttons);
+            EXPECT_EQ(made->get_parent(), c.pause_menu ? menus : root());
+        }
+        cell->queue_free();
+        if (made) made->queue_free();
+        step();
     }
 }
 
