@@ -245,7 +245,7 @@ public:
 
 TEST_F(InventoryTest, ATappedSmallCellOpensItsPopupWhereItsSceneKeepsThem) {
     struct Case {
-        const char* scene;
+        const char* scene = nullptr;
         bool pause_menu = false;
         bool opens = false;
         bool buttons = false;
