@@ -1,5 +1,6 @@
-// Speed of the interface: a screen of wrapped labels laid out and drawn, a counting label
-// changing its text every frame, and finding the control under the pointer among many.
+// Speed of the interface: a screen of wrapped labels laid out and drawn the first time and
+// drawn again once shown (goals: under 8 ms and under 2 ms), a counting label changing its
+// text every frame, and finding the control under the pointer among many.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -39,6 +40,32 @@ void BM_LayOutAndDrawAScreenOfText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 40);
 }
 BENCHMARK(BM_LayOutAndDrawAScreenOfText)->Unit(benchmark::kMillisecond);
+
+// The same screen once shown: every label asked to draw again with nothing changed (a panel
+// restyled, a cover faded over it), as the frames after its first one do.
+void BM_RedrawAShownScreenOfText(benchmark::State& state) {
+    engine::Engine eng(bench_options());
+    auto* layer = eng.tree().root()->add_child(std::make_unique<engine::CanvasLayer>("Ui", 1));
+    auto* column = layer->add_new<engine::VBoxContainer>("Column");
+    column->set_custom_minimum_size({1000, 0});
+    for (int i = 0; i < 40; ++i) {
+        auto* label = column->add_new<engine::Label>(
+            "Row", "Rivet gun " + std::to_string(i) + ": damage +12, speed -5% 修理机器人的工具箱");
+        label->set_autowrap(true);
+    }
+    eng.step_fixed();
+    auto draw_all = [&] {
+        for (size_t i = 0; i < column->get_child_count(); ++i) {
+            auto* item = static_cast<engine::CanvasItem*>(column->get_child(i));
+            item->queue_redraw();
+            benchmark::DoNotOptimize(item->draw_list());
+        }
+    };
+    draw_all();
+    for (auto _ : state) draw_all();
+    state.SetItemsProcessed(state.iterations() * 40);
+}
+BENCHMARK(BM_RedrawAShownScreenOfText)->Unit(benchmark::kMillisecond);
 
 // A gold counter counting up: new text, new layout, new picture, each frame.
 void BM_CountingLabel(benchmark::State& state) {

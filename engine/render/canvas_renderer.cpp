@@ -153,6 +153,10 @@ const std::vector<CanvasRenderer::Item>& CanvasRenderer::collect(
 void CanvasRenderer::render(Node* root, const Transform2D& world_to_screen, SDL_Renderer* target,
                             UploadedTextures& uploads) {
     collect(root, world_to_screen);
+    // Every recording is made before anything is uploaded: a text drawn for the first time adds
+    // its letters to the shared glyph pages, and a page must not change under a batch that
+    // already holds its uploaded copy.
+    for (const Item& item : items_) item.item->draw_list();
     Batch& batch = *batch_;
     batch.target = target;
     batch.uploads = &uploads;

@@ -17,8 +17,9 @@ class Textures;
 class UploadedTextures;
 
 // Turns the canvas items of a tree into triangles for an SDL renderer (a window's, or the
-// software renderer of a screenshot). Works on the tree as it stands: collect, sort, then
-// tessellate every item's recorded drawing; it keeps no state between frames beyond its buffers.
+// software renderer of a screenshot). Works on the tree as it stands: collect, sort, record
+// the drawings asked for anew, then tessellate every item's recorded drawing; it keeps no state
+// between frames beyond its buffers.
 class CanvasRenderer {
 public:
     // One item to draw, with what the walk worked out for it.

@@ -55,6 +55,9 @@ public:
 
     // Replaces the pixels (ownership taken); drawings pick the change up.
     void set_surface(SDL_Surface* surface);
+    // After writing into `surface()` in place (a picture that grows piece by piece, as the
+    // letters of the glyph atlas do): drawings pick the change up.
+    void pixels_changed() { ++version_; }
     Color get_pixel(int x, int y) const;
 
 protected:

@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/text/glyph_atlas.h"
+
 namespace engine {
 
 class FileSystem;
@@ -35,6 +37,8 @@ public:
     const std::vector<FontFace*>& faces(const Font& font, int size, int outline = 0);
     // The full path of a font file, empty when it is not found.
     std::string find_file(std::string_view name);
+    // The letters of the faces, rasterised once, that text is drawn from.
+    GlyphAtlas& atlas() { return atlas_; }
 
 private:
     FontFace* face(const std::string& path, int size, int outline);
@@ -51,6 +55,7 @@ private:
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<FontFace>> faces_;
     std::map<std::tuple<std::string, int, int>, std::vector<FontFace*>> sets_;
     std::unordered_set<std::string> reported_;  // fonts with missing files, told once
+    GlyphAtlas atlas_;
 };
 
 }  // namespace engine

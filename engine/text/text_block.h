@@ -15,11 +15,11 @@ class Font;
 class Fonts;
 class Texture;
 
-// Text ready to draw: laid out (TextLayout), then rasterised into one picture of white letters
-// and, with an outline, one of their rings; drawn as pieces of those pictures tinted in each
-// span's colour, and cut short by a visible-character count without being rasterised again.
-// Layout and pictures are made again only when something they depend on changes. Owned by the
-// control that shows the text.
+// Text ready to draw: laid out (TextLayout) and drawn letter by letter from the glyph atlas of
+// the Fonts service, where each letter is rasterised once for all texts (and its ring once for
+// each outline width), tinted in its span's colour and cut short by a visible-character count.
+// A new or changed text therefore costs its layout only, and the layout is made again only when
+// something it depends on changes. Owned by the control that shows the text.
 class TextBlock {
 public:
     void set_spans(std::vector<TextSpan> spans);
@@ -47,8 +47,6 @@ public:
               const Color& outline_color, int visible = -1);
 
 private:
-    void rasterize(Fonts& fonts);
-
     std::vector<TextSpan> spans_;
     std::shared_ptr<Font> font_;
     int size_ = 0;
@@ -58,10 +56,6 @@ private:
     int outline_ = 0;
     TextLayout layout_;
     bool layout_dirty_ = true;
-    bool raster_dirty_ = true;
-    std::shared_ptr<Texture> fill_;
-    std::shared_ptr<Texture> ring_;
-    int pad_ = 0;
 };
 
 }  // namespace engine

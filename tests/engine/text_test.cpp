@@ -4,8 +4,10 @@
 
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
+#include "engine/text/fonts.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "support/ui_fixture.h"
@@ -230,4 +232,43 @@ TEST_F(TextTest, TextThatIsATranslationKeyFollowsTheLocale) {
 
     label->set_auto_translate(false);
     EXPECT_EQ(label->get_displayed_text(), "MENU_START");
+}
+
+TEST_F(TextTest, LettersAreRasterisedOnceForEveryTextAndFreshPagesKeepEarlierTextDrawn) {
+    auto* first = add<Label>("First", "MW");
+    auto* second = add<Label>("Second", "WM");
+    second->set_position({0, 200});
+    step();
+    auto regions = [](Label* label) {
+        std::vector<std::pair<const Texture*, Rect2>> out;
+        for (const auto& c : label->draw_list().commands())
+            out.emplace_back(c.texture.get(), c.source);
+        return out;
+    };
+    const auto a = regions(first), b = regions(second);
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(a[0], b[1]);  // the same "M", from the same place of the same page
+    EXPECT_EQ(a[1], b[0]);
+
+    // Enough large letters, all new, for several pages, shown in the same frame as the first
+    // text: every one of them is drawn.
+    std::string many;
+    for (char32_t cp = U'一'; cp < U'一' + 400; ++cp) utf8_append(many, cp);
+    auto* crowd = add<Label>("Crowd", many);
+    crowd->add_theme_font_size_override("font_size", 90);
+    crowd->set_autowrap(true);
+    crowd->set_position({0, 400});
+    crowd->set_size({1080, 0});
+    step();
+    auto lit = [&](Label* label) {
+        const Rect2 r = label->get_global_rect();
+        int n = 0;
+        for (int y = static_cast<int>(r.position.y); y < static_cast<int>(r.end().y); y += 2)
+            for (int x = 0; x < 300; x += 2) n += pixel(x, y).r8() > 128;
+        return n;
+    };
+    EXPECT_GT(lit(first), 50);
+    EXPECT_GT(lit(crowd), 50);
+    EXPECT_GT(eng().gui().fonts().atlas().page_count(), 2u);
 }

@@ -9,6 +9,7 @@
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
+#include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelMinigunOffer>(scenes, ui_dir, PanelMinigunOffer::NAME);
     add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
     add_panel<PlayerLevelUpPanel>(scenes, ui_dir, PlayerLevelUpPanel::NAME);
+    add_panel<PanelStatDetail>(scenes, ui_dir, PanelStatDetail::NAME);
 }
 
 }  // namespace game
