@@ -2,11 +2,9 @@
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/service_access.h"
@@ -21,16 +19,7 @@ constexpr double PICTURE_SIZE = 200;
 
 AdOfferPanel::AdOfferPanel(std::string name, std::string_view placement, std::string title_key)
     : engine::Control(std::move(name)), placement_(placement) {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* board = centre->add_new<engine::PanelContainer>("Board");
-    board->add_theme_stylebox_override("panel", panel_look::board());
-    board->set_custom_minimum_size({BOARD_WIDTH, 0});
-    auto* column = board->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 28);
+    auto* column = add_centred_board(*this, "Board", BOARD_WIDTH).column;
     auto* title = column->add_new<engine::Label>("Title", std::move(title_key));
     title->add_theme_font_size_override("font_size", 56);
     title->add_theme_color_override("font_color", panel_look::ACCENT);

@@ -6,11 +6,10 @@
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/ad_manager.h"
@@ -29,15 +28,6 @@ namespace {
 constexpr double PANEL_WIDTH = 860;
 constexpr double ICON_SIZE = 180;
 
-engine::Label* text_label(engine::Node* parent, const char* name, int size) {
-    auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", panel_look::TEXT);
-    label->set_align(engine::HAlign::CENTER);
-    label->set_auto_translate(false);
-    return label;
-}
-
 // A refill's row: its button and the buys left beside it ("DiamondRow/DiamondButton").
 engine::Button* buy_row(engine::Node* column, const std::string& kind, engine::Label*& left) {
     auto* row = column->add_new<engine::HBoxContainer>(kind + "Row");
@@ -46,7 +36,7 @@ engine::Button* buy_row(engine::Node* column, const std::string& kind, engine::L
     button->add_theme_font_size_override("font_size", 40);
     button->set_custom_minimum_size({0, 110});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    left = text_label(row, (kind + "Left").c_str(), 36);
+    left = add_board_label(row, (kind + "Left").c_str(), 36);
     left->set_valign(engine::VAlign::CENTER);
     left->set_v_size_flags(engine::SIZE_FILL);
     return button;
@@ -55,20 +45,12 @@ engine::Button* buy_row(engine::Node* column, const std::string& kind, engine::L
 }  // namespace
 
 AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    content_ = centre->add_new<engine::PanelContainer>("Content");
-    content_->add_theme_stylebox_override("panel", panel_look::board());
-    content_->set_custom_minimum_size({PANEL_WIDTH, 0});
-    auto* column = content_->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 28);
+    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    content_ = parts.board;
+    auto* column = parts.column;
 
     auto* header = column->add_new<engine::HBoxContainer>("Header");
-    auto* title = text_label(header, "Title", 56);
+    auto* title = add_board_label(header, "Title", 56);
     title->set_auto_translate(true);
     title->set_text("POWER_TITLE");
     title->add_theme_color_override("font_color", panel_look::ACCENT);
@@ -79,8 +61,8 @@ AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
     icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    power_ = text_label(column, "Power", 64);
-    hint_ = text_label(column, "Hint", 34);
+    power_ = add_board_label(column, "Power", 64);
+    hint_ = add_board_label(column, "Hint", 34);
     hint_->set_autowrap(true);
 
     diamond_button_ = buy_row(column, "Diamond", diamond_left_);

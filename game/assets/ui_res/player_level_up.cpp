@@ -7,11 +7,10 @@
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
@@ -30,16 +29,6 @@ constexpr double ICON_SIZE = 120;
 constexpr const char* DIAMOND_ICON = "res://ui/panels/crystal.svg";
 constexpr const char* POWER_ICON = "res://ui/panels/power_battery.svg";
 
-engine::Label* text_label(engine::Node* parent, const char* name, int size,
-                          engine::Color color = panel_look::TEXT) {
-    auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", color);
-    label->set_align(engine::HAlign::CENTER);
-    label->set_auto_translate(false);
-    return label;
-}
-
 // One reward of a level: its icon over its amount.
 engine::Label* reward_cell(engine::Node* row, const char* name) {
     auto* cell = row->add_new<engine::VBoxContainer>(name);
@@ -48,33 +37,25 @@ engine::Label* reward_cell(engine::Node* row, const char* name) {
     icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    return text_label(cell, "Amount", 52);
+    return add_board_label(cell, "Amount", 52);
 }
 
 }  // namespace
 
 PlayerLevelUpPanel::PlayerLevelUpPanel() : engine::Control(NAME) {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    content_ = parts.board;
+    auto* column = parts.column;
 
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    content_ = centre->add_new<engine::PanelContainer>("Content");
-    content_->add_theme_stylebox_override("panel", panel_look::board());
-    content_->set_custom_minimum_size({PANEL_WIDTH, 0});
-    auto* column = content_->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 28);
-
-    auto* title = text_label(column, "Title", 64, panel_look::ACCENT);
+    auto* title = add_board_label(column, "Title", 64, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("PLAYER_LEVEL_UP_TITLE");
-    level_ = text_label(column, "Level", 56);
+    level_ = add_board_label(column, "Level", 56);
     auto* rewards = column->add_new<engine::HBoxContainer>("Rewards");
     rewards->add_theme_constant_override("separation", 40);
     diamond_amount_ = reward_cell(rewards, "Diamond");
     power_amount_ = reward_cell(rewards, "Power");
-    auto* hint = text_label(column, "Hint", 34);
+    auto* hint = add_board_label(column, "Hint", 34);
     hint->set_auto_translate(true);
     hint->set_text("PLAYER_LEVEL_UP_TAP");
 

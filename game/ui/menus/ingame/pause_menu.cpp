@@ -3,10 +3,8 @@
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
@@ -17,6 +15,8 @@
 namespace game {
 
 namespace {
+
+constexpr double BOARD_WIDTH = 760;
 
 engine::Button* menu_button(engine::Node* parent, const char* name, const char* text_key) {
     auto* button = parent->add_new<engine::Button>(name, text_key);
@@ -29,16 +29,7 @@ engine::Button* menu_button(engine::Node* parent, const char* name, const char* 
 
 PauseMenu::PauseMenu() : engine::Control("PauseMenu") {
     set_process_mode(engine::ProcessMode::ALWAYS);
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* board = centre->add_new<engine::PanelContainer>("Board");
-    board->add_theme_stylebox_override("panel", panel_look::board());
-    board->set_custom_minimum_size({760, 0});
-    auto* column = board->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 28);
+    auto* column = add_centred_board(*this, "Board", BOARD_WIDTH).column;
     auto* title = column->add_new<engine::Label>("Title", "PAUSE_TITLE");
     title->add_theme_font_size_override("font_size", 64);
     title->add_theme_color_override("font_color", panel_look::ACCENT);

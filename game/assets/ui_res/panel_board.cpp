@@ -1,0 +1,36 @@
+#include "game/assets/ui_res/panel_board.h"
+
+#include "engine/ui/box_container.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+
+namespace game {
+
+PanelBoard add_centred_board(engine::Control& panel, const char* board_name, double width) {
+    panel.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* backdrop = panel.add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
+    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* centre = panel.add_new<engine::CenterContainer>("Centre");
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    PanelBoard parts;
+    parts.board = centre->add_new<engine::PanelContainer>(board_name);
+    parts.board->add_theme_stylebox_override("panel", panel_look::board());
+    parts.board->set_custom_minimum_size({width, 0});
+    parts.column = parts.board->add_new<engine::VBoxContainer>("Column");
+    parts.column->add_theme_constant_override("separation", 28);
+    return parts;
+}
+
+engine::Label* add_board_label(engine::Node* parent, const char* name, int size,
+                               engine::Color color) {
+    auto* label = parent->add_new<engine::Label>(name);
+    label->add_theme_font_size_override("font_size", size);
+    label->add_theme_color_override("font_color", color);
+    label->set_align(engine::HAlign::CENTER);
+    label->set_auto_translate(false);
+    return label;
+}
+
+}  // namespace game
