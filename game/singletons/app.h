@@ -509,6 +509,10 @@ public:
     }
     bool is_from_weapon_select() const { return from_weapon_select_; }
 
+    // Asks for the title screen's tab `index` (0 shop, 1 character, 2 home, 3 activity, 4
+    // talent) by `tab_toggle_event`; no lock applies here, the bottom bar keeps them.
+    void bottom_toggle_pressed(int64_t index) { tab_toggle_event.emit(index); }
+
     // ---- developer switches
     // Enemies take 100 times the damage while set.
     bool global_god_damage = false;

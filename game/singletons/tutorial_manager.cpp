@@ -48,17 +48,23 @@ constexpr std::array<std::string_view, 24> MODULE_NAMES = {"START_GAME",
                                                            "SEVENT_CHALLENGE",
                                                            "QUICK_PARTROL"};
 
-// The hints of the in-run steps, shown through the label's translation.
+// The hints of the in-run steps, shown through the label's translation lookup.
 std::string hint_of(int64_t type) {
     switch (type) {
-        case TutorialManager::LEVEL_UP: return "TUTORIAL_LEVEL_UP";
-        case TutorialManager::SHOP_BUY: return "TUTORIAL_SHOP_BUY";
-        case TutorialManager::SHOP_COMBINE1: return "TUTORIAL_SHOP_COMBINE1";
-        case TutorialManager::SHOP_COMBINE2: return "TUTORIAL_SHOP_COMBINE2";
-        case TutorialManager::SHOP_COMBINE3: return "TUTORIAL_SHOP_COMBINE3";
-        case TutorialManager::SHOP_LOCK: return "TUTORIAL_SHOP_LOCK";
-        case TutorialManager::CURRENCY_SHOP_CHEST: return "TUTORIAL_OPEN_CHEST";
-        case TutorialManager::GATCHA: return "TUTORIAL_GATCHA";
+        case TutorialManager::COLLECT_GOLD:  // its page shows no hint
+            return "Collect energy and use it to buy weapons or items";
+        case TutorialManager::LEVEL_UP: return "Select a property to upgrade";
+        case TutorialManager::SHOP_BUY:
+            return "Gold is used to buy equipment and items\nWhen you buy three,\n you can refresh "
+                   "them for free";
+        case TutorialManager::SHOP_COMBINE1: return "Click Equipment to organize equipment";
+        case TutorialManager::SHOP_COMBINE2:
+            return "Click \u201ccombine\u201d, you can combine two\nsame quality into high quality";
+        case TutorialManager::SHOP_COMBINE3:
+            return "Click \u201crecycle\u201d to sell the equipment";
+        case TutorialManager::SHOP_LOCK: return "Click Lock, the next refresh won't go away";
+        case TutorialManager::CURRENCY_SHOP_CHEST: return "Tap to open chest!";
+        case TutorialManager::GATCHA: return "Unlock new characters here!";
         default: return "";
     }
 }

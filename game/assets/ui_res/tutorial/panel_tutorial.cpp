@@ -86,7 +86,6 @@ PanelTutorial::PanelTutorial() : engine::CanvasLayer(NAME, LAYER) {
     special_label_->add_theme_font_size_override("font_size", 44);
     special_label_->add_theme_color_override("font_color", panel_look::TEXT);
     special_label_->set_align(engine::HAlign::CENTER);
-    special_label_->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER, 0);
     special_label_->set_mouse_filter(engine::MouseFilter::IGNORE);
     special_label_->set_visible(false);
 
@@ -283,6 +282,10 @@ void PanelTutorial::show_hand_tutorial(const engine::Control& target) {
     if (tutorials && tutorials->special_finger && tutorials->special_hand_applies()) {
         hand_->set_rotation_degrees(SPECIAL_HAND_ROTATION);
         hand_->set_position({rect.position.x + rect.size.x * 0.5, rect.position.y});
+        // The tip reads across the screen, above the turned hand.
+        special_label_->set_anchors_preset(engine::LayoutPreset::TOP_LEFT);
+        special_label_->set_position({0, rect.position.y - HAND_SIZE - 100});
+        special_label_->set_size({panel_size().x, 80});
         special_label_->set_text(tutorials->special_text);
         special_label_->set_visible(!tutorials->special_text.empty());
         tutorials->special_text.clear();

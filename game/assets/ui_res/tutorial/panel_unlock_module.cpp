@@ -6,8 +6,10 @@
 #include "engine/render/texture.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
+#include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/service_access.h"
@@ -44,12 +46,14 @@ PanelUnlockModule::PanelUnlockModule() : engine::Control(NAME) {
     auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
     backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
 
-    auto* column = add_new<engine::VBoxContainer>("Column");
-    column->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER);
-    column->set_custom_minimum_size({900, 0});
-    column->set_offset(engine::Side::LEFT, -450);
-    column->set_offset(engine::Side::RIGHT, 450);
-    column->set_offset(engine::Side::TOP, -420);
+    auto* centre = add_new<engine::CenterContainer>("Centre");
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    centre->set_mouse_filter(engine::MouseFilter::IGNORE);
+    auto* board = centre->add_new<engine::PanelContainer>("Board");
+    board->add_theme_stylebox_override("panel", panel_look::board());
+    board->set_custom_minimum_size({860, 0});
+    board->set_mouse_filter(engine::MouseFilter::IGNORE);
+    auto* column = board->add_new<engine::VBoxContainer>("Column");
     column->add_theme_constant_override("separation", 30);
     title_group_ = column->add_new<engine::VBoxContainer>("TitleGroup");
     auto* title = centred_label(title_group_, "Title", 72, panel_look::ACCENT);
