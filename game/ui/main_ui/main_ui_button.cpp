@@ -114,9 +114,10 @@ void MainUIButton::set_current_texture() {
 
 void MainUIButton::_pressed() {
     if (_is_locked) return;
-    if (auto* sounds = service<SoundManager>(*this))
-        sounds->play(engine_of(*this).resources().load_as<engine::AudioStream>(
-            shipped_sounds::BUTTON_PRESS));
+    auto* sounds = service<SoundManager>(*this);
+    if (!sounds) return;
+    sounds->play(
+        engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::BUTTON_PRESS));
 }
 
 }  // namespace game

@@ -65,7 +65,8 @@ void HomePage::_ready() {
     logo_->set_texture(eng.textures().load(LOGO));
     auto* app = service<App>(*this);
     if (app) {
-        if (auto character = app->get_character_res_by_id(app->get_current_character_id())) {
+        if (auto character = app->get_character_res_by_id(
+                static_cast<double>(app->get_current_character_id()))) {
             if (!character->icon.empty()) robot_->set_texture(eng.textures().load(character->icon));
             robot_name_->set_text(eng.translation().tr(character->name));
         }

@@ -94,9 +94,10 @@ engine::Task<> TitleScreen::enter() {
     on_bottom_button_toggle(HOME_TAB);
     if (auto* other = service<OtherData>(*this); other && app) {
         ShopDbInfo& shop = other->get_ShopDBInfo();
-        if (shop.double_diamond_finish_timestamp == 0)
+        if (shop.double_diamond_finish_timestamp == 0) {
             shop.set_double_diamond_during(app->get_local_timestamp() +
                                            DOUBLE_DIAMOND_HOURS * App::UNIX_HOUR);
+        }
     }
     auto* ui = service<UI>(*this);
     if (auto* cover = ui ? dynamic_cast<FadeCover*>(ui->get_ui(FadeCover::PANEL_NAME)) : nullptr) {
