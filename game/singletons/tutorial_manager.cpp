@@ -13,6 +13,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/ui.h"
 
 namespace game {
 
@@ -219,7 +220,7 @@ void TutorialManager::complete_moduel_tutorial(int64_t type, bool immediately, b
         save_statuses();
     }
     if (!immediately) return;
-    current_external_type = 0;
+    end_module_tutorial();
     if (check_next) tutorial_complete.emit(0);
 }
 
@@ -257,8 +258,14 @@ void TutorialManager::Skip_All_Moudle_Tutorial() {
     }
 }
 
-void TutorialManager::clear_moduel_tutorial() {
+void TutorialManager::end_module_tutorial() {
     current_external_type = 0;
+    // The panels it held back may show now; nothing else would open them.
+    if (auto* ui = service<UI>(*this)) ui->open_queued_panel();
+}
+
+void TutorialManager::clear_moduel_tutorial() {
+    end_module_tutorial();
     tutorial_complete.emit(0);
 }
 

@@ -203,6 +203,8 @@ protected:
 
 private:
     void save_statuses() const;
+    // No module tutorial runs any more: the panels it held back may follow.
+    void end_module_tutorial();
     PanelTutorial* make_panel();
 
     TutorialInfo* tutorial_info = nullptr;

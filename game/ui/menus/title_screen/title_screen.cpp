@@ -104,6 +104,9 @@ engine::Task<> TitleScreen::enter() {
         cover->play_anim_out();
         // A cover freed before its fade ended wakes this "gone": the chain runs all the same.
         co_await cover->animation_out_completed;
+    } else {
+        // One frame, so that the popups and guides find the bar's buttons where they show.
+        co_await engine::wait_idle_frame(this);
     }
     check_show_tutorial();
 }
