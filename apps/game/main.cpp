@@ -22,7 +22,6 @@
 #include "engine/io/json.h"
 #include "engine/platform/main_loop.h"
 #include "game/launch_options.h"
-#include "game/placeholder_scene.h"
 #include "game/singletons/game_root.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/ui.h"
@@ -170,10 +169,11 @@ int main(int argc, char** argv) {
             eng.log().error(game_root.problem());
             return 1;
         }
-        // The placeholder stands in for the title screen until the menus exist: runs leave to it.
-        const std::string& menus = game_root.get<game::MenuData>().title_screen_scene;
-        eng.scenes().add(menus, [] { return std::make_unique<PlaceholderScene>(); });
-        if (eng.tree().change_scene(menus) != engine::Error::OK) return 1;
+        // The start-up scene sends the player on: the first launch into the tutorial run, every
+        // later one to the title screen.
+        if (eng.tree().change_scene(game_root.get<game::MenuData>().startup_scene) !=
+            engine::Error::OK)
+            return 1;
         for (const std::string& name : panels) {
             if (!game_root.get<game::UI>().open(name)) return 2;
         }

@@ -35,6 +35,10 @@ void AnalysisManager::unlock_module(std::string_view module_name) {
     send("unlock_module_" + std::string(module_name));
 }
 
+void AnalysisManager::in_game_tutoria(std::string_view type_name, int64_t type) {
+    send("in_game_tutorial_" + std::string(type_name) + "_" + std::to_string(type));
+}
+
 void AnalysisManager::play_ad_clicked(std::string_view placement) {
     send("RewardedVideo_Clicked", ad_value(placement));
 }

@@ -22,6 +22,8 @@ public:
     void game_end(int64_t zone_id, bool won, int64_t wave, int64_t enemies);
     void pass_wave(int64_t zone_id, int64_t wave);
     void unlock_module(std::string_view module_name);
+    // An in-run tutorial step shown: its type's name and value ("in_game_tutorial_LEVEL_UP_3").
+    void in_game_tutoria(std::string_view type_name, int64_t type);
     void play_ad_clicked(std::string_view placement);
     void play_ad(std::string_view placement);
     void play_ad_reward_given(std::string_view placement);

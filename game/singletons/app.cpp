@@ -84,6 +84,8 @@ void App::on_purchase_handler(const std::string& iap_id) {
     OtherData* other = other_data();
     if (!other) return;
     if (iap_id == GROWTH_GIFT || iap_id == GROWTH_GIFT_2) other->get_FundInfo().set_gained(iap_id);
+    if (iap_id == PuchaseManager::iapId_monthcard1 || iap_id == PuchaseManager::iapId_monthcard2)
+        enable_monthcard(iap_id, true);
     if (iap_id == PuchaseManager::iapId_noads) {
         if (auto* ui = service<UI>(*this))
             ui->show_tip_message(engine_of(*this).translation().tr("NO_ADS_PURCHASED"));

@@ -142,8 +142,9 @@ public:
     // store's grants.
     void purchase_init();
     // Grants a product the store reports as taken: the growth fund's paid tracks (their flags,
-    // which the fund pays by) and the end of interstitials now; the packs of currencies and
-    // characters and the month cards come with their grants. Saves the other data.
+    // which the fund pays by), the month cards (enabled with their crystals) and the end of
+    // interstitials now; the packs of currencies and characters come with their grants. Saves
+    // the other data.
     void on_purchase_handler(const std::string& iap_id);
     // Counts a watched rewarded ad, whatever its placement, toward every locked character that
     // is unlocked by ad views; saves the player record when one counted.
@@ -267,12 +268,32 @@ public:
     const engine::Dictionary& get_levelup_info() const { return level_up_info_; }
     void clear_levelup_info() { level_up_info_ = {}; }
 
-    // ---- month cards
+    // ---- month cards (app_month_card.cpp)
+    // What a card's purchase grants, and its crystals a day.
+    static constexpr int64_t MONTH_CARD_1_DIAMOND = 500;
+    static constexpr int64_t MONTH_CARD_2_DIAMOND = 1200;
+    static constexpr int64_t MONTH_CARD_1_PER_DAY = 150;
+    static constexpr int64_t MONTH_CARD_2_PER_DAY = 300;
+    // The advanced card's extra power.
+    static constexpr int64_t MONTH_CARD_2_POWER = 20;
     std::vector<std::string> month_card_iapids;          // given by the store
     std::vector<std::string> current_enable_monthcards;  // one entry per enabling, this launch
+    // Whether the title screen has re-applied the running cards in this launch.
+    bool is_month_card_check_once = false;
+    // The cards' patrol perks, read by the patrol: quick patrols a day beyond the free ones
+    // and the income's percentage on top.
+    int64_t month_card_quick_partrol_count = 0;
+    int64_t month_card_partrol_income_percent = 0;
+    // Puts a card's perks in force for this launch: the first card one more quick patrol a day
+    // and 5 % patrol income; the advanced card three more, 10 %, 20 more maximum power and
+    // rewarded placements paid without an ad. With `is_purchase` the card is also opened now
+    // and its crystals granted (saved).
+    void enable_monthcard(const std::string& iap_id, bool is_purchase);
+    int64_t get_month_reward_perday(std::string_view iap_id) const;
     // Ends every enabled card whose thirty days are over.
     void check_monthcard_finished();
-    // Takes one enabling of the card back and tells the player; nothing for a card not enabled.
+    // Takes one enabling of the card back with its perks and tells the player; nothing for a
+    // card not enabled.
     void monthcard_finished(const std::string& iap_id);
 
     // ---- the role-pack offer's daily showing (packs 1 to 3)
@@ -487,6 +508,10 @@ public:
         from_weapon_select_ = from_weapon_select;
     }
     bool is_from_weapon_select() const { return from_weapon_select_; }
+
+    // Asks for the title screen's tab `index` (0 shop, 1 character, 2 home, 3 activity, 4
+    // talent) by `tab_toggle_event`; no lock applies here, the bottom bar keeps them.
+    void bottom_toggle_pressed(int64_t index) { tab_toggle_event.emit(index); }
 
     // ---- developer switches
     // Enemies take 100 times the damage while set.

@@ -1,13 +1,60 @@
-// App's month cards: their end after thirty days. Enabling a card, with its bonuses, comes with
-// the card's purchase.
+// App's month cards: their perks while they run, their purchase's grant and their end after
+// thirty days.
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
+#include "game/singletons/data/player_data.h"
+#include "game/singletons/puchase_manager.h"
 #include "game/singletons/ui.h"
 
 namespace game {
+
+namespace {
+
+struct CardPerks {
+    int64_t quick_partrols = 0;
+    int64_t income_percent = 0;
+    int64_t power = 0;
+    bool no_ad_reward = false;
+};
+
+CardPerks perks_of(std::string_view iap_id) {
+    if (iap_id == PuchaseManager::iapId_monthcard1) return {1, 5, 0, false};
+    if (iap_id == PuchaseManager::iapId_monthcard2) return {3, 10, App::MONTH_CARD_2_POWER, true};
+    return {};
+}
+
+}  // namespace
+
+void App::enable_monthcard(const std::string& iap_id, bool is_purchase) {
+    const CardPerks perks = perks_of(iap_id);
+    current_enable_monthcards.push_back(iap_id);
+    month_card_quick_partrol_count += perks.quick_partrols;
+    month_card_partrol_income_percent += perks.income_percent;
+    if (perks.no_ad_reward) {
+        if (auto* ads = service<AdManager>(*this)) ads->no_ad_reward = true;
+    }
+    if (perks.power > 0) {
+        _extra_month_power += perks.power;
+        use_power(0);  // tells the listeners of the new maximum, and saves
+    }
+    if (!is_purchase) return;
+    const int64_t diamonds = iap_id == PuchaseManager::iapId_monthcard1   ? MONTH_CARD_1_DIAMOND
+                             : iap_id == PuchaseManager::iapId_monthcard2 ? MONTH_CARD_2_DIAMOND
+                                                                          : 0;
+    if (diamonds > 0) add_diamond(diamonds);
+    if (OtherData* other = other_data())
+        other->get_MonthcardDBInfo().monthcard_open(iap_id, get_unix_timestamp());
+}
+
+int64_t App::get_month_reward_perday(std::string_view iap_id) const {
+    if (iap_id == PuchaseManager::iapId_monthcard1) return MONTH_CARD_1_PER_DAY;
+    if (iap_id == PuchaseManager::iapId_monthcard2) return MONTH_CARD_2_PER_DAY;
+    return 0;
+}
 
 void App::check_monthcard_finished() {
     OtherData* other = other_data();
@@ -22,6 +69,16 @@ void App::monthcard_finished(const std::string& iap_id) {
         std::find(current_enable_monthcards.begin(), current_enable_monthcards.end(), iap_id);
     if (enabled == current_enable_monthcards.end()) return;
     current_enable_monthcards.erase(enabled);
+    const CardPerks perks = perks_of(iap_id);
+    month_card_quick_partrol_count -= perks.quick_partrols;
+    month_card_partrol_income_percent -= perks.income_percent;
+    if (perks.no_ad_reward) {
+        if (auto* ads = service<AdManager>(*this)) ads->no_ad_reward = false;
+    }
+    if (perks.power > 0) {
+        _extra_month_power -= perks.power;
+        use_power(0);
+    }
     if (OtherData* other = other_data()) other->get_MonthcardDBInfo().finished(iap_id);
     if (auto* ui = service<UI>(*this))
         ui->show_tip_message(engine_of(*this).translation().tr("MONTH_CARD_EXPIRES"));

@@ -47,6 +47,7 @@
 #include "game/singletons/vibrate_manager.h"
 #include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
+#include "game/ui/menus/title_screen/menu_scenes.h"
 
 namespace game {
 
@@ -78,7 +79,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     if (set_switches) set_switches(*debug);
     tree.add_service(std::make_unique<SaveFolder>());
     tree.add_service(std::make_unique<MetaClock>());
-    tree.add_service(std::make_unique<MenuData>());
+    register_menu_scenes(engine.scenes(), *tree.add_service(std::make_unique<MenuData>()));
     tree.add_service(std::make_unique<InputService>());
     tree.add_service(std::make_unique<SoundManager>());
     tree.add_service(std::make_unique<SoundManager2D>());

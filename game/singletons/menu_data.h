@@ -11,6 +11,7 @@ class MenuData : public engine::Node {
 public:
     MenuData() : engine::Node("MenuData") {}
 
+    std::string startup_scene = "ui/menus/title_screen/panel_startup_app";
     std::string title_screen_scene = "ui/menus/title_screen/title_screen";
     std::string game_scene = "main";
     std::string shop_scene = "UINew/PanelShop";

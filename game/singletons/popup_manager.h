@@ -19,6 +19,9 @@ public:
     PopupManager() : engine::Node("PopupManager") {}
 
     void check_pop_up();
+    // Offers the no-ads pack when its day allows it; true when it was queued. The offer comes
+    // with its panel: until then none is queued.
+    bool check_no_ads() { return false; }
     void add_popup_count() { ++_pop_count; }
     bool can_popup_count() const { return _pop_count < MAX_COUNTED_POPUPS; }
 

@@ -128,15 +128,19 @@ void UI::free_panel(std::string_view ui_name, UI_LAYER which) {
     if (engine::Node* panel = get_ui(ui_name, which)) panel->queue_free();
 }
 
+void UI::open_queued_panel() {
+    const auto* tutorials = service<TutorialManager>(*this);
+    const bool tutorial_runs = tutorials && tutorials->is_tutorial_opened();
+    if (is_has_showing_ui() || ui_queue.empty() || tutorial_runs) return;
+    QueuedPanel next = std::move(ui_queue.front());
+    ui_queue.pop_front();
+    open(next.ui_name, next.msg, next.sub_dir, next.suffix, UI_LAYER::NORMAL);
+}
+
 void UI::close(std::string_view ui_name, UI_LAYER which) {
     free_panel(ui_name, which);
+    open_queued_panel();
     auto* tutorials = service<TutorialManager>(*this);
-    const bool tutorial_runs = tutorials && tutorials->is_tutorial_opened();
-    if (!is_has_showing_ui() && !ui_queue.empty() && !tutorial_runs) {
-        QueuedPanel next = std::move(ui_queue.front());
-        ui_queue.pop_front();
-        open(next.ui_name, next.msg, next.sub_dir, next.suffix, UI_LAYER::NORMAL);
-    }
     if (can_show_tutorial() && tutorials) tutorials->enter_next_tutorial();
 }
 

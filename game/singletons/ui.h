@@ -73,6 +73,9 @@ public:
     // when the screen is then free, lets the tutorial go on. Both steps run even when no panel
     // of that name was open.
     void close(std::string_view ui_name, UI_LAYER layer = UI_LAYER::NORMAL);
+    // Opens the first queued panel when nothing shows and no module tutorial runs: the queue
+    // step of `close`, also taken when a module tutorial ends.
+    void open_queued_panel();
     // Frees the panel only: no queue step, no tutorial step.
     void close2(std::string_view ui_name, UI_LAYER layer = UI_LAYER::NORMAL);
     // Frees every panel of the current layer; nothing before the first open.

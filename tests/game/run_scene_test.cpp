@@ -16,6 +16,7 @@
 #include "game/UINew/panel_shop.h"
 #include "game/UINew/panel_start_items.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
+#include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
 #include "game/main/wave_timer.h"
@@ -309,15 +310,17 @@ TEST_F(RunSceneTest, EachWaveStartCountsItsPlayAndOpensTheFirstModules) {
 
 TEST_F(RunSceneTest, EveryWaveAsksForTheMovementTutorialUntilItIsDone) {
     auto& tutorials = get<TutorialManager>();
+    get<game::ProgressData>().clear_tutorial();
     load();
     load();  // asked again, but queued once
-    ASSERT_EQ(tutorials.queued_tutorials.size(), 1U);
-    EXPECT_EQ(tutorials.queued_tutorials[0].type, TutorialManager::OPER_MOVEMENT);
-    EXPECT_EQ(tutorials.queued_tutorials[0].node, nullptr);
-    tutorials.queued_tutorials.clear();
-    get<game::ProgressData>().save_tutorial(TutorialManager::OPER_MOVEMENT);
+    ASSERT_EQ(tutorials.panels.size(), 1U);
+    EXPECT_EQ(tutorials.panels[0]->currency_type, TutorialManager::OPER_MOVEMENT);
+    EXPECT_TRUE(tree().is_paused());
+    tutorials.panels[0]->_on_TextureButton_pressed();
+    EXPECT_FALSE(tree().is_paused());
+    EXPECT_TRUE(tutorials.is_complete_tutorial(TutorialManager::OPER_MOVEMENT));
     load();
-    EXPECT_TRUE(tutorials.queued_tutorials.empty());
+    EXPECT_TRUE(tutorials.panels.empty());
 }
 
 TEST_F(RunSceneTest, GoldAtTheWavesStartFollowsItsPercentage) {

@@ -150,6 +150,39 @@ RUN_TEXTS = {
     "SHOP_GO": "Go!",
 }
 
+# The menus' own texts: the title screen and its tabs, the tutorial, the unlock popup and the
+# month cards' panels.
+MENU_TEXTS = {
+    "MAIN_TAB_SHOP": "Shop",
+    "MAIN_TAB_CHARACTER": "Robots",
+    "MAIN_TAB_HOME": "Home",
+    "MAIN_TAB_ACTIVITY": "Events",
+    "MAIN_TAB_TALENT": "Know-how",
+    "MAIN_BUTTON_SHOP": "The shop opens after your second run",
+    "MAIN_BUTTON_ACTIVITY": "Events open after your second run",
+    "MAIN_BUTTON_MASTERY": "Know-how opens at player level 1",
+    "TAB_SHOP_DESC": "Crystals, brass tokens and crates of robot parts will be sold here.",
+    "TAB_CHARACTER_DESC": "Your robots will wait here to be built, upgraded and refitted.",
+    "TAB_ACTIVITY_DESC": "Special runs and limited events of the junkyard will start here.",
+    "TAB_TALENT_DESC": "Tricks of the trade that make every robot stronger will be learnt here.",
+    "MENU_START": "Start",
+    "MENU_CLOSE": "Close",
+    "MENU_OK": "OK",
+    "HOME_POWER": "Power {0}/{1}",
+    "TUTORIAL_MOVE": "Drag anywhere to steer your robot. Tap to begin!",
+    "TUTORIAL_COLLECT_GOLD": "Scrap bolts! Walk over them to pick them up.",
+    "UNLOCK_NEW_FUN_TITLE": "Something new!",
+    "UNLOCK_NEW_FUN_DEC": "{0} is open now",
+    "MONTH_CARD_TITLE": "Month cards",
+    "MONTH_CARD_DAILY_TITLE": "Crystals of the day",
+    "MONTH_CARD_DAILY_DESC": "Your month cards bring {0} crystals today",
+    "MONTH_CARD_COLLECT": "Collect",
+    "MONTH_CARD_1_NAME": "Tinker card",
+    "MONTH_CARD_2_NAME": "Foreman card",
+    "MONTH_CARD_DESC": "Crystals every day for 30 days.\nTinker card: {0} days left\n"
+                       "Foreman card: {1} days left",
+}
+
 # Goal texts: "{0}" takes the target (a count of 1 turns "times" and "enemies" singular);
 # the character goals take the robot's name first.
 CONDITION_TEXTS = {
@@ -204,7 +237,7 @@ def table():
     rows.extend(items.texts())
     for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
                   BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS,
-                  INTERFACE_TEXTS, RUN_TEXTS):
+                  INTERFACE_TEXTS, RUN_TEXTS, MENU_TEXTS):
         rows.extend(group.items())
     rows.extend(ui_texts.texts())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)

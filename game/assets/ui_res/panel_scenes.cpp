@@ -4,12 +4,17 @@
 #include <string>
 
 #include "game/assets/ui_res/add_power.h"
+#include "game/assets/ui_res/month_card/panel_month_card.h"
+#include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
+#include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
+#include "game/assets/ui_res/tutorial/panel_tutorial.h"
+#include "game/assets/ui_res/tutorial/panel_unlock_module.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -17,8 +22,10 @@ namespace game {
 namespace {
 
 template <class Panel>
-void add_panel(engine::SceneRegistry& scenes, std::string_view ui_dir, std::string_view name) {
-    scenes.add(std::string(ui_dir) + "/" + std::string(name) + std::string(UI::SCENE_SUFFIX),
+void add_panel(engine::SceneRegistry& scenes, std::string_view ui_dir, std::string_view name,
+               std::string_view sub_dir = UI::DEFAULT_SUB_DIR) {
+    scenes.add(std::string(ui_dir) + std::string(sub_dir) + std::string(name) +
+                   std::string(UI::SCENE_SUFFIX),
                [] { return std::make_unique<Panel>(); });
 }
 
@@ -32,6 +39,14 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
     add_panel<PlayerLevelUpPanel>(scenes, ui_dir, PlayerLevelUpPanel::NAME);
     add_panel<PanelStatDetail>(scenes, ui_dir, PanelStatDetail::NAME);
+    add_panel<PanelUnlockModule>(scenes, ui_dir, PanelUnlockModule::NAME);
+    add_panel<PanelMonthcardDaily>(scenes, ui_dir, PanelMonthcardDaily::NAME,
+                                   PanelMonthcardDaily::SUB_DIR);
+    add_panel<PanelMonthCard>(scenes, ui_dir, PanelMonthCard::NAME, PanelMonthCard::SUB_DIR);
+    add_panel<PanelMonthcardTimeout>(scenes, ui_dir, PanelMonthcardTimeout::NAME,
+                                     PanelMonthcardTimeout::SUB_DIR);
+    // Not opened by UI: the tutorial service makes one overlay per step from it.
+    add_panel<PanelTutorial>(scenes, ui_dir, PanelTutorial::NAME, "/tutorial/");
 }
 
 }  // namespace game

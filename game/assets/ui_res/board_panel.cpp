@@ -1,0 +1,74 @@
+#include "game/assets/ui_res/board_panel.h"
+
+#include "engine/core/waits.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/tween_manager.h"
+#include "game/singletons/ui.h"
+
+namespace game {
+
+namespace {
+
+constexpr double BOARD_WIDTH = 820;
+constexpr double BUTTON_HEIGHT = 120;
+
+}  // namespace
+
+BoardPanel::BoardPanel(std::string name) : engine::Control(std::move(name)) {
+    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
+    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* centre = add_new<engine::CenterContainer>("Centre");
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    content_ = centre->add_new<engine::PanelContainer>("Content");
+    content_->add_theme_stylebox_override("panel", panel_look::board());
+    content_->set_custom_minimum_size({BOARD_WIDTH, 0});
+    column_ = content_->add_new<engine::VBoxContainer>("Column");
+    column_->add_theme_constant_override("separation", 32);
+    title_ = column_->add_new<engine::Label>("Title");
+    title_->add_theme_font_size_override("font_size", 60);
+    title_->add_theme_color_override("font_color", panel_look::ACCENT);
+    title_->set_align(engine::HAlign::CENTER);
+    text_ = column_->add_new<engine::Label>("Text");
+    text_->add_theme_font_size_override("font_size", 40);
+    text_->add_theme_color_override("font_color", panel_look::TEXT);
+    text_->set_align(engine::HAlign::CENTER);
+    text_->set_autowrap(true);
+    buttons_ = column_->add_new<engine::HBoxContainer>("Buttons");
+    buttons_->add_theme_constant_override("separation", 30);
+}
+
+engine::Button* BoardPanel::add_button(const char* name, const std::string& key) {
+    auto* button = buttons_->add_new<engine::Button>(name, key);
+    button->add_theme_font_size_override("font_size", 44);
+    button->set_custom_minimum_size({0, BUTTON_HEIGHT});
+    button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+    return button;
+}
+
+void BoardPanel::_ready() { start(pop_in()); }
+
+engine::Task<> BoardPanel::pop_in() {
+    content_->set_scale({0.6, 0.6});
+    co_await engine::wait_idle_frame(this);
+    if (auto* tweens = service<TweenManager>(*this)) {
+        tweens->do_panel_show(content_);
+    } else {
+        content_->set_scale({1, 1});
+    }
+}
+
+void BoardPanel::close_panel() {
+    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+}
+
+void BoardPanel::_exit_tree() { ui_close.emit(); }
+
+}  // namespace game
