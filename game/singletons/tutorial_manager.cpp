@@ -6,6 +6,7 @@
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/ui.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ void TutorialManager::show_panel_by_control(const engine::Node* node, int64_t ty
         }
     }
     queued_tutorials.push_back({node, type, delay});
+    if (!node) return;
+    if (auto* ui = service<UI>(*this))
+        ui->open(HINT_PANEL, {}, UI::DEFAULT_SUB_DIR, UI::SCENE_SUFFIX, UI::UI_LAYER::MIDDLE);
 }
 
 int64_t TutorialManager::get_module_status(int64_t type) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 
 namespace game {
@@ -102,8 +103,10 @@ public:
                                bool ignore_tutorial = false);
     // Whether an overlay is showing: none is drawn yet, so never.
     bool in_tutorialing() const { return false; }
+    // The hint panel that shows the requests pointing at a control, opened through UI.
+    static constexpr const char* HINT_PANEL = "PanelTutorialHint";
     struct TutorialRequest {
-        const engine::Node* node = nullptr;
+        engine::Handle<const engine::Node> node;  // gone once the control is freed
         int64_t type = 0;
         double delay = 0;
     };

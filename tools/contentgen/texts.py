@@ -148,6 +148,34 @@ RUN_TEXTS = {
     "SHOP_TITLE": "Wave {0} done",
     "SHOP_GOLD": "{0} scrap bolts",
     "SHOP_GO": "Go!",
+    "MENU_SHOP": "Shop",
+    "WAVE": "Wave {0}",
+    "WEAPONS": "Weapons",
+    "ITEMS": "Items",
+    "WEAPON_REACH_LIMIT": "No free weapon slot: recycle a weapon first",
+    "SHOP_BUY_AD": "Watch an ad",
+    "SHOP_AD_REROLL": "Ad reroll",
+    "SHOP_AD_REROLL_TIP": "One rare part guaranteed",
+    "MENU_CHOOSE": "Choose",
+    "MENU_COMBINE_FREE": "Combine for free",
+    "AD_WEAPON_TITLE": "Tune it up!",
+    "AD_WEAPON_DESC": "Watch an ad and your new weapon climbs [color=#ad5aff]one more tier[/color].",
+    "MENU_POWER_UP": "Power up",
+    "CRYSTALS_OFFER_TITLE": "Need crystals?",
+    "CRYSTALS_OFFER_AMOUNT": "{0} power crystals",
+    "NO_ADS_TITLE": "No more ads",
+    "NO_ADS_DESC": "Ads gone for good, and Hush joins your crew.",
+}
+
+# The in-run tutorial's hints, by step.
+TUTORIAL_TEXTS = {
+    "TUTORIAL_LEVEL_UP": "Select a property to upgrade",
+    "TUTORIAL_SHOP_BUY": "Tap to buy this part",
+    "TUTORIAL_SHOP_COMBINE1": "Two of a kind! Tap the weapon",
+    "TUTORIAL_SHOP_COMBINE2": "Combine the pair into a stronger weapon",
+    "TUTORIAL_SHOP_COMBINE3": "Or recycle a weapon for scrap bolts",
+    "TUTORIAL_SHOP_LOCK": "Lock an offer to keep it for the next wave",
+    "TUTORIAL_TAP_HERE": "Tap here",
 }
 
 # Goal texts: "{0}" takes the target (a count of 1 turns "times" and "enemies" singular);
@@ -204,7 +232,7 @@ def table():
     rows.extend(items.texts())
     for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
                   BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS,
-                  INTERFACE_TEXTS, RUN_TEXTS):
+                  INTERFACE_TEXTS, RUN_TEXTS, TUTORIAL_TEXTS):
         rows.extend(group.items())
     rows.extend(ui_texts.texts())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)

@@ -4,21 +4,27 @@
 #include <string>
 
 #include "game/assets/ui_res/add_power.h"
+#include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
+#include "game/assets/ui_res/panel_no_ads.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
+#include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 #include "game/singletons/ui.h"
+#include "game/ui/menus/tutorial/panel_tutorial_hint.h"
 
 namespace game {
 
 namespace {
 
 template <class Panel>
-void add_panel(engine::SceneRegistry& scenes, std::string_view ui_dir, std::string_view name) {
-    scenes.add(std::string(ui_dir) + "/" + std::string(name) + std::string(UI::SCENE_SUFFIX),
+void add_panel(engine::SceneRegistry& scenes, std::string_view ui_dir, std::string_view name,
+               std::string_view sub_dir = UI::DEFAULT_SUB_DIR) {
+    scenes.add(std::string(ui_dir) + std::string(sub_dir) + std::string(name) +
+                   std::string(UI::SCENE_SUFFIX),
                [] { return std::make_unique<Panel>(); });
 }
 
@@ -32,6 +38,11 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
     add_panel<PlayerLevelUpPanel>(scenes, ui_dir, PlayerLevelUpPanel::NAME);
     add_panel<PanelStatDetail>(scenes, ui_dir, PanelStatDetail::NAME);
+    add_panel<UiAdWeaponUpgrade>(scenes, ui_dir, UiAdWeaponUpgrade::NAME,
+                                 UiAdWeaponUpgrade::SUB_DIR);
+    add_panel<PanelCrystalsOffer>(scenes, ui_dir, PanelCrystalsOffer::NAME);
+    add_panel<PanelNoAds>(scenes, ui_dir, PanelNoAds::NAME);
+    add_panel<PanelTutorialHint>(scenes, ui_dir, PanelTutorialHint::NAME);
 }
 
 }  // namespace game
