@@ -22,6 +22,7 @@
 #include "game/singletons/tween_manager.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/menus/global/focus_manager.h"
+#include "game/ui/menus/global/gold_icon.h"
 #include "game/ui/menus/global/price_buttons.h"
 #include "game/ui/menus/ingame/inventory.h"
 #include "game/ui/menus/ingame/inventory_panels.h"
@@ -93,10 +94,11 @@ void PanelShop::build_layout() {
 
     auto* money = column->add_new<engine::HBoxContainer>("RerollRow");
     money->add_theme_constant_override("separation", 18);
+    money->add_child(std::make_unique<GoldIcon>())->set_name("BoltIcon");
     gold_ = money->add_child(std::make_unique<GoldLabel>());
     gold_->add_theme_font_size_override("font_size", 52);
     gold_->add_theme_color_override("font_color", panel_look::TEXT);
-    gold_->set_custom_minimum_size({200, 0});
+    gold_->set_custom_minimum_size({140, 0});
     gold_->set_valign(engine::VAlign::CENTER);
     reroll_ = money->add_child(std::make_unique<RerollButton>());
     reroll_->set_custom_minimum_size({0, 110});
@@ -201,6 +203,8 @@ void PanelShop::_ready() {
         }
     }
 
+    if (auto* icon = dynamic_cast<GoldIcon*>(find_child("BoltIcon")))
+        icon->set_icon(engine_of(*this).textures().load(ShopItem::BOLT_ICON));
     gold_->init();
     weapons_->set_data(get_weapons_label_text(), Category::WEAPON,
                        {run->weapons.begin(), run->weapons.end()});

@@ -8,6 +8,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_container.h"
 #include "engine/ui/style_box.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_look.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr double FRAME_MARGIN = 22;
 constexpr double BUTTON_HEIGHT = 104;
 constexpr double LOCK_SIZE = 88;
+constexpr double BODY_HEIGHT = 400;
 constexpr engine::Color LOCK_LIGHT = engine::Color::from_rgba8(242, 166, 60, 70);
 
 std::shared_ptr<engine::StyleBoxFlat> locked_board() {
@@ -47,13 +49,17 @@ ShopItem::ShopItem(int p_index) : engine::VBoxContainer("ShopItem"), index(p_ind
     frame_->set_texture_margin_all(FRAME_MARGIN);
     frame_->set_content_margin_all(FRAME_MARGIN - 8);
     background_->add_theme_stylebox_override("panel", frame_);
+    // The dark board inside the tier's frame keeps the text readable.
+    auto* board = background_->add_new<engine::PanelContainer>("Board");
+    board->add_theme_stylebox_override("panel", panel_look::board(panel_look::OUTLINE, 10));
     // Behind the card's text: the glow of a locked offer.
-    lock_light_ = background_->add_new<engine::ColorRect>("LockLight", LOCK_LIGHT);
+    lock_light_ = board->add_new<engine::ColorRect>("LockLight", LOCK_LIGHT);
     lock_light_->set_mouse_filter(engine::MouseFilter::IGNORE);
     lock_light_->hide();
     auto description = std::make_unique<ItemDescription>();
     description->expand_indefinitely = false;
-    description_ = background_->add_child(std::move(description));
+    description_ = board->add_child(std::move(description));
+    description_->scrolled_area()->set_custom_minimum_size({0, BODY_HEIGHT});
     description_->mouse_hovered_category.connect(this, [this] {
         if (active) mouse_hovered_category.emit(this);
     });
