@@ -2,6 +2,7 @@
 // the tier cap of the combines, leaving, and the buying hint of the tutorial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -276,6 +277,30 @@ TEST_F(ShopTest, TheAdTierUpRefusedLeavesBothCopiesAndIsNotOfferedTheNextTime) {
     step();
     EXPECT_EQ(get<game::UI>().get_ui(game::UiAdWeaponUpgrade::NAME), nullptr);
     EXPECT_EQ(count_held("nailer_1"), 2);
+}
+
+TEST_F(ShopTest, TheAdRerollShowsFromWaveFiveOncePerVisitAndBringsARareOffer) {
+    pass_steps({Tutorial::SHOP_BUY});
+    run().current_wave = 4;
+    open_shop();
+    play(0.6);
+    EXPECT_FALSE(shop()->ad_reroll_button()->is_visible());
+    run().current_wave = 5;
+    open_shop();
+    EXPECT_FALSE(shop()->ad_reroll_button()->is_visible());
+    play(0.6);
+    ASSERT_TRUE(shop()->ad_reroll_button()->is_visible());
+    const int64_t price = shop()->_reroll_price;
+    shop()->ad_reroll_button()->pressed.emit();
+    step(2);
+    EXPECT_FALSE(shop()->ad_reroll_button()->is_visible());
+    EXPECT_EQ(shop()->_reroll_count, 0);
+    EXPECT_EQ(shop()->_reroll_price, price);
+    ASSERT_EQ(shop()->_shop_items.size(), 3U);
+    const auto rare =
+        std::count_if(shop()->_shop_items.begin(), shop()->_shop_items.end(),
+                      [](const game::ShopOffer& o) { return o.item->tier >= game::Tier::RARE; });
+    EXPECT_GE(rare, 1);
 }
 
 TEST_F(ShopTest, GoSavesTheVisitAndPlaysTheNextWaveOnceHoweverOftenItIsPressed) {
