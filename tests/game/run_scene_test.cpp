@@ -31,6 +31,7 @@
 #include "game/ui/hud/hud.h"
 #include "game/ui/hud/ui_dim_screen.h"
 #include "game/ui/hud/ui_wave_timer.h"
+#include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/upgrades/panel_upgrade.h"
 #include "game/zones/wave_manager.h"
 #include "support/run_scene_fixture.h"

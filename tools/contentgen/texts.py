@@ -148,6 +148,23 @@ RUN_TEXTS = {
     "SHOP_TITLE": "Wave {0} done",
     "SHOP_GOLD": "{0} scrap bolts",
     "SHOP_GO": "Go!",
+    "MENU_SHOP": "Shop",
+    "WAVE": "Wave {0}",
+    "WEAPONS": "Weapons",
+    "ITEMS": "Items",
+    "WEAPON_REACH_LIMIT": "No free weapon slot: recycle a weapon first",
+    "SHOP_BUY_AD": "Watch an ad",
+    "SHOP_AD_REROLL": "Ad reroll",
+    "SHOP_AD_REROLL_TIP": "One rare part guaranteed",
+    "MENU_CHOOSE": "Choose",
+    "MENU_COMBINE_FREE": "Combine for free",
+    "AD_WEAPON_TITLE": "Tune it up!",
+    "AD_WEAPON_DESC": "Watch an ad and your new weapon climbs [color=#ad5aff]one more tier[/color].",
+    "MENU_POWER_UP": "Power up",
+    "CRYSTALS_OFFER_TITLE": "Need crystals?",
+    "CRYSTALS_OFFER_AMOUNT": "{0} power crystals",
+    "NO_ADS_TITLE": "No more ads",
+    "NO_ADS_DESC": "Ads gone for good, and Hush joins your crew.",
 }
 
 # The menus' own texts: the title screen and its tabs, the tutorial, the unlock popup and the

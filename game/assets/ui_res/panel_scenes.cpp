@@ -7,14 +7,17 @@
 #include "game/assets/ui_res/month_card/panel_month_card.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
+#include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
+#include "game/assets/ui_res/panel_no_ads.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
+#include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -47,6 +50,10 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
                                      PanelMonthcardTimeout::SUB_DIR);
     // Not opened by UI: the tutorial service makes one overlay per step from it.
     add_panel<PanelTutorial>(scenes, ui_dir, PanelTutorial::NAME, "/tutorial/");
+    add_panel<UiAdWeaponUpgrade>(scenes, ui_dir, UiAdWeaponUpgrade::NAME,
+                                 UiAdWeaponUpgrade::SUB_DIR);
+    add_panel<PanelCrystalsOffer>(scenes, ui_dir, PanelCrystalsOffer::NAME);
+    add_panel<PanelNoAds>(scenes, ui_dir, PanelNoAds::NAME);
 }
 
 }  // namespace game

@@ -1,0 +1,117 @@
+#include "game/assets/ui_res/panel_crystals_offer.h"
+
+#include "engine/engine.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_look.h"
+#include "game/scripts/gen/types.h"
+#include "game/singletons/app.h"
+#include "game/singletons/puchase_manager.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/store_products.h"
+#include "game/singletons/text.h"
+#include "game/singletons/tween_manager.h"
+#include "game/singletons/ui.h"
+#include "game/ui/menus/global/my_menu_button.h"
+
+namespace game {
+
+namespace {
+constexpr double BOARD_WIDTH = 800;
+constexpr double ICON_SIZE = 180;
+constexpr const char* CRYSTAL_ICON = "res://ui/panels/crystal.svg";
+
+engine::Label* board_label(engine::Node* parent, const char* name, int size) {
+    auto* label = parent->add_new<engine::Label>(name);
+    label->add_theme_font_size_override("font_size", size);
+    label->add_theme_color_override("font_color", panel_look::TEXT);
+    label->set_align(engine::HAlign::CENTER);
+    label->set_autowrap(true);
+    label->set_auto_translate(false);
+    return label;
+}
+
+}  // namespace
+
+PanelCrystalsOffer::PanelCrystalsOffer()
+    : engine::Control(NAME), product_id_(store_product_id(PRODUCT_WORD)) {
+    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
+    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* centre = add_new<engine::CenterContainer>("Centre");
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    board_ = centre->add_new<engine::PanelContainer>("Board");
+    board_->add_theme_stylebox_override("panel", panel_look::board());
+    board_->set_custom_minimum_size({BOARD_WIDTH, 0});
+    auto* column = board_->add_new<engine::VBoxContainer>("Column");
+    column->add_theme_constant_override("separation", 28);
+    auto* title = board_label(column, "Title", 56);
+    title->set_text("CRYSTALS_OFFER_TITLE");
+    title->set_auto_translate(true);
+    title->add_theme_color_override("font_color", panel_look::ACCENT);
+    auto* icon = column->add_new<engine::TextureRect>("Icon");
+    icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
+    icon->set_expand(true);
+    icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    amount_ = board_label(column, "Amount", 48);
+    buy_ = column->add_child(std::make_unique<MyMenuButton>("BuyButton"));
+    buy_->set_custom_minimum_size({0, 120});
+    buy_->add_theme_font_size_override("font_size", 44);
+    buy_->pressed.connect(this, &PanelCrystalsOffer::on_buy_pressed);
+    close_ = column->add_child(std::make_unique<MyMenuButton>("CloseButton", "MENU_BACK"));
+    close_->set_custom_minimum_size({0, 90});
+    close_->add_theme_font_size_override("font_size", 36);
+    close_->pressed.connect(this, &PanelCrystalsOffer::close);
+}
+
+void PanelCrystalsOffer::_ready() {
+    if (auto* icon = dynamic_cast<engine::TextureRect*>(find_child("Icon")))
+        icon->set_texture(engine_of(*this).textures().load(CRYSTAL_ICON));
+    if (auto* store = service<PuchaseManager>(*this))
+        store->purchase_event.connect(this, &PanelCrystalsOffer::on_purchase);
+    const auto* app = service<App>(*this);
+    const auto* text = service<Text>(*this);
+    const GameDRIap* row = app && app->config() ? app->config()->DTIap.get(product_id_) : nullptr;
+    if (row && text) {
+        amount_->set_text(text->text("CRYSTALS_OFFER_AMOUNT", {row->diamond.to_string()}));
+        buy_->set_text(row->price.to_string());
+    } else {
+        // A store table without the pack: nothing to sell.
+        engine_of(*this).log().print("crystals offer: no store row " + product_id_);
+        buy_->hide();
+    }
+    if (auto* tweens = service<TweenManager>(*this)) tweens->do_panel_show(board_);
+}
+
+void PanelCrystalsOffer::on_buy_pressed() {
+    if (auto* store = service<PuchaseManager>(*this)) store->purchase(product_id_);
+}
+
+void PanelCrystalsOffer::on_purchase(const std::string& iap_id) {
+    if (iap_id != product_id_) return;
+    auto* app = service<App>(*this);
+    const GameDRIap* row = app && app->config() ? app->config()->DTIap.get(product_id_) : nullptr;
+    if (row) app->add_diamond(row->diamond.to_int());
+    close();
+}
+
+void PanelCrystalsOffer::close() {
+    if (closed_) return;
+    closed_ = true;
+    auto* ui = service<UI>(*this);
+    if (ui) ui->close2(get_name());
+    if (previous_ == PREV_PANEL_TYPE::PARTROL) ui_close.emit();
+    if (previous_ == PREV_PANEL_TYPE::REVIVE && ui) ui->open(REVIVE_PANEL);
+}
+
+void PanelCrystalsOffer::_exit_tree() {
+    if (closed_ || previous_ != PREV_PANEL_TYPE::PARTROL) return;
+    closed_ = true;
+    ui_close.emit();
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/ui/control.h"
+
+namespace engine {
+class Button;
+class Label;
+class PanelContainer;
+}  // namespace engine
+
+namespace game {
+
+// The crystals offer "PanelCrystalsOffer", opened when the crystals fall short of something:
+// one pack of the store table for its price. The bought pack grants its crystals. What its
+// closing leads to depends on where it was opened from: from the shop it only closes; from the
+// quick patrol it also emits `ui_close`; from the revive offer it brings that panel back.
+class PanelCrystalsOffer : public engine::Control {
+public:
+    static constexpr const char* NAME = "PanelCrystalsOffer";
+    static constexpr const char* PRODUCT_WORD = "diamond1";
+    static constexpr const char* REVIVE_PANEL = "PanelRevive";
+
+    enum class PREV_PANEL_TYPE { NONE, SHOP, PARTROL, REVIVE };
+
+    PanelCrystalsOffer();
+
+    void set_previous_panel_type(PREV_PANEL_TYPE type) { previous_ = type; }
+    PREV_PANEL_TYPE previous_panel_type() const { return previous_; }
+    // The store product on offer.
+    const std::string& product_id() const { return product_id_; }
+
+    engine::Signal<> ui_close;
+
+    engine::Button* buy_button() const { return buy_; }
+    engine::Button* close_button() const { return close_; }
+    engine::Label* amount_label() const { return amount_; }
+
+protected:
+    void _ready() override;
+    void _exit_tree() override;
+
+private:
+    void on_buy_pressed();
+    void on_purchase(const std::string& iap_id);
+    void close();
+
+    std::string product_id_;
+    PREV_PANEL_TYPE previous_ = PREV_PANEL_TYPE::NONE;
+    engine::PanelContainer* board_ = nullptr;
+    engine::Label* amount_ = nullptr;
+    engine::Button* buy_ = nullptr;
+    engine::Button* close_ = nullptr;
+    bool closed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "game/assets/ui_res/panel_no_ads.h"
+
+#include "engine/engine.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_look.h"
+#include "game/scripts/gen/types.h"
+#include "game/singletons/app.h"
+#include "game/singletons/puchase_manager.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/tween_manager.h"
+#include "game/singletons/ui.h"
+#include "game/ui/menus/global/my_menu_button.h"
+
+namespace game {
+
+namespace {
+constexpr double BOARD_WIDTH = 800;
+constexpr int64_t UNLOCKED = 2;
+}  // namespace
+
+PanelNoAds::PanelNoAds() : engine::Control(NAME) {
+    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
+    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    auto* centre = add_new<engine::CenterContainer>("Centre");
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    board_ = centre->add_new<engine::PanelContainer>("Board");
+    board_->add_theme_stylebox_override("panel", panel_look::board());
+    board_->set_custom_minimum_size({BOARD_WIDTH, 0});
+    auto* column = board_->add_new<engine::VBoxContainer>("Column");
+    column->add_theme_constant_override("separation", 28);
+    auto* title = column->add_new<engine::Label>("Title", "NO_ADS_TITLE");
+    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_color_override("font_color", panel_look::ACCENT);
+    title->set_align(engine::HAlign::CENTER);
+    auto* text = column->add_new<engine::Label>("Description", "NO_ADS_DESC");
+    text->add_theme_font_size_override("font_size", 38);
+    text->add_theme_color_override("font_color", panel_look::TEXT);
+    text->set_align(engine::HAlign::CENTER);
+    text->set_autowrap(true);
+    buy_ = column->add_child(std::make_unique<MyMenuButton>("BuyButton"));
+    buy_->set_custom_minimum_size({0, 120});
+    buy_->add_theme_font_size_override("font_size", 44);
+    buy_->pressed.connect(this, &PanelNoAds::on_buy_pressed);
+    close_ = column->add_child(std::make_unique<MyMenuButton>("CloseButton", "MENU_BACK"));
+    close_->set_custom_minimum_size({0, 90});
+    close_->add_theme_font_size_override("font_size", 36);
+    close_->pressed.connect(this, &PanelNoAds::close);
+}
+
+void PanelNoAds::_ready() {
+    if (auto* store = service<PuchaseManager>(*this))
+        store->purchase_event.connect(this, &PanelNoAds::on_purchase);
+    const auto* app = service<App>(*this);
+    const std::string id(PuchaseManager::iapId_noads);
+    const GameDRIap* row = app && app->config() ? app->config()->DTIap.get(id) : nullptr;
+    buy_->set_text(row ? row->price.to_string() : std::string("?"));
+    if (auto* tweens = service<TweenManager>(*this)) tweens->do_panel_show(board_);
+}
+
+void PanelNoAds::on_buy_pressed() {
+    if (auto* store = service<PuchaseManager>(*this)) store->purchase(PuchaseManager::iapId_noads);
+}
+
+void PanelNoAds::on_purchase(const std::string& iap_id) {
+    if (iap_id != PuchaseManager::iapId_noads) return;
+    if (auto* app = service<App>(*this)) {
+        if (app->get_unlock_status(PACK_CHARACTER) == UNLOCKED) {
+            app->add_chracter_pieces(PACK_CHARACTER, PIECES_WHEN_BUILT);
+        } else {
+            app->character_evoluation_direct(PACK_CHARACTER);
+        }
+    }
+    close();
+}
+
+void PanelNoAds::close() {
+    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/control.h"
+
+namespace engine {
+class Button;
+class Label;
+class PanelContainer;
+}  // namespace engine
+
+namespace game {
+
+// The no-ads pack "PanelNoAds": ads gone for good, with a robot of its own. Bought, it builds
+// that robot, or gives its pieces when the robot is already built, and closes.
+class PanelNoAds : public engine::Control {
+public:
+    static constexpr const char* NAME = "PanelNoAds";
+    static constexpr double PACK_CHARACTER = 10022;
+    static constexpr int64_t PIECES_WHEN_BUILT = 30;
+
+    PanelNoAds();
+
+    engine::Button* buy_button() const { return buy_; }
+    engine::Button* close_button() const { return close_; }
+
+protected:
+    void _ready() override;
+
+private:
+    void on_buy_pressed();
+    void on_purchase(const std::string& iap_id);
+    void close();
+
+    engine::PanelContainer* board_ = nullptr;
+    engine::Button* buy_ = nullptr;
+    engine::Button* close_ = nullptr;
+};
+
+}  // namespace game

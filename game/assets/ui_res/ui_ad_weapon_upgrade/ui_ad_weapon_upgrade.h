@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/core/task.h"
+#include "engine/ui/control.h"
+
+namespace engine {
+class Button;
+class PanelContainer;
+class RichTextLabel;
+}  // namespace engine
+
+namespace game {
+
+class PanelClose;
+
+// The rewarded tier-up "ui_ad_weapon_upgrade" (sub-folder "/ui_ad_weapon_upgrade/"): after a
+// combine into the second tier in the shop, one more tier for watching an ad. It answers
+// `ad_upgrade_weapon` exactly once: true once the ad has paid, false however else it goes (its
+// close button, its close widget, the refusal, or freed with the scene). It closes itself
+// without opening a queued panel.
+class UiAdWeaponUpgrade : public engine::Control {
+public:
+    static constexpr const char* NAME = "ui_ad_weapon_upgrade";
+    static constexpr const char* SUB_DIR = "/ui_ad_weapon_upgrade/";
+
+    UiAdWeaponUpgrade();
+
+    engine::Signal<bool> ad_upgrade_weapon;
+
+    void _on_AdButton_pressed();
+    void _on_CloseButton_pressed();
+    // What a refusal button does: the same as closing.
+    void _on_no_pressed() { _on_CloseButton_pressed(); }
+
+    engine::PanelContainer* background() const { return background_; }
+    engine::Button* ad_button() const { return ad_button_; }
+    engine::Button* close_button() const { return close_button_; }
+    engine::RichTextLabel* description() const { return description_; }
+    PanelClose* close_widget() const { return close_; }
+
+protected:
+    void _ready() override;
+    void _exit_tree() override;
+
+private:
+    void on_ad_event(const std::string& place, bool given);
+    void answer(bool is_upgraded);
+    engine::Task<> pop_in();
+
+    engine::PanelContainer* background_ = nullptr;
+    engine::Button* ad_button_ = nullptr;
+    engine::Button* close_button_ = nullptr;
+    engine::RichTextLabel* description_ = nullptr;
+    PanelClose* close_ = nullptr;
+    bool answered_ = false;
+};
+
+}  // namespace game
