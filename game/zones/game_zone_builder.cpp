@@ -71,6 +71,9 @@ std::shared_ptr<WaveUnitData> GameZoneBuilder::create_unit_data(double wave_unit
     unit->type = static_cast<WaveUnitData::Type>(row->type.to_int());
     unit->spawn_chance = row->space_chance.to_real();
     unit->unit_scene = get_enemy_res(row->unit_space);
+    const std::string kind = row->unit_space.to_string();
+    if (!unit->unit_scene && kinds_without_scene_.insert(kind).second)
+        log_.error("zone: no scene for the unit kind " + kind + "; its entries spawn nothing");
     unit->wave_unit_id = row->id.to_real();
     return unit;
 }
