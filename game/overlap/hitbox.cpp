@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "game/overlap/hurtbox.h"
+
 namespace game {
+
+Hitbox::Hitbox() : HitAreaShape("Hitbox") {
+    area_entered.connect(this, [this](engine::Area2D* area) {
+        if (auto* hurtbox = dynamic_cast<Hurtbox*>(area)) hurtbox->hitbox_entered.emit(this);
+    });
+}
 
 void Hitbox::set_damage(int64_t p_value, double p_accuracy, double p_crit_chance,
                         double p_crit_damage, std::shared_ptr<BurningData> p_burning_data,

@@ -28,7 +28,7 @@ public:
         bool auto_target_enemy = false;  // each aims at a random enemy
     };
 
-    Hitbox() : HitAreaShape("Hitbox") { set_monitoring(false); }
+    Hitbox();
 
     int64_t damage = 1;
     // Points from the struck unit back toward the source; the unit is pushed the other way.

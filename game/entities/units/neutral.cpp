@@ -17,11 +17,11 @@ Neutral::Neutral(double size, std::string name) : Unit(std::move(name)) {
     stats->knockback_resistance = 1.0;
     mirror_sprite_with_movement = false;
     collision()->set_shape(engine::Shape2D::circle(size * BODY_SHARE));
-    set_collision_layer(layers::bit(layers::ENEMY_BODY));
+    // Nothing looks for its body; its areas are what others meet.
+    set_collision_layer(0);
     set_collision_mask(layers::bit(layers::WALLS));
     hurtbox()->set_shape(engine::Shape2D::circle(size * HURTBOX_SHARE));
-    hurtbox()->set_collision_layer(layers::bit(layers::ENEMY_HURTBOX));
-    hurtbox()->set_collision_mask(layers::bit(layers::PLAYER_HITBOX));
+    hurtbox()->be_found_on(layers::bit(layers::ENEMY_HURTBOX));
 }
 
 void Neutral::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,

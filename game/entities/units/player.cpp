@@ -29,8 +29,7 @@ Player::Player() : Unit("Player") {
     set_collision_layer(layers::bit(layers::PLAYER_BODY));
     set_collision_mask(layers::bit(layers::WALLS));
     hurtbox()->set_shape(engine::Shape2D::circle(HURTBOX_RADIUS));
-    hurtbox()->set_collision_layer(layers::bit(layers::PLAYER_HURTBOX));
-    hurtbox()->set_collision_mask(layers::bit(layers::ENEMY_HITBOX));
+    hurtbox()->watch(layers::bit(layers::ENEMY_HITBOX));
 }
 
 void Player::_ready() {

@@ -30,9 +30,7 @@ Unit::Unit(std::string name) : Entity(std::move(name)) {
     burning_timer_->set_process_callback(engine::Timer::Callback::PHYSICS);
     burning_timer_->timeout.connect(this, &Unit::_on_BurningTimer_timeout);
     hurtbox_ = add_new<Hurtbox>();
-    hurtbox_->area_entered.connect(this, [this](engine::Area2D* area) {
-        if (auto* hitbox = dynamic_cast<Hitbox*>(area)) _on_Hurtbox_area_entered(hitbox);
-    });
+    hurtbox_->hitbox_entered.connect(this, &Unit::_on_Hurtbox_area_entered);
     movement_behavior_ = add_new<MovementBehavior>();
     // Each unit flashes alone, so each has a material of its own.
     material_ = std::make_shared<engine::Material>();

@@ -13,15 +13,14 @@ namespace layers = collision_layers;
 Enemy::Enemy(double size, std::string name) : Unit(std::move(name)), size_(size) {
     set_movement_behavior(std::make_unique<FollowPlayerMovementBehavior>());
     collision()->set_shape(engine::Shape2D::circle(size * BODY_SHARE));
-    set_collision_layer(layers::bit(layers::ENEMY_BODY));
+    // Nothing looks for its body; its areas are what others meet.
+    set_collision_layer(0);
     set_collision_mask(layers::bit(layers::WALLS));
     hurtbox()->set_shape(engine::Shape2D::circle(size * HURTBOX_SHARE));
-    hurtbox()->set_collision_layer(layers::bit(layers::ENEMY_HURTBOX));
-    hurtbox()->set_collision_mask(layers::bit(layers::PLAYER_HITBOX));
+    hurtbox()->be_found_on(layers::bit(layers::ENEMY_HURTBOX));
     hitbox_ = add_new<Hitbox>();
     hitbox_->set_shape(engine::Shape2D::circle(size * HITBOX_SHARE));
-    hitbox_->set_collision_layer(layers::bit(layers::ENEMY_HITBOX));
-    hitbox_->set_collision_mask(0);
+    hitbox_->be_found_on(layers::bit(layers::ENEMY_HITBOX));
 }
 
 void Enemy::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,

@@ -64,9 +64,8 @@ Behavior* PatrolEdgesOfMapMovementBehavior::init(engine::Node2D* parent) {
     TargetingMovementBehavior::init(parent);
     edge_ = drawn_around(engine_of(*this).rng(), edge_distance, edge_randomization);
     if (unit()) {
-        unit()->hurtbox()->area_entered.connect(this, [this](engine::Area2D* area) {
-            if (auto* hitbox = dynamic_cast<Hitbox*>(area)) _on_Hurtbox_area_entered(hitbox);
-        });
+        unit()->hurtbox()->hitbox_entered.connect(
+            this, &PatrolEdgesOfMapMovementBehavior::_on_Hurtbox_area_entered);
     }
     return this;
 }
