@@ -6,6 +6,7 @@
 #include "engine/physics/collision_shape2d.h"
 #include "engine/scene2d/sprite.h"
 #include "game/overlap/collision_layers.h"
+#include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager_2d.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/zone_service.h"
@@ -51,6 +52,11 @@ void EntityBirth::_enter_tree() {
     if (!sprite_->get_texture() && eng.resources().exists(PICTURE))
         sprite_->set_texture(eng.textures().load(PICTURE));
     sprite_->set_modulate(color);
+    if (!birth_begin_sound)
+        birth_begin_sound =
+            eng.resources().load_as<engine::AudioStream>(shipped_sounds::BIRTH_BEGIN);
+    if (!birth_end_sound)
+        birth_end_sound = eng.resources().load_as<engine::AudioStream>(shipped_sounds::BIRTH_END);
     play(birth_begin_sound, 0.0);
 }
 

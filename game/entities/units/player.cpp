@@ -33,6 +33,7 @@ Player::Player() : Unit("Player") {
 }
 
 void Player::_ready() {
+    Unit::_ready();
     auto* run = service<RunData>(*this);
     if (run) run->current_player = engine::Handle<engine::Node>(this);
     if (!run || !run->current_character || run->current_character->icon.empty()) return;

@@ -141,6 +141,8 @@ public:
 
 protected:
     void _enter_tree() override;
+    // A scene that set no sounds takes the shipped ones.
+    void _ready() override;
     void _physics_process(double delta) override;
 
     // A random sound of the list at the unit's place, through SoundManager2D.

@@ -14,6 +14,7 @@
 #include "game/overlap/hurtbox.h"
 #include "game/projectiles/player_projectile.h"
 #include "game/singletons/run_data.h"
+#include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager_2d.h"
 #include "game/singletons/weapon_service.h"
 
@@ -26,6 +27,19 @@ constexpr double BURN_EFFECT_SCALE = 0.1;
 constexpr std::string_view GOLD_ON_CRIT_KILL = "gold_on_crit_kill";
 
 }  // namespace
+
+void Unit::_ready() {
+    engine::ResourceLoader& loader = engine_of(*this).resources();
+    auto fill = [&loader](std::vector<std::shared_ptr<engine::AudioStream>>& sounds,
+                          std::string_view path) {
+        if (!sounds.empty()) return;
+        if (auto sound = loader.load_as<engine::AudioStream>(path)) sounds.push_back(sound);
+    };
+    fill(hurt_sounds, shipped_sounds::UNIT_HURT);
+    fill(crit_sounds, shipped_sounds::UNIT_CRIT);
+    fill(dodge_sounds, shipped_sounds::UNIT_DODGE);
+    fill(burn_sounds, shipped_sounds::UNIT_BURN);
+}
 
 std::shared_ptr<engine::AudioStream> Unit::random_sound(
     const std::vector<std::shared_ptr<engine::AudioStream>>& sounds) {
