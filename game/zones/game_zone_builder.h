@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,6 +38,8 @@ public:
     // none when no such scene is registered.
     std::shared_ptr<const engine::PackedScene> get_enemy_res(
         const engine::Variant& enemy_res_name) const;
+    // The kind's number in such a value.
+    static int64_t kind_of(const engine::Variant& enemy_res_name);
 
 private:
     const Types& config_;
