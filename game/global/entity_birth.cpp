@@ -52,11 +52,11 @@ void EntityBirth::_enter_tree() {
     if (!sprite_->get_texture() && eng.resources().exists(PICTURE))
         sprite_->set_texture(eng.textures().load(PICTURE));
     sprite_->set_modulate(color);
+    engine::ResourceLoader& loader = eng.resources();
     if (!birth_begin_sound)
-        birth_begin_sound =
-            eng.resources().load_as<engine::AudioStream>(shipped_sounds::BIRTH_BEGIN);
+        birth_begin_sound = loader.load_as<engine::AudioStream>(shipped_sounds::BIRTH_BEGIN);
     if (!birth_end_sound)
-        birth_end_sound = eng.resources().load_as<engine::AudioStream>(shipped_sounds::BIRTH_END);
+        birth_end_sound = loader.load_as<engine::AudioStream>(shipped_sounds::BIRTH_END);
     play(birth_begin_sound, 0.0);
 }
 

@@ -255,9 +255,10 @@ TEST_F(SpawnerTest, TheLiveEnemyCapKillsTheExcessWithoutLootAndSparesTheBosses) 
 TEST_F(SpawnerTest, AStructureBirthWithFiftyOneStandingFirstKillsOneOfThem) {
     auto effect = std::make_shared<game::StructureEffect>();
     const auto scene = eng().scenes().load(game::LANDMINE_SCENE);
-    for (int i = 0; i < 51; ++i)
+    for (int i = 0; i < 51; ++i) {
         spawner_->on_entity_birth_timeout(nullptr, EntityType::STRUCTURE, scene, {50, 50}, effect,
                                           -1, -1);
+    }
     std::vector<engine::Handle<game::Entity>> all = spawner_->structures;
     ASSERT_EQ(all.size(), 51u);
     game::EntityBirth* birth =
