@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "engine/core/timer.h"
+#include "engine/physics/collision_shape2d.h"
 #include "engine/render/material.h"
 #include "engine/scene2d/sprite.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/entities/units/stats.h"
+#include "game/global/my_tile_map_limits.h"
+#include "game/overlap/collision_layers.h"
 #include "game/overlap/hitbox.h"
 #include "game/overlap/hurtbox.h"
 #include "game/singletons/app.h"
+#include "game/zones/zone_data.h"
 #include "support/game_fixture.h"
 #include "support/signal_spy.h"
 
@@ -171,6 +175,27 @@ TEST_F(UnitTest, KnockbackKeepsNineTenthsEachStepAndResistanceTakesItsShare) {
         step();
         EXPECT_NEAR(start - unit->get_position().x, c.first_step * 1.9, 1e-9);
     }
+}
+
+TEST_F(UnitTest, TheBordersWallsStopAPushAndTheUnitSlidesAlongThem) {
+    game::ZoneData zone;
+    zone.width = 12;
+    zone.height = 12;
+    auto* limits = arena_->add_new<game::MyTileMapLimits>();
+    limits->set_position({-64, -64});
+    limits->init(zone);
+    game::Unit* unit = make_unit();
+    unit->collision()->set_shape(engine::Shape2D::circle(20));
+    unit->set_collision_mask(1U << game::collision_layers::WALLS);
+    unit->set_position({100, 300});
+    step();
+    // Knocked hard to the left and walking down: it stops at the wall and keeps walking.
+    unit->_knockback_vector = Vector2{80, 0};
+    unit->_current_movement = {0, 1};
+    unit->_move_locked = true;
+    step(30);
+    EXPECT_NEAR(unit->get_position().x, 20, 1e-6);
+    EXPECT_GT(unit->get_position().y, 300 + 100);
 }
 
 TEST_F(UnitTest, SlowdownsStackByTenthsAndWearOffFiveAFrame) {
