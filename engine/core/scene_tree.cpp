@@ -273,12 +273,16 @@ void SceneTree::rebuild_process_lists() {
 }
 
 void SceneTree::register_timer(Timer* timer) {
+    if (timer->listed_ || timer->stopped_) return;
+    timer->listed_ = true;
     auto& list =
         timer->process_callback() == Timer::Callback::PHYSICS ? physics_timers_ : idle_timers_;
     list.emplace_back(timer);
 }
 
 void SceneTree::unregister_timer(Timer* timer) {
+    if (!timer->listed_) return;
+    timer->listed_ = false;
     for (auto* list : {&idle_timers_, &physics_timers_}) {
         for (auto& h : *list)
             if (h.get_unchecked() == timer) h.reset();
@@ -291,7 +295,13 @@ void SceneTree::run_timers(bool physics, double delta) {
     for (size_t i = 0; i < count; ++i) {
         if (Timer* t = list[i].get()) t->advance(delta);
     }
-    std::erase_if(list, [](const Handle<Timer>& h) { return !h.is_valid(); });
+    // Stopped timers leave the list; starting one lists it again.
+    std::erase_if(list, [](const Handle<Timer>& h) {
+        Timer* t = h.get();
+        if (t && !t->stopped_) return false;
+        if (t) t->listed_ = false;
+        return true;
+    });
 
     const size_t tree_count = tree_timers_.size();
     for (size_t i = 0; i < tree_count; ++i) {

@@ -21,6 +21,7 @@ void Timer::start(double time) {
     if (time > 0.0) wait_time = time;
     time_left_ = wait_time;
     stopped_ = false;
+    if (SceneTree* tree = get_tree()) tree->register_timer(this);
 }
 
 void Timer::stop() {

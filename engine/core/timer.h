@@ -7,7 +7,8 @@ namespace engine {
 
 // A countdown node. Started, it counts `wait_time` seconds down in idle or physics steps (while
 // its process mode lets it run and it is not `paused`) and emits `timeout`; a repeating timer
-// starts over at once and keeps its overshoot, a one-shot timer stops.
+// starts over at once and keeps its overshoot, a one-shot timer stops. The tree steps only the
+// timers that run, so thousands of stopped ones (a crowd of units) cost nothing a step.
 class Timer : public Node {
 public:
     enum class Callback { IDLE, PHYSICS };
@@ -40,6 +41,7 @@ private:
     Callback callback_ = Callback::IDLE;
     double time_left_ = 0.0;
     bool stopped_ = true;
+    bool listed_ = false;  // in the tree's list of running timers
 };
 
 // A one-shot timer owned by the tree (SceneTree::create_timer), for waits in routines.

@@ -328,21 +328,43 @@ bool PhysicsWorld::is_overlapping(const Area2D* area, const CollisionObject2D* o
                               [](const Pair& a, const Pair& b) { return a.key < b.key; });
 }
 
+namespace {
+
+// Whether the box around a shape at `center` reaching `reach` each way meets a placed shape's
+// box: the cheap test before the exact one.
+bool boxes_meet(Vector2 center, Vector2 reach, const PlacedShape& placed) {
+    return center.x + reach.x > placed.lo.x && center.x - reach.x < placed.hi.x &&
+           center.y + reach.y > placed.lo.y && center.y - reach.y < placed.hi.y;
+}
+
+}  // namespace
+
 Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, double delta,
                                      std::vector<Vector2>& normals) {
     normals.clear();
-    Vector2 position = body.get_global_position();
     CollisionShape2D* shape = body.first_enabled_shape();
-    if (!shape || !body.is_inside_tree()) {
-        body.set_global_position(position + velocity * delta);
+    if (!shape || !body.is_inside_tree() || shape->world_ != this) {
+        body.set_global_position(body.get_global_position() + velocity * delta);
         return velocity;
     }
-    ShapeGeometry mover = shape->get_shape().placed(shape->get_global_transform());
+    // A body read since its last move, with its shape on its origin, is where the world placed
+    // it; otherwise it is worked out from its nodes.
+    Vector2 position;
+    ShapeGeometry mover;
+    if (!is_unread_[body.slot_] && shapes_[shape->id_].plain) {
+        mover = placed_[shape->id_].geom;
+        position = mover.center;
+    } else {
+        position = body.get_global_position();
+        mover = shape->get_shape().placed(shape->get_global_transform());
+    }
     const Vector2 offset = mover.center - position;
     const double thinnest = mover.kind == ShapeGeometry::Kind::CIRCLE
                                 ? mover.radius
                                 : std::min(mover.half.x, mover.half.y);
     const double step_length = std::max(thinnest * 0.5, 0.5);
+    const Vector2 reach = mover.aabb_half();
+    const uint32_t mask = body.get_collision_mask();
     const int steps =
         std::clamp(static_cast<int>(std::ceil((velocity * delta).length() / step_length)), 1, 32);
 
@@ -352,17 +374,21 @@ Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, do
             bool pushed = false;
             mover.center = position + offset;
             for (uint32_t slot : statics_) {
-                CollisionObject2D* wall = slots_[slot].object;
-                if (!wall || !wall->is_inside_tree() ||
-                    !(body.get_collision_mask() & wall->get_collision_layer()))
-                    continue;
-                for (CollisionShape2D* ws : wall->get_shapes()) {
+                const Slot& wall = slots_[slot];
+                if (!wall.object || !(mask & wall.layer)) continue;
+                // A wall read since its last change is where the world placed it; one changed
+                // in this frame is worked out from its nodes.
+                const bool placed = !is_unread_[slot];
+                for (uint32_t id = first_shape_[slot]; id != NONE; id = shapes_[id].next) {
+                    const CollisionShape2D* ws = shape_nodes_[id].node;
                     if (ws->is_disabled()) continue;
                     Vector2 n;
                     double depth = 0.0;
-                    if (!shape_penetration(
-                            mover, ws->get_shape().placed(ws->get_global_transform()), n, depth))
-                        continue;
+                    if (placed && !boxes_meet(mover.center, reach, placed_[id])) continue;
+                    const ShapeGeometry fixed =
+                        placed ? placed_[id].geom
+                               : ws->get_shape().placed(ws->get_global_transform());
+                    if (!shape_penetration(mover, fixed, n, depth)) continue;
                     position += n * depth;
                     mover.center = position + offset;
                     double into = velocity.dot(n);

@@ -107,12 +107,13 @@ protected:
     // The global transform from a local one the caller has at hand (the item's own), kept as
     // get_global_transform would keep it.
     const Transform2D& keep_global_transform(const Transform2D& local) const;
+    // The canvas item above, kept while in the tree (no cast on each ask); null for none.
+    CanvasItem* parent_item() const;
 
     void enter_tree_internal() override;
     void exit_tree_internal() override;
 
 private:
-    CanvasItem* parent_item() const;
     void mark_global_dirty(bool own);
     // Whether a parent's change must visit the item: it keeps its global transform, or items
     // below it keep theirs.

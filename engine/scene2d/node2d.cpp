@@ -37,7 +37,7 @@ void Node2D::set_transform(const Transform2D& t) {
 }
 
 Transform2D Node2D::parent_global() const {
-    auto* parent = dynamic_cast<CanvasItem*>(get_parent());
+    const CanvasItem* parent = parent_item();
     return parent ? parent->get_global_transform() : Transform2D();
 }
 

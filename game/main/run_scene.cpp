@@ -21,6 +21,7 @@
 #include "game/global/my_tile_map_limits.h"
 #include "game/main/my_camera.h"
 #include "game/main/wave_timer.h"
+#include "game/scripts/joystick_control.h"
 #include "game/singletons/app.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
@@ -116,8 +117,7 @@ RunScene::RunScene() : engine::Node2D("Main") {
     ui_ = add_child(std::make_unique<engine::CanvasLayer>("UI", 1));
     damage_vignette_ = ui_->add_new<DamageVignette>();
     hud_ = ui_->add_new<Hud>();
-    joystick_ = ui_->add_new<engine::VirtualJoystick>("JoyStickControl");
-    joystick_->mode = engine::VirtualJoystick::Mode::DYNAMIC;
+    joystick_control_ = ui_->add_new<JoystickControl>();
     dim_screen_ = ui_->add_new<UIDimScreen>();
     invade_notify_ui_ = ui_->add_new<InvadeNotifyUI>();
     invade_notify_ui_->set_anchors_and_offsets_preset(engine::LayoutPreset::HCENTER_WIDE);
@@ -144,6 +144,8 @@ RunScene::RunScene() : engine::Node2D("Main") {
 
     set_physics_process(true);
 }
+
+engine::VirtualJoystick* RunScene::joystick() const { return joystick_control_->joystick(); }
 
 bool RunScene::is_last_wave() const {
     const auto* run = service<RunData>(*this);

@@ -37,6 +37,7 @@ class FloatingTextManager;
 class Hud;
 class InfoPopup;
 class InvadeNotifyUI;
+class JoystickControl;
 class MyCamera;
 class MyTileMap;
 class MyTileMapLimits;
@@ -159,7 +160,8 @@ public:
     NewItemBoxUI* item_box_ui() const { return item_box_ui_; }
     PanelStartItems* start_items_ui() const { return start_items_ui_; }
     UIDimScreen* dim_screen() const { return dim_screen_; }
-    engine::VirtualJoystick* joystick() const { return joystick_; }
+    JoystickControl* joystick_control() const { return joystick_control_; }
+    engine::VirtualJoystick* joystick() const;
 
     // ---- arena and camera (run_scene_arena.cpp)
     // The zone's size in tiles scaled by 1 + map_size / 100, each way at least MIN_MAP_SIZE.
@@ -197,7 +199,6 @@ private:
     void write_wave_title();
     void start_wave_clock();
     void connect_run_signals();
-    void set_up_joystick();
     void apply_start_of_wave_gold();
     void open_start_choices();
     void count_wave_start();
@@ -273,7 +274,7 @@ private:
     InvadeNotifyUI* invade_notify_ui_ = nullptr;
     DamageVignette* damage_vignette_ = nullptr;
     InfoPopup* info_popup_ = nullptr;
-    engine::VirtualJoystick* joystick_ = nullptr;
+    JoystickControl* joystick_control_ = nullptr;
 };
 
 }  // namespace game

@@ -1,12 +1,12 @@
 // The run scene's choices before the fight and its offers: the start buff, the gold challenge's
 // start picks and the weapon offer of wave 2. Each holds the wave by the soft pause while it
 // shows, and waits on its panel while the game runs on.
-#include "engine/input/virtual_joystick.h"
 #include "engine/ui/button.h"
 #include "game/UINew/panel_start_items.h"
 #include "game/assets/ui_res/ad_offer_panel.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/main/run_scene.h"
+#include "game/scripts/joystick_control.h"
 #include "game/singletons/app.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
@@ -17,8 +17,8 @@ namespace game {
 
 void RunScene::hide_joystick(bool hidden) {
     // Given back, it stays out of sight until the next touch shows it.
-    if (hidden) joystick_->hide();
-    joystick_->set_enabled(!hidden);
+    if (hidden) joystick_control_->force_hide();
+    joystick_control_->set_joystick_disabled(hidden);
 }
 
 engine::Task<> RunScene::on_start_buff() {

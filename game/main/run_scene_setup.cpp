@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/input/virtual_joystick.h"
 #include "engine/render/gradient_texture.h"
 #include "engine/scene2d/sprite.h"
 #include "engine/scene2d/tile_set.h"
@@ -80,6 +79,7 @@ void RunScene::_ready() {
     create_collectors();
     build_arena();
     const auto* zones = service<ZoneService>(*this);
+    spawner_->player_scene = engine_of(*this).scenes().load(Player::SCENE);
     spawner_->init(entities_, births_, zones->current_zone_min_position,
                    zones->current_zone_max_position, wave_data_, wave_timer_);
     write_wave_title();
@@ -91,7 +91,6 @@ void RunScene::_ready() {
 
     map_->set_position((zones->current_zone_max_position - zones->current_zone_min_position) / 2);
     init_camera();
-    set_up_joystick();
     if (run) hud_->level_label->set_text("LV." + std::to_string(run->current_level));
     dim_screen_->set_opacity(0);
     apply_start_of_wave_gold();
@@ -244,18 +243,6 @@ void RunScene::connect_run_signals() {
     hud_->gold_coin->on_gold_coin_changed(run->gold_coin_drop);
     hud_->bonus_gold->update_value(run->bonus_gold);
     on_bonus_gold_changed(run->bonus_gold);
-}
-
-void RunScene::set_up_joystick() {
-    // Out of sight until a finger lands anywhere on the screen; it then comes under the finger
-    // and goes when the finger lifts.
-    const auto* ui = service<UI>(*this);
-    joystick_->touch_area = engine::Rect2{
-        {0, 0},
-        ui ? ui->window_logic_size : engine::Vector2{UI::DEFAULT_WIDTH, UI::DEFAULT_HEIGHT}};
-    joystick_->hide();
-    joystick_->pressed.connect(this, [this] { joystick_->show(); });
-    joystick_->released.connect(this, [this] { joystick_->hide(); });
 }
 
 void RunScene::apply_start_of_wave_gold() {

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/input/virtual_joystick.h"
 #include "game/UINew/new_item_box_ui.h"
 #include "game/assets/ui_res/ad_offer_panel.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
 #include "game/global/entity_spawner.h"
 #include "game/main/run_scene.h"
 #include "game/main/wave_timer.h"
+#include "game/scripts/joystick_control.h"
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
@@ -108,7 +108,7 @@ engine::Task<> RunScene::hand_over() {
         music->fade_to(HAND_OVER_MUSIC_DB, HAND_OVER_MUSIC_FADE);
     if (auto* analytics = service<AnalysisManager>(*this))
         analytics->pass_wave(run->current_zone, wave);
-    joystick_->set_enabled(false);
+    joystick_control_->set_joystick_disabled(true);
 
     const auto* catalogue = service<ItemService>(*this);
     const std::vector<std::shared_ptr<ConsumableData>> boxes = _consumables_to_process;

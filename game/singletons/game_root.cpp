@@ -4,6 +4,7 @@
 
 #include "game/assets/ui_res/panel_scenes.h"
 #include "game/entities/structures/structure_scenes.h"
+#include "game/entities/units/unit_scenes.h"
 #include "game/items/content_types.h"
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/launch_options.h"
@@ -33,6 +34,7 @@
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/red_point/red_point.h"
 #include "game/singletons/red_point/red_point_manager.h"
+#include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
@@ -57,6 +59,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     register_content_types(engine.resources());
     register_projectile_scenes(engine.scenes());
     register_structure_scenes(engine.scenes());
+    register_unit_scenes(engine.scenes());
     register_pickup_scenes(engine.scenes());
     register_panel_scenes(engine.scenes(), UI::DEFAULT_UI_DIR);
     register_run_scenes(engine.scenes());
@@ -117,6 +120,8 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<DangerPackManager>());
     tree.add_service(std::make_unique<TutorialManager>());
     tree.add_service(std::make_unique<PopupManager>());
+    // Asked for only once a run is played.
+    tree.add_service(std::make_unique<ResourceManager>());
 }
 
 }  // namespace game

@@ -22,8 +22,18 @@ inline constexpr std::string_view INVADE_NOTIFY = "res://sounds/invade_notify.wa
 inline constexpr std::string_view WAVE_TICK = "res://sounds/wave_tick.wav";
 inline constexpr std::string_view END_WAVE = "res://sounds/end_wave.wav";
 
+// The units': a hit, a critical hit, a dodge, a burning tick; a birth's mark appearing and its
+// unit arriving.
+inline constexpr std::string_view UNIT_HURT = "res://sounds/units/hurt.wav";
+inline constexpr std::string_view UNIT_CRIT = "res://sounds/units/crit.wav";
+inline constexpr std::string_view UNIT_DODGE = "res://sounds/units/dodge.wav";
+inline constexpr std::string_view UNIT_BURN = "res://sounds/units/burn.wav";
+inline constexpr std::string_view BIRTH_BEGIN = "res://sounds/units/birth_begin.wav";
+inline constexpr std::string_view BIRTH_END = "res://sounds/units/birth_end.wav";
+
 inline constexpr std::string_view ALL[] = {
     BUTTON_PRESS, BUTTON_FOCUS, PANEL_OPEN,      PANEL_CLOSE,   REWARD,    ERROR_BUZZ, COIN_PICKUP,
-    LEVEL_UP,     GOLD_PICKUP,  GOLD_PICKUP_ALT, INVADE_NOTIFY, WAVE_TICK, END_WAVE};
+    LEVEL_UP,     GOLD_PICKUP,  GOLD_PICKUP_ALT, INVADE_NOTIFY, WAVE_TICK, END_WAVE,   UNIT_HURT,
+    UNIT_CRIT,    UNIT_DODGE,   UNIT_BURN,       BIRTH_BEGIN,   BIRTH_END};
 
 }  // namespace game::shipped_sounds

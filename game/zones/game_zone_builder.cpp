@@ -71,15 +71,22 @@ std::shared_ptr<WaveUnitData> GameZoneBuilder::create_unit_data(double wave_unit
     unit->type = static_cast<WaveUnitData::Type>(row->type.to_int());
     unit->spawn_chance = row->space_chance.to_real();
     unit->unit_scene = get_enemy_res(row->unit_space);
+    const std::string kind = std::to_string(kind_of(row->unit_space));
+    if (!unit->unit_scene && kinds_without_scene_.insert(kind).second)
+        log_.error("zone: no scene for the unit kind " + kind + "; its entries spawn nothing");
     unit->wave_unit_id = row->id.to_real();
     return unit;
 }
 
-std::shared_ptr<const engine::PackedScene> GameZoneBuilder::get_enemy_res(
-    const engine::Variant& enemy_res_name) const {
+int64_t GameZoneBuilder::kind_of(const engine::Variant& enemy_res_name) {
     std::string name = enemy_res_name.to_string();
     if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-    const long long kind = engine::Variant(name).to_int();
+    return engine::Variant(name).to_int();
+}
+
+std::shared_ptr<const engine::PackedScene> GameZoneBuilder::get_enemy_res(
+    const engine::Variant& enemy_res_name) const {
+    const auto kind = static_cast<long long>(kind_of(enemy_res_name));
     char folder[32];
     std::snprintf(folder, sizeof folder, "%03lld", kind);
     return scenes_.load(std::string(ENEMY_BASE_PATH) + folder + "/" + std::to_string(kind) +

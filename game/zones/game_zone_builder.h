@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/core/scene_registry.h"
@@ -28,17 +31,21 @@ public:
     // The group of that row with its unit entries; a group id without a row gives a group with
     // the defaults and no units, which spawns nothing.
     std::shared_ptr<WaveGroupData> create_group_data(double group_config_id) const;
-    // The unit entry of that row (the elite flag is not used); null for an id without a row.
+    // The unit entry of that row (the elite flag is not used); null for an id without a row. An
+    // entry whose kind has no scene is kept, spawns nothing, and is told once per build.
     std::shared_ptr<WaveUnitData> create_unit_data(double wave_unit_id, bool is_elite) const;
     // The scene of the unit kind that a `unit_space` value names ("12" or "12.tscn": kind 12);
     // none when no such scene is registered.
     std::shared_ptr<const engine::PackedScene> get_enemy_res(
         const engine::Variant& enemy_res_name) const;
+    // The kind's number in such a value.
+    static int64_t kind_of(const engine::Variant& enemy_res_name);
 
 private:
     const Types& config_;
     const engine::SceneRegistry& scenes_;
     engine::Log& log_;
+    mutable std::set<std::string> kinds_without_scene_;
 };
 
 }  // namespace game

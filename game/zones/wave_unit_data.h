@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/io/resource.h"
+#include "game/global/entity_type.h"
 
 namespace game {
 
@@ -11,8 +12,8 @@ namespace game {
 // chance each. Numbers taken from the tables keep their real values.
 class WaveUnitData : public engine::Resource {
 public:
-    // The same numbers as the spawner's unit types and the wave-unit table's `type`.
-    enum class Type { PLAYER = 0, ENEMY = 1, NEUTRAL = 2, STRUCTURE = 3, BOSS = 4 };
+    // The spawner's entity types, numbered as the wave-unit table's `type`.
+    using Type = EntityType;
 
     Type type = Type::ENEMY;
     std::shared_ptr<const engine::PackedScene> unit_scene;  // none when no scene is registered

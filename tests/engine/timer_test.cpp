@@ -69,6 +69,27 @@ TEST_F(TimerTest, AutostartAndRestartFromTimeout) {
     EXPECT_EQ(timeouts, 3);
 }
 
+TEST_F(TimerTest, AStoppedTimerRunsAgainWhenStartedInOrOutOfTheTree) {
+    auto* t = make_timer(2.0 / 60, true);
+    t->start();
+    step(1);
+    t->stop();  // stopped between two steps, started again a few steps later
+    step(5);
+    EXPECT_EQ(timeouts, 0);
+    t->start();
+    step(2);
+    EXPECT_EQ(timeouts, 1);
+    // Started while out of the tree, it counts from its return; moved to the physics steps
+    // while running, it counts there.
+    std::unique_ptr<engine::Node> out = root()->remove_child(t);
+    t->start();
+    Timer* back = root()->add_child(std::unique_ptr<Timer>(static_cast<Timer*>(out.release())));
+    back->set_process_callback(Timer::Callback::PHYSICS);
+    tree().physics_step();
+    tree().physics_step();
+    EXPECT_EQ(timeouts, 2);
+}
+
 TEST_F(TimerTest, PhysicsTimersCountPhysicsSteps) {
     auto* t = make_timer(0.5, true);
     t->set_process_callback(Timer::Callback::PHYSICS);

@@ -18,8 +18,10 @@
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/entities/units/player.h"
+#include "game/entities/units/unit.h"
 #include "game/global/entity_spawner.h"
 #include "game/main/wave_timer.h"
+#include "game/overlap/hurtbox.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
@@ -126,15 +128,40 @@ TEST_F(RunSceneTest, TheJoystickShowsUnderAFingerAndGoesWhenItLifts) {
     EXPECT_DOUBLE_EQ(eng().input().get_action_strength("ui_right"), 0);
 }
 
-TEST_F(RunSceneTest, TheDueGroupsAreAnnouncedToTheSpawner) {
+TEST_F(RunSceneTest, TheDueGroupsBecomeBirthsThenEnemiesThatWalkAtThePlayerAndHurtIt) {
     game::RunScene* main = load();
+    game::EntitySpawner* spawner = main->spawner();
     test_support::SignalSpy<std::shared_ptr<game::WaveGroupData>> heard(
         main->wave_manager()->group_spawn_timing_reached);
-    play(first_wave_duration() - 1);
+    test_support::SignalSpy<engine::Node*> spawned(spawner->enemy_spawned);
+    play(1);
     EXPECT_FALSE(heard.empty());
-    EXPECT_FALSE(main->spawner()->queue_to_spawn.empty());
-    for (const auto& request : main->spawner()->queue_to_spawn)
-        EXPECT_EQ(request.position.x >= 0 && request.position.x <= 2048, true);
+    EXPECT_FALSE(spawner->births.empty());
+    EXPECT_EQ(main->get_node("Births")->get_child_count(), spawner->births.size());
+    play(2);
+    ASSERT_FALSE(spawner->enemies.empty());
+    EXPECT_EQ(spawned.count(), spawner->enemies.size());
+    game::Player* player = spawner->player();
+    const engine::Vector2 centre = player->get_global_position();
+    for (const auto& handle : spawner->enemies) {
+        game::Unit* enemy = handle.get();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(enemy->get_parent()->get_name(), "Entities");
+        const engine::Vector2 at = enemy->get_global_position();
+        EXPECT_TRUE(at.x >= 0 && at.x <= 2048 && at.y >= 0 && at.y <= 2240) << at.x << "," << at.y;
+        const double before = at.distance_to(centre);
+        step(10);
+        EXPECT_LT(enemy->get_global_position().distance_to(centre), before);
+    }
+    // One walks into the player: its body's contact hurts, once as it comes.
+    game::Unit* first = spawner->enemies.front().get();
+    first->set_global_position(centre + engine::Vector2{400, 0});
+    step();
+    const int64_t health = player->current_stats.health;
+    ASSERT_GT(health, 1);
+    first->set_global_position(centre + engine::Vector2{60, 0});
+    step();
+    EXPECT_LT(player->current_stats.health, health);
 }
 
 TEST_F(RunSceneTest, TheWaveEndsOnTimeAndTheRunGoesOnToTheShop) {

@@ -125,6 +125,28 @@ TEST_F(GameZoneBuilderTest, AGroupWithoutARowSpawnsNothingAndUnregisteredScenesS
     EXPECT_EQ(builder().create_game_zone(5), nullptr);
 }
 
+TEST_F(GameZoneBuilderTest, AKindWithoutASceneIsToldOnceABuildAndItsEntriesStay) {
+    // Kind 9 has no scene: named as "9" and as "9.tscn" by two rows.
+    loader_.set("game_dtwaveunit", "[" + unit_row(21, R"("9")") + ", " +
+                                       unit_row(22, R"("9.tscn")") + ", " +
+                                       unit_row(23, R"("105")") + "]");
+    types_ = std::make_unique<game::Types>(loader_);
+    auto told = [this] {
+        return std::count_if(
+            eng().log().lines().begin(), eng().log().lines().end(), [](const auto& line) {
+                return line.text.find("no scene for the unit kind 9") != std::string::npos;
+            });
+    };
+    auto zone = builder().create_game_zone(4);
+    EXPECT_EQ(told(), 1);
+    const game::WaveGroupData& group = *zone->waves_data[0]->groups_data[0];
+    ASSERT_EQ(group.wave_units_data.size(), 3u);
+    EXPECT_EQ(group.wave_units_data[0]->unit_scene, nullptr);
+    EXPECT_NE(group.wave_units_data[2]->unit_scene, nullptr);
+    builder().create_game_zone(4);
+    EXPECT_EQ(told(), 2);  // once more for the next build
+}
+
 TEST_F(GameZoneBuilderTest, TwoBuildsOfOneZoneShareNothing) {
     auto a = builder().create_game_zone(4);
     auto b = builder().create_game_zone(4);

@@ -1,7 +1,8 @@
 """The interface's and the run's short sounds, synthesized: 16-bit mono WAV at 22050 Hz.
 
 Toy-like and bright, as the junkyard robots are: soft clicks for buttons, little glides for
-panels, chimes for rewards, a brass ring for coins and a tinny clink for scrap bolts.
+panels, chimes for rewards, a brass ring for coins and a tinny clink for scrap bolts; tin thuds
+for the units' hits, a swish for a dodge, a crackle for burning, blips for the births.
 """
 
 from . import synth
@@ -110,6 +111,37 @@ def end_wave():
     return normalized(mix(*parts), 0.55)
 
 
+def unit_hurt():
+    """A unit struck: a dull tin thud."""
+    thud = glide(RATE, 0.09, 320, 140, triangle, decay=0.04)
+    return normalized(mix((0, thud, 1.0), (0, noise(RATE, 0.03, 51, 0.01, smooth=0.5), 0.5)), 0.5)
+
+
+def unit_crit():
+    """A critical hit: the thud with a sharp clang on top."""
+    clang = mix((0, bell(RATE, 0.16, 1480, 0.05), 1.0), (0, bell(RATE, 0.12, 2220, 0.04), 0.5))
+    return normalized(mix((0, unit_hurt(), 0.8), (0, clang, 0.7)), 0.6)
+
+
+def unit_dodge():
+    """A hit dodged: a quick airy swish."""
+    return normalized(noise(RATE, 0.12, 61, 0.05, smooth=0.85), 0.35)
+
+
+def unit_burn():
+    """A burning tick: a short crackle."""
+    return normalized(noise(RATE, 0.08, 71, 0.03, smooth=0.2), 0.3)
+
+
+def birth_begin():
+    """A mark appearing on the floor: a faint rising blip."""
+    return normalized(glide(RATE, 0.1, 300, 600, triangle, decay=0.08), 0.3)
+
+
+def birth_end():
+    """Something arrives: a soft pop."""
+    return normalized(mix((0, glide(RATE, 0.08, 520, 260, synth.sine, decay=0.03), 1.0),
+                          (0, noise(RATE, 0.02, 81, 0.006), 0.3)), 0.45)
 def repair_pickup():
     """A repair pickup: a quick gulp rising, with a soft fizz."""
     gulp = glide(RATE, 0.14, 320, 760, synth.sine, decay=0.08)
@@ -154,6 +186,12 @@ SOUNDS = {
     "sounds/invade_notify.wav": invade_notify,
     "sounds/wave_tick.wav": wave_tick,
     "sounds/end_wave.wav": end_wave,
+    "sounds/units/hurt.wav": unit_hurt,
+    "sounds/units/crit.wav": unit_crit,
+    "sounds/units/dodge.wav": unit_dodge,
+    "sounds/units/burn.wav": unit_burn,
+    "sounds/units/birth_begin.wav": birth_begin,
+    "sounds/units/birth_end.wav": birth_end,
     "sounds/pickups/repair.wav": repair_pickup,
     "sounds/pickups/repair_low.wav": repair_pickup_low,
     "sounds/pickups/item_box.wav": item_box_pickup,

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene2d/node2d.h"
 #include "game/effects/effect.h"
+#include "game/entities/entity.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 namespace game {
@@ -14,10 +14,11 @@ class StructureEffect;
 
 // A structure placed for the player by a structure effect: it takes no damage and fights with
 // the numbers and effects of its effect. The spawner creates it from the effect's scene and
-// gives it its data before it enters the scene.
-class Structure : public engine::Node2D {
+// gives it its data before it enters the scene; the structure cap and the wave's clean-up make
+// it die as any entity does.
+class Structure : public Entity {
 public:
-    explicit Structure(std::string name = "Structure") : engine::Node2D(std::move(name)) {}
+    explicit Structure(std::string name = "Structure") : Entity(std::move(name)) {}
 
     std::shared_ptr<RangedWeaponStats> base_stats;  // the effect's authored numbers
     std::vector<std::shared_ptr<Effect>> effects;   // the effect's own list (not copies)

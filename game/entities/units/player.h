@@ -4,9 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/signal.h"
-#include "engine/math/vector2.h"
-#include "engine/scene2d/node2d.h"
+#include "game/entities/units/unit.h"
 #include "game/items/weapon_data.h"
 
 namespace engine {
@@ -15,23 +13,31 @@ class Sprite;
 
 namespace game {
 
-// The run's player as it stands until its unit comes: the character's picture at its place in
-// the arena, walked by the four movement actions (the on-screen joystick presses them) inside
-// the arena's bounds while the soft pause is off, and the weapons it holds. The spawner creates
-// it at each wave's start; the camera follows it.
-class Player : public engine::Node2D {
+// The run's player as it stands until its own rules come: a unit walked by the four movement
+// actions (PlayerMovementBehavior: the on-screen joystick, the keys, a gamepad), hit through its
+// hurtbox by the enemies' hitboxes, with the character's picture and the weapons it holds, and
+// its numbers from the run's stats. The spawner creates it at each wave's start from its scene
+// (SCENE), calls `apply_items_effects` once it is in the scene, then `init`; the camera follows
+// it. Its body stays when it dies.
+class Player : public Unit {
 public:
-    static constexpr double SPEED = 450.0;  // pixels a second
+    static constexpr const char* SCENE = "entities/units/player/player";
+    static constexpr int64_t BASE_SPEED = 450;  // pixels a second before the speed stat
     static constexpr double BODY_SIZE = 96.0;
+    static constexpr double BODY_RADIUS = 28.0;
+    static constexpr double HURTBOX_RADIUS = 32.0;
     static constexpr int OUTLINE_WIDTH = 6;  // pixels of the picture
 
     Player();
 
-    // Its bounds in the arena, set by the spawner.
-    engine::Vector2 min_position;
-    engine::Vector2 max_position;
     // The weapons it fights with, in the run's order.
     std::vector<std::shared_ptr<WeaponData>> weapons;
+
+    // The run's weapons, then its numbers with full health.
+    void apply_items_effects();
+    // Health, speed, armour and dodge from the run's stats; health itself only with `force_hp`
+    // (never lowered when the maximum falls). Emits `health_updated` when the maximum changed.
+    void update_player_stats(bool force_hp = false);
 
     void add_weapon(std::shared_ptr<WeaponData> weapon);
     // Removes the weapon at that place; a place beyond the list changes nothing.
@@ -41,17 +47,16 @@ public:
     void highlight(bool shown);
     bool is_highlighted() const;
 
-    engine::Sprite* sprite() const { return sprite_; }
-
-    engine::Signal<Player*> died;
+    // The run's armour factor instead of the unit's subtraction: at least 1 with armour.
+    int64_t get_dmg_value(int64_t dmg_value, bool armor_applied = true) override;
+    // The body stays in the scene.
+    void death_animation_finished() override {}
 
 protected:
     void _ready() override;
-    void _physics_process(double delta) override;
 
 private:
     engine::Sprite* outline_ = nullptr;
-    engine::Sprite* sprite_ = nullptr;
 };
 
 }  // namespace game

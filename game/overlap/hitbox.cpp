@@ -1,0 +1,36 @@
+#include "game/overlap/hitbox.h"
+
+#include <algorithm>
+
+#include "game/overlap/hurtbox.h"
+
+namespace game {
+
+Hitbox::Hitbox() : HitAreaShape("Hitbox") {
+    area_entered.connect(this, [this](engine::Area2D* area) {
+        if (auto* hurtbox = dynamic_cast<Hurtbox*>(area)) hurtbox->hitbox_entered.emit(this);
+    });
+}
+
+void Hitbox::set_damage(int64_t p_value, double p_accuracy, double p_crit_chance,
+                        double p_crit_damage, std::shared_ptr<BurningData> p_burning_data,
+                        bool p_is_healing) {
+    damage = p_value;
+    accuracy = p_accuracy;
+    crit_chance = p_crit_chance;
+    crit_damage = p_crit_damage;
+    burning_data = p_burning_data ? std::move(p_burning_data) : std::make_shared<BurningData>();
+    is_healing = p_is_healing;
+}
+
+void Hitbox::set_knockback(engine::Vector2 direction, double amount) {
+    knockback_direction = direction;
+    knockback_amount = amount;
+}
+
+bool Hitbox::ignores(const engine::Node* unit) const {
+    return std::any_of(ignored_objects.begin(), ignored_objects.end(),
+                       [unit](const engine::Handle<engine::Node>& h) { return h.get() == unit; });
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/overlap/hurtbox.h"
+
+#include "game/overlap/hitbox.h"
+
+namespace game {
+
+Hurtbox::Hurtbox() : HitAreaShape("Hurtbox") {
+    area_entered.connect(this, [this](engine::Area2D* area) {
+        if (auto* hitbox = dynamic_cast<Hitbox*>(area)) hitbox_entered.emit(hitbox);
+    });
+}
+
+}  // namespace game
