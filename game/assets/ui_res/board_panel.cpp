@@ -3,10 +3,9 @@
 #include "engine/core/waits.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tween_manager.h"
@@ -22,16 +21,9 @@ constexpr double BUTTON_HEIGHT = 120;
 }  // namespace
 
 BoardPanel::BoardPanel(std::string name) : engine::Control(std::move(name)) {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    content_ = centre->add_new<engine::PanelContainer>("Content");
-    content_->add_theme_stylebox_override("panel", panel_look::board());
-    content_->set_custom_minimum_size({BOARD_WIDTH, 0});
-    column_ = content_->add_new<engine::VBoxContainer>("Column");
-    column_->add_theme_constant_override("separation", 32);
+    const PanelBoard parts = add_centred_board(*this, "Content", BOARD_WIDTH, 32);
+    content_ = parts.board;
+    column_ = parts.column;
     title_ = column_->add_new<engine::Label>("Title");
     title_->add_theme_font_size_override("font_size", 60);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);

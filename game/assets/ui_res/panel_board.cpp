@@ -8,7 +8,8 @@
 
 namespace game {
 
-PanelBoard add_centred_board(engine::Control& panel, const char* board_name, double width) {
+PanelBoard add_centred_board(engine::Control& panel, const char* board_name, double width,
+                             int separation) {
     panel.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     auto* backdrop = panel.add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
     backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
@@ -19,7 +20,7 @@ PanelBoard add_centred_board(engine::Control& panel, const char* board_name, dou
     parts.board->add_theme_stylebox_override("panel", panel_look::board());
     parts.board->set_custom_minimum_size({width, 0});
     parts.column = parts.board->add_new<engine::VBoxContainer>("Column");
-    parts.column->add_theme_constant_override("separation", 28);
+    parts.column->add_theme_constant_override("separation", separation);
     return parts;
 }
 

@@ -20,8 +20,10 @@ struct PanelBoard {
 };
 
 // Fills `panel` with the dimmed backdrop and centres a board of `width` on it, named
-// `board_name`, with a column of rows 28 apart: "Backdrop", "Centre/<board_name>/Column".
-PanelBoard add_centred_board(engine::Control& panel, const char* board_name, double width);
+// `board_name`, with a column of rows `separation` apart: "Backdrop",
+// "Centre/<board_name>/Column".
+PanelBoard add_centred_board(engine::Control& panel, const char* board_name, double width,
+                             int separation = 28);
 
 // A centred label of the boards' text look; the caller sets its text and whether it translates.
 engine::Label* add_board_label(engine::Node* parent, const char* name, int size,

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -19,16 +20,6 @@
 namespace game {
 
 namespace {
-
-engine::Label* centred_label(engine::Node* parent, const char* name, int size,
-                             engine::Color color) {
-    auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", color);
-    label->set_align(engine::HAlign::CENTER);
-    label->set_auto_translate(false);
-    return label;
-}
 
 engine::TextureRect* picture(engine::Node* parent, const char* name, double size) {
     auto* rect = parent->add_new<engine::TextureRect>(name);
@@ -56,16 +47,16 @@ PanelUnlockModule::PanelUnlockModule() : engine::Control(NAME) {
     auto* column = board->add_new<engine::VBoxContainer>("Column");
     column->add_theme_constant_override("separation", 30);
     title_group_ = column->add_new<engine::VBoxContainer>("TitleGroup");
-    auto* title = centred_label(title_group_, "Title", 72, panel_look::ACCENT);
+    auto* title = add_board_label(title_group_, "Title", 72, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("UNLOCK_NEW_FUN_TITLE");
     lock_ = picture(title_group_, "Lock", 160);
     icon_ = picture(column, "Icon", ICON_SIZE);
     icon_->set_pivot_offset({ICON_SIZE / 2, ICON_SIZE / 2});
-    name_ = centred_label(column, "Name", 56, panel_look::TEXT);
-    description_ = centred_label(column, "Description", 40, panel_look::TEXT);
+    name_ = add_board_label(column, "Name", 56, panel_look::TEXT);
+    description_ = add_board_label(column, "Description", 40, panel_look::TEXT);
     description_->set_autowrap(true);
-    close_tip_ = centred_label(column, "CloseTip", 34, panel_look::TEXT);
+    close_tip_ = add_board_label(column, "CloseTip", 34, panel_look::TEXT);
     close_tip_->set_auto_translate(true);
     close_tip_->set_text("PANEL_CLOSE_TIP");
 
