@@ -8,7 +8,8 @@ namespace game {
 
 // Registers the panels that exist so far under UI's panel folder `ui_dir`, each by its panel
 // name: the toast, the fade cover, the power panel, the run's two ad offers, the level-up
-// popup, the module-unlock popup, the month cards' three panels and the tutorial overlay.
+// popup, the module-unlock popup, the month cards' three panels, the zone-unlock panel, the
+// pages of the features still to come and the tutorial overlay.
 void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_dir);
 
 }  // namespace game
