@@ -35,6 +35,7 @@ namespace game {
 namespace {
 
 constexpr double BUTTON_HEIGHT = 140;
+constexpr int COLUMNS = 6;
 
 MyMenuButton* bottom_button(engine::Node* row, const char* name, const char* key,
                             engine::Color fill) {
@@ -66,7 +67,7 @@ PanelSelectCharacter::PanelSelectCharacter(std::string name) : engine::Node(std:
     scroll_->set_horizontal_scroll_mode(engine::ScrollContainer::ScrollMode::DISABLED);
     scroll_->set_custom_minimum_size({0, 500});
     inventory_ = scroll_->add_new<Inventory>("Inventory");
-    inventory_->set_columns(5);
+    inventory_->set_columns(COLUMNS);
     inventory_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     inventory_->element_scene = [] { return std::make_unique<SelectInventoryElement>(); };
 
@@ -89,7 +90,7 @@ PanelSelectCharacter::PanelSelectCharacter(std::string name) : engine::Node(std:
     ok_button_ = bottom_button(buttons, "OKButton", "SELECT_OK", panel_look::ACCENT);
     ok_button_->add_theme_color_override("font_color", panel_look::OUTLINE);
     ok_button_->hide();
-    set_process_unhandled_input(true);
+    set_process_input(true);
 }
 
 void PanelSelectCharacter::_ready() {
@@ -251,7 +252,7 @@ void PanelSelectCharacter::_on_returnBtn_pressed() {
     if (const auto* menus = service<MenuData>(*this)) change_scene(menus->title_screen_scene);
 }
 
-void PanelSelectCharacter::_unhandled_input(engine::InputEvent& event) { manage_back(event); }
+void PanelSelectCharacter::_input(engine::InputEvent& event) { manage_back(event); }
 
 void PanelSelectCharacter::manage_back(const engine::InputEvent& event) {
     if (!event.is_action_pressed("ui_cancel")) return;

@@ -75,7 +75,7 @@ public:
 
 protected:
     void _ready() override;
-    void _unhandled_input(engine::InputEvent& event) override;
+    void _input(engine::InputEvent& event) override;
     // Above the grid: what the screen is about (the weapon selection's character card).
     engine::VBoxContainer* header() const { return header_; }
     engine::Label* title() const { return title_; }

@@ -55,6 +55,7 @@ PanelSelectWeapon::PanelSelectWeapon()
     role_tip_ = header()->add_new<engine::Label>("RoleTip");
     role_tip_->set_auto_translate(false);
     role_tip_->set_autowrap(true);
+    role_tip_->set_custom_minimum_size({UI::DEFAULT_WIDTH - 120, 0});
     role_tip_->add_theme_font_size_override("font_size", 36);
     role_tip_->add_theme_color_override("font_color", panel_look::ACCENT);
     role_tip_->set_align(engine::HAlign::CENTER);

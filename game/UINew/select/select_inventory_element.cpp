@@ -10,6 +10,7 @@
 namespace game {
 
 SelectInventoryElement::SelectInventoryElement() : InventoryElement("SelectInventoryElement") {
+    set_custom_minimum_size({Inventory::SPECIAL_CELL_SIZE, Inventory::SPECIAL_CELL_SIZE});
     highlight_ = add_new<engine::Panel>("Highlight");
     highlight_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, -6);
     highlight_->set_mouse_filter(engine::MouseFilter::IGNORE);
