@@ -119,9 +119,10 @@ void PanelSelectWeapon::_show_character_level() {
     level_label_->set_text(text ? text->text("SELECT_LEVEL", {level}) : "Lv." + level);
     const auto* items = service<ItemService>(*this);
     const auto quality = static_cast<size_t>(std::max<int64_t>(record.store->quality, 0));
-    if (items && quality < items->roleQualityRes.size())
+    if (items && quality < items->roleQualityRes.size()) {
         quality_frame_->set_texture(
             engine_of(*this).textures().load(items->roleQualityRes[quality]));
+    }
 }
 
 void PanelSelectWeapon::_show_role_tip() {

@@ -117,9 +117,10 @@ void TopCurrency::count_up(engine::Label* label, int64_t& settled, int64_t now, 
 }
 
 void TopCurrency::on_diamond_change_handler(int64_t tmp_num) {
-    if (const auto* players = service<PlayerData>(*this))
+    if (const auto* players = service<PlayerData>(*this)) {
         count_up(diamond_label, origin_diamond_num, players->getPlayer().diamond, tmp_num,
                  tween_diamond_);
+    }
 }
 
 void TopCurrency::on_gold_change_handler(int64_t tmp_num) {
