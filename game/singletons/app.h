@@ -456,6 +456,11 @@ public:
     static std::string get_zone_texture_path(int64_t zone_id);
     // The selected zone; 1 before start-up.
     int64_t get_current_zone_id() const;
+    // The best wave reached in the selected zone; PASS_WAVE_FLAG once the zone was passed.
+    static constexpr int64_t PASS_WAVE_FLAG = 999;
+    int64_t get_zone_max_wave() const;
+    // The zone the last run unlocked, above 0 until the title's popups have announced it.
+    int64_t unlocked_zone_id = -1;
     const GameDRGameZone* get_current_zone_config() const;
     // The zone's chance that a killed enemy drops materials; 1 without a row.
     double get_current_zone_drop_rate() const;
@@ -480,6 +485,8 @@ public:
     // choose, straight into the run behind the fade cover; else the weapon selection. A selected
     // zone without a row logs one line and changes nothing.
     void new_game(bool first = false);
+    // 1 while today's daily gift is not bought, else 0.
+    int64_t daily_gift_status() const;
     // Resuming a saved run is off.
     bool can_continue_game() const { return false; }
     // Gold-challenge runs a day.

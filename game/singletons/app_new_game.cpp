@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/menu_data.h"
@@ -85,6 +86,11 @@ engine::Task<> App::enter_run_behind_cover(int64_t zone_id, int64_t character_id
     }
     report_game_start(zone_id, character_id, character_level);
     if (auto* menus = service<MenuData>(*this)) change_scene(menus->game_scene);
+}
+
+int64_t App::daily_gift_status() const {
+    OtherData* other = this->other_data();
+    return other && !other->get_GiftDBInfo().puchased_dialy_gift ? 1 : 0;
 }
 
 void App::start_gold_challenge() {

@@ -4,17 +4,21 @@
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
 
 namespace game {
 
 // Chooses the panels that greet the player each time the title screen's home page shows, and
-// hands them to UI's queue in a fixed order. For now it greets with none: the sequence only
-// starts its count afresh and marks the return from the weapon selection as read; the daily
-// popups, the zone unlock, the offers and the guides come with their panels.
+// hands them to UI's queue in a fixed order, once the fade cover has left (or after a short
+// wait when there is none). For now the zone-unlock panel after a run that opened a zone is
+// the only greeting with a panel; the daily popups and the offers come with theirs. At its end
+// the return from the weapon selection is marked as read.
 class PopupManager : public engine::Node {
 public:
     // At most this many offers greet the player in one sequence.
     static constexpr int64_t MAX_COUNTED_POPUPS = 2;
+    // The wait before the greetings when no fade cover shows.
+    static constexpr double NO_COVER_WAIT = 0.888;
 
     PopupManager() : engine::Node("PopupManager") {}
 
@@ -28,6 +32,8 @@ public:
     engine::Signal<> role_pack_unlock;
 
 private:
+    engine::Task<> pop_up_sequence();
+
     int64_t _pop_count = 0;
 };
 

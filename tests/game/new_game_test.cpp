@@ -8,6 +8,7 @@
 
 #include "engine/ui/button.h"
 #include "game/UINew/select/panel_select_weapon.h"
+#include "game/UINew/select/select_inventory_element.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
@@ -18,6 +19,7 @@
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/zone_service.h"
+#include "game/ui/menus/global/my_menu_button.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -54,6 +56,14 @@ protected:
     bool step_until_scene(const std::string& path, int frames = 180) {
         for (int i = 0; i < frames && scene() != path; ++i) step();
         return scene() == path;
+    }
+    // Presses the cell of a starting weapon, then OK.
+    static void choose(game::PanelSelectWeapon& screen,
+                       const std::shared_ptr<game::WeaponData>& weapon) {
+        for (game::SelectInventoryElement* cell : screen.cells()) {
+            if (!cell->is_special && cell->item == weapon) cell->element_pressed.emit(cell);
+        }
+        screen.ok_button()->pressed.emit();
     }
     bool started_run(const std::string& event) {
         return eng().log().captured("game_start_" + event);
@@ -201,10 +211,9 @@ TEST_F(NewGame, TheWeaponSelectionStartsTheRunWithTheChosenWeapon) {
     auto* screen = dynamic_cast<game::PanelSelectWeapon*>(tree().current_scene());
     ASSERT_NE(screen, nullptr);
     const auto& offered = run().current_character->starting_weapons;
-    ASSERT_EQ(screen->weapon_buttons().size(), offered.size());
     ASSERT_GE(offered.size(), 2u);
-    screen->weapon_buttons()[1]->pressed.emit();
-    screen->weapon_buttons()[0]->pressed.emit();  // one weapon per visit
+    choose(*screen, offered[1]);
+    choose(*screen, offered[0]);  // one weapon per visit
     EXPECT_EQ(power(), 4);
     EXPECT_EQ(player().play_count, 1);
     EXPECT_EQ(get<game::CustomData>().revives_count.value, 0);
@@ -222,7 +231,7 @@ TEST_F(NewGame, PowerSpentMeanwhileStopsTheWeaponSelectionsStart) {
     ASSERT_TRUE(step_until_scene(game::PanelSelectWeapon::PATH, 1));
     power() = 3;
     auto* screen = dynamic_cast<game::PanelSelectWeapon*>(tree().current_scene());
-    screen->weapon_buttons()[0]->pressed.emit();
+    choose(*screen, run().current_character->starting_weapons.front());
     step(60);
     EXPECT_EQ(scene(), game::PanelSelectWeapon::PATH);
     EXPECT_EQ(ui().get_ui("PanelInOutGame"), nullptr);

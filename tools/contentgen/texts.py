@@ -200,6 +200,53 @@ MENU_TEXTS = {
                        "Foreman card: {1} days left",
 }
 
+# The home page, its entries, the zone card and the selection screens.
+HOME_TEXTS = {
+    "HOME_ZONE": "Zones",
+    "HOME_ZONE_CHEST": "Zone crates",
+    "HOME_OPTIONS": "Options",
+    "HOME_SOCIAL": "Community",
+    "HOME_QUALIFYING": "Qualifying",
+    "HOME_PARTROL": "Patrol",
+    "HOME_CHALLENGE": "Challenges",
+    "HOME_FUND": "Growth fund",
+    "HOME_GATCHA": "Lucky wheel",
+    "HOME_SIGN_DAILY": "Sign-in",
+    "HOME_MONTH_CARD": "Month cards",
+    "HOME_FIRST_CHARGE": "First buy",
+    "HOME_DAILY_GIFT": "Daily pack",
+    "HOME_PIECE": "Free parts",
+    "HOME_DANGER_PACK": "Zone packs",
+    "FEATURE_PAGE_SOON": "This corner of the junkyard is still being bolted together. "
+                         "Come back soon!",
+    "FEATURE_PAGE_OK": "OK",
+    "ZONE_TITLE_MAX_WAVE": "Best wave {0}",
+    "ZONE_UNLOCK_HEADER": "New zone open!",
+    "ZONE_TITLE_1": "Scrap Yard",
+    "ZONE_DESC_1": "Where it all began: heaps of bent metal and the pests that nest in them.",
+    "ZONE_TITLE_2": "Tire Mountain",
+    "ZONE_DESC_2": "A rubber peak that bounces back every blow. Mind the rolling treads.",
+    "ZONE_TITLE_3": "Oil Swamp",
+    "ZONE_DESC_3": "Black puddles, slick ground and things that breathe under the sludge.",
+    "ZONE_TITLE_4": "Crusher Row",
+    "ZONE_DESC_4": "The presses never stop here, and neither do the machines gone rogue.",
+    "ZONE_TITLE_5": "Furnace Pit",
+    "ZONE_DESC_5": "The hottest corner of the heap. Only the toughest robots come back.",
+    "ZONE_TITLE_6": "Signal Tower",
+    "ZONE_DESC_6": "Something up there is calling the pests together. Not open yet.",
+    "ZONE_TITLE_999": "Gold Rush",
+    "ZONE_DESC_999": "Short, crowded and shiny: everything here drops twice the bolts.",
+    "SELECT_OK": "Go!",
+    "SELECT_RANDOM": "Surprise me",
+    "SELECT_LEVEL": "Lv.{0}",
+    "NOT_SET": "Not set",
+    "NO_RECORDS_YET": "No records yet",
+    "MAX_DIFFICULTY_BEATEN": "Best danger beaten",
+    "MAX_ENDLESS_WAVE_BEATEN": "Best endless wave",
+    "CHARACTER_TINKER_WEAPON_TIP": "Tinker fixes what it breaks: pick the tool you like to swing.",
+    "CHARACTER_DENT_WEAPON_TIP": "Dent takes the hits up close. A heavy weapon suits it.",
+}
+
 # Goal texts: "{0}" takes the target (a count of 1 turns "times" and "enemies" singular);
 # the character goals take the robot's name first.
 CONDITION_TEXTS = {
@@ -254,7 +301,7 @@ def table():
     rows.extend(items.texts())
     for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
                   BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS,
-                  INTERFACE_TEXTS, RUN_TEXTS, MENU_TEXTS):
+                  INTERFACE_TEXTS, RUN_TEXTS, MENU_TEXTS, HOME_TEXTS):
         rows.extend(group.items())
     rows.extend(ui_texts.texts())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)

@@ -1,48 +1,76 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "engine/core/node.h"
 #include "engine/core/task.h"
+#include "game/UINew/select/panel_select_character.h"
 
 namespace engine {
-class Button;
-class VBoxContainer;
+class Label;
+class TextureRect;
 }  // namespace engine
 
 namespace game {
 
-class WeaponData;
-
-// The weapon selection "UINew/select/PanelSelectWeapon", the last screen before a normal run, as
-// it stands until its character and weapon cards come: one button per starting weapon of the
-// run's character, and a way back. A chosen weapon joins the run with the starting items; a
-// normal run then pays its power and is counted (App.begin_power_run), and the scene changes to
-// the run behind the fade cover. Back discards the prepared run and returns to the menus.
-class PanelSelectWeapon : public engine::Node {
+// The weapon selection "UINew/select/PanelSelectWeapon", the last screen before a normal run:
+// the run's character with its level and quality frame, then its unlocked starting weapons (a
+// random one first when it has a choice) and last a weapon lent for a rewarded ad. OK adds the
+// weapon (six copies in a gold challenge), the starting items, spends the run's power (not in a
+// gold challenge), counts the run and goes into the run behind the fade cover. The ad weapon's
+// cell asks for its ad first and starts only when its own placement pays. Return discards the
+// prepared run and goes back to the title screen, which then skips its login popups once.
+class PanelSelectWeapon : public PanelSelectCharacter {
 public:
     static constexpr const char* PATH = "UINew/select/PanelSelectWeapon";
+    static constexpr const char* DEFAULT_AD_WEAPON = "rivet_gun_3";
+    static constexpr int GOLD_CHALLENGE_COPIES = 6;
+    // The list's room, and its taller room on screens this much taller than the design.
+    static constexpr double LIST_HEIGHT = 500;
+    static constexpr double TALL_LIST_HEIGHT = 750;
+    static constexpr double TALL_SCREEN_EXTRA = 250;
 
     PanelSelectWeapon();
 
-    // The weapon buttons, in the order of the character's starting weapons.
-    const std::vector<engine::Button*>& weapon_buttons() const { return weapon_buttons_; }
-    engine::Button* back_button() const { return back_; }
+    bool weapon_added = false;
+    std::string ad_place_id;
 
-    void choose(std::shared_ptr<WeaponData> weapon);
-    void back();
+    std::vector<std::string> get_elements_unlocked() override;
+    std::vector<std::shared_ptr<ItemParentData>> get_all_possible_elements() override;
+    RewardType get_reward_type() override { return RewardType::STARTING_WEAPON; }
+    void on_element_focused(InventoryElement* element) override;
+    void update_info_panel(const std::shared_ptr<ItemParentData>& /*item*/) override {}
+    bool is_char_screen() override { return false; }
+    bool is_locked_elements_displayed() override { return false; }
+    void manage_back(const engine::InputEvent& event) override;
+    void _on_OKButton_pressed() override;
+    void _on_returnBtn2_pressed();
+    void on_ad_handler(const std::string& place_id, bool given);
+
+    SelectInventoryElement* current_weapon() const { return _current_weapon; }
+    ItemPanelUI* character_card() const { return character_card_; }
+    engine::Label* level_label() const { return level_label_; }
+    engine::TextureRect* quality_frame() const { return quality_frame_; }
+    engine::Label* role_tip() const { return role_tip_; }
+    MyMenuButton* back_button() const { return return_button(); }
 
 protected:
     void _ready() override;
+    // The return button leads here instead of the base's return.
+    void on_return_pressed() override;
 
 private:
+    void _show_character_level();
+    void _show_role_tip();
+    void add_copies(const std::shared_ptr<WeaponData>& weapon);
     engine::Task<> start_game();
 
-    engine::VBoxContainer* list_ = nullptr;
-    engine::Button* back_ = nullptr;
-    std::vector<engine::Button*> weapon_buttons_;
-    bool weapon_added_ = false;
+    SelectInventoryElement* _current_weapon = nullptr;
+    ItemPanelUI* character_card_ = nullptr;
+    engine::Label* level_label_ = nullptr;
+    engine::TextureRect* quality_frame_ = nullptr;
+    engine::Label* role_tip_ = nullptr;
 };
 
 }  // namespace game

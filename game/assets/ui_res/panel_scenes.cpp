@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/assets/ui_res/add_power.h"
+#include "game/assets/ui_res/feature_page_panel.h"
 #include "game/assets/ui_res/month_card/panel_month_card.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
@@ -18,6 +19,7 @@
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
+#include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -31,6 +33,28 @@ void add_panel(engine::SceneRegistry& scenes, std::string_view ui_dir, std::stri
                    std::string(UI::SCENE_SUFFIX),
                [] { return std::make_unique<Panel>(); });
 }
+
+// The features whose screens come later: each opens a page of its own with its title.
+struct FeaturePage {
+    const char* name;
+    const char* sub_dir;
+    const char* title_key;
+};
+constexpr FeaturePage FEATURE_PAGES[] = {
+    {"ui_zone", "/ui_zone/", "HOME_ZONE"},
+    {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST"},
+    {"simple_menu_options", "/", "HOME_OPTIONS"},
+    {"PanelSocial", "/", "HOME_SOCIAL"},
+    {"partrol_ui", "/", "HOME_PARTROL"},
+    {"PanelChallenge", "/", "HOME_CHALLENGE"},
+    {"PanelFund", "/", "HOME_FUND"},
+    {"PanelGatcha", "/", "HOME_GATCHA"},
+    {"PanelSignDaily", "/", "HOME_SIGN_DAILY"},
+    {"PanelFristCharge", "/", "HOME_FIRST_CHARGE"},
+    {"ui_daily_gift", "/", "HOME_DAILY_GIFT"},
+    {"PanelGiftPiece", "/", "HOME_PIECE"},
+    {"PanelDangerPack", "/", "HOME_DANGER_PACK"},
+};
 
 }  // namespace
 
@@ -48,6 +72,14 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelMonthCard>(scenes, ui_dir, PanelMonthCard::NAME, PanelMonthCard::SUB_DIR);
     add_panel<PanelMonthcardTimeout>(scenes, ui_dir, PanelMonthcardTimeout::NAME,
                                      PanelMonthcardTimeout::SUB_DIR);
+    add_panel<ZoneUnlockPanel>(scenes, ui_dir, ZoneUnlockPanel::NAME);
+    for (const FeaturePage& page : FEATURE_PAGES) {
+        scenes.add(std::string(ui_dir) + page.sub_dir + page.name + std::string(UI::SCENE_SUFFIX),
+                   [page] {
+                       return std::make_unique<FeaturePagePanel>(page.name, page.title_key,
+                                                                 "FEATURE_PAGE_SOON");
+                   });
+    }
     // Not opened by UI: the tutorial service makes one overlay per step from it.
     add_panel<PanelTutorial>(scenes, ui_dir, PanelTutorial::NAME, "/tutorial/");
     add_panel<UiAdWeaponUpgrade>(scenes, ui_dir, UiAdWeaponUpgrade::NAME,

@@ -4,37 +4,71 @@
 
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_look.h"
-#include "game/items/character_data.h"
+#include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
-#include "game/singletons/data/player_data.h"
+#include "game/singletons/data/other_data.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/music_manager.h"
 #include "game/singletons/popup_manager.h"
+#include "game/singletons/puchase_manager.h"
+#include "game/singletons/red_point/red_point_manager.h"
+#include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
+#include "game/singletons/tutorial_manager.h"
+#include "game/singletons/ui.h"
+#include "game/ui/menus/global/my_menu_button.h"
+#include "game/ui/menus/global/my_texture_button.h"
 
 namespace game {
 
 namespace {
 
-engine::TextureRect* picture(engine::Node* parent, const char* name, double height) {
-    auto* rect = parent->add_new<engine::TextureRect>(name);
-    rect->set_custom_minimum_size({0, height});
-    rect->set_expand(true);
-    rect->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    rect->set_mouse_filter(engine::MouseFilter::IGNORE);
-    return rect;
+constexpr double TOP_BAR_ROOM = 200;
+constexpr double COLUMN_WIDTH = 230;
+constexpr double ENTRY_HEIGHT = 104;
+constexpr double ZONE_ART = 560;
+constexpr const char* ZONE_DIR = "/ui_zone/";
+
+MyMenuButton* entry(engine::Node* parent, const char* name, const char* text_key,
+                    double width = COLUMN_WIDTH) {
+    auto* button = parent->add_new<MyMenuButton>(name, text_key);
+    button->add_theme_font_size_override("font_size", 30);
+    button->add_theme_stylebox_override("normal", panel_look::board(panel_look::BOARD, 12));
+    button->set_custom_minimum_size({width, ENTRY_HEIGHT});
+    return button;
 }
 
 engine::Label* line(engine::Node* parent, const char* name, int size, engine::Color color) {
     auto* label = parent->add_new<engine::Label>(name);
     label->add_theme_font_size_override("font_size", size);
     label->add_theme_color_override("font_color", color);
+    label->add_theme_color_override("font_outline_color", panel_look::OUTLINE);
+    label->add_theme_constant_override("outline_size", 8);
     label->set_align(engine::HAlign::CENTER);
     label->set_auto_translate(false);
+    label->set_mouse_filter(engine::MouseFilter::IGNORE);
     return label;
+}
+
+// A side column: its outer panel (shown while one of its buttons shows) and the box inside.
+engine::VBoxContainer* side_column(engine::Control* page, const char* name, bool left,
+                                   engine::Control*& outer) {
+    outer = page->add_new<engine::Control>(name);
+    outer->set_anchors_and_offsets_preset(left ? engine::LayoutPreset::TOP_LEFT
+                                               : engine::LayoutPreset::TOP_RIGHT);
+    outer->set_offset(engine::Side::TOP, TOP_BAR_ROOM);
+    outer->set_offset(engine::Side::LEFT, left ? 16 : -16 - COLUMN_WIDTH);
+    outer->set_offset(engine::Side::RIGHT, left ? 16 + COLUMN_WIDTH : -16);
+    outer->set_mouse_filter(engine::MouseFilter::IGNORE);
+    auto* box = outer->add_new<engine::VBoxContainer>(left ? "VBoxLeft" : "VBoxRight");
+    box->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_WIDE);
+    box->add_theme_constant_override("separation", 14);
+    box->set_mouse_filter(engine::MouseFilter::IGNORE);
+    return box;
 }
 
 }  // namespace
@@ -42,51 +76,303 @@ engine::Label* line(engine::Node* parent, const char* name, int size, engine::Co
 HomePage::HomePage() : engine::Control(NAME) {
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     set_mouse_filter(engine::MouseFilter::IGNORE);
+
+    // The middle: the zone card over Start, with the bottom group under it.
     auto* column = add_new<engine::VBoxContainer>("Column");
-    column->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, 60);
-    column->add_theme_constant_override("separation", 30);
+    column->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    column->set_offset(engine::Side::TOP, TOP_BAR_ROOM + 40);
+    column->set_offset(engine::Side::BOTTOM, -30);
+    column->add_theme_constant_override("separation", 22);
     column->set_mouse_filter(engine::MouseFilter::IGNORE);
-    logo_ = picture(column, "Logo", 360);
-    robot_ = picture(column, "Robot", 460);
-    robot_->set_v_size_flags(engine::SIZE_EXPAND_FILL);
-    robot_name_ = line(column, "RobotName", 52, panel_look::TEXT);
-    power_ = line(column, "Power", 40, panel_look::TEXT);
-    start_ = column->add_new<engine::Button>("StartButton", "MENU_START");
-    start_->add_theme_font_size_override("font_size", 72);
-    start_->add_theme_stylebox_override("normal", panel_look::board(panel_look::ACCENT, 24));
-    start_->add_theme_color_override("font_color", panel_look::OUTLINE);
-    start_->set_custom_minimum_size({640, 180});
-    start_->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
-    start_->pressed.connect(this, &HomePage::on_start_game_pressed);
+    zone_title = line(column, "ZoneTitle", 60, panel_look::TEXT);
+    auto* card = column->add_new<engine::Control>("ZoneCard");
+    card->set_custom_minimum_size({ZONE_ART, ZONE_ART});
+    card->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
+    card->set_mouse_filter(engine::MouseFilter::IGNORE);
+    // The pressable art, dimmed: it is what shows while the new zone waits for its panel.
+    zone_shadow = card->add_new<MyTextureButton>("ZoneShadow");
+    zone_shadow->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    zone_shadow->set_expand(true);
+    zone_shadow->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    zone_shadow->set_self_modulate({0.25, 0.22, 0.3, 1});
+    zone_button = card->add_new<engine::TextureRect>("ZoneButton");
+    zone_button->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    zone_button->set_expand(true);
+    zone_button->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    zone_button->set_mouse_filter(engine::MouseFilter::IGNORE);
+    zone_max_wave = line(column, "ZoneMaxWave", 40, panel_look::TEXT);
+    zone_chest_button = entry(column, "ZoneChestButton", "HOME_ZONE_CHEST", 320);
+    zone_chest_button->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
+    auto* filler = column->add_new<engine::Control>("Filler");
+    filler->set_v_size_flags(engine::SIZE_EXPAND_FILL);
+    filler->set_mouse_filter(engine::MouseFilter::IGNORE);
+    start_button = column->add_new<MyMenuButton>("StartButton", "MENU_START");
+    start_button->add_theme_font_size_override("font_size", 72);
+    start_button->add_theme_stylebox_override("normal", panel_look::board(panel_look::ACCENT, 24));
+    start_button->add_theme_color_override("font_color", panel_look::OUTLINE);
+    start_button->set_custom_minimum_size({560, 170});
+    start_button->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
+    panel_bot = column->add_new<engine::HBoxContainer>("PanelBot");
+    panel_bot->set_alignment(engine::BoxContainer::Alignment::CENTER);
+    panel_bot->add_theme_constant_override("separation", 24);
+    panel_bot->set_mouse_filter(engine::MouseFilter::IGNORE);
+    partrol_button = entry(panel_bot, "PartrolButton", "HOME_PARTROL", 300);
+    challenge_button = entry(panel_bot, "ChallengeButton", "HOME_CHALLENGE", 300);
+
+    panel_left_vbox = side_column(this, "PanelLeft", true, panel_left);
+    btn_sign_daily = entry(panel_left_vbox, "BtnSignDaily", "HOME_SIGN_DAILY");
+    month_card_button = entry(panel_left_vbox, "MonthCardButton", "HOME_MONTH_CARD");
+    first_charge_button = entry(panel_left_vbox, "FirstChargeButton", "HOME_FIRST_CHARGE");
+    daily_gift_button = entry(panel_left_vbox, "DailyGiftButton", "HOME_DAILY_GIFT");
+    piece_button = entry(panel_left_vbox, "PieceButton", "HOME_PIECE");
+    danger_pack_button = entry(panel_left_vbox, "DangerPackButton", "HOME_DANGER_PACK");
+    // The scene keeps the zone packs' entry hidden; the page does not decide it.
+    danger_pack_button->hide();
+
+    panel_right_vbox = side_column(this, "PanelRight", false, panel_right);
+    options_button = entry(panel_right_vbox, "OptionsButton", "HOME_OPTIONS");
+    social_button = entry(panel_right_vbox, "SocialButton", "HOME_SOCIAL");
+    qualifying_button = entry(panel_right_vbox, "QualifyingButton", "HOME_QUALIFYING");
+    fund_button = entry(panel_right_vbox, "FundButton", "HOME_FUND");
+    gatcha = panel_right_vbox->add_new<engine::VBoxContainer>("Gatcha");
+    gatcha->set_mouse_filter(engine::MouseFilter::IGNORE);
+    gatcha_button = entry(gatcha, "GatchaButton", "HOME_GATCHA");
 }
 
 void HomePage::_ready() {
-    engine::Engine& eng = engine_of(*this);
-    logo_->set_texture(eng.textures().load(LOGO));
+    entered_ = true;
     auto* app = service<App>(*this);
+    auto* tutorials = service<TutorialManager>(*this);
     if (app) {
-        if (auto character = app->get_character_res_by_id(
-                static_cast<double>(app->get_current_character_id()))) {
-            if (!character->icon.empty()) robot_->set_texture(eng.textures().load(character->icon));
-            robot_name_->set_text(eng.translation().tr(character->name));
-        }
-        app->power_modify_event.connect(this, &HomePage::show_power);
+        app->player_levelUp_event.connect(this, [](int64_t) {});
+        app->role_selected.connect(this, &HomePage::on_role_selected);
+        app->home_ui_reward_gain.connect(this, &HomePage::on_home_ui_reward_gain_handler);
+        app->zone_unlocked.connect(this, &HomePage::on_zone_unlocked);
     }
-    show_power(0);
+    if (tutorials) tutorials->module_unlock.connect(this, &HomePage::on_module_unlock_handler);
+    if (auto* purchases = service<PuchaseManager>(*this))
+        purchases->purchase_event.connect(this, &HomePage::on_purchase_event_handler);
+    if (auto* points = service<RedPointManager>(*this)) {
+        points->bind_detail(challenge_button, "main,challenge");
+        points->bind_detail(first_charge_button, "main,first_charge");
+        points->bind_detail(btn_sign_daily, "main,sign_day");
+        points->bind_detail(partrol_button, "main,partrol");
+    }
+    check_show_frist_charge_btn();
+    if (auto* progress = service<ProgressData>(*this)) progress->update_mouse_cursor(true);
+    if (auto* run = service<RunData>(*this)) {
+        if (reset_rundata) run->reset();
+        if (run->reload_music) {
+            if (auto* music = service<MusicManager>(*this)) music->play(0.0);
+        } else {
+            run->reload_music = true;
+        }
+    }
+    show_module_buttons();
+
+    start_button->pressed.connect(this, &HomePage::on_start_game_pressed);
+    zone_shadow->pressed.connect(this, &HomePage::on_zone_pressed);
+    zone_chest_button->pressed.connect(this, [this] { open_panel("ui_zone_chest", ZONE_DIR); });
+    options_button->pressed.connect(this, [this] { open_panel("simple_menu_options"); });
+    qualifying_button->pressed.connect(this, [this] {
+        if (auto* ui = service<UI>(*this)) ui->show_tip_message(QUALIFYING_TIP);
+    });
+    social_button->pressed.connect(this, [this] { open_panel("PanelSocial"); });
+    partrol_button->pressed.connect(this, [this] { open_panel("partrol_ui"); });
+    challenge_button->pressed.connect(this, [this] { open_panel("PanelChallenge"); });
+    fund_button->pressed.connect(this, [this] { open_panel("PanelFund"); });
+    btn_sign_daily->pressed.connect(this, [this] { open_panel("PanelSignDaily"); });
+    month_card_button->pressed.connect(this,
+                                       [this] { open_panel("PanelMonthCard", "/month_card/"); });
+    daily_gift_button->pressed.connect(this, [this] { open_panel("ui_daily_gift"); });
+    piece_button->pressed.connect(this, &HomePage::on_piece_pressed);
+    danger_pack_button->pressed.connect(this, [this] {
+        engine::Dictionary msg;
+        msg.set("on_menus", true);
+        if (auto* ui = service<UI>(*this)) ui->open("PanelDangerPack", msg);
+    });
+    if (auto* popups = service<PopupManager>(*this)) popups->role_pack_unlock.connect(this, [] {});
+
+    refresh_daily_piece();
+    show_zone_info();
+    show_red_point();
+    gatcha_button->pressed.connect(this, [this] { open_panel("PanelGatcha"); });
     if (auto* popups = service<PopupManager>(*this)) popups->check_pop_up();
 }
 
-void HomePage::show_power(int64_t /*change*/) {
+void HomePage::_exit_tree() {
+    if (!entered_) return;
+    entered_ = false;
+    // The red-point service outlives the page; its dots must not keep watching a freed page.
+    if (auto* points = service<RedPointManager>(*this)) {
+        points->unbind_info("main,challenge", challenge_button);
+        points->unbind_info("main,first_charge", first_charge_button);
+        points->unbind_info("main,sign_day", btn_sign_daily);
+        points->unbind_info("main,partrol", partrol_button);
+    }
+}
+
+void HomePage::open_panel(const char* name, const char* sub_dir) {
+    if (auto* ui = service<UI>(*this)) ui->open(name, {}, sub_dir);
+}
+
+void HomePage::on_zone_pressed() {
+    if (auto* ui = service<UI>(*this))
+        ui->open("ui_zone", {}, ZONE_DIR, UI::SCENE_SUFFIX, UI::UI_LAYER::MIDDLE);
+}
+
+void HomePage::on_first_charge_pressed() { open_panel("PanelFristCharge"); }
+
+void HomePage::on_piece_pressed() {
+    engine::Dictionary msg;
+    if (auto* other = service<OtherData>(*this))
+        msg.set("gained", other->get_StatisticsInfo().gain_gift_piece);
+    if (auto* ui = service<UI>(*this)) ui->open("PanelGiftPiece", msg);
+}
+
+void HomePage::show_module_buttons() {
     const auto* app = service<App>(*this);
-    const auto* players = service<PlayerData>(*this);
+    const auto* tutorials = service<TutorialManager>(*this);
+    const auto unlocked = [tutorials](int64_t type) {
+        return tutorials && tutorials->is_module_unlock(type);
+    };
+    month_card_button->set_visible(unlocked(TutorialManager::MONTH_CARD));
+    check_show_frist_charge_btn();
+    check_show_sign_daily();
+    refresh_daily_piece();
+    const bool open = app && app->get_play_count() >= OPEN_PLAY_COUNT;
+    panel_bot->set_visible(open);
+    partrol_button->set_visible(open);
+    challenge_button->set_visible(open);
+    fund_button->set_visible(open);
+    gatcha->set_visible(open);
+    check_show_daily_gift();
+    fit_btns_panel_size();
+}
+
+void HomePage::check_show_frist_charge_btn() {
+    const auto* app = service<App>(*this);
+    auto* other = service<OtherData>(*this);
+    const bool visible = app && other && app->get_play_count() >= OPEN_PLAY_COUNT &&
+                         !other->get_GiftDBInfo().is_get_frist_charge;
+    first_charge_button->set_visible(visible);
+    if (visible && !first_charge_connected_) {
+        first_charge_connected_ = true;
+        first_charge_button->pressed.connect(this, &HomePage::on_first_charge_pressed);
+    }
+    // The gift can be collected once anything was bought: the dot counts the purchases.
+    if (auto* points = service<RedPointManager>(*this); points && other)
+        points->set_red_point_num("main,first_charge", other->get_ShopDBInfo().purchase_times);
+}
+
+void HomePage::check_show_sign_daily() {
+    const auto* tutorials = service<TutorialManager>(*this);
+    btn_sign_daily->set_visible(tutorials &&
+                                tutorials->is_module_unlock(TutorialManager::DAILY_SIGN));
+}
+
+void HomePage::check_show_daily_gift() {
+    const auto* app = service<App>(*this);
+    const auto* tutorials = service<TutorialManager>(*this);
+    daily_gift_button->set_visible(app && tutorials && app->daily_gift_status() == 1 &&
+                                   tutorials->is_module_unlock(TutorialManager::DAILY_GIFT));
+    fit_btns_panel_size();
+}
+
+void HomePage::refresh_daily_piece() {
+    auto* other = service<OtherData>(*this);
+    const auto* tutorials = service<TutorialManager>(*this);
+    piece_button->set_visible(other && tutorials && !other->get_StatisticsInfo().gain_gift_piece &&
+                              tutorials->is_module_unlock(TutorialManager::DAILY_PIECE));
+    fit_btns_panel_size();
+}
+
+void HomePage::fit_btns_panel_size() {
+    const auto any_visible = [](const engine::Node* box) {
+        for (const engine::Node* child : box->get_children()) {
+            const auto* control = dynamic_cast<const engine::Control*>(child);
+            if (control && control->is_visible()) return true;
+        }
+        return false;
+    };
+    panel_left->set_visible(any_visible(panel_left_vbox));
+    panel_right->set_visible(any_visible(panel_right_vbox));
+}
+
+void HomePage::show_zone_info() {
+    const auto* app = service<App>(*this);
+    if (!app) return;
+    auto art = app->get_current_zone_texture();
+    zone_button->set_texture(art);
+    zone_shadow->set_normal_texture(art);
+    zone_button->set_visible(app->unlocked_zone_id <= 0);
+    const int64_t zone_id = app->get_current_zone_id();
+    engine::Engine& eng = engine_of(*this);
+    zone_title->set_text(eng.translation().tr("ZONE_TITLE_" + std::to_string(zone_id)));
+    const int64_t best = app->get_zone_max_wave();
+    if (best == App::PASS_WAVE_FLAG) {
+        zone_max_wave->set_text(PASSED_TEXT);
+        return;
+    }
+    const GameDRGameZone* zone = app->get_current_zone_config();
+    const size_t waves = zone ? zone->waves.size() : 0;
     const auto* text = service<Text>(*this);
-    if (!app || !players || !text) return;
-    power_->set_text(text->text("HOME_POWER", {std::to_string(players->get_power_info().power),
-                                               std::to_string(app->get_max_power())}));
+    const std::string best_text =
+        text ? text->text("ZONE_TITLE_MAX_WAVE", {std::to_string(best)}) : std::to_string(best);
+    zone_max_wave->set_text(best_text + "/" + std::to_string(waves));
+}
+
+void HomePage::show_red_point() {
+    // The feature services that count their own dots come with their features. The first
+    // tutorial run is started by the start-up scene alone: a title screen opened without it
+    // stays the title screen.
+    check_show_sign_daily();
+    check_show_daily_gift();
+}
+
+void HomePage::on_zone_unlocked() { zone_button->show(); }
+
+void HomePage::on_role_selected(int64_t /*character_id*/) { show_zone_info(); }
+
+void HomePage::on_home_ui_reward_gain_handler(const std::string& name) {
+    if (name == "charge_gift") check_show_frist_charge_btn();
+    if (name == "daily_piece") refresh_daily_piece();
+}
+
+void HomePage::on_module_unlock_handler(int64_t /*type*/) { show_module_buttons(); }
+
+void HomePage::on_purchase_event_handler(const std::string& /*iap_id*/) {
+    check_show_frist_charge_btn();
+    check_show_daily_gift();
+}
+
+void HomePage::switch_page(engine::Control* from, engine::Control* to) {
+    if (from) from->hide();
+    if (to) to->show();
+    menu_page_switched.emit(from, to);
 }
 
 void HomePage::on_start_game_pressed() {
-    if (auto* app = service<App>(*this)) app->new_game();
+    auto* app = service<App>(*this);
+    if (!app) return;
+    if (app->can_continue_game()) {
+        if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui("PanelContinueGame");
+        return;
+    }
+    app->new_game();
+    auto* tutorials = service<TutorialManager>(*this);
+    if (tutorials && tutorials->in_tutorial(TutorialManager::CHARACTER_UPGRADE_1))
+        tutorials->complete_moduel_tutorial(TutorialManager::CHARACTER_UPGRADE_1, true, false);
+}
+
+void HomePage::on_start_game_2_pressed() {
+    if (auto* app = service<App>(*this)) {
+        if (app->can_continue_game()) {
+            if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui("PanelContinueGame");
+            return;
+        }
+        app->new_game();
+    }
 }
 
 }  // namespace game

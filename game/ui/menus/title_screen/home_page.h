@@ -1,44 +1,106 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "engine/core/signal.h"
 #include "engine/ui/control.h"
 
 namespace engine {
-class Button;
 class Label;
 class TextureRect;
+class VBoxContainer;
+class HBoxContainer;
 }  // namespace engine
 
 namespace game {
 
-// The home tab's page, "Menus", as it stands until its buttons and entries come: the game's
-// logo, the selected robot and Start, which starts a normal run from the menus (App.new_game:
-// the weapon selection, then the run). Its entry ends with the popup check of PopupManager.
-// Its two groups of module-unlock popups have no buttons to fly to yet and answer false.
+class MyMenuButton;
+class MyTextureButton;
+
+// The home tab's page "Menus": the card of the selected zone, Start, and the entries into the
+// meta features, each shown only while its feature is open to the player (by runs played,
+// module unlocks, purchases and the day's state) and opening its panel by name. The side
+// columns fit what they show. Entering it refreshes the buttons and red points and ends with
+// the popup check of PopupManager. Its two groups of module-unlock popups have no entries of
+// their own yet and answer false.
 class HomePage : public engine::Control {
 public:
     static constexpr const char* NAME = "Menus";
-    static constexpr const char* LOGO = "res://ui/title/logo.svg";
+    // From this many runs on, the bottom group and the patrol, challenge, fund, lottery and
+    // first-charge entries open.
+    static constexpr int64_t OPEN_PLAY_COUNT = 2;
+    static constexpr const char* PASSED_TEXT = "Passed";
+    static constexpr const char* QUALIFYING_TIP = "Qualifying is coming soon...";
 
     HomePage();
 
+    // Reset the run state when the page is entered.
+    bool reset_rundata = false;
+
     void on_start_game_pressed();
+    void on_start_game_2_pressed();
     bool check_unlock_module1() { return false; }
     bool check_unlock_module2() { return false; }
 
-    engine::Button* start_button() const { return start_; }
-    engine::Label* power_label() const { return power_; }
+    void show_module_buttons();
+    void check_show_frist_charge_btn();
+    void check_show_sign_daily();
+    void check_show_daily_gift();
+    void refresh_daily_piece();
+    void fit_btns_panel_size();
+    void show_zone_info();
+    void show_red_point();
+    void on_zone_unlocked();
+    void on_role_selected(int64_t character_id);
+    void on_home_ui_reward_gain_handler(const std::string& name);
+    void on_module_unlock_handler(int64_t type);
+    void on_purchase_event_handler(const std::string& iap_id);
+    void back() {}
+    void reset() {}
+
+    engine::Signal<engine::Control*, engine::Control*> menu_page_switched;
+    void switch_page(engine::Control* from, engine::Control* to);
+
+    // The entries, by their members' names.
+    MyMenuButton* start_button = nullptr;
+    engine::TextureRect* zone_button = nullptr;
+    MyTextureButton* zone_shadow = nullptr;
+    engine::Label* zone_title = nullptr;
+    engine::Label* zone_max_wave = nullptr;
+    MyMenuButton* zone_chest_button = nullptr;
+    MyMenuButton* options_button = nullptr;
+    MyMenuButton* qualifying_button = nullptr;
+    MyMenuButton* social_button = nullptr;
+    MyMenuButton* partrol_button = nullptr;
+    MyMenuButton* challenge_button = nullptr;
+    MyMenuButton* fund_button = nullptr;
+    engine::Control* gatcha = nullptr;
+    MyMenuButton* gatcha_button = nullptr;
+    MyMenuButton* btn_sign_daily = nullptr;
+    MyMenuButton* month_card_button = nullptr;
+    MyMenuButton* first_charge_button = nullptr;
+    MyMenuButton* daily_gift_button = nullptr;
+    MyMenuButton* piece_button = nullptr;
+    MyMenuButton* danger_pack_button = nullptr;
+    engine::HBoxContainer* panel_bot = nullptr;
+    engine::Control* panel_left = nullptr;
+    engine::Control* panel_right = nullptr;
+    engine::VBoxContainer* panel_left_vbox = nullptr;
+    engine::VBoxContainer* panel_right_vbox = nullptr;
 
 protected:
     void _ready() override;
+    void _exit_tree() override;
 
 private:
-    void show_power(int64_t change);
+    void open_panel(const char* name, const char* sub_dir = "/");
+    void on_zone_pressed();
+    void on_first_charge_pressed();
+    void on_piece_pressed();
 
-    engine::TextureRect* logo_ = nullptr;
-    engine::TextureRect* robot_ = nullptr;
-    engine::Label* robot_name_ = nullptr;
-    engine::Label* power_ = nullptr;
-    engine::Button* start_ = nullptr;
+    bool first_charge_connected_ = false;
+    bool entered_ = false;
 };
 
 }  // namespace game

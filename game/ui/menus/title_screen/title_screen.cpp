@@ -22,6 +22,7 @@
 #include "game/ui/menus/title_screen/home_page.h"
 #include "game/ui/menus/title_screen/role_tab_page.h"
 #include "game/ui/menus/title_screen/tab_page.h"
+#include "game/ui/top_bar/top_currency.h"
 
 namespace game {
 
@@ -62,6 +63,12 @@ TitleScreen::TitleScreen() : engine::Control(NAME) {
                                                       "res://ui/title/tab_activity.svg"));
     tab(tabs, 4)->add_child(std::make_unique<TabPage>(
         "PanelMastery", "MAIN_TAB_TALENT", "TAB_TALENT_DESC", "res://ui/title/tab_talent.svg"));
+
+    top_currency = add_child(std::make_unique<TopCurrency>());
+    top_currency->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_WIDE);
+    top_currency->set_offset(engine::Side::LEFT, 12);
+    top_currency->set_offset(engine::Side::RIGHT, -12);
+    top_currency->set_offset(engine::Side::TOP, 12);
 
     auto* bar_ground =
         add_new<engine::ColorRect>("BarGround", engine::Color::from_rgba8(43, 37, 48));

@@ -16,15 +16,16 @@ class HomePage;
 class MainUIButton;
 class MainUIButtonContainer;
 class RoleTabPage;
+class TopCurrency;
 
-// The title screen "TitleScreen", the hub outside a run: five tab pages (0 shop, 1 character,
-// 2 home, 3 activity, 4 talent) over the bottom bar. Every visit is a new screen: runs, the
-// weapon selection and the start-up change the whole scene to it. On entry it re-applies the
-// running month cards once per launch, shows the home tab, opens the first visit's
-// double-crystal window, waits for the fade cover to leave, then runs its chain of module-unlock
-// popups and finger guides, one group at a time, again whenever the tutorial service says the
-// next one may be looked for. Gold changes refresh the character and talent red points once a
-// second at most.
+// The title screen "TitleScreen", the hub outside a run: the currency bar across the top, five
+// tab pages (0 shop, 1 character, 2 home, 3 activity, 4 talent) over the bottom bar. Every visit is
+// a new screen: runs, the weapon selection and the start-up change the whole scene to it. On entry
+// it re-applies the running month cards once per launch, shows the home tab, opens the first
+// visit's double-crystal window, waits for the fade cover to leave, then runs its chain of
+// module-unlock popups and finger guides, one group at a time, again whenever the tutorial service
+// says the next one may be looked for. Gold changes refresh the character and talent red points
+// once a second at most.
 class TitleScreen : public engine::Control {
 public:
     static constexpr const char* NAME = "TitleScreen";
@@ -42,6 +43,7 @@ public:
     MainUIButtonContainer* buttons_container = nullptr;
     HomePage* menus = nullptr;
     RoleTabPage* role_panel = nullptr;
+    TopCurrency* top_currency = nullptr;
     bool is_checking_redpoints = false;
 
     // Shows page `index` alone and selects its button without asking for the tab again.
