@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the game's generated content to res/: characters, weapons and their sets, items,
 upgrades, consumables, difficulties, stats, tiers, backgrounds, their pictures and sounds, the
-interface's and the units' sounds, the music, the zones' ground pictures and fences, the
-enemies' pictures with each zone's skins of them, the birth mark, the pickups' pictures and
-sounds, the robots' bodies, the catalogue lists of the services and the translation table.
+interface's and the units' sounds, the music, the zones' ground pictures, fences and map
+icons, the enemies' pictures with each zone's skins of them, the birth mark, the pickups'
+pictures and sounds, the robots' bodies, the catalogue lists of the services and the
+translation table.
 Deterministic: the same content gives the same files, byte for byte.
 The effect templates (res/effects/characters/) and the challenges (res/challenges/) are written
 by hand; this script only lists them and draws their pictures.
@@ -16,7 +17,8 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentgen import content, enemy_art, items, music, pickup_art, texts, ui_sounds, weapons, zone_art
+from contentgen import (content, enemy_art, items, music, pickup_art, texts, ui_sounds, weapons,
+                        zone_art, zone_icons)
 
 RES = Path(__file__).resolve().parent.parent / "res"
 HAND_WRITTEN = ["effects/characters", "challenges"]
@@ -42,6 +44,7 @@ def build():
     characters = content.build_characters(files, starting_weapons)
     backgrounds = content.build_backgrounds(files)
     zone_art.build(files)
+    zone_icons.build(files)
     enemy_art.build(files)
     pickup_art.build_pickups(files)
     pickup_art.build_bodies(files)
