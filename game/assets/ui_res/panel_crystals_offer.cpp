@@ -2,11 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
@@ -25,13 +24,10 @@ constexpr double BOARD_WIDTH = 800;
 constexpr double ICON_SIZE = 180;
 constexpr const char* CRYSTAL_ICON = "res://ui/panels/crystal.svg";
 
-engine::Label* board_label(engine::Node* parent, const char* name, int size) {
-    auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", panel_look::TEXT);
-    label->set_align(engine::HAlign::CENTER);
+// A board label whose text wraps at the board's width.
+engine::Label* wrapped_label(engine::Node* parent, const char* name, int size) {
+    auto* label = add_board_label(parent, name, size);
     label->set_autowrap(true);
-    label->set_auto_translate(false);
     return label;
 }
 
@@ -39,17 +35,10 @@ engine::Label* board_label(engine::Node* parent, const char* name, int size) {
 
 PanelCrystalsOffer::PanelCrystalsOffer()
     : engine::Control(NAME), product_id_(store_product_id(PRODUCT_WORD)) {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    board_ = centre->add_new<engine::PanelContainer>("Board");
-    board_->add_theme_stylebox_override("panel", panel_look::board());
-    board_->set_custom_minimum_size({BOARD_WIDTH, 0});
-    auto* column = board_->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 28);
-    auto* title = board_label(column, "Title", 56);
+    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    board_ = parts.board;
+    auto* column = parts.column;
+    auto* title = wrapped_label(column, "Title", 56);
     title->set_text("CRYSTALS_OFFER_TITLE");
     title->set_auto_translate(true);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
@@ -57,7 +46,7 @@ PanelCrystalsOffer::PanelCrystalsOffer()
     icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    amount_ = board_label(column, "Amount", 48);
+    amount_ = wrapped_label(column, "Amount", 48);
     buy_ = column->add_child(std::make_unique<MyMenuButton>("BuyButton"));
     buy_->set_custom_minimum_size({0, 120});
     buy_->add_theme_font_size_override("font_size", 44);

@@ -2,10 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
@@ -23,16 +22,9 @@ constexpr int64_t UNLOCKED = 2;
 }  // namespace
 
 PanelNoAds::PanelNoAds() : engine::Control(NAME) {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    board_ = centre->add_new<engine::PanelContainer>("Board");
-    board_->add_theme_stylebox_override("panel", panel_look::board());
-    board_->set_custom_minimum_size({BOARD_WIDTH, 0});
-    auto* column = board_->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 28);
+    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    board_ = parts.board;
+    auto* column = parts.column;
     auto* title = column->add_new<engine::Label>("Title", "NO_ADS_TITLE");
     title->add_theme_font_size_override("font_size", 56);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
