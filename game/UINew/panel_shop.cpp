@@ -10,6 +10,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/items/weapon_data.h"
 #include "game/singletons/ad_manager.h"
@@ -46,15 +47,6 @@ constexpr double MARGIN = 28;
 constexpr double GO_HEIGHT = 150;
 constexpr engine::Color GROUND = engine::Color::from_rgba8(30, 27, 36);
 
-engine::Label* shop_label(engine::Node* parent, const char* name, int size, engine::Color colour) {
-    auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", colour);
-    label->set_align(engine::HAlign::CENTER);
-    label->set_auto_translate(false);
-    return label;
-}
-
 MyMenuButton* shop_button(engine::Node* parent, const char* name, const char* text, int size) {
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text));
     button->add_theme_font_size_override("font_size", size);
@@ -85,7 +77,7 @@ void PanelShop::build_layout() {
     auto* top = column->add_new<engine::HBoxContainer>("Top");
     pause_button_ = shop_button(top, "PauseButton", "II", 40);
     pause_button_->set_custom_minimum_size({110, 96});
-    title_ = shop_label(top, "Title", 60, panel_look::ACCENT);
+    title_ = add_board_label(top, "Title", 60, panel_look::ACCENT);
     title_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     stats_button_ = shop_button(top, "StatsButton", "STATS_TITLE", 36);
     stats_button_->set_custom_minimum_size({180, 96});
@@ -110,7 +102,7 @@ void PanelShop::build_layout() {
     ad_reroll_->set_custom_minimum_size({0, 80});
     ad_reroll_placeholder_ = ad_column->add_new<engine::Control>("AdRerollPlaceholder");
     ad_reroll_placeholder_->set_custom_minimum_size({0, 80});
-    ad_reroll_tip_ = shop_label(ad_column, "AdRerollTip", 26, panel_look::TEXT);
+    ad_reroll_tip_ = add_board_label(ad_column, "AdRerollTip", 26, panel_look::TEXT);
     ad_reroll_tip_->set_text("SHOP_AD_REROLL_TIP");
     ad_reroll_tip_->set_auto_translate(true);
     ad_reroll_tip_->set_autowrap(true);

@@ -6,6 +6,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
@@ -43,13 +44,9 @@ MyMenuButton* entry(engine::Node* parent, const char* name, const char* text_key
 }
 
 engine::Label* line(engine::Node* parent, const char* name, int size, engine::Color color) {
-    auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", color);
+    auto* label = add_board_label(parent, name, size, color);
     label->add_theme_color_override("font_outline_color", panel_look::OUTLINE);
     label->add_theme_constant_override("outline_size", 8);
-    label->set_align(engine::HAlign::CENTER);
-    label->set_auto_translate(false);
     label->set_mouse_filter(engine::MouseFilter::IGNORE);
     return label;
 }
