@@ -31,7 +31,7 @@ namespace {
 constexpr double TOP_BAR_ROOM = 200;
 constexpr double COLUMN_WIDTH = 230;
 constexpr double ENTRY_HEIGHT = 104;
-constexpr double ZONE_ART = 560;
+constexpr double ZONE_ART = 520;  // leaves a gap to the side columns
 constexpr const char* ZONE_DIR = "/ui_zone/";
 
 MyMenuButton* entry(engine::Node* parent, const char* name, const char* text_key,
