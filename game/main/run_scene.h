@@ -236,6 +236,14 @@ private:
     void _on_UIBonusGold_mouse_exited();
     void _on_PauseButton_pressed();
     void _on_PauseMenu_unpaused();
+    // Losing the window's focus pauses the run one frame later: the pause menu opens when
+    // nothing else holds the wave (see can_pause_on_focus_lost); behind the fade cover the tree
+    // only stops until the focus is back.
+    void _on_focus_lost();
+    void _on_focus_gained();
+    engine::Task<> pause_after_focus_lost();
+    bool can_pause_on_focus_lost() const;
+    bool paused_behind_cover_ = false;
 
     // The hand-over after the end-of-wave delay.
     engine::Task<> hand_over();

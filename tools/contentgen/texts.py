@@ -147,6 +147,8 @@ RUN_TEXTS = {
     "RESTART_DESC": "The run starts again from wave 1 with the same robot and weapon. "
                     "No power is spent.",
     "ENDLESS": "Endless",
+    "LEAVE_TITLE": "Leave the run?",
+    "LEAVE_DESC": "You go back to the workshop. What this run collected is lost.",
     "OPTIONS_TITLE": "Options",
     "OPTION_MUSIC_VOLUME": "Music",
     "OPTION_SOUND_VOLUME": "Sounds",
