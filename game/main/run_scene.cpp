@@ -16,6 +16,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/UINew/new_item_box_ui.h"
 #include "game/UINew/panel_start_items.h"
+#include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map.h"
@@ -193,6 +194,14 @@ void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
     }
     if (auto* temp = service<TempStats>(*this)) temp->player = engine::Handle<engine::Node>(player);
     floating_text_manager_->player = engine::Handle<engine::Node2D>(player);
+    on_player_health_updated(player->current_stats.health, player->max_stats.health);
+    player->health_updated.connect(this, &RunScene::on_player_health_updated);
+}
+
+void RunScene::on_player_health_updated(int64_t current_health, int64_t max_health) {
+    hud_->life_bar->update_value(static_cast<double>(current_health),
+                                 static_cast<double>(max_health));
+    hud_->life_label->set_text(std::to_string(current_health) + " / " + std::to_string(max_health));
 }
 
 void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
@@ -200,6 +209,9 @@ void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
     for (const auto& boss : spawner_->bosses) {
         if (boss.get() == enemy) ++_nb_bosses_borned_this_wave;
     }
+    // A second elite while the warning blinks does not start it again.
+    const auto* spawned = dynamic_cast<const Enemy*>(enemy);
+    if (spawned && spawned->is_Elite && !invade_notify_ui_->is_visible()) invade_notify_ui_->play();
 }
 
 void RunScene::reload_stats(bool /*forece_hp*/) {

@@ -160,6 +160,8 @@ public:
     NewItemBoxUI* item_box_ui() const { return item_box_ui_; }
     PanelStartItems* start_items_ui() const { return start_items_ui_; }
     UIDimScreen* dim_screen() const { return dim_screen_; }
+    InvadeNotifyUI* invade_notify_ui() const { return invade_notify_ui_; }
+    ChallengeCompletedUI* challenge_completed_ui() const { return challenge_completed_ui_; }
     JoystickControl* joystick_control() const { return joystick_control_; }
     engine::VirtualJoystick* joystick() const;
 
@@ -216,6 +218,8 @@ private:
     void on_gold_changed(int64_t gold);
     void on_bonus_gold_changed(int64_t value);
     void on_levelled_up();
+    // The life bar and its label "current / max".
+    void on_player_health_updated(int64_t current_health, int64_t max_health);
     void on_tick_started();
     void on_app_paused();
     void on_app_unpaused();
