@@ -209,6 +209,7 @@ void RunScene::start_wave_clock() {
     const double duration = debug && debug->instant_waves ? 1.0 : wave_data_->wave_duration;
     wave_timer_->start(duration);
     hud_->wave_timer_label->wave_timer = engine::Handle<engine::Timer>(wave_timer_);
+    hud_->wave_timer_label->update_text();
     wave_timer_->tick_started.connect(this, &RunScene::on_tick_started);
 }
 

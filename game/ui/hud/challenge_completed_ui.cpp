@@ -31,9 +31,10 @@ void ChallengeCompletedUI::_ready() {
     sound_popup = resources.load_as<engine::AudioStream>(shipped_sounds::PANEL_OPEN);
     sound_popout = resources.load_as<engine::AudioStream>(shipped_sounds::PANEL_CLOSE);
     // Goals reached in the run show as they are announced.
-    if (auto* challenges = service<ChallengeManager>(*this))
+    if (auto* challenges = service<ChallengeManager>(*this)) {
         challenges->achievement_event.connect(this,
                                               &ChallengeCompletedUI::on_achievement_completed);
+    }
 }
 
 bool ChallengeCompletedUI::is_showing() const { return !hide_timer_->is_stopped(); }
