@@ -479,7 +479,7 @@ public:
     // keeps its best wave and a row of chests unlocked by the waves a run completes (its last
     // chest only by a win) and claimed in order.
     int64_t get_max_unlocked_zoned_id() const;
-    // Selects an unlocked zone and saves; a zone above the highest unlocked one is ignored.
+    // Selects an unlocked zone and saves; any other zone is ignored.
     void set_current_zone(double character_id, int64_t zone_id);
     bool unlock_current_character_max_zone(int64_t zone_id);
     // Selects the zone and saves; it also unlocks it, answering true, when it lies above the

@@ -37,7 +37,7 @@ int64_t App::get_max_unlocked_zoned_id() const {
 
 void App::set_current_zone(double /*character_id*/, int64_t zone_id) {
     const auto zone = zone_record();
-    if (!zone || zone_id > zone->max_zone_id) return;
+    if (!zone || zone_id < 1 || zone_id > zone->max_zone_id) return;
     zone->selected_zone_id = zone_id;
     save_other_data();
 }

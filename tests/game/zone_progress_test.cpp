@@ -165,6 +165,7 @@ TEST_F(ZoneProgress, WinsMoveTheSelectionOnAndUnlockOnlyZonesNotYetOpenWithinThe
     app().set_current_zone(10001, 2);
     EXPECT_EQ(app().get_current_zone_id(), 2);
     app().set_current_zone(10001, 4);  // still locked: ignored
+    app().set_current_zone(10001, 0);  // no such zone
     EXPECT_EQ(app().get_current_zone_id(), 2);
 }
 
