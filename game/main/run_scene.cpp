@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/timer.h"
+#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/input/virtual_joystick.h"
 #include "engine/render/canvas_layer.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/UINew/new_item_box_ui.h"
 #include "game/UINew/panel_start_items.h"
+#include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map.h"
@@ -23,6 +25,7 @@
 #include "game/main/wave_timer.h"
 #include "game/scripts/joystick_control.h"
 #include "game/singletons/app.h"
+#include "game/singletons/fade_cover.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
 #include "game/singletons/run_data.h"
@@ -31,6 +34,8 @@
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
+#include "game/singletons/tutorial_manager.h"
+#include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/hud/challenge_completed_ui.h"
@@ -53,6 +58,9 @@
 namespace game {
 
 namespace {
+
+// The level-up's advert offer of a stat, over which the run does not pause on its own.
+constexpr const char* AD_STAT_UPGRADE_PANEL = "ui_ad_stat_upgrade";
 
 // The floor's sheets hold four variants side by side; the plain first one comes most often.
 constexpr int FLOOR_SUBTILES[] = {6, 2, 1, 1};
@@ -186,6 +194,14 @@ void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
     }
     if (auto* temp = service<TempStats>(*this)) temp->player = engine::Handle<engine::Node>(player);
     floating_text_manager_->player = engine::Handle<engine::Node2D>(player);
+    on_player_health_updated(player->current_stats.health, player->max_stats.health);
+    player->health_updated.connect(this, &RunScene::on_player_health_updated);
+}
+
+void RunScene::on_player_health_updated(int64_t current_health, int64_t max_health) {
+    hud_->life_bar->update_value(static_cast<double>(current_health),
+                                 static_cast<double>(max_health));
+    hud_->life_label->set_text(std::to_string(current_health) + " / " + std::to_string(max_health));
 }
 
 void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
@@ -193,6 +209,9 @@ void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
     for (const auto& boss : spawner_->bosses) {
         if (boss.get() == enemy) ++_nb_bosses_borned_this_wave;
     }
+    // A second elite while the warning blinks does not start it again.
+    const auto* spawned = dynamic_cast<const Enemy*>(enemy);
+    if (spawned && spawned->is_Elite && !invade_notify_ui_->is_visible()) invade_notify_ui_->play();
 }
 
 void RunScene::reload_stats(bool /*forece_hp*/) {
@@ -260,6 +279,42 @@ void RunScene::_on_UIBonusGold_mouse_entered() {
 void RunScene::_on_UIBonusGold_mouse_exited() { info_popup_->hide(); }
 
 void RunScene::_on_PauseButton_pressed() { pause_menu_->pause(); }
+
+void RunScene::_on_focus_lost() { start(pause_after_focus_lost()); }
+
+engine::Task<> RunScene::pause_after_focus_lost() {
+    co_await engine::wait_idle_frame(this);
+    if (_is_run_lost || _is_all_boss_died) co_return;
+    if (can_pause_on_focus_lost()) {
+        pause_menu_->pause();
+        co_return;
+    }
+    const auto* ui = service<UI>(*this);
+    const auto* tutorials = service<TutorialManager>(*this);
+    const bool bubble = tutorials && tutorials->in_tutorialing();
+    if (!bubble && ui && ui->get_ui(FadeCover::PANEL_NAME) && !get_tree()->is_paused()) {
+        get_tree()->set_pause(true);
+        paused_behind_cover_ = true;
+    }
+}
+
+void RunScene::_on_focus_gained() {
+    if (!paused_behind_cover_) return;
+    paused_behind_cover_ = false;
+    get_tree()->set_pause(false);
+}
+
+bool RunScene::can_pause_on_focus_lost() const {
+    const auto* tutorials = service<TutorialManager>(*this);
+    const auto* ui = service<UI>(*this);
+    if (!tutorials || !tutorials->is_complete_tutorial(TutorialManager::SHOP_BUY) ||
+        tutorials->in_tutorialing())
+        return false;
+    if (pause_menu_->is_visible() || upgrades_ui_->is_visible() || start_items_ui_->is_visible() ||
+        item_box_ui_->is_visible())
+        return false;
+    return !(ui && ui->get_ui(AD_STAT_UPGRADE_PANEL));
+}
 
 void RunScene::_on_PauseMenu_unpaused() {
     if (!_end_wave_timer_timedout) return;

@@ -160,6 +160,8 @@ public:
     NewItemBoxUI* item_box_ui() const { return item_box_ui_; }
     PanelStartItems* start_items_ui() const { return start_items_ui_; }
     UIDimScreen* dim_screen() const { return dim_screen_; }
+    InvadeNotifyUI* invade_notify_ui() const { return invade_notify_ui_; }
+    ChallengeCompletedUI* challenge_completed_ui() const { return challenge_completed_ui_; }
     JoystickControl* joystick_control() const { return joystick_control_; }
     engine::VirtualJoystick* joystick() const;
 
@@ -216,6 +218,8 @@ private:
     void on_gold_changed(int64_t gold);
     void on_bonus_gold_changed(int64_t value);
     void on_levelled_up();
+    // The life bar and its label "current / max".
+    void on_player_health_updated(int64_t current_health, int64_t max_health);
     void on_tick_started();
     void on_app_paused();
     void on_app_unpaused();
@@ -236,6 +240,14 @@ private:
     void _on_UIBonusGold_mouse_exited();
     void _on_PauseButton_pressed();
     void _on_PauseMenu_unpaused();
+    // Losing the window's focus pauses the run one frame later: the pause menu opens when
+    // nothing else holds the wave (see can_pause_on_focus_lost); behind the fade cover the tree
+    // only stops until the focus is back.
+    void _on_focus_lost();
+    void _on_focus_gained();
+    engine::Task<> pause_after_focus_lost();
+    bool can_pause_on_focus_lost() const;
+    bool paused_behind_cover_ = false;
 
     // The hand-over after the end-of-wave delay.
     engine::Task<> hand_over();

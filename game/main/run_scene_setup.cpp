@@ -38,8 +38,8 @@
 #include "game/ui/hud/ui_progress_bar.h"
 #include "game/ui/hud/ui_things_to_process.h"
 #include "game/ui/hud/ui_wave_timer.h"
+#include "game/ui/menus/ingame/menu_options.h"
 #include "game/ui/menus/ingame/pause_menu.h"
-#include "game/ui/menus/ingame/simple_menu_options.h"
 #include "game/ui/menus/upgrades/panel_upgrade.h"
 #include "game/visual_effects/floating_text_manager.h"
 #include "game/zones/wave_manager.h"
@@ -108,6 +108,8 @@ void RunScene::_ready() {
     }
     pause_menu_->menu_options->character_highlighting_changed.connect(
         this, &RunScene::on_character_highlighting_changed);
+    get_tree()->focus_lost.connect(this, &RunScene::_on_focus_lost);
+    get_tree()->focus_gained.connect(this, &RunScene::_on_focus_gained);
     if (app) {
         app->paused.connect(this, &RunScene::on_app_paused);
         app->unpaused.connect(this, &RunScene::on_app_unpaused);
@@ -207,6 +209,7 @@ void RunScene::start_wave_clock() {
     const double duration = debug && debug->instant_waves ? 1.0 : wave_data_->wave_duration;
     wave_timer_->start(duration);
     hud_->wave_timer_label->wave_timer = engine::Handle<engine::Timer>(wave_timer_);
+    hud_->wave_timer_label->update_text();
     wave_timer_->tick_started.connect(this, &RunScene::on_tick_started);
 }
 

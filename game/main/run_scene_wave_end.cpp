@@ -75,6 +75,7 @@ void RunScene::clean_up_room(bool /*is_last_wave*/, bool is_run_lost) {
     floating_text_manager_->clean_up_room();
     spawner_->clean_up_room();
     wave_manager_->clean_up_room();
+    hud_->wave_timer_label->is_run_lost = is_run_lost;
     hud_->wave_cleared_label->start(_is_all_boss_died, is_run_lost);
 }
 

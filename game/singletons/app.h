@@ -473,6 +473,44 @@ public:
     std::shared_ptr<ZoneData> get_continue_game_zone(double zone_id) const {
         return create_game_zone(zone_id);
     }
+
+    // ---- zone progress and zone chests (app_zone_progress.cpp): one record for every
+    // character, saved in the other data at each change. A win unlocks the next zone; each zone
+    // keeps its best wave and a row of chests unlocked by the waves a run completes (its last
+    // chest only by a win) and claimed in order.
+    int64_t get_max_unlocked_zoned_id() const;
+    // Selects an unlocked zone and saves; any other zone is ignored.
+    void set_current_zone(double character_id, int64_t zone_id);
+    bool unlock_current_character_max_zone(int64_t zone_id);
+    // Selects the zone and saves; it also unlocks it, answering true, when it lies above the
+    // highest unlocked zone and not beyond the last normal zone.
+    bool unlock_max_zone(double character_id, int64_t zone_id);
+    // Keeps `wave` as the selected zone's best when it beats the stored one, and saves.
+    void set_zone_max_wave(int64_t wave);
+    // Unlocks the zone's chests that a run earned: after a win all of them, after a loss those
+    // (but the last) whose wave the completed `wave` reaches; nothing is ever locked again. Then
+    // the chests' red point is refreshed. A zone without a chest row: a line, nothing else.
+    void unlock_zone_reward(int64_t zone_id, bool won, int64_t wave);
+    // A chest not yet claimed: its zone id as text, its place in the zone's row (from 1), and
+    // 1 while it is unlocked, else 0.
+    struct ZoneChestStatus {
+        std::string zone_id;
+        int64_t index = 0;
+        int64_t status = 0;
+        bool operator==(const ZoneChestStatus&) const = default;
+    };
+    // Every chest not yet claimed, in table order; the red point "main,zone_reward" becomes
+    // the number of those unlocked.
+    std::vector<ZoneChestStatus> check_has_zone_reward(double character_id);
+    // Claims the zone's chest at `index` (from 1): its rewards are granted and saved first, then
+    // the chest is written claimed and the other data saved, so that a claim cut short loses
+    // nothing; a toast tells of the rewards and the red point is refreshed. A chest already
+    // claimed, or one the table lacks, is refused with a line.
+    void collect_zone_reward(double character_id, int64_t zone_id, int64_t index);
+    // The chest screen's claimed check, which answers false for every chest.
+    bool is_zone_reward_gained(int64_t /*zone_id*/, int64_t /*reward_index*/) const {
+        return false;
+    }
     // The rows behind a spawned unit: its stat overrides, its group's elite and boss flags.
     const GameDRWaveUnit* get_wave_unit_config(double wave_unit_id) const;
     const GameDRWaveGroup* get_wave_group_config(double wave_groupt_id) const;
@@ -571,6 +609,11 @@ private:
     void fly_in(int64_t index, int64_t num);
     void open_level_up_popup(int64_t level_count, int64_t target_level);
     void report_quality_step(double id, int64_t quality);
+
+    // The shared zone progress record (made on first use); null before start-up.
+    std::shared_ptr<ZoneItemInfo> zone_record() const;
+    const GameDRGameZoneReward* zone_chest_row(int64_t zone_id) const;
+    void save_other_data() const;
 
     std::unique_ptr<Types> config_;
     std::string config_problem_;

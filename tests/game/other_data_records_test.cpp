@@ -297,7 +297,7 @@ TEST(OtherDataRecords, ReplacedContainersDropWhatTheyHeldButRefillHeldRecordsInP
         parse_object(R"({"zone_map": {"10001": {"max_zone_id": 5, "max_waves": {"2": 20}}}})"));
     EXPECT_EQ(zones.get_zone_data(10001, false), held);
     EXPECT_EQ(held->max_zone_id, 5);
-    EXPECT_EQ(held->selected_zone_id, 0);  // missing: 0
+    EXPECT_EQ(held->selected_zone_id, 1);  // missing: zone 1, never the zone 0 no table has
     EXPECT_EQ(held->get_max_wave(2), 20);
     EXPECT_EQ(held->get_max_wave(1), 0);  // the record was rebuilt from the stored one
     zones.deserialize_and_merge(parse_object(R"({"other": 1})"));  // no zone map: nothing changes

@@ -21,6 +21,7 @@
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/singletons/ui.h"
+#include "game/ui/menus/ingame/simple_menu_options.h"
 
 namespace game {
 
@@ -43,7 +44,6 @@ struct FeaturePage {
 constexpr FeaturePage FEATURE_PAGES[] = {
     {"ui_zone", "/ui_zone/", "HOME_ZONE"},
     {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST"},
-    {"simple_menu_options", "/", "HOME_OPTIONS"},
     {"PanelSocial", "/", "HOME_SOCIAL"},
     {"partrol_ui", "/", "HOME_PARTROL"},
     {"PanelChallenge", "/", "HOME_CHALLENGE"},
@@ -86,6 +86,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
                                  UiAdWeaponUpgrade::SUB_DIR);
     add_panel<PanelCrystalsOffer>(scenes, ui_dir, PanelCrystalsOffer::NAME);
     add_panel<PanelNoAds>(scenes, ui_dir, PanelNoAds::NAME);
+    add_panel<SimpleMenuOptions>(scenes, ui_dir, SimpleMenuOptions::NAME);
 }
 
 }  // namespace game

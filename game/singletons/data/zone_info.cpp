@@ -1,5 +1,7 @@
 #include "game/singletons/data/zone_info.h"
 
+#include <algorithm>
+
 #include "engine/core/number_format.h"
 #include "engine/math/rounding.h"
 
@@ -59,7 +61,10 @@ engine::Dictionary ZoneItemInfo::serialize() const {
 void ZoneItemInfo::deserialize_and_merge(const engine::Dictionary& stored) {
     character_id = stored_whole(stored, "character_id", 0);
     max_zone_id = stored_whole(stored, "max_zone_id", 1);
-    selected_zone_id = stored_whole(stored, "selected_zone_id", 0);
+    // A record stored without its selection (or with one outside the unlocked zones) plays
+    // zone 1, or the highest unlocked zone: there is no zone 0 to play.
+    selected_zone_id = std::clamp(stored_whole(stored, "selected_zone_id", 1), int64_t{1},
+                                  std::max(max_zone_id, int64_t{1}));
     reward_total_index = stored_whole(stored, "reward_total_index", 0);
     add_entries(reward_unlocked, stored.get("reward_unlocked"));
     add_entries(reward_gained, stored.get("reward_gained"));

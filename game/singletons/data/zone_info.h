@@ -15,7 +15,7 @@ namespace game {
 struct ZoneItemInfo {
     int64_t character_id = 0;  // the character the record was made for
     int64_t max_zone_id = 1;
-    int64_t selected_zone_id = 0;
+    int64_t selected_zone_id = 1;
     int64_t reward_total_index = 0;
     engine::Dictionary reward_unlocked;  // zone id text to the highest unlocked chest
     engine::Dictionary reward_gained;    // zone id text to the highest claimed chest
@@ -30,8 +30,9 @@ struct ZoneItemInfo {
     void set_max_wave(double zone_id, int64_t wave);
 
     engine::Dictionary serialize() const;
-    // The numbers take the stored values (a missing one its default); the stored entries of
-    // the maps are added over the held ones.
+    // The numbers take the stored values (a missing one its default; the selection is kept
+    // within the unlocked zones, zone 1 when missing); the stored entries of the maps are added
+    // over the held ones.
     void deserialize_and_merge(const engine::Dictionary& stored);
 };
 

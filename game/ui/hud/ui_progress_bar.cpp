@@ -23,9 +23,9 @@ std::shared_ptr<engine::StyleBoxFlat> bar_box(engine::Color fill) {
 }  // namespace
 
 UIProgressBar::UIProgressBar(std::string name, engine::Color fill)
-    : engine::ProgressBar(std::move(name)) {
+    : engine::ProgressBar(std::move(name)), progress_color(fill) {
     set_min(0);
-    set_max(1);
+    set_max(100);
     set_step(0);
     add_theme_stylebox_override("background", bar_box(panel_look::BOARD));
     fill_ = bar_box(fill);
@@ -38,13 +38,16 @@ UIProgressBar::UIProgressBar(std::string name, engine::Color fill)
 }
 
 void UIProgressBar::update_value(double current_val, double max_val) {
-    const double ratio = max_val > 0 ? std::clamp(current_val / max_val, 0.0, 1.0) : 0.0;
-    if (updated_ && ratio < get_value()) {
+    // An empty maximum (a unit not set up yet) shows an empty bar rather than no number.
+    const double percent = max_val > 0 ? std::max(0.0, current_val / max_val * 100) : 0.0;
+    const bool healing = percent >= get_value();
+    set_value(percent);
+    if (_initialized && !healing) {
         add_theme_stylebox_override("fill", flash_fill_);
         flash_timer_->start();
+    } else {
+        _initialized = true;
     }
-    updated_ = true;
-    set_value(ratio);
 }
 
 bool UIProgressBar::is_flashing() const { return !flash_timer_->is_stopped(); }

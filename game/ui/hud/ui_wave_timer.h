@@ -15,6 +15,10 @@ public:
     engine::Handle<engine::Timer> wave_timer;
     bool is_run_lost = false;
 
+    // What `_process` shows each frame; also called when the clock is given, so that a wave
+    // that starts held (under a tutorial's overlay) shows its length at once.
+    void update_text();
+
 protected:
     void _process(double delta) override;
 };

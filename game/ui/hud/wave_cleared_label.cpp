@@ -18,8 +18,9 @@ WaveClearedLabel::WaveClearedLabel() : engine::Label("WaveClearedLabel", "WAVE_C
 }
 
 void WaveClearedLabel::_ready() {
-    reveal_sound =
-        engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::WAVE_TICK);
+    set_visible_characters(0);
+    character_appearing_sounds = {
+        engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::WAVE_TICK)};
 }
 
 void WaveClearedLabel::start(bool is_last_wave, bool is_run_lost) {
@@ -36,8 +37,11 @@ void WaveClearedLabel::on_tick() {
     const std::string shown = text ? text->tr(get_text()) : get_text();
     ++revealed_;
     set_visible_characters(revealed_);
-    if (auto* sounds = service<SoundManager>(*this); sounds && reveal_sound)
-        sounds->play(reveal_sound, -10.0, 0.1);
+    auto* sounds = service<SoundManager>(*this);
+    if (sounds && !character_appearing_sounds.empty()) {
+        const size_t pick = engine_of(*this).rng().pick_index(character_appearing_sounds.size());
+        if (const auto& sound = character_appearing_sounds[pick]) sounds->play(sound, -10.0, 0.2);
+    }
     if (revealed_ >= static_cast<int>(engine::utf8_decode(shown).size())) timer_->stop();
 }
 

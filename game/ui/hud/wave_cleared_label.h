@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_stream.h"
 #include "engine/ui/label.h"
@@ -19,7 +20,8 @@ public:
 
     WaveClearedLabel();
 
-    std::shared_ptr<engine::AudioStream> reveal_sound;
+    // One of them, drawn each time, sounds as a character appears.
+    std::vector<std::shared_ptr<engine::AudioStream>> character_appearing_sounds;
 
     // "RUN_WON" when `is_last_wave`, then "RUN_LOST" when `is_run_lost` (so a loss on the last
     // wave reads lost); shows the label and starts revealing it.

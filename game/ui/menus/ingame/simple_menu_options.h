@@ -2,40 +2,49 @@
 
 #include <string_view>
 
-#include "engine/core/signal.h"
-#include "engine/ui/box_container.h"
+#include "engine/ui/control.h"
+#include "game/singletons/ui_panel.h"
 
 namespace engine {
+class Button;
 class CheckButton;
-}
+}  // namespace engine
 
 namespace game {
 
-// The options page of the pause menu ("menu_options"), as far as the run needs it: three
-// switches of the player's settings, each stored in the settings and announced when the player
-// changes it.
-class SimpleMenuOptions : public engine::VBoxContainer {
+class MenuOptions;
+class SliderOption;
+
+// The options panel "simple_menu_options", opened from the home page and over the pause menu:
+// the music and sound volumes, vibration and the run's three switches, each bound to the saved
+// settings: a change is heard (or felt) at once and saved. Back closes it.
+class SimpleMenuOptions : public engine::Control, public MessagePanel {
 public:
+    static constexpr const char* NAME = "simple_menu_options";
+
     SimpleMenuOptions();
 
-    engine::CheckButton* character_highlighting() const { return character_highlighting_; }
-    engine::CheckButton* hp_bar_on_character() const { return hp_bar_on_character_; }
-    engine::CheckButton* weapon_highlighting() const { return weapon_highlighting_; }
+    void open(const engine::Dictionary& /*msg*/) override {}
 
-    engine::Signal<bool> character_highlighting_changed;
-    engine::Signal<bool> hp_bar_on_character_changed;
-    engine::Signal<bool> weapon_highlighting_changed;
+    SliderOption* music_volume() const { return music_; }
+    SliderOption* sound_volume() const { return sound_; }
+    engine::CheckButton* vibration() const { return vibration_; }
+    MenuOptions* run_switches() const { return run_switches_; }
+    engine::Button* back_button() const { return back_; }
 
 protected:
     void _ready() override;
 
 private:
-    engine::CheckButton* add_switch(const char* name, const char* text_key,
-                                    std::string_view setting, engine::Signal<bool>& changed);
+    // Stores a bus volume (0 to 1) under "volume", applies it and saves.
+    void set_volume(std::string_view key, double value);
+    void set_vibration(bool on);
 
-    engine::CheckButton* character_highlighting_ = nullptr;
-    engine::CheckButton* hp_bar_on_character_ = nullptr;
-    engine::CheckButton* weapon_highlighting_ = nullptr;
+    SliderOption* music_ = nullptr;
+    SliderOption* sound_ = nullptr;
+    engine::CheckButton* vibration_ = nullptr;
+    MenuOptions* run_switches_ = nullptr;
+    engine::Button* back_ = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,143 @@
+// App's zone progress: zones unlocked by wins, the best waves, and the zone chests unlocked by
+// the waves a run completes and claimed in order.
+#include <string>
+
+#include "engine/core/number_format.h"
+#include "engine/engine.h"
+#include "game/singletons/app.h"
+#include "game/singletons/data/other_data.h"
+#include "game/singletons/red_point/red_point_manager.h"
+#include "game/singletons/reward_manger.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/ui.h"
+
+namespace game {
+
+namespace {
+// Until the chest's rewards are shown in a reward tip, a toast tells that they came.
+constexpr const char* CHEST_TIP = "ZONE_CHEST_CLAIMED";
+}  // namespace
+
+std::shared_ptr<ZoneItemInfo> App::zone_record() const {
+    return zone_info_ ? zone_info_->get_zone_data(DEFAULT_CHARACTER_ID, true) : nullptr;
+}
+
+const GameDRGameZoneReward* App::zone_chest_row(int64_t zone_id) const {
+    return config_ ? config_->DTGameZoneReward.get(static_cast<double>(zone_id)) : nullptr;
+}
+
+void App::save_other_data() const {
+    if (OtherData* other = other_data()) other->save();
+}
+
+int64_t App::get_max_unlocked_zoned_id() const {
+    const auto zone = zone_record();
+    return zone ? zone->max_zone_id : 1;
+}
+
+void App::set_current_zone(double /*character_id*/, int64_t zone_id) {
+    const auto zone = zone_record();
+    if (!zone || zone_id < 1 || zone_id > zone->max_zone_id) return;
+    zone->selected_zone_id = zone_id;
+    save_other_data();
+}
+
+bool App::unlock_current_character_max_zone(int64_t zone_id) {
+    return unlock_max_zone(static_cast<double>(get_current_character_id()), zone_id);
+}
+
+bool App::unlock_max_zone(double /*character_id*/, int64_t zone_id) {
+    const auto zone = zone_record();
+    if (!zone) return false;
+    const bool unlocks = zone_id > zone->max_zone_id && zone_id <= game_max_zone_id;
+    if (unlocks) zone->max_zone_id = zone_id;
+    zone->selected_zone_id = zone_id;
+    save_other_data();
+    return unlocks;
+}
+
+void App::set_zone_max_wave(int64_t wave) {
+    const auto zone = zone_record();
+    if (!zone) return;
+    const auto selected = static_cast<double>(zone->selected_zone_id);
+    if (zone->get_max_wave(selected) >= wave) return;
+    zone->set_max_wave(selected, wave);
+    save_other_data();
+}
+
+void App::unlock_zone_reward(int64_t zone_id, bool won, int64_t wave) {
+    const auto zone = zone_record();
+    const GameDRGameZoneReward* row = zone_chest_row(zone_id);
+    if (!zone || !row || row->rewards.empty()) {
+        engine_of(*this).log().error("zones: zone " + std::to_string(zone_id) +
+                                     " has no chests; none is unlocked");
+        return;
+    }
+    const auto id = static_cast<double>(zone_id);
+    if (won) {
+        zone->set_unlocked(id, row->rewards.back().index.to_int());
+        save_other_data();
+    } else {
+        for (size_t i = 0; i + 1 < row->rewards.size(); ++i) {
+            const Gamezone_reward& chest = row->rewards[i];
+            if (wave < chest.wave.to_int() || chest.index.to_int() <= zone->get_unlocked(id))
+                continue;
+            zone->set_unlocked(id, chest.index.to_int());
+            save_other_data();
+        }
+    }
+    check_has_zone_reward(static_cast<double>(get_current_character_id()));
+}
+
+std::vector<App::ZoneChestStatus> App::check_has_zone_reward(double /*character_id*/) {
+    std::vector<ZoneChestStatus> pending;
+    const auto zone = zone_record();
+    if (!zone || !config_) return pending;
+    int64_t claimable = 0;
+    for (const GameDRGameZoneReward& row : config_->DTGameZoneReward.get_data_list()) {
+        const double id = row.id.to_real();
+        const int64_t gained = zone->get_gained(id);
+        const int64_t unlocked = zone->get_unlocked(id);
+        for (const Gamezone_reward& chest : row.rewards) {
+            const int64_t index = chest.index.to_int();
+            if (index <= gained) continue;
+            const int64_t status = index <= unlocked ? 1 : 0;
+            claimable += status;
+            pending.push_back({engine::format_number(id), index, status});
+        }
+    }
+    if (auto* red_points = service<RedPointManager>(*this))
+        red_points->set_red_point_num(RedPointManager::MAIN_ZONE_REWARD, claimable);
+    return pending;
+}
+
+void App::collect_zone_reward(double character_id, int64_t zone_id, int64_t index) {
+    const auto zone = zone_record();
+    const GameDRGameZoneReward* row = zone_chest_row(zone_id);
+    const auto id = static_cast<double>(zone_id);
+    engine::Engine& eng = engine_of(*this);
+    const std::string chest_name =
+        "chest " + std::to_string(index) + " of zone " + std::to_string(zone_id);
+    if (!zone || !row || index < 1 || index > static_cast<int64_t>(row->rewards.size())) {
+        eng.log().error("zones: no " + chest_name + " to claim");
+        return;
+    }
+    if (index <= zone->get_gained(id)) {
+        eng.log().error("zones: " + chest_name + " was claimed already");
+        return;
+    }
+    const Gamezone_reward& chest = row->rewards[static_cast<size_t>(index - 1)];
+    // The rewards are granted and saved before the chest counts as claimed.
+    auto* rewards = service<RewardManger>(*this);
+    for (const ItemItemExchange& reward : chest.rewards) {
+        if (rewards) rewards->gain_reward_by_id(reward.id.to_int(), reward.num.to_int(), false);
+    }
+    save_player();
+    zone->reward_total_index = chest.total_index.to_int();
+    zone->set_gained(id, chest.index.to_int());
+    save_other_data();
+    if (auto* ui = service<UI>(*this)) ui->show_tip_message(eng.translation().tr(CHEST_TIP));
+    check_has_zone_reward(character_id);
+}
+
+}  // namespace game
