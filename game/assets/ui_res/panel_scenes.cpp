@@ -18,6 +18,7 @@
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
+#include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/singletons/ui.h"
@@ -84,6 +85,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelTutorial>(scenes, ui_dir, PanelTutorial::NAME, "/tutorial/");
     add_panel<UiAdWeaponUpgrade>(scenes, ui_dir, UiAdWeaponUpgrade::NAME,
                                  UiAdWeaponUpgrade::SUB_DIR);
+    add_panel<UiAdStatUpgrade>(scenes, ui_dir, UiAdStatUpgrade::NAME, UiAdStatUpgrade::SUB_DIR);
     add_panel<PanelCrystalsOffer>(scenes, ui_dir, PanelCrystalsOffer::NAME);
     add_panel<PanelNoAds>(scenes, ui_dir, PanelNoAds::NAME);
 }
