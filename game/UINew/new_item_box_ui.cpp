@@ -73,7 +73,7 @@ NewItemBoxUI::NewItemBoxUI() : engine::Control("ItemBoxUI") {
     ad_discard_ = add_button(ad_row, "AdDiscardButton", "");
     ad_reroll_ = add_button(ad_row, "AdRerollButton", "MENU_REROLL_AD");
 
-    auto* stats_title = column->add_new<engine::Label>("StatsTitle", "MENU_STATS");
+    auto* stats_title = column->add_new<engine::Label>("StatsTitle", "STATS_TITLE");
     stats_title->add_theme_font_size_override("font_size", 36);
     stats_title->add_theme_color_override("font_color", panel_look::TEXT);
     auto stats = std::make_unique<StatsContainer>();

@@ -186,12 +186,15 @@ void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
     }
     if (auto* temp = service<TempStats>(*this)) temp->player = engine::Handle<engine::Node>(player);
     floating_text_manager_->player = engine::Handle<engine::Node2D>(player);
+    player->died.connect(this, &RunScene::_on_player_died);
 }
 
 void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
     // The spawner files a boss among its bosses before it reports it.
     for (const auto& boss : spawner_->bosses) {
-        if (boss.get() == enemy) ++_nb_bosses_borned_this_wave;
+        if (boss.get() != enemy) continue;
+        ++_nb_bosses_borned_this_wave;
+        boss.get()->died.connect(this, &RunScene::_on_boss_died);
     }
 }
 

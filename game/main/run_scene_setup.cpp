@@ -56,11 +56,13 @@ void RunScene::_ready() {
     auto* run = service<RunData>(*this);
     if (const auto* players = service<PlayerData>(*this)) player_data = &players->getPlayer();
     in_game_complted = false;
+    reset_revives_at_run_start();
     pay_first_run_reward();
     if (auto* ui = service<UI>(*this)) {
         if (auto* cover = dynamic_cast<FadeCover*>(ui->get_ui(FadeCover::PANEL_NAME)))
             cover->play_anim_out();
     }
+    hold_tree_under_cover();
     in_game_complted = true;
     challenge_completed_ui_->started.connect(this, [this] { _is_chal_ui_displayed = true; });
     challenge_completed_ui_->finished.connect(this, [this] { _is_chal_ui_displayed = false; });
@@ -127,12 +129,36 @@ void RunScene::_ready() {
         start(offer_wave_two_weapon());
 }
 
+void RunScene::reset_revives_at_run_start() {
+    // Every road into a run passes its first wave, a restart included: revives taken in a run
+    // left without dying never carry into the next.
+    const auto* run = service<RunData>(*this);
+    auto* counters = service<CustomData>(*this);
+    if (run && counters && run->current_wave == 1 && !run->resumed_from_state)
+        counters->revives_count.set_value(0);
+}
+
 void RunScene::pay_first_run_reward() {
     auto* counters = service<CustomData>(*this);
     auto* app = service<App>(*this);
     if (!counters || !app || counters->start_reward_gained.value == 1) return;
     app->add_diamond(FIRST_RUN_DIAMONDS, false);
     counters->start_reward_gained.set_value(1);
+}
+
+void RunScene::hold_tree_under_cover() {
+    // While the fade cover shows, an unfocused window holds the whole tree, as the cover's own
+    // fade stands still then.
+    auto cover_open = [this] {
+        const auto* ui = service<UI>(*this);
+        return ui && ui->get_ui(FadeCover::PANEL_NAME);
+    };
+    get_tree()->focus_lost.connect(this, [this, cover_open] {
+        if (cover_open()) get_tree()->set_pause(true);
+    });
+    get_tree()->focus_gained.connect(this, [this, cover_open] {
+        if (cover_open()) get_tree()->set_pause(false);
+    });
 }
 
 void RunScene::apply_background() {

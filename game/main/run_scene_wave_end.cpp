@@ -15,6 +15,7 @@
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/fade_cover.h"
@@ -86,9 +87,57 @@ void RunScene::_on_EndWaveTimer_timeout() {
     hud_->wave_timer_label->hide();
     if (auto* run = service<RunData>(*this))
         run->add_lifetime(static_cast<int64_t>(wave_data_->wave_duration));
-    // The end of the run, won or lost, comes with the units that can win or lose it.
-    if (_is_run_lost || _is_all_boss_died) return;
+    if (_is_run_lost || _is_all_boss_died) {
+        end_run();
+        return;
+    }
     start(hand_over());
+}
+
+void RunScene::_on_player_died(Entity* /*player*/) {
+    if (_is_run_lost || _cleaning_up) return;
+    _is_run_lost = true;
+    clean_up_room(false, true);
+    end_wave_timer_->start(LOST_END_WAVE_DELAY);
+    // A lost run cannot be resumed.
+    if (auto* progress = service<ProgressData>(*this)) progress->reset_run_state();
+}
+
+void RunScene::_on_boss_died(Entity* /*boss*/) {
+    ++_nb_bosses_killed_this_wave;
+    if (!is_last_wave() || _is_run_lost || _is_all_boss_died ||
+        _nb_bosses_killed_this_wave < _nb_bosses_borned_this_wave)
+        return;
+    _is_all_boss_died = true;
+    if (_cleaning_up) return;
+    if (auto* progress = service<ProgressData>(*this)) progress->reset_run_state();
+    clean_up_room(true, false);
+    dim_screen_->dim();
+    end_wave_timer_->start(WON_END_WAVE_DELAY);
+}
+
+void RunScene::end_run() {
+    auto* run = service<RunData>(*this);
+    auto* app = service<App>(*this);
+    const auto* menus = service<MenuData>(*this);
+    if (!run || !app || !menus) return;
+    if (auto* progress = service<ProgressData>(*this))
+        progress->add_end_game_times(static_cast<double>(run->get_current_difficulty()));
+    run->run_won = !_is_run_lost;
+    const int64_t zone_id = app->get_current_zone_id();
+    if (auto* packs = service<DangerPackManager>(*this)) {
+        if (run->run_won) {
+            packs->danger_won(zone_id);
+        } else {
+            packs->danger_lost(zone_id);
+        }
+    }
+    if (run->run_won) {
+        if (auto* analytics = service<AnalysisManager>(*this))
+            analytics->pass_wave(run->current_zone, run->current_wave);
+    }
+    if (get_tree()->change_scene(menus->game_end_scene) != engine::Error::OK)
+        engine_of(*this).log().error("run: no end-of-run scene at " + menus->game_end_scene);
 }
 
 engine::Task<> RunScene::hand_over() {

@@ -8,6 +8,7 @@
 #include "game/assets/ui_res/month_card/panel_month_card.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
+#include "game/assets/ui_res/panel_continue_game2.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
@@ -62,6 +63,7 @@ constexpr FeaturePage FEATURE_PAGES[] = {
 void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_dir) {
     add_panel<PanelTipMessage>(scenes, ui_dir, PanelTipMessage::NAME);
     add_panel<PanelInOutGame>(scenes, ui_dir, FadeCover::PANEL_NAME);
+    add_panel<PanelContinueGame2>(scenes, ui_dir, PanelContinueGame2::NAME);
     add_panel<AddPowerPanel>(scenes, ui_dir, AddPowerPanel::NAME);
     add_panel<PanelMinigunOffer>(scenes, ui_dir, PanelMinigunOffer::NAME);
     add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
