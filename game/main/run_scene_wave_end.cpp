@@ -1,7 +1,8 @@
-// The run scene's end of a wave, as it stands until the wave's rewards come: the clock's end
-// clears the room, the end-of-wave delay follows, then what the wave earned is offered (the
-// materials offer, the item boxes, the level-ups) and the run goes on to the shop, or in the
-// gold challenge to its pass-through scene.
+// The run scene's end of a wave and of the run: the clock's end clears the room, the end-of-wave
+// delay follows, then what the wave earned is offered (the materials offer, the item boxes, the
+// level-ups) and the run goes on to the shop, or in the gold challenge to its pass-through
+// scene. The player's death for good, or the fall of the last wave's bosses, ends the run into
+// the end-of-run scene after the delay.
 #include <cmath>
 
 #include "engine/engine.h"
@@ -162,9 +163,12 @@ engine::Task<> RunScene::hand_over() {
     const auto* catalogue = service<ItemService>(*this);
     const std::vector<std::shared_ptr<ConsumableData>> boxes = _consumables_to_process;
     for (const auto& box : boxes) {
-        item_box_ui_->set_item_data(catalogue ? catalogue->process_item_box(wave, box.get())
-                                              : nullptr);
-        if (!co_await item_box_ui_->item_box_processed) co_return;
+        auto item = catalogue ? catalogue->process_item_box(wave, box.get()) : nullptr;
+        // A crate with nothing left to draw is passed over rather than shown empty.
+        if (item) {
+            item_box_ui_->set_item_data(std::move(item));
+            if (!co_await item_box_ui_->item_box_processed) co_return;
+        }
         hud_->consumables->remove_element(box);
     }
 
