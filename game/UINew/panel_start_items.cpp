@@ -20,7 +20,7 @@ PanelStartItems::PanelStartItems() : engine::Control("StartItemsUI") {
     auto* centre = add_new<engine::CenterContainer>("Centre");
     centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     board_ = centre->add_new<engine::PanelContainer>("Board");
-    board_->add_theme_stylebox_override("panel", panel_look::board(panel_look::BOARD, 24));
+    board_->add_theme_stylebox_override("panel", panel_look::board(panel_look::BOARD, 16));
     auto* column = board_->add_new<engine::VBoxContainer>("Column");
     column->add_theme_constant_override("separation", 20);
     auto* title = column->add_new<engine::Label>("Title", "START_ITEMS_TITLE");
@@ -28,11 +28,12 @@ PanelStartItems::PanelStartItems() : engine::Control("StartItemsUI") {
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_align(engine::HAlign::CENTER);
     normal_row_ = column->add_new<engine::HBoxContainer>("NormalCards");
-    normal_row_->add_theme_constant_override("separation", 12);
+    normal_row_->add_theme_constant_override("separation", 8);
     large_column_ = column->add_new<engine::VBoxContainer>("LargeCards");
     large_column_->add_theme_constant_override("separation", 16);
     for (int i = 0; i < NB_OFFERS; ++i) {
         normal_[i] = normal_row_->add_child(std::make_unique<ShopItem>(i));
+        normal_[i]->set_custom_minimum_size({NORMAL_CARD_WIDTH, 0});
         large_[i] = large_column_->add_child(std::make_unique<ShopItem>(i));
         large_[i]->set_custom_minimum_size({LARGE_CARD_WIDTH, 0});
     }

@@ -27,6 +27,7 @@ class ShopItem;
 class PanelStartItems : public engine::Control {
 public:
     static constexpr int NB_OFFERS = 3;
+    static constexpr double NORMAL_CARD_WIDTH = 320;
     static constexpr double LARGE_CARD_WIDTH = 900;
 
     PanelStartItems();

@@ -40,7 +40,7 @@ GameEndAnimation::GameEndAnimation(std::string name, bool normal_run)
     set_custom_minimum_size({WIDTH, 0});
     auto* column = add_new<engine::VBoxContainer>("Column");
     column->set_custom_minimum_size({WIDTH, 0});
-    column->set_position({-WIDTH / 2, -760});
+    column->set_position({-WIDTH / 2, -620});
     column->add_theme_constant_override("separation", 36);
     title_ = column->add_new<engine::Label>("RunInfoTitle");
     title_->add_theme_font_size_override("font_size", 84);

@@ -41,8 +41,10 @@ PanelContinueGame2::PanelContinueGame2() : engine::Control(NAME) {
     const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
     board_ = parts.board;
     auto* header = parts.column->add_new<engine::HBoxContainer>("Header");
-    auto* title = add_board_label(header, "Title", 56, panel_look::ACCENT);
-    title->set_text("QUIT_TITLE");
+    auto* title = header->add_new<engine::Label>("Title", "QUIT_TITLE");
+    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_color_override("font_color", panel_look::ACCENT);
+    title->set_align(engine::HAlign::CENTER);
     title->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     close_ = header->add_new<PanelClose>();
     close_->close_handler_from_parent = true;
