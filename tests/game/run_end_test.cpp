@@ -17,6 +17,7 @@
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/player_info.h"
+#include "game/singletons/fade_cover.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/store_products.h"
 #include "game/singletons/ui.h"
@@ -27,7 +28,7 @@ namespace {
 
 TEST(GameEndRewards, FollowTheResultTheBonusAndTheMode) {
     struct Case {
-        const char* name;
+        const char* name = "";
         game::GameEndRun run;
         game::GameEndRewards expected;
     };
@@ -208,6 +209,19 @@ TEST_F(RunEnd, RevivesStartOverAtEveryRunsFirstWave) {
         load();
         EXPECT_EQ(get<game::CustomData>().revives_count.value, c.revives_after);
     }
+}
+
+TEST_F(RunEnd, AnUnfocusedWindowHoldsTheRunOnlyWhileTheCoverShows) {
+    ASSERT_NE(get<game::UI>().open(game::FadeCover::PANEL_NAME), nullptr);
+    load();
+    tree().focus_lost.emit();
+    EXPECT_TRUE(tree().is_paused());
+    tree().focus_gained.emit();
+    EXPECT_FALSE(tree().is_paused());
+    play(1);  // the cover has faded out and closed itself
+    ASSERT_EQ(get<game::UI>().get_ui(game::FadeCover::PANEL_NAME), nullptr);
+    tree().focus_lost.emit();
+    EXPECT_FALSE(tree().is_paused());
 }
 
 }  // namespace
