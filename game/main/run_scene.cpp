@@ -196,6 +196,7 @@ void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
     floating_text_manager_->player = engine::Handle<engine::Node2D>(player);
     on_player_health_updated(player->current_stats.health, player->max_stats.health);
     player->health_updated.connect(this, &RunScene::on_player_health_updated);
+    player->died.connect(this, &RunScene::_on_player_died);
 }
 
 void RunScene::on_player_health_updated(int64_t current_health, int64_t max_health) {
@@ -207,7 +208,9 @@ void RunScene::on_player_health_updated(int64_t current_health, int64_t max_heal
 void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
     // The spawner files a boss among its bosses before it reports it.
     for (const auto& boss : spawner_->bosses) {
-        if (boss.get() == enemy) ++_nb_bosses_borned_this_wave;
+        if (boss.get() != enemy) continue;
+        ++_nb_bosses_borned_this_wave;
+        boss.get()->died.connect(this, &RunScene::_on_boss_died);
     }
     // A second elite while the warning blinks does not start it again.
     const auto* spawned = dynamic_cast<const Enemy*>(enemy);

@@ -30,6 +30,7 @@ class VirtualJoystick;
 namespace game {
 
 class ChallengeCompletedUI;
+class Entity;
 class DamageVignette;
 class EffectsManager;
 class EntitySpawner;
@@ -93,6 +94,9 @@ public:
     }
     // The end-of-wave delay after an ordinary wave.
     static constexpr double END_WAVE_DELAY = 1.5;
+    // The end-of-wave delay after the player's death and after the last wave's bosses.
+    static constexpr double LOST_END_WAVE_DELAY = 2.5;
+    static constexpr double WON_END_WAVE_DELAY = 3.0;
     static constexpr double HARVESTING_DELAY = 1.0;
     static constexpr double FIVE_SECONDS = 5.0;
     // Gold-challenge start picks: ten, drawn as for waves 10 to 19.
@@ -173,6 +177,10 @@ public:
     // ---- the wave's end (run_scene_wave_end.cpp)
     void do_WaveTimer_timeout();
     void clean_up_room(bool is_last_wave = false, bool is_run_lost = false);
+    // The player died for good (after the revive offer): the run is lost.
+    void _on_player_died(Entity* player);
+    // A boss of the wave died; the last one of the last wave wins the run.
+    void _on_boss_died(Entity* boss);
 
     // ---- choice handlers
     void on_upgrade_selected(const std::shared_ptr<UpgradeData>& upgrade_data);
@@ -191,6 +199,7 @@ protected:
 
 private:
     // ---- set-up (run_scene_setup.cpp), in the order it runs
+    void reset_revives_at_run_start();
     void pay_first_run_reward();
     void apply_background();
     void load_zone_pictures();
@@ -251,6 +260,8 @@ private:
 
     // The hand-over after the end-of-wave delay.
     engine::Task<> hand_over();
+    // The run's end after the end-of-wave delay, won or lost: into the end-of-run scene.
+    void end_run();
 
     std::shared_ptr<ZoneData> arena_;
     std::shared_ptr<WaveData> wave_data_;

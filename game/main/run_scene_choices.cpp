@@ -11,6 +11,7 @@
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 #include "game/ui/hud/ui_dim_screen.h"
+#include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/upgrades/panel_upgrade.h"
 
 namespace game {

@@ -56,6 +56,7 @@ void RunScene::_ready() {
     auto* run = service<RunData>(*this);
     if (const auto* players = service<PlayerData>(*this)) player_data = &players->getPlayer();
     in_game_complted = false;
+    reset_revives_at_run_start();
     pay_first_run_reward();
     if (auto* ui = service<UI>(*this)) {
         if (auto* cover = dynamic_cast<FadeCover*>(ui->get_ui(FadeCover::PANEL_NAME)))
@@ -127,6 +128,15 @@ void RunScene::_ready() {
     if (app && !start_choice_opened_) app->unpause();
     if (run && run->current_wave == 2 && player_data && player_data->game_end_count > 0)
         start(offer_wave_two_weapon());
+}
+
+void RunScene::reset_revives_at_run_start() {
+    // Every road into a run passes its first wave, a restart included: revives taken in a run
+    // left without dying never carry into the next.
+    const auto* run = service<RunData>(*this);
+    auto* counters = service<CustomData>(*this);
+    if (run && counters && run->current_wave == 1 && !run->resumed_from_state)
+        counters->revives_count.set_value(0);
 }
 
 void RunScene::pay_first_run_reward() {

@@ -1,7 +1,8 @@
-// The run scene's end of a wave, as it stands until the wave's rewards come: the clock's end
-// clears the room, the end-of-wave delay follows, then what the wave earned is offered (the
-// materials offer, the item boxes, the level-ups) and the run goes on to the shop, or in the
-// gold challenge to its pass-through scene.
+// The run scene's end of a wave and of the run: the clock's end clears the room, the end-of-wave
+// delay follows, then what the wave earned is offered (the materials offer, the item boxes, the
+// level-ups) and the run goes on to the shop, or in the gold challenge to its pass-through
+// scene. The player's death for good, or the fall of the last wave's bosses, ends the run into
+// the end-of-run scene after the delay.
 #include <cmath>
 
 #include "engine/engine.h"
@@ -15,6 +16,7 @@
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/fade_cover.h"
@@ -87,9 +89,57 @@ void RunScene::_on_EndWaveTimer_timeout() {
     hud_->wave_timer_label->hide();
     if (auto* run = service<RunData>(*this))
         run->add_lifetime(static_cast<int64_t>(wave_data_->wave_duration));
-    // The end of the run, won or lost, comes with the units that can win or lose it.
-    if (_is_run_lost || _is_all_boss_died) return;
+    if (_is_run_lost || _is_all_boss_died) {
+        end_run();
+        return;
+    }
     start(hand_over());
+}
+
+void RunScene::_on_player_died(Entity* /*player*/) {
+    if (_is_run_lost || _cleaning_up) return;
+    _is_run_lost = true;
+    clean_up_room(false, true);
+    end_wave_timer_->start(LOST_END_WAVE_DELAY);
+    // A lost run cannot be resumed.
+    if (auto* progress = service<ProgressData>(*this)) progress->reset_run_state();
+}
+
+void RunScene::_on_boss_died(Entity* /*boss*/) {
+    ++_nb_bosses_killed_this_wave;
+    if (!is_last_wave() || _is_run_lost || _is_all_boss_died ||
+        _nb_bosses_killed_this_wave < _nb_bosses_borned_this_wave)
+        return;
+    _is_all_boss_died = true;
+    if (_cleaning_up) return;
+    if (auto* progress = service<ProgressData>(*this)) progress->reset_run_state();
+    clean_up_room(true, false);
+    dim_screen_->dim();
+    end_wave_timer_->start(WON_END_WAVE_DELAY);
+}
+
+void RunScene::end_run() {
+    auto* run = service<RunData>(*this);
+    auto* app = service<App>(*this);
+    const auto* menus = service<MenuData>(*this);
+    if (!run || !app || !menus) return;
+    if (auto* progress = service<ProgressData>(*this))
+        progress->add_end_game_times(static_cast<double>(run->get_current_difficulty()));
+    run->run_won = !_is_run_lost;
+    const int64_t zone_id = app->get_current_zone_id();
+    if (auto* packs = service<DangerPackManager>(*this)) {
+        if (run->run_won) {
+            packs->danger_won(zone_id);
+        } else {
+            packs->danger_lost(zone_id);
+        }
+    }
+    if (run->run_won) {
+        if (auto* analytics = service<AnalysisManager>(*this))
+            analytics->pass_wave(run->current_zone, run->current_wave);
+    }
+    if (get_tree()->change_scene(menus->game_end_scene) != engine::Error::OK)
+        engine_of(*this).log().error("run: no end-of-run scene at " + menus->game_end_scene);
 }
 
 engine::Task<> RunScene::hand_over() {
@@ -114,9 +164,12 @@ engine::Task<> RunScene::hand_over() {
     const auto* catalogue = service<ItemService>(*this);
     const std::vector<std::shared_ptr<ConsumableData>> boxes = _consumables_to_process;
     for (const auto& box : boxes) {
-        item_box_ui_->set_item_data(catalogue ? catalogue->process_item_box(wave, box.get())
-                                              : nullptr);
-        if (!co_await item_box_ui_->item_box_processed) co_return;
+        auto item = catalogue ? catalogue->process_item_box(wave, box.get()) : nullptr;
+        // A crate with nothing left to draw is passed over rather than shown empty.
+        if (item) {
+            item_box_ui_->set_item_data(std::move(item));
+            if (!co_await item_box_ui_->item_box_processed) co_return;
+        }
         hud_->consumables->remove_element(box);
     }
 

@@ -300,6 +300,16 @@ public:
     void set_last_show_time();  // now; saves the other data
     int64_t get_last_show_time() const;
     void reset_last_show_time();  // back to 0, so the offer may show again; saves
+    // ---- the role packs' offer stamps (app_role_packs.cpp), in the role pack record; the
+    // setters save the other data. A start stamp of 0 means the offer has not started.
+    static constexpr std::string_view ROLE_PACK_TIMESTAMP = "role_pack_timestamp";
+    static constexpr std::string_view ROLE_PACK_4_TIMESTAMP = "role_pack_4_timestamp";
+    static constexpr std::string_view ROLE_PACK_4_SHOW_TIME = "role_pack_4_show_time";
+    int64_t get_role_pack_start_time() const;
+    int64_t get_role_pack_4_start_time() const;
+    void set_role_pack_4_start();           // now
+    void set_role_pack_4_last_show_time();  // now: the title screen is to show the pack-4 offer
+    int64_t get_role_pack_4_last_show_time() const;
 
     // ---- the free diamond-ad chest of the currency shop
     // One free chest again (the daily refresh); saves the other data.

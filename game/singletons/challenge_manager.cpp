@@ -77,6 +77,14 @@ int64_t ChallengeManager::get_challenge_count(std::string_view key) const {
     return counters ? counters->get_persist_event(key) : 0;
 }
 
+void ChallengeManager::trigger_pass_difficulty(int64_t character_index, int64_t zone_id) {
+    auto* other = service<OtherData>(*this);
+    if (!other) return;
+    other->get_DifficultyInfo().set_stat_event("pass_difficulty_" + std::to_string(character_index),
+                                               zone_id);
+    other->save();
+}
+
 bool ChallengeManager::report_reached(std::string_view key) {
     const Types* tables = config();
     auto list = std::find_if(challenge_condition_dict_.begin(), challenge_condition_dict_.end(),

@@ -33,6 +33,9 @@ public:
     // Reports the whole part of the run's full "stat_speed" as the state event "SPEED".
     void check_stat_challenges();
     int64_t get_challenge_count(std::string_view key) const;
+    // The difficulty record's "pass_difficulty_<index>" keeps the larger of its value and
+    // `zone_id`; saved at once.
+    void trigger_pass_difficulty(int64_t character_index, int64_t zone_id);
 
     // Emitted once for each goal that becomes reached, with its condition row.
     engine::Signal<const ItemConditionItem*> achievement_event;

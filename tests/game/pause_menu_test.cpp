@@ -155,6 +155,11 @@ TEST_F(PauseMenuTest, RestartAsksFirstThenStartsTheRunAgainWithItsRobotAndWeapon
 }
 
 TEST_F(PauseMenuTest, QuitOpensTheLeavePanelOrAsksItselfWhenThereIsNone) {
+    // A leave panel that cannot be made.
+    auto& ui = get<game::UI>();
+    eng().scenes().add(
+        ui.ui_dir + "/" + game::IngameMainMenu::LEAVE_PANEL + std::string(game::UI::SCENE_SUFFIX),
+        [] { return std::unique_ptr<engine::Node>(); });
     load();
     menu()->pause();
     step();

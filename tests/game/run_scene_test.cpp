@@ -13,6 +13,7 @@
 #include "engine/input/virtual_joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_button.h"
 #include "game/UINew/panel_shop.h"
 #include "game/UINew/panel_start_items.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
@@ -34,7 +35,9 @@
 #include "game/ui/hud/ui_dim_screen.h"
 #include "game/ui/hud/ui_wave_timer.h"
 #include "game/ui/menus/global/my_menu_button.h"
+#include "game/ui/menus/shop/shop_item.h"
 #include "game/ui/menus/upgrades/panel_upgrade.h"
+#include "game/ui/menus/upgrades/upgrade_ui.h"
 #include "game/zones/wave_manager.h"
 #include "support/run_scene_fixture.h"
 #include "support/signal_spy.h"
@@ -249,14 +252,17 @@ TEST_F(RunSceneTest, TheStartBuffHoldsTheFirstWaveUntilAnUpgradeIsChosen) {
     EXPECT_TRUE(main->wave_timer()->paused);
     EXPECT_DOUBLE_EQ(main->dim_screen()->opacity(), 1);
     EXPECT_TRUE(main->upgrades_ui()->is_visible());
-    EXPECT_EQ(main->upgrades_ui()->options().size(), 3u);
-    step(3);  // the stand-in panel takes the first card
+    ASSERT_EQ(main->upgrades_ui()->_upgrade_datas.size(), 3u);
+    const auto first = main->upgrades_ui()->_upgrade_datas.front();
+    // The start buff is a claim-all panel: the whole card is the button.
+    main->upgrades_ui()->card(0)->card_button()->pressed.emit();
+    step(3);
     EXPECT_FALSE(app().is_app_paused);
     EXPECT_FALSE(main->wave_timer()->paused);
     EXPECT_DOUBLE_EQ(main->dim_screen()->opacity(), 0);
     EXPECT_FALSE(main->upgrades_ui()->is_visible());
     ASSERT_EQ(run().temp_upgrade_stats.size(), upgrades_before + 1);
-    EXPECT_EQ(run().temp_upgrade_stats.back(), main->upgrades_ui()->options().front());
+    EXPECT_EQ(run().temp_upgrade_stats.back(), first);
 }
 
 TEST_F(RunSceneTest, TheGoldChallengeOpensTenStartPicksAndNoStartBuff) {
@@ -274,6 +280,9 @@ TEST_F(RunSceneTest, TheGoldChallengeOpensTenStartPicksAndNoStartBuff) {
         [&](const std::shared_ptr<game::ItemParentData>& item) { chosen.push_back(item); });
     for (int i = 0; i < 10 && chosen.size() < 10; ++i) {
         EXPECT_TRUE(app().is_app_paused);
+        const auto cards = main->start_items_ui()->visible_cards();
+        ASSERT_EQ(cards.size(), 3u);
+        cards[1]->choose_button()->pressed.emit();
         step(2);
     }
     step(2);

@@ -180,6 +180,23 @@ RUN_TEXTS = {
     "CRYSTALS_OFFER_AMOUNT": "{0} power crystals",
     "NO_ADS_TITLE": "No more ads",
     "NO_ADS_DESC": "Ads gone for good, and Hush joins your crew.",
+    "Stats Choose": "Pick an upgrade",
+    "CHOOSE_MORE": "Pick one more",
+    "MENU_REROLL_AD": "Ad reroll",
+    "UPGRADE_AD_REROLL_TIP": "One rare card guaranteed",
+    "MENU_CHOOSE_ALL": "Watch an ad: take all three",
+    "MENU_CHOOSE_AD": "Watch an ad: choose",
+    "MENU_FINISH": "Done",
+    "AD_STAT_TITLE": "Overclock it!",
+    "AD_STAT_DESC": "Watch an ad and this upgrade climbs [color=#ad5aff]one more tier[/color].",
+    "MENU_TAKE": "Take",
+    "GAME_END_REWARDS": "Salvage",
+    "GAME_END_CHAPTER": "Zone {0}",
+    "MENU_CLAIM": "Claim",
+    "MENU_CLAIM_X3": "Watch an ad: claim x3",
+    "QUIT_TITLE": "Leave the run?",
+    "MENU_YES": "Yes",
+    "MENU_NO": "No",
 }
 
 # The menus' own texts: the title screen and its tabs, the tutorial, the unlock popup and the

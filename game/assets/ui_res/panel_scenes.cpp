@@ -8,6 +8,7 @@
 #include "game/assets/ui_res/month_card/panel_month_card.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
+#include "game/assets/ui_res/panel_continue_game2.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
@@ -18,6 +19,7 @@
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
+#include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/singletons/ui.h"
@@ -61,6 +63,7 @@ constexpr FeaturePage FEATURE_PAGES[] = {
 void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_dir) {
     add_panel<PanelTipMessage>(scenes, ui_dir, PanelTipMessage::NAME);
     add_panel<PanelInOutGame>(scenes, ui_dir, FadeCover::PANEL_NAME);
+    add_panel<PanelContinueGame2>(scenes, ui_dir, PanelContinueGame2::NAME);
     add_panel<AddPowerPanel>(scenes, ui_dir, AddPowerPanel::NAME);
     add_panel<PanelMinigunOffer>(scenes, ui_dir, PanelMinigunOffer::NAME);
     add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
@@ -84,6 +87,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelTutorial>(scenes, ui_dir, PanelTutorial::NAME, "/tutorial/");
     add_panel<UiAdWeaponUpgrade>(scenes, ui_dir, UiAdWeaponUpgrade::NAME,
                                  UiAdWeaponUpgrade::SUB_DIR);
+    add_panel<UiAdStatUpgrade>(scenes, ui_dir, UiAdStatUpgrade::NAME, UiAdStatUpgrade::SUB_DIR);
     add_panel<PanelCrystalsOffer>(scenes, ui_dir, PanelCrystalsOffer::NAME);
     add_panel<PanelNoAds>(scenes, ui_dir, PanelNoAds::NAME);
     add_panel<SimpleMenuOptions>(scenes, ui_dir, SimpleMenuOptions::NAME);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/core/task.h"
+#include "engine/ui/control.h"
+#include "game/items/upgrade_data.h"
+#include "game/singletons/ui_panel.h"
+
+namespace engine {
+class Button;
+class PanelContainer;
+class RichTextLabel;
+}  // namespace engine
+
+namespace game {
+
+class PanelClose;
+class UpgradeUI;
+
+// The rewarded tier-up "ui_ad_stat_upgrade" (sub-folder "/ui_ad_stat_upgrade/"): after a free
+// level-up pick, the same upgrade one tier higher for watching an ad. The message names the
+// picked upgrade ("current", on the left card) and the next tier ("next", on the right); the
+// cards only show. It answers `ad_stat_upgrade` exactly once: true once the ad has paid, false
+// however else it goes (its close widget, the refusal, or freed with the scene), and closes
+// itself without opening a queued panel.
+class UiAdStatUpgrade : public engine::Control, public MessagePanel {
+public:
+    static constexpr const char* NAME = "ui_ad_stat_upgrade";
+    static constexpr const char* SUB_DIR = "/ui_ad_stat_upgrade/";
+
+    UiAdStatUpgrade();
+
+    std::shared_ptr<UpgradeData> current_upgrade;
+    std::shared_ptr<UpgradeData> next_upgrade;
+
+    void open(const engine::Dictionary& msg) override;
+
+    engine::Signal<bool> ad_stat_upgrade;
+
+    void _on_AdPowerUpButton_pressed();
+    void _on_no_pressed();
+
+    UpgradeUI* current_card() const { return current_card_; }
+    UpgradeUI* next_card() const { return next_card_; }
+    engine::Button* ad_button() const { return ad_button_; }
+    engine::Button* refuse_button() const { return refuse_button_; }
+    PanelClose* close_widget() const { return close_; }
+
+protected:
+    void _ready() override;
+    void _exit_tree() override;
+
+private:
+    void on_ad_event(const std::string& place, bool given);
+    void answer(bool is_upgraded);
+    engine::Task<> pop_in();
+
+    engine::PanelContainer* background_ = nullptr;
+    UpgradeUI* current_card_ = nullptr;
+    UpgradeUI* next_card_ = nullptr;
+    engine::RichTextLabel* description_ = nullptr;
+    engine::Button* ad_button_ = nullptr;
+    engine::Button* refuse_button_ = nullptr;
+    PanelClose* close_ = nullptr;
+    bool answered_ = false;
+};
+
+}  // namespace game
