@@ -48,6 +48,7 @@
 #include "game/visual_effects/effects_manager.h"
 #include "game/visual_effects/floating_text_manager.h"
 #include "game/visual_effects/screenshaker.h"
+#include "game/weapons/weapon.h"
 #include "game/zones/wave_manager.h"
 
 namespace game {
@@ -175,15 +176,17 @@ void RunScene::place_collectors() {
 }
 
 void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
-    camera_->set_follow_target(player);
+    camera_->set_follow_target(player->get_remote_transform());
     camera_->set_global_position(player->get_global_position());
     _player = engine::Handle<Player>(player);
     auto* run = service<RunData>(*this);
     if (run) {
+        set_starting_health(*player, *run);
         run->player = engine::Handle<engine::Node>(player);
         hud_->xp_bar->update_value(run->current_xp,
                                    static_cast<double>(run->get_next_level_xp_needed()));
     }
+    connect_player(*player);
     if (auto* temp = service<TempStats>(*this)) temp->player = engine::Handle<engine::Node>(player);
     floating_text_manager_->player = engine::Handle<engine::Node2D>(player);
 }
@@ -195,9 +198,14 @@ void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
     }
 }
 
-void RunScene::reload_stats(bool /*forece_hp*/) {
-    // The player's and the weapons' numbers join this when their units come.
+void RunScene::reload_stats(bool forece_hp) {
+    Player* player = _player.get();
+    if (player) player->update_player_stats(forece_hp);
     if (auto* linked = service<LinkedStats>(*this)) linked->reset();
+    if (!player) return;
+    for (const auto& weapon : player->current_weapons) {
+        if (Weapon* w = weapon.get()) w->init_stats(false);
+    }
 }
 
 void RunScene::on_stat_updated() { reload_stats(); }

@@ -32,6 +32,7 @@ namespace game {
 class ChallengeCompletedUI;
 class DamageVignette;
 class EffectsManager;
+class Entity;
 class EntitySpawner;
 class FloatingTextManager;
 class Hud;
@@ -47,6 +48,7 @@ class PanelUpgrade;
 class PauseMenu;
 class Player;
 struct PlayerInfo;
+class RunData;
 class Screenshaker;
 class UIDimScreen;
 class WaveData;
@@ -231,6 +233,13 @@ private:
     void _on_HarvestingTimer_timeout();
     void _on_FiveSecondsTimer_timeout();
     void _on_EntitySpawner_player_spawned(Player* player);
+    // The share of the maximum health the wave starts with, the next wave's one-off share first.
+    static void set_starting_health(Player& player, RunData& run);
+    // The player's health to the HUD, the vignette and the life text; its hits and death to the
+    // scene; the run's heals to the player.
+    void connect_player(Player& player);
+    void set_life_label(int64_t current, int64_t max);
+    void _on_player_died(Entity* player);
     void _on_EntitySpawner_enemy_spawned(engine::Node* enemy);
     void _on_UIBonusGold_mouse_entered();
     void _on_UIBonusGold_mouse_exited();

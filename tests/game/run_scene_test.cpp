@@ -168,6 +168,7 @@ TEST_F(RunSceneTest, TheDueGroupsBecomeBirthsThenEnemiesThatWalkAtThePlayerAndHu
 }
 
 TEST_F(RunSceneTest, TheWaveEndsOnTimeAndTheRunGoesOnToTheShop) {
+    debug().invulnerable = true;  // the wave's enemies would end the run first
     game::RunScene* main = load();
     const int64_t waves_before = get<game::ChallengeManager>().get_task_daily_count("WAVE");
     play(first_wave_duration() - 0.1);

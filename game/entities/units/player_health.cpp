@@ -131,8 +131,10 @@ int64_t Player::heal(int64_t value, bool is_from_torture) {
     if (dead) return 0;
     if (run_effect("torture") > 0 && !is_from_torture) return 0;
     current_stats.health += value;
-    _total_healed_this_wave += value;
-    if (!_chal_medicine_completed && _total_healed_this_wave >= _chal_medicine_value) {
+    // A health above a fallen maximum comes down through here; that is no healing.
+    if (value > 0) _total_healed_this_wave += value;
+    if (!_chal_medicine_completed && _chal_medicine_value > 0 &&
+        _total_healed_this_wave >= _chal_medicine_value) {
         _chal_medicine_completed = true;
         if (auto* challenges = service<ChallengeManager>(*this))
             challenges->trigger_challenge_state_event("HEAL", _total_healed_this_wave);
