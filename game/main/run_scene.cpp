@@ -31,6 +31,7 @@
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
+#include "game/singletons/tutorial_manager.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/hud/challenge_completed_ui.h"
@@ -187,6 +188,8 @@ void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
                                    static_cast<double>(run->get_next_level_xp_needed()));
     }
     connect_player(*player);
+    if (auto* tutorials = service<TutorialManager>(*this))
+        tutorials->_player = engine::Handle<engine::Node>(player);
     if (auto* temp = service<TempStats>(*this)) temp->player = engine::Handle<engine::Node>(player);
     floating_text_manager_->player = engine::Handle<engine::Node2D>(player);
 }

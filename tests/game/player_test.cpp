@@ -439,10 +439,8 @@ TEST_F(PlayerReviveTest, ADiamondReviveCostsMoreEachTimeAndShowsOnlyWhenAfforded
         game::PanelRevive* panel = revive_panel();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->diamond_button()->is_visible(), c.shown);
-        if (c.shown)
-            panel->diamond_button()->pressed.emit();
-        else
-            panel->close_button()->pressed.emit();
+        engine::Button* answer = c.shown ? panel->diamond_button() : panel->close_button();
+        answer->pressed.emit();
         step();
         EXPECT_EQ(get<game::PlayerData>().getPlayer().diamond, c.left);
         EXPECT_EQ(player->dead, !c.shown);
