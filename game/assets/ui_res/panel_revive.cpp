@@ -24,12 +24,14 @@ constexpr int TIME_FONT_SIZE = 120;
 PanelRevive::PanelRevive() : engine::Control(NAME) {
     auto* column = add_centred_board(*this, "Board", BOARD_WIDTH).column;
     auto* title = add_board_label(column, "Title", 56, panel_look::ACCENT);
+    title->set_auto_translate(true);
     title->set_text("REVIVE_TITLE");
     time_label_ = add_board_label(column, "TimeLabel", TIME_FONT_SIZE, panel_look::ACCENT);
     time_label_->set_auto_translate(false);
     time_label_->set_text(std::to_string(time));
     auto* description = add_board_label(column, "Description", 38);
     description->set_autowrap(true);
+    description->set_auto_translate(true);
     description->set_text("REVIVE_DESC");
     diamond_btn_ = column->add_new<engine::Button>("diamondBtn");
     diamond_btn_->set_auto_translate(false);
