@@ -386,6 +386,17 @@ TEST_F(PlayerReviveTest, ARefusedOfferEndsInDeathAndTheNextOfferHasNoAdButton) {
     EXPECT_TRUE(player->current_weapons.empty());
 }
 
+TEST_F(PlayerReviveTest, APlayerLeavingDuringItsOfferTakesTheOfferAndTheSoftPauseWithIt) {
+    game::Player* player = make_player();
+    player->die();
+    ASSERT_NE(revive_panel(), nullptr);
+    ASSERT_TRUE(app().is_app_paused);
+    player->queue_free();
+    step();
+    EXPECT_FALSE(app().is_app_paused);
+    EXPECT_EQ(revive_panel(), nullptr);
+}
+
 TEST_F(PlayerReviveTest, TheCountdownRunningOutIsARefusal) {
     game::Player* player = make_player();
     player->die();

@@ -19,6 +19,7 @@ namespace game {
 class Consumable;
 class Item;
 class ItemAttractArea;
+class PanelRevive;
 class PlayerLifeBar;
 class RunningSmoke;
 class Weapon;
@@ -177,6 +178,9 @@ public:
 protected:
     void _enter_tree() override;
     void _ready() override;
+    // A player leaving while its revive offer is open (the run quit from the pause menu) takes
+    // the offer and its soft pause with it.
+    void _exit_tree() override;
     void _process(double delta) override;
 
 private:
@@ -213,6 +217,7 @@ private:
     engine::Node2D* tutorial_player_ = nullptr;
     engine::Timer* tutorial_timer_ = nullptr;
     engine::Node2D* remote_transform_ = nullptr;
+    engine::Handle<PanelRevive> offer_;  // the revive offer while it is open
 };
 
 }  // namespace game

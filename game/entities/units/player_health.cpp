@@ -260,7 +260,9 @@ engine::Task<> Player::offer_revive_or_die(engine::Vector2 knockback_vector, boo
         panel->game_revive.connect(this, [death, asked] {
             if (const PanelRevive* answer = asked.get()) *death = answer->death;
         });
+        offer_ = asked;
         const bool answered = static_cast<bool>(co_await panel->game_revive);
+        offer_ = {};
         revived = answered && !*death;
     }
     deal_with_weapon(false);
@@ -275,6 +277,14 @@ engine::Task<> Player::offer_revive_or_die(engine::Vector2 knockback_vector, boo
     if (app) app->unpause();
     co_await engine::wait_seconds(this, REVIVE_GRACE);
     _reviveing = false;
+}
+
+void Player::_exit_tree() {
+    if (!offer_.get()) return;
+    offer_ = {};
+    _reviveing = false;
+    if (auto* app = service<App>(*this)) app->unpause();
+    if (auto* ui = service<UI>(*this)) ui->close(PanelRevive::NAME);
 }
 
 void Player::die_for_good(engine::Vector2 knockback_vector, bool p_cleaning_up) {
