@@ -205,6 +205,22 @@ TEST_F(PlayerTest, UnderTortureOnlyItsOwnTicksHealAndLifestealHealsOncePerInterv
     EXPECT_EQ(healed.count(), 0u);
 }
 
+TEST_F(PlayerTest, HealingTheMedicineChallengesGoalInAWaveCompletesItOnce) {
+    game::Player* player = make_player();
+    const int64_t goal = player->_chal_medicine_value;
+    ASSERT_GT(goal, 1);
+    player->current_stats.health = 1;
+    player->on_healing_effect(goal - 1);
+    EXPECT_FALSE(player->_chal_medicine_completed);
+    player->current_stats.health = 1;
+    player->on_healing_effect(1);
+    EXPECT_TRUE(player->_chal_medicine_completed);
+    EXPECT_EQ(player->_total_healed_this_wave, goal);
+    // A dead player heals nothing.
+    player->die();
+    EXPECT_EQ(player->heal(10), 0);
+}
+
 TEST_F(PlayerTest, LosingHealthStrikesEverySecondAndCanKill) {
     run().effects.set("lose_hp_per_second", 40);
     game::Player* player = make_player();
