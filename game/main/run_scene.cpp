@@ -53,6 +53,7 @@
 #include "game/visual_effects/effects_manager.h"
 #include "game/visual_effects/floating_text_manager.h"
 #include "game/visual_effects/screenshaker.h"
+#include "game/weapons/weapon.h"
 #include "game/zones/wave_manager.h"
 
 namespace game {
@@ -183,26 +184,21 @@ void RunScene::place_collectors() {
 }
 
 void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
-    camera_->set_follow_target(player);
+    camera_->set_follow_target(player->get_remote_transform());
     camera_->set_global_position(player->get_global_position());
     _player = engine::Handle<Player>(player);
     auto* run = service<RunData>(*this);
     if (run) {
+        set_starting_health(*player, *run);
         run->player = engine::Handle<engine::Node>(player);
         hud_->xp_bar->update_value(run->current_xp,
                                    static_cast<double>(run->get_next_level_xp_needed()));
     }
+    connect_player(*player);
+    if (auto* tutorials = service<TutorialManager>(*this))
+        tutorials->_player = engine::Handle<engine::Node>(player);
     if (auto* temp = service<TempStats>(*this)) temp->player = engine::Handle<engine::Node>(player);
     floating_text_manager_->player = engine::Handle<engine::Node2D>(player);
-    on_player_health_updated(player->current_stats.health, player->max_stats.health);
-    player->health_updated.connect(this, &RunScene::on_player_health_updated);
-    player->died.connect(this, &RunScene::_on_player_died);
-}
-
-void RunScene::on_player_health_updated(int64_t current_health, int64_t max_health) {
-    hud_->life_bar->update_value(static_cast<double>(current_health),
-                                 static_cast<double>(max_health));
-    hud_->life_label->set_text(std::to_string(current_health) + " / " + std::to_string(max_health));
 }
 
 void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
@@ -217,9 +213,14 @@ void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
     if (spawned && spawned->is_Elite && !invade_notify_ui_->is_visible()) invade_notify_ui_->play();
 }
 
-void RunScene::reload_stats(bool /*forece_hp*/) {
-    // The player's and the weapons' numbers join this when their units come.
+void RunScene::reload_stats(bool forece_hp) {
+    Player* player = _player.get();
+    if (player) player->update_player_stats(forece_hp);
     if (auto* linked = service<LinkedStats>(*this)) linked->reset();
+    if (!player) return;
+    for (const auto& weapon : player->current_weapons) {
+        if (Weapon* w = weapon.get()) w->init_stats(false);
+    }
 }
 
 void RunScene::on_stat_updated() { reload_stats(); }

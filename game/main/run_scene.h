@@ -33,6 +33,7 @@ class ChallengeCompletedUI;
 class Entity;
 class DamageVignette;
 class EffectsManager;
+class Entity;
 class EntitySpawner;
 class FloatingTextManager;
 class Hud;
@@ -48,6 +49,7 @@ class PanelUpgrade;
 class PauseMenu;
 class Player;
 struct PlayerInfo;
+class RunData;
 class Screenshaker;
 class UIDimScreen;
 class WaveData;
@@ -227,8 +229,6 @@ private:
     void on_gold_changed(int64_t gold);
     void on_bonus_gold_changed(int64_t value);
     void on_levelled_up();
-    // The life bar and its label "current / max".
-    void on_player_health_updated(int64_t current_health, int64_t max_health);
     void on_tick_started();
     void on_app_paused();
     void on_app_unpaused();
@@ -244,6 +244,12 @@ private:
     void _on_HarvestingTimer_timeout();
     void _on_FiveSecondsTimer_timeout();
     void _on_EntitySpawner_player_spawned(Player* player);
+    // The share of the maximum health the wave starts with, the next wave's one-off share first.
+    static void set_starting_health(Player& player, RunData& run);
+    // The player's health to the HUD, the vignette and the life text; its hits and death to the
+    // scene; the run's heals to the player.
+    void connect_player(Player& player);
+    void set_life_label(int64_t current, int64_t max);
     void _on_EntitySpawner_enemy_spawned(engine::Node* enemy);
     void _on_UIBonusGold_mouse_entered();
     void _on_UIBonusGold_mouse_exited();

@@ -9,6 +9,7 @@
 #include "game/UINew/new_item_box_ui.h"
 #include "game/assets/ui_res/ad_offer_panel.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
+#include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
 #include "game/main/run_scene.h"
 #include "game/main/wave_timer.h"
@@ -75,9 +76,12 @@ void RunScene::clean_up_room(bool /*is_last_wave*/, bool is_run_lost) {
     _cleaning_up = true;
     effects_manager_->clean_up_room();
     floating_text_manager_->clean_up_room();
+    // The gold left lying goes to the collector from now on, not to the player.
+    if (Player* player = _player.get()) player->disable_gold_pickup();
     spawner_->clean_up_room();
     wave_manager_->clean_up_room();
     hud_->wave_timer_label->is_run_lost = is_run_lost;
+    if (Player* player = _player.get()) player->clean_up();
     hud_->wave_cleared_label->start(_is_all_boss_died, is_run_lost);
 }
 

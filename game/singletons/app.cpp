@@ -24,6 +24,10 @@ App::App() : engine::Node("App") {
     timer->wait_time = GLOBAL_TICK;
     timer->autostart = true;
     global_timer_ = add_child(std::move(timer));
+    auto revive_timer = std::make_unique<engine::Timer>("ReiveTimer");
+    revive_timer->one_shot = true;
+    reive_timer_ = add_child(std::move(revive_timer));
+    reive_timer_->timeout.connect(this, &App::disbale_invincible);
     set_process_input(true);
 }
 

@@ -296,6 +296,18 @@ public:
     // card not enabled.
     void monthcard_finished(const std::string& iap_id);
 
+    // ---- the short invincibility after a revive (app_invincible.cpp): while it is on every hit
+    // on the player deals nothing. The child timer "ReiveTimer" ends it.
+    bool is_enable_invincible = false;
+    bool player_invincible() const { return is_enable_invincible; }
+    // Set or clear the flag; each call emits `player_invincible_change`.
+    void enable_invincible();
+    void disbale_invincible();
+    // Invincible from now for `duration` seconds; a second call restarts the count, so only the
+    // last call's end clears it.
+    void start_invincible_timer(double duration);
+    engine::Timer* reive_timer() const { return reive_timer_; }
+
     // ---- the role-pack offer's daily showing (packs 1 to 3)
     void set_last_show_time();  // now; saves the other data
     int64_t get_last_show_time() const;
@@ -636,6 +648,7 @@ private:
     bool from_weapon_select_ = false;
     TestInfo* test_data_ = nullptr;
     engine::Timer* global_timer_ = nullptr;
+    engine::Timer* reive_timer_ = nullptr;
     CachedService<MetaClock> clock_;
     CachedService<OtherData> other_data_;
 };

@@ -30,7 +30,7 @@ public:
     bool unlock_all_difficulties = false;
     // Read by the run state when it starts (RunData).
     bool unlock_all_challenges = false;
-    // Read by the player unit, still to come: its hurt box is off from its spawn.
+    // Read by the player as it enters the scene: its hurt box is off from its spawn.
     bool invulnerable = false;
     // Read by the save service (ProgressData).
     bool reinitialize_save = false;

@@ -50,6 +50,7 @@
 #include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/menus/title_screen/menu_scenes.h"
+#include "game/weapons/weapon_scenes.h"
 
 namespace game {
 
@@ -61,6 +62,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     register_structure_scenes(engine.scenes());
     register_unit_scenes(engine.scenes());
     register_pickup_scenes(engine.scenes());
+    register_weapon_scenes(engine.scenes());
     register_panel_scenes(engine.scenes(), UI::DEFAULT_UI_DIR);
     register_run_scenes(engine.scenes());
     register_red_point_scene(engine.scenes());

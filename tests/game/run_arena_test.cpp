@@ -168,7 +168,7 @@ TEST_F(RunSceneTest, TheCameraFollowsThePlayerAndHoldsAFixedAxis) {
     game::Player* player = main->spawner()->player();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->get_position(), (engine::Vector2{384, 384}));
-    EXPECT_EQ(main->camera()->get_follow_target(), player);
+    EXPECT_EQ(main->camera()->get_follow_target(), player->get_remote_transform());
     player->set_position({100, 700});
     step();
     EXPECT_EQ(main->camera()->get_global_position(), (engine::Vector2{384, 569}));

@@ -156,10 +156,13 @@ TEST_F(RunSceneTest, TheDueGroupsBecomeBirthsThenEnemiesThatWalkAtThePlayerAndHu
         step(10);
         EXPECT_LT(enemy->get_global_position().distance_to(centre), before);
     }
-    // One walks into the player: its body's contact hurts, once as it comes.
+    // One walks into the player: its body's contact hurts, once as it comes. The others stand
+    // back, and the moment out of reach after their earlier hits runs out first.
+    for (const auto& handle : spawner->enemies)
+        handle.get()->set_global_position(centre + engine::Vector2{400, 0});
     game::Unit* first = spawner->enemies.front().get();
-    first->set_global_position(centre + engine::Vector2{400, 0});
-    step();
+    step(static_cast<int>(game::Player::MAX_IFRAMES * 60) + 1);
+    ASSERT_TRUE(player->invincibility_timer()->is_stopped());
     const int64_t health = player->current_stats.health;
     ASSERT_GT(health, 1);
     first->set_global_position(centre + engine::Vector2{60, 0});
@@ -168,6 +171,7 @@ TEST_F(RunSceneTest, TheDueGroupsBecomeBirthsThenEnemiesThatWalkAtThePlayerAndHu
 }
 
 TEST_F(RunSceneTest, TheWaveEndsOnTimeAndTheRunGoesOnToTheShop) {
+    debug().invulnerable = true;  // the wave's enemies would end the run first
     game::RunScene* main = load();
     const int64_t waves_before = get<game::ChallengeManager>().get_task_daily_count("WAVE");
     play(first_wave_duration() - 0.1);

@@ -3,7 +3,8 @@
 Scrap bolts (the run's materials) come in five shapes, one drawn at random for each drop; the
 brass token is the coin. The consumables wear their catalogue icons. Each robot's body is drawn
 for its collision size, in two pieces the player wears: the body and its feet, which move on
-their own; all of them share one shadow.
+their own; all of them share one shadow, and the shield bubble that shows while a revived robot
+cannot be hurt.
 """
 
 from . import robots
@@ -74,3 +75,17 @@ def build_bodies(files):
         files.svg(folder + "legs.svg", document(BODY_SIZE, shrink % robots.feet(key)))
     shadow = '<ellipse cx="48" cy="88" rx="34" ry="8" fill="#000000" fill-opacity="0.35"/>'
     files.svg("items/characters/shadow.svg", document(BODY_SIZE, shadow))
+    files.svg("items/characters/shield.svg", document(SHIELD_SIZE, _shield()))
+
+
+SHIELD_SIZE = 128  # the bubble stands a little wider than the body
+
+
+def _shield():
+    """A pale blue bubble: a see-through disc with a bright rim and one glint."""
+    c = SHIELD_SIZE / 2
+    return ('<circle cx="%g" cy="%g" r="%g" fill="#7fd4ff" fill-opacity="0.18" stroke="#bfeaff" '
+            'stroke-width="5" stroke-opacity="0.85"/>' % (c, c, c - 4)
+            + '<path d="M %g %g A %g %g 0 0 1 %g %g" fill="none" stroke="#ffffff" stroke-width="6" '
+              'stroke-linecap="round" stroke-opacity="0.7"/>'
+            % (c - 40, c - 22, c - 12, c - 12, c - 14, c - 44))

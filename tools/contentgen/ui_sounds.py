@@ -170,6 +170,32 @@ def diamond_box_pickup():
                           (_at(0.06), bell(RATE, 0.4, note_hz("B6"), 0.16), 1.0)), 0.5)
 
 
+def player_regen():
+    """A robot mending itself: a soft ratchet of three clicks under a warm rising hum."""
+    hum = glide(RATE, 0.22, 260, 420, synth.sine, decay=0.12)
+    clicks = [(_at(0.05 * i), noise(RATE, 0.012, 91 + i, 0.004), 0.35) for i in range(3)]
+    return normalized(mix((0, hum, 1.0), *clicks), 0.35)
+
+
+def player_step():
+    """A metal foot on packed dirt: a short low tap."""
+    return normalized(mix((0, glide(RATE, 0.05, 150, 90, triangle, decay=0.015), 1.0),
+                          (0, noise(RATE, 0.03, 101, 0.008, smooth=0.7), 0.4)), 0.25)
+
+
+def player_step_alt():
+    """The other foot, a shade higher, so that walking does not drone."""
+    return normalized(mix((0, glide(RATE, 0.05, 175, 105, triangle, decay=0.015), 1.0),
+                          (0, noise(RATE, 0.03, 103, 0.008, smooth=0.7), 0.4)), 0.25)
+
+
+def player_alien_eyes():
+    """The watching eyes fire: an eerie wobbling whistle falling away."""
+    return normalized(mix((0, glide(RATE, 0.3, 1400, 700, synth.sine, decay=0.15), 1.0),
+                          (_at(0.03), glide(RATE, 0.27, 1480, 760, synth.sine, decay=0.14), 0.6)),
+                      0.4)
+
+
 # Where each sound is written, under res/: the interface's sounds (buttons, panels, rewards) in
 # ui/sounds/, the run's own beside the other sounds in sounds/.
 SOUNDS = {
@@ -196,6 +222,10 @@ SOUNDS = {
     "sounds/pickups/repair_low.wav": repair_pickup_low,
     "sounds/pickups/item_box.wav": item_box_pickup,
     "sounds/pickups/diamond_box.wav": diamond_box_pickup,
+    "sounds/player/regen.wav": player_regen,
+    "sounds/player/step.wav": player_step,
+    "sounds/player/step_alt.wav": player_step_alt,
+    "sounds/player/alien_eyes.wav": player_alien_eyes,
 }
 
 # What each consumable plays when it is picked up: one of its list, at random.

@@ -41,7 +41,7 @@ void PanelMinigunOffer::grant() {
     if (run->weapons.size() > MAX_KEPT_WEAPONS) {
         const std::shared_ptr<WeaponData> sixth = run->weapons[MAX_KEPT_WEAPONS];
         run->remove_weapon(sixth);
-        if (player) player->remove_weapon(MAX_KEPT_WEAPONS);
+        if (player) player->remove_weapon(sixth);
     }
     run->add_weapon(minigun_data);
     if (player) player->add_weapon(minigun_data);

@@ -14,6 +14,7 @@
 #include "game/assets/ui_res/panel_materials_offer.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_no_ads.h"
+#include "game/assets/ui_res/panel_revive.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
@@ -67,6 +68,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<AddPowerPanel>(scenes, ui_dir, AddPowerPanel::NAME);
     add_panel<PanelMinigunOffer>(scenes, ui_dir, PanelMinigunOffer::NAME);
     add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
+    add_panel<PanelRevive>(scenes, ui_dir, PanelRevive::NAME);
     add_panel<PlayerLevelUpPanel>(scenes, ui_dir, PlayerLevelUpPanel::NAME);
     add_panel<PanelStatDetail>(scenes, ui_dir, PanelStatDetail::NAME);
     add_panel<PanelUnlockModule>(scenes, ui_dir, PanelUnlockModule::NAME);
