@@ -1,7 +1,6 @@
 #include "game/entities/units/enemies/boss.h"
 
 #include "engine/core/timer.h"
-#include "engine/engine.h"
 #include "engine/math/rounding.h"
 #include "game/entities/units/enemies/attack_behaviors/attack_behavior.h"
 #include "game/entities/units/enemies/boss_state.h"
@@ -33,10 +32,7 @@ Boss::Boss(double size, std::string name) : Enemy(size, std::move(name)) {
 
 void Boss::_ready() {
     Enemy::_ready();
-    if (!change_state_sound) {
-        change_state_sound =
-            engine_of(*this).resources().load_as<engine::AudioStream>(CHANGE_STATE_SOUND);
-    }
+    if (!change_state_sound) change_state_sound = load_sound(CHANGE_STATE_SOUND);
 }
 
 BossState* Boss::add_state(std::unique_ptr<BossState> state) {

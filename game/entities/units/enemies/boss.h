@@ -25,7 +25,7 @@ class UIProgressBar;
 class Boss : public Enemy {
 public:
     static constexpr std::string_view CHANGE_STATE_SOUND =
-        "res://entities/units/enemies/boss/zombie_voice_general_emote_05.wav";
+        "res://entities/units/enemies/boss/phase_roar.wav";
     static constexpr double CHECK_PERIOD = 1.0;         // seconds between two checks of the phases
     static constexpr double DOUBLE_BOSS_HEALTH = 0.75;  // of each of the two bosses
     static constexpr double LIFE_BAR_WIDTH_SHARE = 0.9;

@@ -67,6 +67,21 @@ void Enemy::_enter_tree() {
     if (!dead) play_idle();
 }
 
+void Enemy::_ready() {
+    if (hurt_sounds.empty() && !hurt_sound_file.empty()) {
+        if (auto sound = load_sound(hurt_sound_file)) hurt_sounds.push_back(sound);
+    }
+    if (death_sounds.empty() && !death_sound_file.empty()) {
+        if (auto sound = load_sound(death_sound_file)) death_sounds.push_back(sound);
+    }
+    Unit::_ready();
+}
+
+std::shared_ptr<engine::AudioStream> Enemy::load_sound(std::string_view path) {
+    if (path.empty()) return nullptr;
+    return engine_of(*this).resources().load_as<engine::AudioStream>(path);
+}
+
 void Enemy::play_idle() {
     animation_player()->playback_speed = _idle_playback_speed;
     animation_player()->play("idle");
@@ -163,7 +178,9 @@ void Enemy::on_hurt() {
 // ---- death --------------------------------------------------------------------------------------
 
 void Enemy::die(engine::Vector2 knockback_vector, bool p_cleaning_up) {
+    const bool first_death = !dead;
     Unit::die(knockback_vector, p_cleaning_up);
+    if (first_death && !p_cleaning_up) play_sound(random_sound(death_sounds));
     hitbox_->disable();
 }
 

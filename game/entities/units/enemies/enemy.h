@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/audio/audio_stream.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/signal.h"
 #include "engine/math/color.h"
@@ -46,6 +49,9 @@ public:
     // ---- settings of the kind's scene
     engine::Color outline_shader{1.0, 0.85, 0.2, 1.0};  // the outline of a boosted enemy
     bool can_be_boosted = true;
+    std::string hurt_sound_file;   // none: the units' shipped hit sound
+    std::string death_sound_file;  // none: a silent death
+    std::vector<std::shared_ptr<engine::AudioStream>> death_sounds;
 
     // ---- state
     bool is_Elite = false;
@@ -62,7 +68,8 @@ public:
     // The keys of the "shoot" animation, passed to the behaviour in force.
     virtual void start_shoot();
     virtual void shoot();
-    // The unit's death, and the contact hitbox off at the end of the frame.
+    // The unit's death with its sound (silent in the clean-up), and the contact hitbox off at
+    // the end of the frame.
     void die(engine::Vector2 knockback_vector = {}, bool p_cleaning_up = false) override;
     // Never boosted again, and outlined.
     void set_boosted();
@@ -102,6 +109,10 @@ public:
 
 protected:
     void _enter_tree() override;
+    // The kind's hit and death sounds, then the unit's shipped ones where none is set.
+    void _ready() override;
+    // A sound of the shipped content; none when the file is missing.
+    std::shared_ptr<engine::AudioStream> load_sound(std::string_view path);
     void _physics_process(double delta) override;
     // The enemy's own step, before the unit's movement.
     virtual void enemy_step(double delta);

@@ -26,8 +26,8 @@ void AttachShootingAttackBehavior::shoot() {
     const double aim = from.angle_to_point(player->get_global_position());
     const double step = constant_direction_angle * std::numbers::pi / 180;
     for (int64_t i = 0; i < number_projectiles; ++i) {
-        const auto pair = static_cast<double>((i - 1) / 2 + 1);
-        const double turn = i == 0 ? 0.0 : (i % 2 == 1 ? -1.0 : 1.0) * step * pair;
+        const int64_t pair = (i - 1) / 2 + 1;  // whole pairs out from the aim
+        const double turn = i == 0 ? 0.0 : (i % 2 == 1 ? -1.0 : 1.0) * step * static_cast<double>(pair);
         spawn_projectile(aim + turn, from);
     }
 }

@@ -35,7 +35,8 @@ void ChargingAttackBehavior::start_shoot() {
     if (!player) return;
     engine::Vector2 aim = player->get_global_position();
     if (target == TargetType::RAND_POINT_AROUND_PLAYER) {
-        const auto reach = static_cast<double>(static_cast<int64_t>(max_range) / 5);
+        const int64_t whole_reach = static_cast<int64_t>(max_range) / 5;
+        const auto reach = static_cast<double>(whole_reach);
         engine::RandomNumberGenerator& rng = engine_of(*this).rng();
         aim += {rng.randf_range(-reach, reach), rng.randf_range(-reach, reach)};
     }

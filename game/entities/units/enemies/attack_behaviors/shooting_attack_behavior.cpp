@@ -27,7 +27,8 @@ void ShootingAttackBehavior::shoot() {
     const engine::Vector2 from = owner->get_global_position();
     const engine::Vector2 target = player->get_global_position();
     const double aim = from.angle_to_point(target);
-    const double half_spread = static_cast<double>(projectile_spawn_spread / 2);
+    const int64_t whole_half_spread = projectile_spawn_spread / 2;
+    const auto half_spread = static_cast<double>(whole_half_spread);
     constexpr double PI = std::numbers::pi;
     for (int64_t i = 0; i < number_projectiles; ++i) {
         const double direction =

@@ -2,6 +2,7 @@
 
 #include "engine/core/timer.h"
 #include "game/entities/units/enemies/enemy_scaling.h"
+#include "game/entities/units/enemies/enemy_sounds.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/sound_manager_2d.h"
 
@@ -22,8 +23,7 @@ void Revver::_on_BoostTimer_timeout() {
     ++boosts;
     stats_boosted.emit(this);
     if (auto* sounds = service<SoundManager2D>(*this)) {
-        sounds->play(speed_boost_sound, get_global_position(), BOOST_SOUND_DB,
-                     SOUND_PITCH_SPREAD);
+        sounds->play(speed_boost_sound, get_global_position(), BOOST_SOUND_DB, SOUND_PITCH_SPREAD);
     }
 }
 
@@ -31,6 +31,11 @@ void Revver::_on_hit_something(engine::Node* thing_hit) {
     Enemy::_on_hit_something(thing_hit);
     boosts = 0;
     bonus_speed = 0;
+}
+
+void Revver::_ready() {
+    Enemy::_ready();
+    if (!speed_boost_sound) speed_boost_sound = load_sound(enemy_sounds::SPEED_BOOST);
 }
 
 }  // namespace game

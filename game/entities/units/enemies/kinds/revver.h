@@ -32,6 +32,9 @@ public:
 
     engine::Timer* boost_timer() const { return boost_timer_; }
 
+protected:
+    void _ready() override;
+
 private:
     engine::Timer* boost_timer_ = nullptr;
 };
