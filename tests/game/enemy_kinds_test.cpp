@@ -141,8 +141,8 @@ TEST_F(EnemyKindTest, TheMedicHealsEachEntryByTheWaveNeverPastTheMaximum) {
 TEST_F(EnemyKindTest, TheSplitterBurstsIntoThreeHeldInsideTheArenaButNotInTheCleanUp) {
     struct Case {
         Vector2 at;
-        bool cleaning_up;
-        size_t spawns;
+        bool cleaning_up = false;
+        size_t spawns = 0;
     };
     for (const Case& c :
          {Case{{800, 800}, false, 3}, Case{{120, 120}, false, 3}, Case{{800, 800}, true, 0}}) {

@@ -53,11 +53,50 @@ constexpr ShootTiming HATCH_TIMING{0.8, 0.0, 0.6};
 
 enum class Flesh { PEST, MACHINE, BOSS };
 
+// A kind's own numbers, as its first zone's rows give them at wave 1; the rows write their own
+// over them, so these stand for the enemies that other enemies call onto the field.
+struct BaseStats {
+    int64_t kind = 0;
+    int64_t health = 1;
+    double health_increase_each_wave = 1.0;
+    int64_t speed = 300, speed_randomization = 0, damage = 1;
+    double damage_increase_each_wave = 1.0;
+    int64_t value = 1, armor = 0;
+    double armor_increase_each_wave = 0.0;
+};
+constexpr BaseStats BASE_STATS[] = {
+    {1, 4, 2.0, 240, 30, 1, 0.6, 1, 0, 0.0},        {13, 3, 1.5, 320, 50, 1, 0.5, 1, 0, 0.0},
+    {5, 6, 2.5, 200, 30, 1, 0.7, 1, 0, 0.0},        {25, 12, 5.0, 150, 20, 2, 0.8, 2, 1, 0.1},
+    {8, 8, 3.0, 180, 30, 1, 0.6, 1, 0, 0.0},        {9, 5, 2.0, 260, 40, 2, 1.0, 1, 0, 0.0},
+    {16, 10, 4.0, 200, 30, 1, 0.7, 2, 0, 0.0},      {12, 10, 3.5, 190, 30, 1, 0.5, 2, 0, 0.0},
+    {20, 9, 3.5, 170, 20, 2, 0.8, 2, 0, 0.0},       {7, 14, 4.0, 160, 20, 1, 0.6, 2, 1, 0.1},
+    {23, 12, 4.0, 140, 20, 1, 0.5, 2, 0, 0.0},      {26, 150, 30.0, 280, 20, 4, 1.2, 10, 2, 0.2},
+    {10, 1500, 60.0, 200, 0, 5, 1.0, 50, 3, 0.2},   {11, 2400, 90.0, 220, 0, 6, 1.0, 60, 4, 0.2},
+    {22, 3500, 120.0, 210, 0, 7, 1.2, 70, 5, 0.3},  {27, 5000, 160.0, 240, 0, 8, 1.3, 80, 6, 0.3},
+    {28, 6500, 200.0, 230, 0, 9, 1.5, 100, 8, 0.4},
+};
+
+void set_base_stats(Stats& stats, int64_t kind) {
+    for (const BaseStats& base : BASE_STATS) {
+        if (base.kind != kind) continue;
+        stats.health = base.health;
+        stats.health_increase_each_wave = base.health_increase_each_wave;
+        stats.speed = base.speed;
+        stats.speed_randomization = base.speed_randomization;
+        stats.damage = base.damage;
+        stats.damage_increase_each_wave = base.damage_increase_each_wave;
+        stats.value = base.value;
+        stats.armor = base.armor;
+        stats.armor_increase_each_wave = base.armor_increase_each_wave;
+    }
+}
+
 // Picture, sounds and, for the kinds that attack by animation, "shoot".
 template <class T>
 std::unique_ptr<T> dressed(std::unique_ptr<T> enemy, int64_t kind, Flesh flesh,
                            const ShootTiming* shoot = nullptr) {
     enemy->picture = "res://" + enemy_scene_path(kind) + ".svg";
+    set_base_stats(*enemy->stats, kind);
     enemy->hurt_sound_file =
         std::string(flesh == Flesh::PEST ? enemy_sounds::PEST_HURT : enemy_sounds::MACHINE_HURT);
     enemy->death_sound_file = std::string(flesh == Flesh::PEST      ? enemy_sounds::PEST_DEATH

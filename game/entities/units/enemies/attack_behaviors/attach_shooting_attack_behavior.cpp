@@ -27,7 +27,8 @@ void AttachShootingAttackBehavior::shoot() {
     const double step = constant_direction_angle * std::numbers::pi / 180;
     for (int64_t i = 0; i < number_projectiles; ++i) {
         const int64_t pair = (i - 1) / 2 + 1;  // whole pairs out from the aim
-        const double turn = i == 0 ? 0.0 : (i % 2 == 1 ? -1.0 : 1.0) * step * static_cast<double>(pair);
+        const double turn =
+            i == 0 ? 0.0 : (i % 2 == 1 ? -1.0 : 1.0) * step * static_cast<double>(pair);
         spawn_projectile(aim + turn, from);
     }
 }
