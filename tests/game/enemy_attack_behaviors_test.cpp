@@ -232,6 +232,9 @@ TEST_F(AttackBehaviorTest, AChargeWindsUpStillThenRunsLockedAndItsCooldownCovers
     EXPECT_EQ(enemy_->bonus_speed, 250);
     EXPECT_GE(charge->_current_cd, 110);  // 50 to 70, plus a second of charge
     EXPECT_LE(charge->_current_cd, 130);
+    // The wind-up's end: idle again, at twice its speed while the charge runs.
+    enemy_->_on_animation_finished("shoot");
+    EXPECT_DOUBLE_EQ(enemy_->animation_player()->playback_speed, 2 * enemy_->_idle_playback_speed);
     const Vector2 from = enemy_->get_position();
     step(30);
     EXPECT_GT(enemy_->get_position().x, from.x + 100);
@@ -239,6 +242,7 @@ TEST_F(AttackBehaviorTest, AChargeWindsUpStillThenRunsLockedAndItsCooldownCovers
     step(35);
     EXPECT_FALSE(enemy_->_move_locked);
     EXPECT_EQ(enemy_->bonus_speed, 0);
+    EXPECT_DOUBLE_EQ(enemy_->animation_player()->playback_speed, enemy_->_idle_playback_speed);
 }
 
 TEST_F(AttackBehaviorTest, AChargeWithoutAWindUpStandsStillForItsLength) {

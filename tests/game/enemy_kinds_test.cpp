@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -31,7 +32,9 @@
 #include "game/entities/units/enemies/kinds/sludge_king.h"
 #include "game/entities/units/enemies/kinds/spitter.h"
 #include "game/entities/units/enemies/kinds/splitter.h"
+#include "game/entities/units/enemies/patrolling_enemy.h"
 #include "game/entities/units/enemies/pivot.h"
+#include "game/entities/units/movement_behaviors/target_behaviors.h"
 #include "game/overlap/hitbox.h"
 #include "game/singletons/app.h"
 #include "game/ui/hud/ui_progress_bar.h"
@@ -280,6 +283,28 @@ TEST_F(EnemyKindTest, TheFurnaceHeartsSpawnsComeThreeHundredOddAwayHeldInsideThe
         EXPECT_GE(at.x, heart->_min_pos.x);
         EXPECT_GE(at.y, heart->_min_pos.y);
     }
+}
+
+TEST_F(EnemyKindTest, ThePatrollerRunsFasterEachTimeItsPatrolSpotsThePlayer) {
+    auto* lugnut = spawn<game::PatrollingEnemy>(25, far_from_player());
+    ASSERT_NE(lugnut, nullptr);
+    auto* patrol =
+        dynamic_cast<game::PatrolEdgesOfMapMovementBehavior*>(lugnut->movement_behavior());
+    ASSERT_NE(patrol, nullptr);
+    patrol->detected_player.emit();
+    EXPECT_EQ(lugnut->bonus_speed, 300);
+    patrol->detected_player.emit();
+    EXPECT_EQ(lugnut->bonus_speed, 600);
+}
+
+TEST_F(EnemyKindTest, APivotTurnsHalfATurnASecondUnderTheRunsEnemySpeed) {
+    run().current_run_accessibility_settings = {{"health", 1.0}, {"damage", 1.0}, {"speed", 0.5}};
+    auto* fuse = spawn<game::Fuse>(9, far_from_player());
+    game::Pivot* pivot = fuse->pivot();
+    ASSERT_TRUE(pivot->turning == 1 || pivot->turning == -1);
+    const double from = pivot->get_rotation();
+    step(60);
+    EXPECT_NEAR(std::fabs(pivot->get_rotation() - from), std::numbers::pi / 2, 1e-6);
 }
 
 TEST_F(EnemyKindTest, EveryKindTheZonesSendHasItsScene) {
