@@ -17,7 +17,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentgen import (content, enemy_art, items, music, pickup_art, texts, ui_sounds, weapons,
+from contentgen import (content, enemy_art, enemy_sounds, items, music, pickup_art, texts, ui_sounds, weapons,
                         zone_art, zone_icons)
 
 RES = Path(__file__).resolve().parent.parent / "res"
@@ -51,6 +51,7 @@ def build():
     pending = content.build_pending_level_icon(files)
     content.build_template_and_challenge_pictures(files)
     ui_sounds.build(files)
+    enemy_sounds.build(files)
     playlist = music.build(files)
 
     files.json("singletons/item_service.json", {

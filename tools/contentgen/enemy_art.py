@@ -221,6 +221,28 @@ def birth_mark():
     return _svg(BIRTH_SIZE, dashes + cross)
 
 
+def spark():
+    """The fuse's spark, turning around it: a hot star with a white core."""
+    star = _poly([(50, 8), (60, 38), (92, 38), (66, 58), (76, 90), (50, 70), (24, 90), (34, 58),
+                  (8, 38), (40, 38)], "#ffb12e")
+    return _svg(28, star + '<circle cx="50" cy="52" r="12" fill="#fff6d8"/>')
+
+
+def blade():
+    """One of the grinder's turning blades: a toothed disc."""
+    teeth = "".join('<rect x="44" y="2" width="12" height="22" fill="#c9ced6" stroke="%s" '
+                    'stroke-width="4" transform="rotate(%d 50 50)"/>' % (OUTLINE, angle)
+                    for angle in range(0, 360, 45))
+    return _svg(48, teeth + _circle(50, 50, 32, "#9aa3ad") + _circle(50, 50, 10, "#5b636c"))
+
+
+def enemy_shot():
+    """The enemies' shot: a glowing glob of sludge, facing right."""
+    return _svg(30, '<ellipse cx="50" cy="50" rx="44" ry="30" fill="#7ddc3a" stroke="%s" '
+                    'stroke-width="6"/><ellipse cx="62" cy="42" rx="14" ry="9" fill="#dfffb0"/>'
+                % OUTLINE)
+
+
 def build(files):
     for kind in sorted(KINDS):
         files.svg(scene_picture(kind), enemy(kind, BASE))
@@ -230,3 +252,6 @@ def build(files):
             files.svg("entities/units/enemies/img_res/%s/%d.svg" % (zone["name"], kind),
                       enemy(kind, colours))
     files.svg("entities/birth/birth.svg", birth_mark())
+    files.svg("entities/units/enemies/009/spark.svg", spark())
+    files.svg("entities/units/enemies/010/blade.svg", blade())
+    files.svg("projectiles/bullet_enemy/enemy_projectile.svg", enemy_shot())
