@@ -9,6 +9,7 @@
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/launch_options.h"
 #include "game/main/run_scenes.h"
+#include "game/projectiles/projectile_pool.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/scripts/sdk/simple_native_sdk.h"
 #include "game/singletons/ad_manager.h"
@@ -93,6 +94,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<OtherData>());
     tree.add_service(std::make_unique<ItemService>());
     tree.add_service(std::make_unique<WeaponService>());
+    tree.add_service(std::make_unique<ProjectilePool>());
     tree.add_service(std::make_unique<ChallengeService>());
     tree.add_service(std::make_unique<ZoneService>());
     tree.add_service(std::make_unique<TempStats>());
