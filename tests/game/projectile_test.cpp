@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -28,6 +29,7 @@
 #include "game/projectiles/projectile_scenes.h"
 #include "game/projectiles/taser_projectile.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/item_service.h"
 #include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager_2d.h"
 #include "game/singletons/weapon_service.h"
@@ -427,6 +429,31 @@ TEST_F(ProjectileTest, TheTasersWideAreaSlowsWithoutHurting) {
     EXPECT_EQ(damage_taken(*slowed), 0);
     EXPECT_EQ(removed.count(), 1u);
     EXPECT_LT(slowed->decaying_bonus_speed, 0.0);
+}
+
+TEST_F(ProjectileTest, EveryShippedRangedWeaponFiresAFlyingShotOfItsOwnPicture) {
+    std::vector<std::string> pictures;
+    size_t ranged = 0;
+    for (const auto& weapon : get<game::ItemService>().weapons) {
+        const auto* n = dynamic_cast<const RangedWeaponStats*>(weapon->stats.get());
+        if (!n) continue;
+        SCOPED_TRACE(weapon->my_id);
+        ++ranged;
+        PlayerProjectile* p = fire(*n);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->is_physics_processing());  // it flies
+        EXPECT_TRUE(p->sprite()->get_texture());
+        EXPECT_TRUE(eng().resources().exists(p->picture));
+        if (std::find(pictures.begin(), pictures.end(), p->picture) == pictures.end())
+            pictures.push_back(p->picture);
+        p->set_to_be_destroyed();
+        step();
+    }
+    EXPECT_GT(ranged, 0u);
+    EXPECT_EQ(pictures.size(), std::size(game::PLAYER_PROJECTILE_LOOKS) - 1);  // all but the bullet
+    for (std::string_view picture :
+         {game::PLAYER_EXPLOSION_PICTURE, game::ENEMY_PROJECTILE_PICTURE})
+        EXPECT_TRUE(eng().resources().exists(picture)) << picture;
 }
 
 TEST(ProjectileNumbers, AReusedRecordHoldsWhatADuplicateWould) {
