@@ -33,8 +33,8 @@ SHOTS = {
     "scattergun/pellet": lambda: _c(16, 16, 8, "#8a8f99") + _c(14, 14, 3, STEEL),
     "slingshot/pebble": lambda: _p([(6, 12), (14, 6), (25, 9), (28, 18), (20, 26), (8, 23)], "#a08a6e")
     + _c(13, 13, 2.5, "#c9b79a"),
-    "bolt_thrower/bolt": lambda: _r(2, 14, 22, 4, "#9a6a3a") + _p([(22, 10), (31, 16), (22, 22)], STEEL)
-    + _p([(2, 10), (8, 14), (8, 18), (2, 22)], "#e84a5f"),
+    "bolt_thrower/bolt": lambda: _r(4, 12, 20, 8, "#9a6a3a", rx=2) + _p([(20, 7), (31, 16), (20, 25)], STEEL)
+    + _p([(1, 7), (10, 12), (10, 20), (1, 25)], "#e84a5f"),
     "spark_caster/spark": lambda: _p([(4, 16), (12, 10), (14, 4), (18, 11), (29, 16), (18, 21), (14, 28),
                                       (12, 22)], "#fff27a") + _c(16, 16, 4, "#ffffff"),
     "can_mortar/can": lambda: _r(6, 8, 20, 16, "#5a9e5c", rx=3) + _r(6, 8, 20, 4, STEEL, rx=2)
@@ -43,8 +43,8 @@ SHOTS = {
     + path("M22 16 C25 14 26 11 29 10", "none", SHOT) + _c(29, 9, 2.5, "#fff27a"),
     "ghost_lantern/ghost": lambda: path("M6 22 C6 8 14 6 20 8 C28 10 30 16 28 22 L24 19 L20 23 L16 19 L12 23 "
                                         "L9 19 Z", "#9ff7d0", SHOT) + _c(16, 14, 2, OUTLINE) + _c(22, 14, 2, OUTLINE),
-    "signal_drone/pulse": lambda: path("M6 6 C16 10 16 22 6 26", "none", SHOT)
-    + path("M14 9 C22 12 22 20 14 23", "none", SHOT) + _c(24, 16, 4, "#ff4b3e"),
+    "signal_drone/pulse": lambda: path("M4 5 C16 8 16 24 4 27 C10 20 10 12 4 5 Z", "#ffb0a8", SHOT)
+    + path("M12 8 C22 10 22 22 12 24 C16 19 16 13 12 8 Z", "#ff7a6e", SHOT) + _c(24, 16, 6, "#ff4b3e"),
     "repair_stapler/staple": lambda: path("M4 10 L26 10 L26 22 L4 22 L4 18 L22 18 L22 14 L4 14 Z", "#56c271",
                                           SHOT),
     "bullet_enemy/enemy_projectile": lambda: _c(16, 16, 11, "#b04ad9") + _c(13, 13, 4, "#e6a8ff")
