@@ -1,13 +1,14 @@
 // Projectiles in a crowded fight: the fight scene of bench_fight (enemies of the first kind
 // walking at the player across a zone-sized arena with their bodies, hurtboxes and contact
 // hitboxes), and a stand-in shooter at the player, where its weapons will hang, firing the shots
-// of six shipped ranged weapons in random directions so that a given number are in flight. The
-// shots pierce without end, so each one flies its whole range through the crowd and hits every
-// enemy on its way; the enemies do not die (their health is out of reach), so the case measures
-// the shots and their hits rather than deaths and loot. For each count of shots, two lines:
-// while the enemies walk in, and once they crowd the player; each gives whole frames (a physics
-// and an idle step) a second on one core and heap allocations a frame (counted by replacing
-// operator new). Once the pool of shots is warm a frame should allocate nothing of its own.
+// of six shipped ranged weapons (their own numbers: most end at their first hit) in random
+// directions so that a given number are in flight. The enemies do not die (their health is out
+// of reach), so the case measures the shots and their hits rather than deaths and loot. For each
+// count of shots, two lines: while the enemies walk in, and once they crowd the player, where
+// most shots hit at once and are fired again; each gives whole frames (a physics and an idle
+// step) a second on one core, heap allocations a frame (counted by replacing operator new), and
+// the shots fired and hits landed a frame. Once the pool of shots is warm a frame should
+// allocate nothing of its own.
 #include <sched.h>
 
 #include <algorithm>
@@ -45,6 +46,10 @@ std::atomic<uint64_t> g_allocations{0};
 
 }  // namespace
 
+// Counted allocations are freed as they were made, with malloc and free; GCC, seeing the
+// replaced operators inlined, takes that for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -76,13 +81,7 @@ public:
                 if (weapon->weapon_id != id || weapon->tier != game::Tier::COMMON) continue;
                 auto numbers = game.get<game::WeaponService>().init_ranged_stats(
                     dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()), id);
-                numbers->piercing = OUT_OF_REACH;
-                numbers->piercing_dmg_reduction = 0.0;
-                numbers->bounce = 0;
-                numbers->lifesteal = 0.0;
-                numbers->knockback = 0;
-                numbers->max_range = 700;
-                numbers->projectile_speed = 1500;
+                numbers->knockback = 0;  // the crowd stays where the fight put it
                 numbers_.push_back(std::move(numbers));
                 break;
             }
@@ -104,8 +103,11 @@ public:
             if (pool_->idle_count(n.projectile_scene) == 0) ++made_;
             const double angle = rng.randf_range(-std::numbers::pi, std::numbers::pi);
             weapons_->spawn_projectile(angle, n, from, -engine::Vector2::from_angle(angle));
+            ++fired_;
         }
     }
+
+    size_t fired() const { return fired_; }
 
     size_t kinds() const { return numbers_.size(); }
 
@@ -116,6 +118,7 @@ private:
     std::vector<std::shared_ptr<game::RangedWeaponStats>> numbers_;
     size_t made_ = 0;
     size_t next_ = 0;
+    size_t fired_ = 0;
 };
 
 // The arena of the first zone with its walls, the spawner's player at the centre and the
@@ -148,6 +151,8 @@ struct Fight {
             if (auto* enemy = dynamic_cast<game::Unit*>(spawner->spawn_entity(kind, at))) {
                 enemy->max_stats.health = OUT_OF_REACH;
                 enemy->current_stats.health = OUT_OF_REACH;
+                hit_counters.push_back(
+                    enemy->took_damage.connect(nullptr, [this](auto&&...) { ++hits; }));
             }
         }
         if (game::Player* player = spawner->player()) {
@@ -167,6 +172,8 @@ struct Fight {
     game::GameRoot game;
     game::EntitySpawner* spawner = nullptr;
     std::unique_ptr<Shooter> shooter;
+    size_t hits = 0;
+    std::vector<engine::ScopedConnection> hit_counters;
 };
 
 double median(std::vector<double> v) {
@@ -181,6 +188,7 @@ void measure(Fight& fight, size_t in_flight, const char* phase) {
     times.reserve(TURNS);
     uint64_t allocations = 0;
     size_t flying = 0;
+    const size_t fired_before = fight.shooter->fired(), hits_before = fight.hits;
     for (int turn = 0; turn < TURNS; ++turn) {
         const uint64_t before = g_allocations.load();
         const auto start = std::chrono::steady_clock::now();
@@ -191,9 +199,13 @@ void measure(Fight& fight, size_t in_flight, const char* phase) {
         flying += fight.shooter->flying();
     }
     const double frame_s = median(times) / FRAMES_PER_TURN;
-    std::printf("%5d enemies, %5zu shots flying, %-22s %7.0f steps/s  %7.2f allocations/step\n",
-                ENEMIES, flying / TURNS, phase, 1.0 / frame_s,
-                static_cast<double>(allocations) / (TURNS * FRAMES_PER_TURN));
+    constexpr double FRAMES = TURNS * FRAMES_PER_TURN;
+    std::printf(
+        "%5d enemies, %5zu shots flying, %-22s %7.0f steps/s  %7.2f allocations/step"
+        "  %6.1f fired/step  %6.1f hits/step\n",
+        ENEMIES, flying / TURNS, phase, 1.0 / frame_s, static_cast<double>(allocations) / FRAMES,
+        static_cast<double>(fight.shooter->fired() - fired_before) / FRAMES,
+        static_cast<double>(fight.hits - hits_before) / FRAMES);
 }
 
 void run(size_t in_flight) {
