@@ -94,7 +94,6 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<OtherData>());
     tree.add_service(std::make_unique<ItemService>());
     tree.add_service(std::make_unique<WeaponService>());
-    tree.add_service(std::make_unique<ProjectilePool>());
     tree.add_service(std::make_unique<ChallengeService>());
     tree.add_service(std::make_unique<ZoneService>());
     tree.add_service(std::make_unique<TempStats>());
@@ -124,6 +123,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<PopupManager>());
     // Asked for only once a run is played.
     tree.add_service(std::make_unique<ResourceManager>());
+    tree.add_service(std::make_unique<ProjectilePool>());
 }
 
 }  // namespace game
