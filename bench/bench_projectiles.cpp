@@ -1,14 +1,16 @@
-// Projectiles in a crowded fight: the fight scene of bench_fight (enemies of the first kind
-// walking at the player across a zone-sized arena with their bodies, hurtboxes and contact
-// hitboxes), and a stand-in shooter at the player, where its weapons will hang, firing the shots
-// of six shipped ranged weapons (their own numbers: most end at their first hit) in random
-// directions so that a given number are in flight. The enemies do not die (their health is out
-// of reach), so the case measures the shots and their hits rather than deaths and loot. For each
-// count of shots, two lines: while the enemies walk in, and once they crowd the player, where
-// most shots hit at once and are fired again; each gives whole frames (a physics and an idle
-// step) a second on one core, heap allocations a frame (counted by replacing operator new), and
-// the shots fired and hits landed a frame. Once the pool of shots is warm a frame should
-// allocate nothing of its own.
+// Projectiles in a crowded fight: the arena of bench_fight with its 2,000 enemies of the first
+// kind (bodies, hurtboxes and contact hitboxes), held where they were born, spread over the
+// arena, for units pass through one another and a walking crowd soon stands in one heap on the
+// player, where every shot would meet all of it at once. A stand-in shooter at the player, where
+// its weapons will hang, fires the shots of six shipped ranged weapons in random directions so
+// that a given number are in flight. The shots pierce without end (else nearly every one would
+// end at its first hit and be fired again at once, and the count in flight would mean little),
+// so each flies its range through the crowd and hits every enemy on its way. The enemies do not
+// die (their health is out of reach): the case measures the shots and their hits rather than
+// deaths and loot. One line per count of shots: whole frames (a physics and an idle step) a
+// second on one core, heap allocations a frame (counted by replacing operator new), and the
+// shots fired and hits landed a frame. Once the pool of shots is warm a frame should allocate
+// nothing of its own.
 #include <sched.h>
 
 #include <algorithm>
@@ -81,6 +83,9 @@ public:
                 if (weapon->weapon_id != id || weapon->tier != game::Tier::COMMON) continue;
                 auto numbers = game.get<game::WeaponService>().init_ranged_stats(
                     dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()), id);
+                numbers->piercing = OUT_OF_REACH;
+                numbers->piercing_dmg_reduction = 0.0;
+                numbers->bounce = 0;
                 numbers->knockback = 0;  // the crowd stays where the fight put it
                 numbers_.push_back(std::move(numbers));
                 break;
@@ -151,6 +156,8 @@ struct Fight {
             if (auto* enemy = dynamic_cast<game::Unit*>(spawner->spawn_entity(kind, at))) {
                 enemy->max_stats.health = OUT_OF_REACH;
                 enemy->current_stats.health = OUT_OF_REACH;
+                enemy->current_stats.speed = 0;
+                enemy->_speed_rand_value = 0;
                 hit_counters.push_back(
                     enemy->took_damage.connect(nullptr, [this](auto&&...) { ++hits; }));
             }
@@ -182,8 +189,8 @@ double median(std::vector<double> v) {
 }
 
 // Frames a second, allocations and hits a frame over the next turns of the fight.
-void measure(Fight& fight, size_t in_flight, const char* phase) {
-    constexpr int TURNS = 7, FRAMES_PER_TURN = 100;
+void measure(Fight& fight, size_t in_flight) {
+    constexpr int TURNS = 7, FRAMES_PER_TURN = 60;
     std::vector<double> times;
     times.reserve(TURNS);
     uint64_t allocations = 0;
@@ -201,9 +208,9 @@ void measure(Fight& fight, size_t in_flight, const char* phase) {
     const double frame_s = median(times) / FRAMES_PER_TURN;
     constexpr double FRAMES = TURNS * FRAMES_PER_TURN;
     std::printf(
-        "%5d enemies, %5zu shots flying, %-22s %7.0f steps/s  %7.2f allocations/step"
-        "  %6.1f fired/step  %6.1f hits/step\n",
-        ENEMIES, flying / TURNS, phase, 1.0 / frame_s, static_cast<double>(allocations) / FRAMES,
+        "%5d enemies, %5zu shots flying: %7.0f steps/s  %7.2f allocations/step"
+        "  %6.1f fired/step  %7.1f hits/step\n",
+        ENEMIES, flying / TURNS, 1.0 / frame_s, static_cast<double>(allocations) / FRAMES,
         static_cast<double>(fight.shooter->fired() - fired_before) / FRAMES,
         static_cast<double>(fight.hits - hits_before) / FRAMES);
 }
@@ -215,11 +222,9 @@ void run(size_t in_flight) {
                     fight.shooter->kinds());
         return;
     }
-    constexpr int WARM_FRAMES = 240, GATHER_FRAMES = 1200;
+    constexpr int WARM_FRAMES = 240;
     for (int i = 0; i < WARM_FRAMES; ++i) fight.frame(in_flight);
-    measure(fight, in_flight, "walking in:");
-    for (int i = 0; i < GATHER_FRAMES; ++i) fight.frame(in_flight);
-    measure(fight, in_flight, "crowding the player:");
+    measure(fight, in_flight);
 }
 
 }  // namespace
