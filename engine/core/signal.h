@@ -166,6 +166,16 @@ public:
         stale_ = true;
         if (!frames_) compact();
     }
+    // Keeps only the connections whose receiver (or owner) is `kept`: what a node that is used
+    // again does to come back with its own connections alone, without making them anew.
+    void disconnect_all_except(const Object* kept) {
+        for (Slot* s = head_.get(); s; s = s->next.get()) {
+            if (s->receiver == kept && kept) continue;
+            s->removed = true;
+            stale_ = true;
+        }
+        if (stale_ && !frames_) compact();
+    }
 
     // Living connections.
     size_t connection_count() const {

@@ -198,6 +198,12 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
         if (seer_obj && seen_obj)
             static_cast<Area2D*>(seer_obj)->report(seen_obj, seen_obj->is_area(), false);
     }
+    // The buffer goes back for the next removal (unless a listener's removal left a larger one),
+    // so that nodes leaving the tree by the hundred (shots back to their pool) allocate nothing.
+    if (exits.capacity() > removal_exits_.capacity()) {
+        exits.clear();
+        exits.swap(removal_exits_);
+    }
 }
 
 void PhysicsWorld::physics_step(double) {

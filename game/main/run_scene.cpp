@@ -105,6 +105,7 @@ RunScene::RunScene() : engine::Node2D("Main") {
     items_ = add_new<engine::Node2D>("Items");
     consumables_ = add_new<engine::Node2D>("Consumables");
     entities_ = add_new<engine::Node2D>("Entities");
+    add_new<engine::Node2D>("Projectiles");  // the enemies' shots
     effects_manager_ = add_new<EffectsManager>();
     floating_text_manager_ = add_new<FloatingTextManager>();
     spawner_ = add_new<EntitySpawner>();

@@ -65,6 +65,7 @@ class WaveTimer;
 //
 // Its nodes, by path (the later parts of the run fill the containers):
 //   Entities, Births, Items, Consumables   containers of units, birth marks and pickups
+//   Projectiles                            the enemies' shots
 //   EntitySpawner, WaveManager             who spawns, and when groups fall due
 //   EffectsManager, FloatingTextManager    the fight's visual feedback
 //   Camera, Camera/Screenshaker            the camera and its shake

@@ -33,4 +33,24 @@ bool Hitbox::ignores(const engine::Node* unit) const {
                        [unit](const engine::Handle<engine::Node>& h) { return h.get() == unit; });
 }
 
+void Hitbox::reset(const engine::Object* owner) {
+    damage = 1;
+    knockback_direction = {};
+    knockback_amount = 0.0;
+    crit_chance = 0.0;
+    crit_damage = 1.0;
+    effect_scale = 1.0;
+    burning_data.reset();
+    accuracy = 1.0;
+    is_healing = false;
+    active = true;
+    projectiles_on_hit.reset();
+    ignored_objects.clear();
+    effects.clear();
+    critically_hit_something.disconnect_all_except(owner);
+    hit_something.disconnect_all_except(owner);
+    killed_something.disconnect_all_except(owner);
+    enable();
+}
+
 }  // namespace game

@@ -39,8 +39,11 @@ public:
     double effect_scale = 1.0;
     std::shared_ptr<BurningData> burning_data;  // none: the hit does not burn
     bool deals_damage = true;                   // false for areas that only touch (a slowing field)
-    double accuracy = 1.0;                      // handed on to the explosions the hit causes
-    bool is_healing = false;                    // heals the player instead of hurting
+    // Cleared when its owner is finished (a spent projectile): overlaps still reported before
+    // its shape goes off at the end of the frame touch nobody.
+    bool active = true;
+    double accuracy = 1.0;    // handed on to the explosions the hit causes
+    bool is_healing = false;  // heals the player instead of hurting
     std::optional<ProjectilesOnHit> projectiles_on_hit;
     std::vector<engine::Handle<engine::Node>> ignored_objects;  // never touched by this hitbox
     std::vector<std::shared_ptr<Effect>> effects;               // those of the weapon carrying it
@@ -52,6 +55,10 @@ public:
                     bool p_is_healing = false);
     void set_knockback(engine::Vector2 direction, double amount);
     bool ignores(const engine::Node* unit) const;
+    // Back to a new hitbox's numbers, lists and switches (switched on), with only the connections
+    // of `owner` left on its three signals: for the areas of nodes used again (projectiles).
+    // `deals_damage` stays, being the area's kind.
+    void reset(const engine::Object* owner);
 
     engine::Signal<engine::Node*> critically_hit_something;
     engine::Signal<engine::Node*> hit_something;

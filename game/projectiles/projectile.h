@@ -5,30 +5,76 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene2d/node2d.h"
-#include "game/projectiles/hit_numbers.h"
+#include "engine/math/vector2.h"
+#include "game/effects/burning_data.h"
+#include "game/projectiles/pooled_node.h"
+
+namespace engine {
+class Sprite;
+class Timer;
+class VisibilityNotifier2D;
+}  // namespace engine
 
 namespace game {
 
+class Hitbox;
+
 // The moving base of everything that flies in a fight and hits: its creator sets its velocity,
-// rotation and the numbers of its hit.
-class Projectile : public engine::Node2D {
+// rotation and the numbers of its hit area. It moves by its velocity every physics step; once it
+// has left the screen the destroy timer ends it (coming back does not stop the timer), and so
+// does `set_to_be_destroyed`. Ending it releases it to the projectile pool (PooledNode2D).
+//
+// Nodes: "Sprite" (its picture), "Hitbox" (what the units it meets read), "DestroyTimer" (one
+// shot, DESTROY_TIME seconds) and "VisibilityNotifier2D" (whose `screen_exited` starts it).
+// Kinds of projectile place and shape the hit area for the side they fight on.
+class Projectile : public PooledNode2D {
 public:
-    explicit Projectile(std::string name = "Projectile") : engine::Node2D(std::move(name)) {}
+    static constexpr const char* KIND = "projectile";
+    static constexpr double DESTROY_TIME = 0.5;  // seconds it flies on once off the screen
 
+    explicit Projectile(std::string name = "Projectile");
+
+    // ---- set in the scene
+    bool destroy_on_leaving_screen = true;
+    std::string picture;  // loaded onto "Sprite" as it enters the tree, unless it has one
+
+    // ---- state
     engine::Vector2 velocity;  // pixels per second
-    HitNumbers hit;
+    bool to_be_destroyed = false;
 
-    int64_t get_damage() const { return hit.damage; }
+    int64_t get_damage() const;
     // Without a burning, a record with chance 0.
     void set_damage(int64_t value, double accuracy = 1.0, double crit_chance = 0.0,
                     double crit_damage = 0.0, std::shared_ptr<BurningData> burning_data = nullptr,
                     bool is_healing = false);
     void set_knockback_vector(engine::Vector2 knockback_direction, double knockback_amount);
-    void set_effect_scale(double effect_scale) { hit.effect_scale = effect_scale; }
-    void set_ignored_objects(std::vector<engine::Handle<engine::Node>> objects) {
-        hit.ignored_objects = std::move(objects);
-    }
+    void set_effect_scale(double effect_scale);
+    // Finishes it: the hit area touches nobody from now on, its shape goes off, and the
+    // projectile is released at the end of the frame.
+    virtual void set_to_be_destroyed();
+    void set_ignored_objects(std::vector<engine::Handle<engine::Node>> objects);
+    void disable_hitbox();
+    void enable_hitbox();
+
+    void reset_for_pool() override;
+
+    engine::Sprite* sprite() const { return sprite_; }
+    Hitbox* hitbox() const { return hitbox_; }
+    engine::Timer* destroy_timer() const { return destroy_timer_; }
+    engine::VisibilityNotifier2D* visibility_notifier() const { return notifier_; }
+
+protected:
+    void _enter_tree() override;
+    void _physics_process(double delta) override;
+
+private:
+    void _on_VisibilityNotifier2D_screen_exited();
+    void _on_DestroyTimer_timeout();
+
+    engine::Sprite* sprite_ = nullptr;
+    Hitbox* hitbox_ = nullptr;
+    engine::Timer* destroy_timer_ = nullptr;
+    engine::VisibilityNotifier2D* notifier_ = nullptr;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/launch_options.h"
 #include "game/main/run_scenes.h"
+#include "game/projectiles/projectile_pool.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/scripts/sdk/simple_native_sdk.h"
 #include "game/singletons/ad_manager.h"
@@ -124,6 +125,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<PopupManager>());
     // Asked for only once a run is played.
     tree.add_service(std::make_unique<ResourceManager>());
+    tree.add_service(std::make_unique<ProjectilePool>());
 }
 
 }  // namespace game

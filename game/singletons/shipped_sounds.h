@@ -30,6 +30,8 @@ inline constexpr std::string_view UNIT_DODGE = "res://sounds/units/dodge.wav";
 inline constexpr std::string_view UNIT_BURN = "res://sounds/units/burn.wav";
 inline constexpr std::string_view BIRTH_BEGIN = "res://sounds/units/birth_begin.wav";
 inline constexpr std::string_view BIRTH_END = "res://sounds/units/birth_end.wav";
+// The burst of a player's explosion.
+inline constexpr std::string_view EXPLOSION = "res://sounds/weapons/boom.wav";
 
 // The player's: regenerating, its two footsteps, the watching eyes firing.
 inline constexpr std::string_view PLAYER_REGEN = "res://sounds/player/regen.wav";
@@ -38,9 +40,10 @@ inline constexpr std::string_view PLAYER_STEP_ALT = "res://sounds/player/step_al
 inline constexpr std::string_view PLAYER_ALIEN_EYES = "res://sounds/player/alien_eyes.wav";
 
 inline constexpr std::string_view ALL[] = {
-    BUTTON_PRESS, BUTTON_FOCUS, PANEL_OPEN,  PANEL_CLOSE,     REWARD,           ERROR_BUZZ,
-    COIN_PICKUP,  LEVEL_UP,     GOLD_PICKUP, GOLD_PICKUP_ALT, INVADE_NOTIFY,    WAVE_TICK,
-    END_WAVE,     UNIT_HURT,    UNIT_CRIT,   UNIT_DODGE,      UNIT_BURN,        BIRTH_BEGIN,
-    BIRTH_END,    PLAYER_REGEN, PLAYER_STEP, PLAYER_STEP_ALT, PLAYER_ALIEN_EYES};
+    BUTTON_PRESS,  BUTTON_FOCUS,    PANEL_OPEN,        PANEL_CLOSE, REWARD,
+    ERROR_BUZZ,    COIN_PICKUP,     LEVEL_UP,          GOLD_PICKUP, GOLD_PICKUP_ALT,
+    INVADE_NOTIFY, WAVE_TICK,       END_WAVE,          UNIT_HURT,   UNIT_CRIT,
+    UNIT_DODGE,    UNIT_BURN,       BIRTH_BEGIN,       BIRTH_END,   PLAYER_REGEN,
+    PLAYER_STEP,   PLAYER_STEP_ALT, PLAYER_ALIEN_EYES, EXPLOSION};
 
 }  // namespace game::shipped_sounds

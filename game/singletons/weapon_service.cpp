@@ -13,6 +13,7 @@
 #include "game/global/random_enemy_source.h"
 #include "game/projectiles/player_explosion.h"
 #include "game/projectiles/player_projectile.h"
+#include "game/projectiles/projectile_pool.h"
 #include "game/singletons/positional_sound_player.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/utils.h"
@@ -20,19 +21,6 @@
 namespace game {
 
 namespace {
-
-// A node instanced from a scene path, or null (with a line) when the scene gives no T.
-template <class T>
-std::unique_ptr<T> instance_as(engine::Engine& eng, std::string_view path) {
-    std::unique_ptr<engine::Node> node = eng.scenes().instance(path);
-    if (auto* typed = dynamic_cast<T*>(node.get())) {
-        node.release();
-        return std::unique_ptr<T>(typed);
-    }
-    eng.log().error("weapon service: the scene \"" + std::string(path) + "\" gives no " +
-                    (std::is_same_v<T, PlayerExplosion> ? "explosion" : "player projectile"));
-    return nullptr;
-}
 
 // A node waiting in the end-of-frame queue: the queued call owns it until it adds it to the
 // scene (or drops it when the queue goes first).
@@ -279,6 +267,19 @@ std::string WeaponService::get_scaling_stats_icons(const ScalingStats& scaling_s
 
 // ---- projectiles and explosions
 
+template <class T>
+std::unique_ptr<T> WeaponService::make_node(std::string_view scene) {
+    if (ProjectilePool* pool = pool_.get(*this)) return pool->template take<T>(scene);
+    std::unique_ptr<engine::Node> node = engine_of(*this).scenes().instance(scene);
+    if (auto* typed = dynamic_cast<T*>(node.get())) {
+        node.release();
+        return std::unique_ptr<T>(typed);
+    }
+    engine_of(*this).log().error("weapon service: the scene \"" + std::string(scene) +
+                                 "\" gives no " + T::KIND);
+    return nullptr;
+}
+
 PlayerProjectile* WeaponService::spawn_projectile(double rotation,
                                                   const RangedWeaponStats& weapon_stats,
                                                   engine::Vector2 pos,
@@ -286,6 +287,10 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
                                                   bool deferred, const Effects& effects) {
     engine::SceneTree* tree = get_tree();
     if (!tree) return nullptr;
+    if (!deferred && !tree->current_scene()) {
+        engine_of(*this).log().error("weapon service: no current scene to fire a projectile in");
+        return nullptr;
+    }
     Effects copies;
     for (const auto& effect : effects) {
         if (effect) copies.push_back(effect->duplicate());
@@ -293,14 +298,13 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
     const std::string_view scene = weapon_stats.projectile_scene.empty()
                                        ? DEFAULT_PROJECTILE_SCENE
                                        : std::string_view(weapon_stats.projectile_scene);
-    std::unique_ptr<PlayerProjectile> owned =
-        instance_as<PlayerProjectile>(engine_of(*this), scene);
+    std::unique_ptr<PlayerProjectile> owned = make_node<PlayerProjectile>(scene);
     if (!owned) return nullptr;
     PlayerProjectile* projectile = owned.get();
 
     const engine::Vector2 velocity =
         engine::Vector2::from_angle(rotation) * static_cast<double>(weapon_stats.projectile_speed);
-    auto numbers = std::static_pointer_cast<RangedWeaponStats>(weapon_stats.duplicate());
+    std::shared_ptr<RangedWeaponStats> numbers = projectile->copy_for_flight(weapon_stats);
     // The last three steps of both modes: the numbers of the hit.
     auto set_hit = [damage = weapon_stats.damage, accuracy = weapon_stats.accuracy,
                     crit_chance = weapon_stats.crit_chance, crit_damage = weapon_stats.crit_damage,
@@ -313,19 +317,13 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
     };
 
     if (!deferred) {
-        engine::Node* current = tree->current_scene();
-        if (!current) {
-            engine_of(*this).log().error(
-                "weapon service: no current scene to fire a projectile in");
-            return nullptr;
-        }
         projectile->set_position(pos);
-        current->add_child(std::move(owned));
+        tree->current_scene()->add_child(std::move(owned));
         projectile->spawn_position = pos;
         projectile->set_effects(std::move(copies));
         projectile->velocity = velocity;
         projectile->set_rotation(velocity.angle());
-        projectile->weapon_stats = numbers;
+        projectile->weapon_stats = std::move(numbers);
         set_hit(*projectile);
         return projectile;
     }
@@ -345,7 +343,7 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
             p->spawn_position = pos;
             p->velocity = velocity;
             p->set_rotation(velocity.angle());
-            p->weapon_stats = numbers;
+            p->weapon_stats = std::move(numbers);
             p->set_effects(std::move(copies));
             set_hit(*p);
         },
@@ -393,8 +391,7 @@ void WeaponService::explode(const ExplodingEffect& effect, engine::Vector2 pos, 
                             std::vector<engine::Handle<engine::Node>> ignored_objects) {
     engine::SceneTree* tree = get_tree();
     if (!tree) return;
-    std::unique_ptr<PlayerExplosion> owned =
-        instance_as<PlayerExplosion>(engine_of(*this), effect.explosion_scene);
+    std::unique_ptr<PlayerExplosion> owned = make_node<PlayerExplosion>(effect.explosion_scene);
     if (!owned) return;
     Pending<PlayerExplosion> pending =
         std::make_shared<std::unique_ptr<PlayerExplosion>>(std::move(owned));

@@ -22,6 +22,7 @@ namespace game {
 
 class ExplodingEffect;
 class PlayerProjectile;
+class ProjectilePool;
 class RandomEnemySource;
 class RunData;
 class Utils;
@@ -33,7 +34,7 @@ class Utils;
 //
 // The effective numbers are always a new record that the caller owns (melee numbers for a melee
 // base, ranged numbers otherwise); the authored numbers never change. Projectiles and explosions
-// are instanced by scene path and belong to the current scene once added.
+// come from the projectile pool by scene path and belong to the current scene once added.
 class WeaponService : public engine::Node {
 public:
     using Effects = std::vector<std::shared_ptr<Effect>>;
@@ -126,8 +127,14 @@ private:
     double run_stat(std::string_view stat) const;
     const engine::Dictionary* effects_table() const;
 
+    // A node of the scene from the projectile pool (a new instance without one); null, with a
+    // line, when the scene gives no T.
+    template <class T>
+    std::unique_ptr<T> make_node(std::string_view scene);
+
     CachedService<RunData> run_;
     CachedService<Utils> utils_;
+    CachedService<ProjectilePool> pool_;
 };
 
 }  // namespace game

@@ -82,6 +82,27 @@ TEST(Signal, ChangesDuringAnEmission) {
     EXPECT_EQ(j.entries, (std::vector<std::string>{"first:1", "first:2", "late:2"}));
 }
 
+TEST(Signal, DisconnectingAllButOneReceiverKeepsItsConnectionsAlone) {
+    Journal j;
+    Listener own(&j, "own"), other(&j, "other");
+    Signal<int> s;
+    s.connect(&other, &Listener::on_value);
+    s.connect(&own, &Listener::on_value);
+    s.connect(&own, [&](int v) { j.add("own lambda:" + std::to_string(v)); });
+    ScopedConnection loose = s.connect(nullptr, [&](int) { j.add("loose"); });
+    s.disconnect_all_except(&own);
+    s.emit(4);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"own:4", "own lambda:4"}));
+    // During an emission too: the later listeners of others are skipped.
+    j.entries.clear();
+    s.connect(&own, &Listener::on_value_with, 0, std::string("x"));
+    ScopedConnection trigger = s.connect(nullptr, [&](int) { s.disconnect_all_except(&other); });
+    s.connect(&own, [&](int) { j.add("late own"); });
+    s.emit(5);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"own:5", "own lambda:5", "own:5:x"}));
+    EXPECT_EQ(s.connection_count(), 0u);
+}
+
 TEST(Signal, OneShotIsDisconnectedBeforeItsCall) {
     Signal<int> s;
     int calls = 0;

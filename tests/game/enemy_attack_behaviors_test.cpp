@@ -124,7 +124,7 @@ TEST_F(AttackBehaviorTest, UnspreadShotsFlyOnOneLineFromTheEnemy) {
     step();
     const auto flying = bullets();
     ASSERT_EQ(flying.size(), 3u);
-    for (const game::EnemyBullet* bullet : flying) {
+    for (const game::EnemyProjectile* bullet : flying) {
         EXPECT_NEAR(bullet->velocity.x, 600, 1e-6);
         EXPECT_NEAR(bullet->velocity.y, 0, 1e-6);
         EXPECT_NEAR(bullet->get_position().y, enemy_->get_position().y, 1e-6);
@@ -169,7 +169,7 @@ TEST_F(AttackBehaviorTest, SquareShotsAroundThePlayerKeepWithinHalfTheSpreadCutT
     const Vector2 at = player()->get_position();
     EXPECT_EQ(flying[0]->get_position(), at);
     double farthest = 0;
-    for (const game::EnemyBullet* bullet : flying) {
+    for (const game::EnemyProjectile* bullet : flying) {
         farthest = std::max({farthest, std::fabs(bullet->get_position().x - at.x),
                              std::fabs(bullet->get_position().y - at.y)});
     }
@@ -211,7 +211,7 @@ TEST_F(AttackBehaviorTest, TheAttachedFanFiresAtOnceTurningOutwardPairByPair) {
     EXPECT_LE(shot, 62);
     EXPECT_DOUBLE_EQ(behavior->_current_cd, 60.0);  // drawn again as it fired
     std::vector<double> degrees;
-    for (const game::EnemyBullet* bullet : bullets())
+    for (const game::EnemyProjectile* bullet : bullets())
         degrees.push_back(std::round(bullet->velocity.angle() * 180 / std::numbers::pi));
     EXPECT_EQ(degrees, (std::vector<double>{0, -30, 30, -60, 60}));
 }

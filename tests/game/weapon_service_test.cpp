@@ -8,11 +8,13 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/scene2d/particles2d.h"
 #include "game/effects/weapons/burning_effect.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/effects/weapons/null_effect.h"
 #include "game/effects/weapons/weapon_stack_effect.h"
 #include "game/global/random_enemy_source.h"
+#include "game/overlap/hitbox.h"
 #include "game/projectiles/player_explosion.h"
 #include "game/projectiles/player_projectile.h"
 #include "game/singletons/sound_manager_2d.h"
@@ -442,21 +444,21 @@ TEST_F(WeaponServiceTest, SpawnsAProjectileAtOnce) {
     ASSERT_TRUE(p->weapon_stats);
     EXPECT_EQ(p->weapon_stats->damage, 9);
     EXPECT_DOUBLE_EQ(p->weapon_stats->burning_data->chance, 0.0);
-    EXPECT_EQ(p->hit.damage, 9);
-    EXPECT_DOUBLE_EQ(p->hit.accuracy, 0.8);
-    EXPECT_DOUBLE_EQ(p->hit.crit_chance, 0.2);
-    EXPECT_DOUBLE_EQ(p->hit.crit_damage, 2.0);
-    EXPECT_EQ(p->hit.burning_data, numbers.burning_data);
-    EXPECT_TRUE(p->hit.is_healing);
-    EXPECT_EQ(p->hit.knockback_direction, engine::Vector2(0, -1));
-    EXPECT_DOUBLE_EQ(p->hit.knockback_amount, 6);
-    EXPECT_DOUBLE_EQ(p->hit.effect_scale, 0.5);
+    EXPECT_EQ(p->hitbox()->damage, 9);
+    EXPECT_DOUBLE_EQ(p->hitbox()->accuracy, 0.8);
+    EXPECT_DOUBLE_EQ(p->hitbox()->crit_chance, 0.2);
+    EXPECT_DOUBLE_EQ(p->hitbox()->crit_damage, 2.0);
+    EXPECT_EQ(p->hitbox()->burning_data, numbers.burning_data);
+    EXPECT_TRUE(p->hitbox()->is_healing);
+    EXPECT_EQ(p->hitbox()->knockback_direction, engine::Vector2(0, -1));
+    EXPECT_DOUBLE_EQ(p->hitbox()->knockback_amount, 6);
+    EXPECT_DOUBLE_EQ(p->hitbox()->effect_scale, 0.5);
     // Its own copies of the effects: using one up leaves the weapon's.
-    ASSERT_EQ(p->hit.effects.size(), 1u);
-    EXPECT_NE(p->hit.effects[0], marker);
-    p->hit.effects[0]->value -= 1;
+    ASSERT_EQ(p->hitbox()->effects.size(), 1u);
+    EXPECT_NE(p->hitbox()->effects[0], marker);
+    p->hitbox()->effects[0]->value -= 1;
     EXPECT_EQ(marker->value, 2);
-    EXPECT_EQ(p->hit.effects[0]->get_id(), "weapon_null");
+    EXPECT_EQ(p->hitbox()->effects[0]->get_id(), "weapon_null");
 }
 
 TEST_F(WeaponServiceTest, DeferredSpawnsComeAtTheEndOfTheFrameInCallOrder) {
@@ -485,7 +487,7 @@ TEST_F(WeaponServiceTest, DeferredSpawnsComeAtTheEndOfTheFrameInCallOrder) {
     EXPECT_EQ(recorded->position_on_entry, engine::Vector2(0, 0));
     EXPECT_FALSE(recorded->had_numbers_on_entry);
     EXPECT_EQ(first->get_position(), engine::Vector2(10, 10));
-    EXPECT_EQ(first->hit.damage, 9);
+    EXPECT_EQ(first->hitbox()->damage, 9);
     EXPECT_TRUE(first->weapon_stats);
 
     // At once: placed before it enters the scene.
@@ -531,10 +533,10 @@ TEST_F(WeaponServiceTest, SpecialProjectilesAimPlayAndNeverBurn) {
     EXPECT_NEAR(p->velocity.x, 0.0, 1e-9);  // toward the target, not along the given direction
     EXPECT_NEAR(p->velocity.y, 1000.0, 1e-9);
     // It pushes along its flight: the knockback points back toward the shooter.
-    EXPECT_NEAR(p->hit.knockback_direction.x, 0.0, 1e-9);
-    EXPECT_NEAR(p->hit.knockback_direction.y, -1.0, 1e-9);
-    EXPECT_DOUBLE_EQ(p->hit.burning_data->chance, 0.0);  // a fresh record: never burns
-    ASSERT_EQ(sounds.size(), 1u);                        // the positional sound service's queue
+    EXPECT_NEAR(p->hitbox()->knockback_direction.x, 0.0, 1e-9);
+    EXPECT_NEAR(p->hitbox()->knockback_direction.y, -1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(p->hitbox()->burning_data->chance, 0.0);  // a fresh record: never burns
+    ASSERT_EQ(sounds.size(), 1u);  // the positional sound service's queue
     EXPECT_EQ(sounds[0].sound->resource_path(), "res://sounds/weapons/zap.wav");
     EXPECT_EQ(sounds[0].position, engine::Vector2(100, 100));
     EXPECT_DOUBLE_EQ(sounds[0].volume, 0.0);
@@ -567,15 +569,15 @@ TEST_F(WeaponServiceTest, ExplodesAtTheEndOfTheFrame) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->get_position(), engine::Vector2(50, 60));
     EXPECT_DOUBLE_EQ(e->sound_db_mod, -7);
-    EXPECT_EQ(e->hit.damage, 12);
-    EXPECT_DOUBLE_EQ(e->hit.accuracy, 0.9);
-    EXPECT_DOUBLE_EQ(e->hit.crit_chance, 0.1);
-    EXPECT_DOUBLE_EQ(e->hit.crit_damage, 1.75);
-    EXPECT_EQ(e->hit.burning_data, burning);
-    EXPECT_TRUE(e->hit.is_healing);
-    ASSERT_EQ(e->hit.ignored_objects.size(), 1u);
-    EXPECT_EQ(e->hit.ignored_objects[0].get(), ignored);
-    EXPECT_EQ(e->smoke_amount, 60);             // 1.5 x 40
+    EXPECT_EQ(e->hitbox()->damage, 12);
+    EXPECT_DOUBLE_EQ(e->hitbox()->accuracy, 0.9);
+    EXPECT_DOUBLE_EQ(e->hitbox()->crit_chance, 0.1);
+    EXPECT_DOUBLE_EQ(e->hitbox()->crit_damage, 1.75);
+    EXPECT_EQ(e->hitbox()->burning_data, burning);
+    EXPECT_TRUE(e->hitbox()->is_healing);
+    ASSERT_EQ(e->hitbox()->ignored_objects.size(), 1u);
+    EXPECT_EQ(e->hitbox()->ignored_objects[0].get(), ignored);
+    EXPECT_EQ(e->smoke()->amount, 60);          // 1.5 x 40
     EXPECT_NEAR(e->get_scale().x, 1.8, 1e-12);  // 1.5 x (1 + 20 / 100)
     // The defaults of an exploding effect: 40 smoke particles and the authored size.
     auto plain = std::make_shared<game::ExplodingEffect>();
@@ -584,7 +586,7 @@ TEST_F(WeaponServiceTest, ExplodesAtTheEndOfTheFrame) {
     weapons().explode(*plain, {}, 1, 1.0, 0.0, 1.5, nullptr);
     tree().deferred().flush();
     auto* small = dynamic_cast<game::PlayerExplosion*>(scene->get_child(2));
-    EXPECT_EQ(small->smoke_amount, 40);
+    EXPECT_EQ(small->smoke()->amount, 40);
     EXPECT_DOUBLE_EQ(small->get_scale().x, 0.1);  // never below a tenth
 }
 

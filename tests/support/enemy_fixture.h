@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/scene2d/node2d.h"
-#include "game/entities/units/enemies/attack_behaviors/enemy_bullet.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/unit_scenes.h"
 #include "game/global/entity_spawner.h"
+#include "game/projectiles/enemy_projectile.h"
 #include "game/singletons/zone_service.h"
 #include "support/game_fixture.h"
 
@@ -54,10 +54,10 @@ protected:
         return made;
     }
     // The enemies' shots flying now.
-    std::vector<game::EnemyBullet*> bullets() const {
-        std::vector<game::EnemyBullet*> out;
+    std::vector<game::EnemyProjectile*> bullets() const {
+        std::vector<game::EnemyProjectile*> out;
         for (size_t i = 0; i < entities_->get_child_count(); ++i) {
-            auto* bullet = dynamic_cast<game::EnemyBullet*>(entities_->get_child(i));
+            auto* bullet = dynamic_cast<game::EnemyProjectile*>(entities_->get_child(i));
             if (bullet && !bullet->is_queued_for_deletion()) out.push_back(bullet);
         }
         return out;

@@ -236,13 +236,6 @@ def blade():
     return _svg(48, teeth + _circle(50, 50, 32, "#9aa3ad") + _circle(50, 50, 10, "#5b636c"))
 
 
-def enemy_shot():
-    """The enemies' shot: a glowing glob of sludge, facing right."""
-    return _svg(30, '<ellipse cx="50" cy="50" rx="44" ry="30" fill="#7ddc3a" stroke="%s" '
-                    'stroke-width="6"/><ellipse cx="62" cy="42" rx="14" ry="9" fill="#dfffb0"/>'
-                % OUTLINE)
-
-
 def build(files):
     for kind in sorted(KINDS):
         files.svg(scene_picture(kind), enemy(kind, BASE))
@@ -254,4 +247,3 @@ def build(files):
     files.svg("entities/birth/birth.svg", birth_mark())
     files.svg("entities/units/enemies/009/spark.svg", spark())
     files.svg("entities/units/enemies/010/blade.svg", blade())
-    files.svg("projectiles/bullet_enemy/enemy_projectile.svg", enemy_shot())

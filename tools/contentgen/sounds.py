@@ -67,7 +67,19 @@ def thump():
     return _wav(out)
 
 
-SOUNDS = {"swing": swing, "shot": shot, "zap": zap, "thump": thump}
+def boom():
+    """A burst: a falling low tone under a crackle of noise, both fading over a quarter second."""
+    noise, n, phase, rumble, out = _Noise(23), _length(0.28), 0.0, 0.0, []
+    for i in range(n):
+        t = i / n
+        phase += (90 - 55 * t) / RATE
+        rumble += 0.2 * (noise.next() - rumble)
+        fade = math.exp(-4 * t)
+        out.append(0.55 * math.sin(2 * math.pi * phase) * fade + 0.5 * rumble * fade * (1 - t))
+    return _wav(out)
+
+
+SOUNDS = {"swing": swing, "shot": shot, "zap": zap, "thump": thump, "boom": boom}
 
 
 def path_of(name):

@@ -222,6 +222,21 @@ STARTING_WEAPONS = {
     "character_hush": ["box_cutter", "slingshot", "firecracker"],
 }
 
+# The shot each ranged weapon fires (the wisp wand's is the taser scene, named in its numbers).
+PROJECTILE_SCENES = {
+    "rivet_gun": "projectiles/rivet_gun/rivet_projectile",
+    "nailer": "projectiles/nailer/nail_projectile",
+    "scattergun": "projectiles/scattergun/pellet_projectile",
+    "slingshot": "projectiles/slingshot/pebble_projectile",
+    "bolt_thrower": "projectiles/bolt_thrower/bolt_projectile",
+    "spark_caster": "projectiles/spark_caster/spark_projectile",
+    "can_mortar": "projectiles/can_mortar/can_projectile",
+    "firecracker": "projectiles/firecracker/cracker_projectile",
+    "ghost_lantern": "projectiles/ghost_lantern/ghost_projectile",
+    "signal_drone": "projectiles/signal_drone/pulse_projectile",
+    "repair_stapler": "projectiles/repair_stapler/staple_projectile",
+}
+
 # Authoring ranges of the numbers (the rest are free).
 RANGES = {"accuracy": (0, 1), "crit_chance": (0, 1), "min_range": (0, 10000), "max_range": (0, 10000),
           "knockback": (0, 10000), "effect_scale": (0, 1), "lifesteal": (0, 1), "recoil": (0, 1000),
@@ -252,6 +267,8 @@ def _stats(entry, tier):
             lo, hi = RANGES[key]
             assert lo <= v <= hi, "%s tier %d: %s out of range" % (entry["id"], tier, key)
         out[key] = v
+    if entry["type"] == RANGED and "projectile_scene" not in out:
+        out["projectile_scene"] = PROJECTILE_SCENES[entry["id"]]
     return out
 
 

@@ -66,7 +66,7 @@ int64_t Unit::get_dmg_value(int64_t dmg_value, bool armor_applied) {
 }
 
 void Unit::_on_Hurtbox_area_entered(Hitbox* hitbox) {
-    if (hitbox->ignores(this)) return;
+    if (!hitbox->active || hitbox->ignores(this)) return;
     if (hitbox->deals_damage) {
         engine::RandomNumberGenerator& rng = engine_of(*this).rng();
         bool exploded = false;

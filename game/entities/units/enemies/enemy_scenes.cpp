@@ -7,7 +7,6 @@
 #include "engine/core/animation_player.h"
 #include "game/entities/units/enemies/attack_behaviors/attach_shooting_attack_behavior.h"
 #include "game/entities/units/enemies/attack_behaviors/charging_attack_behavior.h"
-#include "game/entities/units/enemies/attack_behaviors/enemy_bullet.h"
 #include "game/entities/units/enemies/attack_behaviors/shooting_attack_behavior.h"
 #include "game/entities/units/enemies/attack_behaviors/spawning_attack_behavior.h"
 #include "game/entities/units/enemies/boss_state.h"
@@ -306,7 +305,6 @@ void register_enemy_scenes(engine::SceneRegistry& scenes) {
     add_plain_kinds(scenes);
     add_attacking_kinds(scenes);
     add_bosses(scenes);
-    register_enemy_bullet_scene(scenes);
 }
 
 }  // namespace game

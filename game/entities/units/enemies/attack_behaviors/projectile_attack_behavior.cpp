@@ -5,10 +5,10 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/engine.h"
-#include "game/entities/units/enemies/attack_behaviors/enemy_bullet.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/enemies/enemy_scaling.h"
 #include "game/projectiles/projectile.h"
+#include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 
@@ -28,7 +28,8 @@ bool ProjectileAttackBehavior::initial_cooldown_holds(double frames) {
 
 Projectile* ProjectileAttackBehavior::spawn_projectile(double rotation, engine::Vector2 pos) {
     engine::Engine& eng = engine_of(*this);
-    const auto scene = projectile_scene ? projectile_scene : eng.scenes().load(EnemyBullet::SCENE);
+    const auto scene =
+        projectile_scene ? projectile_scene : eng.scenes().load(ENEMY_PROJECTILE_SCENE);
     std::unique_ptr<engine::Node> instance = scene ? scene->instance() : nullptr;
     auto* projectile = dynamic_cast<Projectile*>(instance.get());
     if (!projectile) return nullptr;
@@ -40,11 +41,7 @@ Projectile* ProjectileAttackBehavior::spawn_projectile(double rotation, engine::
     projectile->set_rotation(rotation);
     const auto value = static_cast<int64_t>(
         static_cast<double>(damage) + static_cast<double>(wave - 1) * damage_increase_each_wave);
-    if (auto* bullet = dynamic_cast<EnemyBullet*>(projectile)) {
-        bullet->set_damage(value);
-    } else {
-        projectile->set_damage(value);
-    }
+    projectile->set_damage(value);
     // The run scene holds its projectiles together; a bare scene, the enemy's container.
     engine::Node* container = nullptr;
     if (engine::Node* scene_root = get_tree() ? get_tree()->current_scene() : nullptr)

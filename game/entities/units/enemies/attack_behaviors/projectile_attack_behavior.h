@@ -15,7 +15,7 @@ class Projectile;
 // What the two shooting behaviours share: the projectile they fire and how it is fired.
 class ProjectileAttackBehavior : public AttackBehavior {
 public:
-    // None: the enemies' own shot (EnemyBullet::SCENE).
+    // None: the enemies' own shot (ENEMY_PROJECTILE_SCENE).
     std::shared_ptr<const engine::PackedScene> projectile_scene;
     double projectile_speed = 3000;  // pixels a second, before the run's enemy speed scaling
     double cooldown = 60.0;          // physics frames between attacks

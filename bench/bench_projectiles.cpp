@@ -1,0 +1,244 @@
+// Projectiles in a crowded fight: the arena of bench_fight with its 2,000 enemies of the first
+// kind (bodies, hurtboxes and contact hitboxes), held where they were born, spread over the
+// arena, for units pass through one another and a walking crowd soon stands in one heap on the
+// player, where every shot would meet all of it at once. A stand-in shooter at the player, where
+// its weapons will hang, fires the shots of six shipped ranged weapons in random directions so
+// that a given number are in flight. The shots pierce without end (else nearly every one would
+// end at its first hit and be fired again at once, and the count in flight would mean little),
+// so each flies its range through the crowd and hits every enemy on its way. The enemies do not
+// die (their health is out of reach): the case measures the shots and their hits rather than
+// deaths and loot. One line per count of shots: whole frames (a physics and an idle step) a
+// second on one core, heap allocations a frame (counted by replacing operator new), and the
+// shots fired and hits landed a frame. Once the pool of shots is warm a frame should allocate
+// nothing of its own.
+#include <sched.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "bench_options.h"
+#include "engine/engine.h"
+#include "game/entities/units/player.h"
+#include "game/entities/units/unit.h"
+#include "game/entities/units/unit_scenes.h"
+#include "game/global/entity_spawner.h"
+#include "game/global/my_tile_map_limits.h"
+#include "game/items/weapon_data.h"
+#include "game/projectiles/projectile_pool.h"
+#include "game/projectiles/projectile_scenes.h"
+#include "game/singletons/game_root.h"
+#include "game/singletons/item_service.h"
+#include "game/singletons/utils.h"
+#include "game/singletons/weapon_service.h"
+#include "game/singletons/zone_service.h"
+#include "game/zones/zone_data.h"
+
+namespace {
+
+std::atomic<uint64_t> g_allocations{0};
+
+}  // namespace
+
+// Counted allocations are freed as they were made, with malloc and free; GCC, seeing the
+// replaced operators inlined, takes that for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int ENEMY_KIND = 1;
+constexpr int ENEMIES = 2000;
+constexpr int64_t OUT_OF_REACH = 1'000'000'000;
+// The six weapons' shots: the first tier of each, by weapon id.
+constexpr std::array<const char*, 6> WEAPONS = {"rivet_gun",    "nailer",       "slingshot",
+                                                "spark_caster", "signal_drone", "repair_stapler"};
+
+// Fires the six weapons' shots in turn from the player's place, as many as keep `in_flight`
+// shots flying: a shot taken from the pool while none of its scene waits there is a new node,
+// so the shots flying are those made less those waiting.
+class Shooter {
+public:
+    Shooter(game::GameRoot& game, engine::Engine& eng) : eng_(eng) {
+        for (const char* id : WEAPONS) {
+            for (const auto& weapon : game.get<game::ItemService>().weapons) {
+                if (weapon->weapon_id != id || weapon->tier != game::Tier::COMMON) continue;
+                auto numbers = game.get<game::WeaponService>().init_ranged_stats(
+                    dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()), id);
+                numbers->piercing = OUT_OF_REACH;
+                numbers->piercing_dmg_reduction = 0.0;
+                numbers->bounce = 0;
+                numbers->knockback = 0;  // the crowd stays where the fight put it
+                numbers_.push_back(std::move(numbers));
+                break;
+            }
+        }
+        weapons_ = &game.get<game::WeaponService>();
+        pool_ = &game.get<game::ProjectilePool>();
+    }
+
+    size_t flying() const {
+        size_t waiting = 0;
+        for (const auto& n : numbers_) waiting += pool_->idle_count(n->projectile_scene);
+        return made_ - waiting;
+    }
+
+    void keep_flying(size_t in_flight, engine::Vector2 from) {
+        engine::RandomNumberGenerator& rng = eng_.rng();
+        for (size_t shots = flying(); shots < in_flight; ++shots) {
+            const game::RangedWeaponStats& n = *numbers_[next_++ % numbers_.size()];
+            if (pool_->idle_count(n.projectile_scene) == 0) ++made_;
+            const double angle = rng.randf_range(-std::numbers::pi, std::numbers::pi);
+            weapons_->spawn_projectile(angle, n, from, -engine::Vector2::from_angle(angle));
+            ++fired_;
+        }
+    }
+
+    size_t fired() const { return fired_; }
+
+    size_t kinds() const { return numbers_.size(); }
+
+private:
+    engine::Engine& eng_;
+    game::WeaponService* weapons_ = nullptr;
+    game::ProjectilePool* pool_ = nullptr;
+    std::vector<std::shared_ptr<game::RangedWeaponStats>> numbers_;
+    size_t made_ = 0;
+    size_t next_ = 0;
+    size_t fired_ = 0;
+};
+
+// The arena of the first zone with its walls, the spawner's player at the centre and the
+// enemies spread over the arena, out of reach of death.
+struct Fight {
+    Fight() : game(eng) {
+        game::ZoneData zone;
+        zone.width = 32;
+        zone.height = 35;
+        const auto tile = static_cast<double>(game::Utils::TILE_SIZE);
+        const engine::Vector2 corner{static_cast<double>(zone.width) * tile,
+                                     static_cast<double>(zone.height) * tile};
+        game.get<game::ZoneService>().current_zone_max_position = corner;
+        eng.tree().change_scene_to(std::make_unique<engine::Node2D>("Fight"));
+        eng.step_fixed();
+        engine::Node* scene = eng.tree().current_scene();
+        auto* limits = scene->add_new<game::MyTileMapLimits>();
+        limits->set_position({-tile, -tile});
+        limits->init(zone);
+        auto* entities = scene->add_new<engine::Node2D>("Entities");
+        auto* births = scene->add_new<engine::Node2D>("Births");
+        spawner = scene->add_new<game::EntitySpawner>();
+        spawner->player_scene = eng.scenes().load(game::Player::SCENE);
+        spawner->init(entities, births, {}, corner, std::make_shared<game::WaveData>(), nullptr);
+        const auto kind = eng.scenes().load(game::enemy_scene_path(ENEMY_KIND));
+        engine::RandomNumberGenerator& rng = eng.rng();
+        for (int i = 0; i < ENEMIES; ++i) {
+            const engine::Vector2 at{rng.randf_range(64, corner.x - 64),
+                                     rng.randf_range(64, corner.y - 64)};
+            if (auto* enemy = dynamic_cast<game::Unit*>(spawner->spawn_entity(kind, at))) {
+                enemy->max_stats.health = OUT_OF_REACH;
+                enemy->current_stats.health = OUT_OF_REACH;
+                enemy->current_stats.speed = 0;
+                enemy->_speed_rand_value = 0;
+                hit_counters.push_back(
+                    enemy->took_damage.connect(nullptr, [this](auto&&...) { ++hits; }));
+            }
+        }
+        if (game::Player* player = spawner->player()) {
+            player->max_stats.health = OUT_OF_REACH;
+            player->current_stats.health = OUT_OF_REACH;
+        }
+        shooter = std::make_unique<Shooter>(game, eng);
+    }
+
+    void frame(size_t in_flight) {
+        if (game::Player* player = spawner->player())
+            shooter->keep_flying(in_flight, player->get_global_position());
+        eng.step_fixed();
+    }
+
+    engine::Engine eng{bench_options("kelb-bench-projectiles")};
+    game::GameRoot game;
+    game::EntitySpawner* spawner = nullptr;
+    std::unique_ptr<Shooter> shooter;
+    size_t hits = 0;
+    std::vector<engine::ScopedConnection> hit_counters;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Frames a second, allocations and hits a frame over the next turns of the fight.
+void measure(Fight& fight, size_t in_flight) {
+    constexpr int TURNS = 7, FRAMES_PER_TURN = 60;
+    std::vector<double> times;
+    times.reserve(TURNS);
+    uint64_t allocations = 0;
+    size_t flying = 0;
+    const size_t fired_before = fight.shooter->fired(), hits_before = fight.hits;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        const uint64_t before = g_allocations.load();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRAMES_PER_TURN; ++i) fight.frame(in_flight);
+        const auto end = std::chrono::steady_clock::now();
+        allocations += g_allocations.load() - before;
+        times.push_back(std::chrono::duration<double>(end - start).count());
+        flying += fight.shooter->flying();
+    }
+    const double frame_s = median(times) / FRAMES_PER_TURN;
+    constexpr double FRAMES = TURNS * FRAMES_PER_TURN;
+    std::printf(
+        "%5d enemies, %5zu shots flying: %7.0f steps/s  %7.2f allocations/step"
+        "  %6.1f fired/step  %7.1f hits/step\n",
+        ENEMIES, flying / TURNS, 1.0 / frame_s, static_cast<double>(allocations) / FRAMES,
+        static_cast<double>(fight.shooter->fired() - fired_before) / FRAMES,
+        static_cast<double>(fight.hits - hits_before) / FRAMES);
+}
+
+void run(size_t in_flight) {
+    Fight fight;
+    if (fight.shooter->kinds() != WEAPONS.size()) {
+        std::printf("the shipped weapons lack some of the six: %zu found\n",
+                    fight.shooter->kinds());
+        return;
+    }
+    constexpr int WARM_FRAMES = 240;
+    for (int i = 0; i < WARM_FRAMES; ++i) fight.frame(in_flight);
+    measure(fight, in_flight);
+}
+
+}  // namespace
+
+// With an argument, runs only the case of that many shots in flight.
+int main(int argc, char** argv) {
+    const size_t only = argc > 1 ? static_cast<size_t>(std::atoi(argv[1])) : 0;
+    // One core: the fight runs on the main thread only.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof(one), &one);
+    for (size_t in_flight : {size_t{0}, size_t{1000}}) {
+        if (only == 0 || in_flight == only) run(in_flight);
+    }
+    return 0;
+}
