@@ -16,6 +16,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/UINew/new_item_box_ui.h"
 #include "game/UINew/panel_start_items.h"
+#include "game/assets/ui_res/panel_revive.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
@@ -285,7 +286,23 @@ void RunScene::_on_UIBonusGold_mouse_exited() { info_popup_->hide(); }
 
 void RunScene::_on_PauseButton_pressed() { pause_menu_->pause(); }
 
-void RunScene::_on_focus_lost() { start(pause_after_focus_lost()); }
+void RunScene::_on_focus_lost() {
+    // An offer that the crystals offer already holds is left to it.
+    PanelRevive* offer = revive_offer_to_hold();
+    if (offer && !offer->is_timer_paused()) {
+        offer->pause_timer();
+        revive_held_by_focus_ = offer;
+    }
+    start(pause_after_focus_lost());
+}
+
+PanelRevive* RunScene::revive_offer_to_hold() const {
+    if (_is_run_lost || _is_all_boss_died) return nullptr;
+    const auto* tutorials = service<TutorialManager>(*this);
+    if (tutorials && tutorials->in_tutorialing()) return nullptr;
+    const auto* ui = service<UI>(*this);
+    return ui ? ui->get_ui_as<PanelRevive>(PanelRevive::NAME) : nullptr;
+}
 
 engine::Task<> RunScene::pause_after_focus_lost() {
     co_await engine::wait_idle_frame(this);
@@ -304,6 +321,8 @@ engine::Task<> RunScene::pause_after_focus_lost() {
 }
 
 void RunScene::_on_focus_gained() {
+    if (PanelRevive* offer = revive_held_by_focus_.get()) offer->resume_timer();
+    revive_held_by_focus_ = {};
     if (!paused_behind_cover_) return;
     paused_behind_cover_ = false;
     get_tree()->set_pause(false);

@@ -44,6 +44,7 @@ class MyCamera;
 class MyTileMap;
 class MyTileMapLimits;
 class NewItemBoxUI;
+class PanelRevive;
 class PanelStartItems;
 class PanelUpgrade;
 class PauseMenu;
@@ -258,12 +259,17 @@ private:
     void _on_PauseMenu_unpaused();
     // Losing the window's focus pauses the run one frame later: the pause menu opens when
     // nothing else holds the wave (see can_pause_on_focus_lost); behind the fade cover the tree
-    // only stops until the focus is back.
+    // only stops until the focus is back. An open revive offer stops its countdown at once
+    // instead, until the focus is back.
     void _on_focus_lost();
     void _on_focus_gained();
     engine::Task<> pause_after_focus_lost();
     bool can_pause_on_focus_lost() const;
+    // The revive offer that the window's focus may hold: none once the run is over or while a
+    // tutorial bubble shows.
+    PanelRevive* revive_offer_to_hold() const;
     bool paused_behind_cover_ = false;
+    engine::Handle<PanelRevive> revive_held_by_focus_;
 
     // The hand-over after the end-of-wave delay.
     engine::Task<> hand_over();

@@ -165,6 +165,7 @@ RUN_TEXTS = {
     "REVIVE_DIAMOND": "Revive for {0} crystals",
     "REVIVE_AD": "Watch an ad: revive",
     "REVIVE_GIVE_UP": "Give up",
+    "REVIVE_GET_CRYSTALS": "Get more crystals",
     "SHOP_TITLE": "Wave {0} done",
     "SHOP_GOLD": "{0} scrap bolts",
     "SHOP_GO": "Go!",

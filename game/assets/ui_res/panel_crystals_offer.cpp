@@ -7,6 +7,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
+#include "game/assets/ui_res/panel_revive.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
 #include "game/singletons/puchase_manager.h"
@@ -94,7 +95,17 @@ void PanelCrystalsOffer::close() {
     auto* ui = service<UI>(*this);
     if (ui) ui->close2(get_name());
     if (previous_ == PREV_PANEL_TYPE::PARTROL) ui_close.emit();
-    if (previous_ == PREV_PANEL_TYPE::REVIVE && ui) ui->open(REVIVE_PANEL);
+    if (previous_ == PREV_PANEL_TYPE::REVIVE) back_to_revive(ui);
+}
+
+void PanelCrystalsOffer::back_to_revive(UI* ui) {
+    // Only the offer that opened this one comes back: a revive offer that ended meanwhile is
+    // not opened afresh, with no death waiting on it.
+    if (!ui || !ui->get_ui(REVIVE_PANEL)) return;
+    if (auto* revive = ui->open_as<PanelRevive>(REVIVE_PANEL)) {
+        revive->resume_timer();
+        revive->update_view();
+    }
 }
 
 void PanelCrystalsOffer::_exit_tree() {

@@ -13,6 +13,8 @@ class PanelContainer;
 
 namespace game {
 
+class UI;
+
 // The crystals offer "PanelCrystalsOffer", opened when the crystals fall short of something:
 // one pack of the store table for its price. The bought pack grants its crystals. What its
 // closing leads to depends on where it was opened from: from the shop it only closes; from the
@@ -46,6 +48,8 @@ private:
     void on_buy_pressed();
     void on_purchase(const std::string& iap_id);
     void close();
+    // Brings the waiting revive offer back to the top with its countdown running again.
+    void back_to_revive(UI* ui);
 
     std::string product_id_;
     PREV_PANEL_TYPE previous_ = PREV_PANEL_TYPE::NONE;
