@@ -244,8 +244,8 @@ void Weapon::aim() {
 
 void Weapon::choose_target() {
     std::erase_if(_targets_in_range, [](const engine::Handle<Unit>& h) { return !h.is_valid(); });
-    std::vector<engine::Vector2> positions;
-    positions.reserve(_targets_in_range.size());
+    std::vector<engine::Vector2>& positions = target_positions_;  // kept, not to allocate a step
+    positions.clear();
     for (const auto& body : _targets_in_range) positions.push_back(body->get_global_position());
     const int min_range = current_stats ? static_cast<int>(current_stats->min_range) : 0;
     const Utils::Nearest nearest =

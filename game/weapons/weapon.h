@@ -151,6 +151,7 @@ private:
     engine::Area2D* range_ = nullptr;
     engine::CollisionShape2D* range_shape_ = nullptr;
     WeaponShootingBehavior* behavior_ = nullptr;
+    std::vector<engine::Vector2> target_positions_;
 };
 
 }  // namespace game
