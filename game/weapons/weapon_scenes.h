@@ -9,7 +9,9 @@ class SceneRegistry;
 namespace game {
 
 // The shipped weapons' scenes, at the paths their weapon data name ("weapons/melee/wrench/
-// wrench"): a weapon node wearing the picture beside that path (".svg").
+// wrench"): a weapon node wearing the picture beside that path (".svg"), a melee weapon under
+// MELEE_FOLDER and a ranged one otherwise.
+inline constexpr std::string_view MELEE_FOLDER = "weapons/melee/";
 inline constexpr std::string_view WEAPON_SCENES[] = {
     "weapons/melee/box_cutter/box_cutter",
     "weapons/melee/buzz_saw/buzz_saw",

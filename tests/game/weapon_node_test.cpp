@@ -1,6 +1,7 @@
 // The weapon nodes the player carries: every shipped weapon's scene at the path its data
 // names, wearing its picture; entering, its own numbers lose a little critical damage and give
-// its effective numbers; its highlighting follows the setting; its cooldown is cut to one.
+// its effective numbers; its highlighting follows the setting above the common tier; its cooldown
+// is cut to one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,11 +41,16 @@ TEST_F(WeaponNodeTest, EnteringWorksOutItsNumbersFromItsOwnCopy) {
     node->stats = data->stats->duplicate();
     node->weapon_id = data->weapon_id;
     node->weapon_classes = data->weapon_classes;
+    node->tier = game::Tier::RARE;
     game::Weapon* weapon = root()->add_child(std::move(node));
     EXPECT_DOUBLE_EQ(weapon->stats->crit_damage, data->stats->crit_damage - 0.2);
     ASSERT_NE(weapon->current_stats, nullptr);
     EXPECT_NE(weapon->current_stats, weapon->stats);
     EXPECT_TRUE(weapon->is_highlighted());
+    // A common weapon has no outline to show.
+    weapon->tier = game::Tier::COMMON;
+    weapon->update_highlighting(true);
+    EXPECT_FALSE(weapon->is_highlighted());
     weapon->_current_cooldown = 5 * weapon->full_cooldown();
     weapon->cut_cooldown();
     EXPECT_DOUBLE_EQ(weapon->_current_cooldown, weapon->full_cooldown());
