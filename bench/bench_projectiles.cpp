@@ -1,15 +1,20 @@
 // Projectiles in a crowded fight: the arena of bench_fight with its 2,000 enemies of the first
 // kind (bodies, hurtboxes and contact hitboxes), held where they were born, spread over the
 // arena, for units pass through one another and a walking crowd soon stands in one heap on the
-// player, where every shot would meet all of it at once. A stand-in shooter at the player, where
-// its weapons will hang, fires the shots of six shipped ranged weapons in random directions so
-// that a given number are in flight. The shots pierce without end (else nearly every one would
-// end at its first hit and be fired again at once, and the count in flight would mean little),
-// so each flies its range through the crowd and hits every enemy on its way. The enemies do not
-// die (their health is out of reach): the case measures the shots and their hits rather than
-// deaths and loot. One line per count of shots: whole frames (a physics and an idle step) a
-// second on one core, heap allocations a frame (counted by replacing operator new), and the
-// shots fired and hits landed a frame. Once the pool of shots is warm a frame should allocate
+// player, where every shot would meet all of it at once. Six stand-in shooters in a ring around
+// the player, where its weapons will hang, fire the shots of six shipped ranged weapons in random
+// directions so that a given number are in flight. Two scenarios:
+//
+//   shipped: the weapons' own numbers (pierce, damage, knockback); enemies die of their wounds
+//            and are replaced at once at a random place, so that 2,000 stay on the field.
+//   endless: the shots pierce without end and the enemies cannot die, so each shot flies its
+//            range through the crowd and hits every enemy on its way: the shots and their hits
+//            alone, without deaths and loot.
+//
+// One line per scenario and count of shots: whole frames (a physics and an idle step) a second
+// on one core, heap allocations a frame (counted by replacing operator new; the replacements'
+// own allocations are counted apart, for a new enemy is a new scene), and the shots fired, hits
+// landed and enemies killed a frame. Once the pool of shots is warm a frame should allocate
 // nothing of its own.
 #include <sched.h>
 
@@ -71,22 +76,32 @@ constexpr int64_t OUT_OF_REACH = 1'000'000'000;
 // The six weapons' shots: the first tier of each, by weapon id.
 constexpr std::array<const char*, 6> WEAPONS = {"rivet_gun",    "nailer",       "slingshot",
                                                 "spark_caster", "signal_drone", "repair_stapler"};
+constexpr int SHOOTERS = 6;
+constexpr double SHOOTER_RING = 60.0;  // about where the player's weapons hang
 
-// Fires the six weapons' shots in turn from the player's place, as many as keep `in_flight`
+enum class Scenario { SHIPPED, ENDLESS };
+
+const char* name_of(Scenario scenario) {
+    return scenario == Scenario::SHIPPED ? "shipped" : "endless";
+}
+
+// Fires the six weapons' shots in turn from the shooters' places, as many as keep `in_flight`
 // shots flying: a shot taken from the pool while none of its scene waits there is a new node,
 // so the shots flying are those made less those waiting.
 class Shooter {
 public:
-    Shooter(game::GameRoot& game, engine::Engine& eng) : eng_(eng) {
+    Shooter(game::GameRoot& game, engine::Engine& eng, Scenario scenario) : eng_(eng) {
         for (const char* id : WEAPONS) {
             for (const auto& weapon : game.get<game::ItemService>().weapons) {
                 if (weapon->weapon_id != id || weapon->tier != game::Tier::COMMON) continue;
                 auto numbers = game.get<game::WeaponService>().init_ranged_stats(
                     dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()), id);
-                numbers->piercing = OUT_OF_REACH;
-                numbers->piercing_dmg_reduction = 0.0;
-                numbers->bounce = 0;
-                numbers->knockback = 0;  // the crowd stays where the fight put it
+                if (scenario == Scenario::ENDLESS) {
+                    numbers->piercing = OUT_OF_REACH;
+                    numbers->piercing_dmg_reduction = 0.0;
+                    numbers->bounce = 0;
+                    numbers->knockback = 0;  // the crowd stays where the fight put it
+                }
                 numbers_.push_back(std::move(numbers));
                 break;
             }
@@ -101,10 +116,16 @@ public:
         return made_ - waiting;
     }
 
-    void keep_flying(size_t in_flight, engine::Vector2 from) {
+    void keep_flying(size_t in_flight, engine::Vector2 centre) {
         engine::RandomNumberGenerator& rng = eng_.rng();
         for (size_t shots = flying(); shots < in_flight; ++shots) {
-            const game::RangedWeaponStats& n = *numbers_[next_++ % numbers_.size()];
+            const game::RangedWeaponStats& n = *numbers_[next_ % numbers_.size()];
+            const engine::Vector2 from =
+                centre +
+                engine::Vector2::from_angle(2.0 * std::numbers::pi *
+                                            static_cast<double>(next_ % SHOOTERS) / SHOOTERS) *
+                    SHOOTER_RING;
+            ++next_;
             if (pool_->idle_count(n.projectile_scene) == 0) ++made_;
             const double angle = rng.randf_range(-std::numbers::pi, std::numbers::pi);
             weapons_->spawn_projectile(angle, n, from, -engine::Vector2::from_angle(angle));
@@ -127,15 +148,14 @@ private:
 };
 
 // The arena of the first zone with its walls, the spawner's player at the centre and the
-// enemies spread over the arena, out of reach of death.
+// enemies spread over the arena; the dead are replaced before the next frame.
 struct Fight {
-    Fight() : game(eng) {
+    explicit Fight(Scenario scenario_) : game(eng), scenario(scenario_) {
         game::ZoneData zone;
         zone.width = 32;
         zone.height = 35;
         const auto tile = static_cast<double>(game::Utils::TILE_SIZE);
-        const engine::Vector2 corner{static_cast<double>(zone.width) * tile,
-                                     static_cast<double>(zone.height) * tile};
+        corner = {static_cast<double>(zone.width) * tile, static_cast<double>(zone.height) * tile};
         game.get<game::ZoneService>().current_zone_max_position = corner;
         eng.tree().change_scene_to(std::make_unique<engine::Node2D>("Fight"));
         eng.step_fixed();
@@ -148,28 +168,39 @@ struct Fight {
         spawner = scene->add_new<game::EntitySpawner>();
         spawner->player_scene = eng.scenes().load(game::Player::SCENE);
         spawner->init(entities, births, {}, corner, std::make_shared<game::WaveData>(), nullptr);
-        const auto kind = eng.scenes().load(game::enemy_scene_path(ENEMY_KIND));
-        engine::RandomNumberGenerator& rng = eng.rng();
-        for (int i = 0; i < ENEMIES; ++i) {
-            const engine::Vector2 at{rng.randf_range(64, corner.x - 64),
-                                     rng.randf_range(64, corner.y - 64)};
-            if (auto* enemy = dynamic_cast<game::Unit*>(spawner->spawn_entity(kind, at))) {
-                enemy->max_stats.health = OUT_OF_REACH;
-                enemy->current_stats.health = OUT_OF_REACH;
-                enemy->current_stats.speed = 0;
-                enemy->_speed_rand_value = 0;
-                hit_counters.push_back(
-                    enemy->took_damage.connect(nullptr, [this](auto&&...) { ++hits; }));
-            }
-        }
+        kind = eng.scenes().load(game::enemy_scene_path(ENEMY_KIND));
+        for (int i = 0; i < ENEMIES; ++i) spawn_enemy();
         if (game::Player* player = spawner->player()) {
             player->max_stats.health = OUT_OF_REACH;
             player->current_stats.health = OUT_OF_REACH;
         }
-        shooter = std::make_unique<Shooter>(game, eng);
+        shooter = std::make_unique<Shooter>(game, eng, scenario);
+    }
+
+    void spawn_enemy() {
+        engine::RandomNumberGenerator& rng = eng.rng();
+        const engine::Vector2 at{rng.randf_range(64, corner.x - 64),
+                                 rng.randf_range(64, corner.y - 64)};
+        auto* enemy = dynamic_cast<game::Unit*>(spawner->spawn_entity(kind, at));
+        if (!enemy) return;
+        if (scenario == Scenario::ENDLESS) {
+            enemy->max_stats.health = OUT_OF_REACH;
+            enemy->current_stats.health = OUT_OF_REACH;
+        }
+        enemy->current_stats.speed = 0;
+        enemy->_speed_rand_value = 0;
+        ++alive;
+        enemy->took_damage.connect(enemy, [this](auto&&...) { ++hits; });
+        enemy->died.connect(enemy, [this](auto&&...) {
+            --alive;
+            ++deaths;
+        });
     }
 
     void frame(size_t in_flight) {
+        const uint64_t before = g_allocations.load();
+        while (alive < ENEMIES) spawn_enemy();
+        replacement_allocations += g_allocations.load() - before;
         if (game::Player* player = spawner->player())
             shooter->keep_flying(in_flight, player->get_global_position());
         eng.step_fixed();
@@ -177,10 +208,15 @@ struct Fight {
 
     engine::Engine eng{bench_options("kelb-bench-projectiles")};
     game::GameRoot game;
+    Scenario scenario;
+    engine::Vector2 corner;
+    std::shared_ptr<const engine::PackedScene> kind;
     game::EntitySpawner* spawner = nullptr;
     std::unique_ptr<Shooter> shooter;
+    int alive = 0;
     size_t hits = 0;
-    std::vector<engine::ScopedConnection> hit_counters;
+    size_t deaths = 0;
+    uint64_t replacement_allocations = 0;
 };
 
 double median(std::vector<double> v) {
@@ -188,14 +224,16 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Frames a second, allocations and hits a frame over the next turns of the fight.
+// Frames a second, allocations, hits and deaths a frame over the next turns of the fight.
 void measure(Fight& fight, size_t in_flight) {
     constexpr int TURNS = 7, FRAMES_PER_TURN = 60;
     std::vector<double> times;
     times.reserve(TURNS);
     uint64_t allocations = 0;
     size_t flying = 0;
-    const size_t fired_before = fight.shooter->fired(), hits_before = fight.hits;
+    const size_t fired_before = fight.shooter->fired(), hits_before = fight.hits,
+                 deaths_before = fight.deaths;
+    const uint64_t replacements_before = fight.replacement_allocations;
     for (int turn = 0; turn < TURNS; ++turn) {
         const uint64_t before = g_allocations.load();
         const auto start = std::chrono::steady_clock::now();
@@ -207,16 +245,19 @@ void measure(Fight& fight, size_t in_flight) {
     }
     const double frame_s = median(times) / FRAMES_PER_TURN;
     constexpr double FRAMES = TURNS * FRAMES_PER_TURN;
+    const uint64_t replacements = fight.replacement_allocations - replacements_before;
+    auto per_frame = [FRAMES](auto count) { return static_cast<double>(count) / FRAMES; };
     std::printf(
-        "%5d enemies, %5zu shots flying: %7.0f steps/s  %7.2f allocations/step"
-        "  %6.1f fired/step  %7.1f hits/step\n",
-        ENEMIES, flying / TURNS, 1.0 / frame_s, static_cast<double>(allocations) / FRAMES,
-        static_cast<double>(fight.shooter->fired() - fired_before) / FRAMES,
-        static_cast<double>(fight.hits - hits_before) / FRAMES);
+        "%-7s %5d enemies, %5zu shots flying: %7.0f steps/s  %6.2f allocations/step"
+        " (+%6.1f replacing the dead)  %6.1f fired/step  %7.1f hits/step  %5.1f deaths/step\n",
+        name_of(fight.scenario), ENEMIES, flying / TURNS, 1.0 / frame_s,
+        per_frame(allocations - replacements), per_frame(replacements),
+        per_frame(fight.shooter->fired() - fired_before), per_frame(fight.hits - hits_before),
+        per_frame(fight.deaths - deaths_before));
 }
 
-void run(size_t in_flight) {
-    Fight fight;
+void run(Scenario scenario, size_t in_flight) {
+    Fight fight(scenario);
     if (fight.shooter->kinds() != WEAPONS.size()) {
         std::printf("the shipped weapons lack some of the six: %zu found\n",
                     fight.shooter->kinds());
@@ -229,7 +270,7 @@ void run(size_t in_flight) {
 
 }  // namespace
 
-// With an argument, runs only the case of that many shots in flight.
+// With an argument, runs only the cases of that many shots in flight.
 int main(int argc, char** argv) {
     const size_t only = argc > 1 ? static_cast<size_t>(std::atoi(argv[1])) : 0;
     // One core: the fight runs on the main thread only.
@@ -237,8 +278,10 @@ int main(int argc, char** argv) {
     CPU_ZERO(&one);
     CPU_SET(sched_getcpu(), &one);
     sched_setaffinity(0, sizeof(one), &one);
-    for (size_t in_flight : {size_t{0}, size_t{1000}}) {
-        if (only == 0 || in_flight == only) run(in_flight);
+    for (Scenario scenario : {Scenario::SHIPPED, Scenario::ENDLESS}) {
+        for (size_t in_flight : {size_t{0}, size_t{1000}}) {
+            if (only == 0 || in_flight == only) run(scenario, in_flight);
+        }
     }
     return 0;
 }

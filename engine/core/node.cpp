@@ -247,28 +247,28 @@ void Node::set_process(bool enabled) {
     if (process_ == enabled) return;
     process_ = enabled;
     // Switching off needs no new list: the step skips nodes whose flags are off.
-    if (tree_ && enabled && process_slot_ < 0) tree_->mark_process_lists_dirty();
+    if (tree_ && enabled && process_slot_ < 0) tree_->wait_for_step_lists(this);
 }
 
 void Node::set_physics_process(bool enabled) {
     if (physics_process_ == enabled) return;
     physics_process_ = enabled;
     // Switching off needs no new list: the step skips nodes whose flags are off.
-    if (tree_ && enabled && physics_slot_ < 0) tree_->mark_process_lists_dirty();
+    if (tree_ && enabled && physics_slot_ < 0) tree_->wait_for_step_lists(this);
 }
 
 void Node::set_process_internal(bool enabled) {
     if (process_internal_ == enabled) return;
     process_internal_ = enabled;
     // Switching off needs no new list: the step skips nodes whose flags are off.
-    if (tree_ && enabled && process_slot_ < 0) tree_->mark_process_lists_dirty();
+    if (tree_ && enabled && process_slot_ < 0) tree_->wait_for_step_lists(this);
 }
 
 void Node::set_physics_process_internal(bool enabled) {
     if (physics_process_internal_ == enabled) return;
     physics_process_internal_ = enabled;
     // Switching off needs no new list: the step skips nodes whose flags are off.
-    if (tree_ && enabled && physics_slot_ < 0) tree_->mark_process_lists_dirty();
+    if (tree_ && enabled && physics_slot_ < 0) tree_->wait_for_step_lists(this);
 }
 
 void Node::set_process_input(bool enabled) {

@@ -203,6 +203,8 @@ private:
     // Where the tree's step lists hold this node, -1 when they do not.
     int32_t process_slot_ = -1;
     int32_t physics_slot_ = -1;
+    // Where the tree's list of nodes waiting to join the step lists holds this node, or -1.
+    int32_t waiting_slot_ = -1;
     bool process_internal_ = false;
     bool physics_process_internal_ = false;
     bool process_input_ = false;

@@ -134,7 +134,7 @@ void SceneTree::physics_step() {
     physics_frame.emit();
     if (physics_stepper_ && !paused_) physics_stepper_->physics_step(PHYSICS_DELTA);
     run_timers(true, PHYSICS_DELTA);
-    if (process_lists_dirty_) rebuild_process_lists();
+    update_process_lists();
     const size_t count = physics_list_.size();
     for (size_t i = 0; i < count; ++i) {
         Node* n = physics_list_[i];
@@ -152,7 +152,7 @@ void SceneTree::idle_step(double delta) {
     process_frame.emit();
     run_timers(false, delta);
     run_tweens(delta);
-    if (process_lists_dirty_) rebuild_process_lists();
+    update_process_lists();
     const size_t count = process_list_.size();
     for (size_t i = 0; i < count; ++i) {
         Node* n = process_list_[i];
@@ -214,10 +214,8 @@ void SceneTree::queue_delete(Node* node) { free_queue_.push_back(Handle<Node>(no
 
 void SceneTree::node_entered(Node* node) {
     // Nodes that take no step or input leave the lists as they are.
-    if (node->process_ || node->physics_process_ || node->process_internal_ ||
-        node->physics_process_internal_ || node->process_input_ || node->process_unhandled_input_) {
-        process_lists_dirty_ = true;
-    }
+    if (node->process_input_ || node->process_unhandled_input_) process_lists_dirty_ = true;
+    if (wants_process(node) || wants_physics(node)) wait_for_step_lists(node);
     for (const auto& g : node->groups_) groups_[g].push_back(Handle<Node>(node));
     if (auto* timer = dynamic_cast<Timer*>(node)) register_timer(timer);
 }
@@ -236,6 +234,10 @@ void SceneTree::node_exited(Node* node) {
     }
     node->process_slot_ = -1;
     node->physics_slot_ = -1;
+    if (node->waiting_slot_ >= 0) {
+        waiting_[static_cast<size_t>(node->waiting_slot_)] = nullptr;
+        node->waiting_slot_ = -1;
+    }
     for (const auto& g : node->groups_) {
         auto it = groups_.find(g);
         if (it == groups_.end()) continue;
@@ -246,6 +248,10 @@ void SceneTree::node_exited(Node* node) {
 }
 
 void SceneTree::rebuild_process_lists() {
+    for (Node* n : waiting_) {
+        if (n) n->waiting_slot_ = -1;
+    }
+    waiting_.clear();
     process_list_.clear();
     physics_list_.clear();
     input_list_.clear();
@@ -270,6 +276,144 @@ void SceneTree::rebuild_process_lists() {
         for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
     }
     process_lists_dirty_ = false;
+}
+
+bool SceneTree::wants_process(const Node* n) { return n->process_ || n->process_internal_; }
+
+bool SceneTree::wants_physics(const Node* n) {
+    return n->physics_process_ || n->physics_process_internal_;
+}
+
+void SceneTree::wait_for_step_lists(Node* node) {
+    if (node->waiting_slot_ >= 0 || process_lists_dirty_) return;
+    node->waiting_slot_ = static_cast<int32_t>(waiting_.size());
+    waiting_.push_back(node);
+}
+
+void SceneTree::update_process_lists() {
+    if (process_lists_dirty_) {
+        rebuild_process_lists();
+        return;
+    }
+    if (waiting_.empty()) return;
+    add_waiting_to(process_list_, &Node::process_slot_, wants_process);
+    add_waiting_to(physics_list_, &Node::physics_slot_, wants_physics);
+    for (Node* n : waiting_) {
+        if (n) n->waiting_slot_ = -1;
+    }
+    waiting_.clear();
+}
+
+// Each waiting node goes before the first listed node that follows it in tree order; those that
+// go before the same one are put in tree order among themselves. The list loses the entries of
+// nodes that left on the way.
+void SceneTree::add_waiting_to(std::vector<Node*>& list, int32_t Node::*slot,
+                               bool (*wants)(const Node*)) {
+    joining_.clear();
+    after_memo_.clear();
+    for (Node* n : waiting_) {
+        if (!n || !wants(n) || n->*slot >= 0) continue;
+        size_t before = first_listed_below(n, list, slot);
+        if (before == list.size()) before = first_listed_after(n, list, slot);
+        joining_.emplace_back(before, n);
+    }
+    if (joining_.empty()) return;
+    std::stable_sort(joining_.begin(), joining_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto tree_order = [this](const auto& a, const auto& b) {
+        return before_in_tree(a.second, b.second);
+    };
+    for (auto run = joining_.begin(); run != joining_.end();) {
+        auto end = std::find_if(run, joining_.end(),
+                                [run](const auto& j) { return j.first != run->first; });
+        if (!std::is_sorted(run, end, tree_order)) std::sort(run, end, tree_order);
+        run = end;
+    }
+    merged_.clear();
+    merged_.reserve(list.size() + joining_.size());
+    auto joining = joining_.begin();
+    for (size_t i = 0; i <= list.size(); ++i) {
+        for (; joining != joining_.end() && joining->first == i; ++joining)
+            merged_.push_back(joining->second);
+        if (i < list.size() && list[i]) merged_.push_back(list[i]);
+    }
+    for (size_t i = 0; i < merged_.size(); ++i) merged_[i]->*slot = static_cast<int32_t>(i);
+    list.swap(merged_);
+}
+
+// The slot of the first listed node below `node` in tree order, or the list's size.
+size_t SceneTree::first_listed_below(const Node* node, const std::vector<Node*>& list,
+                                     int32_t Node::*slot) const {
+    for (const auto& child : node->children_) {
+        const int32_t at = child.get()->*slot;
+        if (at >= 0) return static_cast<size_t>(at);
+        const size_t below = first_listed_below(child.get(), list, slot);
+        if (below != list.size()) return below;
+    }
+    return list.size();
+}
+
+// The slot of the first listed node after `node` and all below it in tree order, or the list's
+// size. Nodes joining together are mostly siblings at the end of one parent, so the answer for
+// every node passed on the way is kept for the rest of the pass.
+size_t SceneTree::first_listed_after(const Node* node, const std::vector<Node*>& list,
+                                     int32_t Node::*slot) {
+    // The nodes passed on the way (scratch space shared with before_in_tree, which runs later).
+    std::vector<const Node*>& passed = chain_a_;
+    passed.clear();
+    size_t found = list.size();
+    for (const Node* n = node; n && n->parent_;) {
+        auto known = std::find_if(after_memo_.rbegin(), after_memo_.rend(),
+                                  [n](const auto& memo) { return memo.first == n; });
+        if (known != after_memo_.rend()) {
+            found = known->second;
+            break;
+        }
+        passed.push_back(n);
+        // Nodes join mostly at the end of their parents: look for the node from the back.
+        const auto& siblings = n->parent_->children_;
+        size_t index = siblings.size();
+        while (index-- > 0 && siblings[index].get() != n) {
+        }
+        if (index + 1 == siblings.size()) {
+            n = n->parent_;
+            continue;
+        }
+        const Node* next = siblings[index + 1].get();
+        const int32_t at = next->*slot;
+        found = at >= 0 ? static_cast<size_t>(at) : first_listed_below(next, list, slot);
+        if (found != list.size()) break;
+        n = next;
+    }
+    for (const Node* n : passed) after_memo_.emplace_back(n, found);
+    return found;
+}
+
+bool SceneTree::before_in_tree(const Node* a, const Node* b) {
+    if (a == b) return false;
+    auto chain = [](std::vector<const Node*>& out, const Node* n) {
+        out.clear();
+        for (; n; n = n->parent_) out.push_back(n);
+        std::reverse(out.begin(), out.end());
+    };
+    chain(chain_a_, a);
+    chain(chain_b_, b);
+    size_t depth = 0;
+    while (depth < chain_a_.size() && depth < chain_b_.size() &&
+           chain_a_[depth] == chain_b_[depth]) {
+        ++depth;
+    }
+    if (depth == chain_a_.size()) return true;   // a holds b
+    if (depth == chain_b_.size()) return false;  // b holds a
+    const Node* under_a = chain_a_[depth];
+    const Node* under_b = chain_b_[depth];
+    // Siblings: the one met first from the back comes later.
+    const auto& siblings = chain_a_[depth - 1]->children_;
+    for (size_t i = siblings.size(); i-- > 0;) {
+        if (siblings[i].get() == under_a) return false;
+        if (siblings[i].get() == under_b) return true;
+    }
+    return false;
 }
 
 void SceneTree::register_timer(Timer* timer) {

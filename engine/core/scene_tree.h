@@ -173,6 +173,18 @@ private:
     void queue_delete(Node* node);
     void mark_process_lists_dirty() { process_lists_dirty_ = true; }
     void rebuild_process_lists();
+    // A node in the tree that steps but is not in the step lists joins them before the next
+    // step, in its place in tree order, without walking the whole tree.
+    void wait_for_step_lists(Node* node);
+    static bool wants_process(const Node* n);
+    static bool wants_physics(const Node* n);
+    void update_process_lists();
+    void add_waiting_to(std::vector<Node*>& list, int32_t Node::*slot, bool (*wants)(const Node*));
+    size_t first_listed_below(const Node* node, const std::vector<Node*>& list,
+                              int32_t Node::*slot) const;
+    size_t first_listed_after(const Node* node, const std::vector<Node*>& list,
+                              int32_t Node::*slot);
+    bool before_in_tree(const Node* a, const Node* b);
     void run_timers(bool physics, double delta);
     void run_tweens(double delta);
     void finish_step();
@@ -205,6 +217,14 @@ private:
     std::vector<Node*> process_list_;
     std::vector<Node*> physics_list_;
     std::vector<Node*> rebuild_stack_;
+    // Nodes waiting to join the step lists (cleared entries are nodes that left meanwhile), and
+    // the scratch space of joining them.
+    std::vector<Node*> waiting_;
+    std::vector<std::pair<size_t, Node*>> joining_;
+    std::vector<Node*> merged_;
+    std::vector<std::pair<const Node*, size_t>> after_memo_;
+    std::vector<const Node*> chain_a_;
+    std::vector<const Node*> chain_b_;
     std::vector<Handle<Node>> input_list_;
     std::vector<Handle<Node>> unhandled_input_list_;
     bool process_lists_dirty_ = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,105 @@ TEST_F(SceneTreeTest, ANodeFreedDuringTheStepIsNotStepped) {
     survivor->set_process(true);
     step();
     EXPECT_EQ(survivor->frames, 3);
+}
+
+// Nodes added, removed, moved and switched on or off in the middle of a frame: in the next frame
+// both steps run the stepping nodes in tree order, whatever the edits did.
+TEST_F(SceneTreeTest, EditsMidFrameKeepTheStepsInTreeOrder) {
+    struct Recorder : Node {
+        int id;
+        std::vector<int>* idle;
+        std::vector<int>* physics;
+        Recorder(int id_, std::vector<int>* idle_, std::vector<int>* physics_)
+            : Node("R" + std::to_string(id_)), id(id_), idle(idle_), physics(physics_) {}
+        void _process(double) override { idle->push_back(id); }
+        void _physics_process(double) override { physics->push_back(id); }
+    };
+    // On odd frames, in its idle step, edits the field at random.
+    struct Editor : Node {
+        Node* field = nullptr;
+        std::vector<int>* idle = nullptr;
+        std::vector<int>* physics = nullptr;
+        std::mt19937 rng{7};
+        int next_id = 0;
+        bool edit = false;
+        Editor() : Node("Editor") { set_process(true); }
+
+        size_t pick(size_t count) {
+            return std::uniform_int_distribution<size_t>(0, count - 1)(rng);
+        }
+        std::vector<Recorder*> recorders() const {
+            std::vector<Recorder*> out;
+            std::vector<Node*> stack{field};
+            while (!stack.empty()) {
+                Node* n = stack.back();
+                stack.pop_back();
+                if (auto* r = dynamic_cast<Recorder*>(n)) out.push_back(r);
+                const auto children = n->get_children();
+                stack.insert(stack.end(), children.rbegin(), children.rend());
+            }
+            return out;
+        }
+        std::unique_ptr<Recorder> make() {
+            auto r = std::make_unique<Recorder>(next_id++, idle, physics);
+            r->set_process(pick(3) != 0);
+            r->set_physics_process(pick(3) != 0);
+            return r;
+        }
+        void _process(double) override {
+            if (!edit) return;
+            for (int op = 0; op < 12; ++op) {
+                auto all = recorders();
+                Node* parent = all.empty() || pick(3) == 0 ? field : all[pick(all.size())];
+                const int index = static_cast<int>(pick(parent->get_child_count() + 2)) - 1;
+                Recorder* some = all.empty() ? nullptr : all[pick(all.size())];
+                switch (pick(6)) {
+                    case 0: parent->add_child(make(), index); break;
+                    case 1:
+                        if (some) some->get_parent()->remove_child(some).reset();
+                        break;
+                    case 2:
+                        if (some) some->set_process(!some->is_processing());
+                        break;
+                    case 3:
+                        if (some) some->set_physics_process(!some->is_physics_processing());
+                        break;
+                    case 4:
+                        if (some) some->get_parent()->move_child(some, pick(3));
+                        break;
+                    default:
+                        if (some && some != parent && !some->is_ancestor_of(parent)) {
+                            parent->add_child(some->get_parent()->remove_child(some), index);
+                        }
+                }
+            }
+        }
+    };
+    std::vector<int> idle, physics;
+    auto* editor = root()->add_new<Editor>();
+    editor->field = root()->add_new<Node>("Field");
+    editor->idle = &idle;
+    editor->physics = &physics;
+    for (int i = 0; i < 8; ++i) editor->field->add_child(editor->make());
+    auto in_tree_order = [&](bool physics_step) {
+        std::vector<int> ids;
+        for (const auto* r : editor->recorders()) {
+            if (physics_step ? r->is_physics_processing() : r->is_processing())
+                ids.push_back(r->id);
+        }
+        return ids;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        editor->edit = frame % 2 == 1;
+        const auto idle_order = in_tree_order(false), physics_order = in_tree_order(true);
+        idle.clear();
+        physics.clear();
+        step();
+        if (editor->edit) continue;
+        EXPECT_EQ(physics, physics_order) << "frame " << frame;
+        EXPECT_EQ(idle, idle_order) << "frame " << frame;
+    }
+    EXPECT_GT(editor->next_id, 40);
 }
 
 // The engine's node types reach the services they use through the tree; asking outside it, or
