@@ -298,6 +298,22 @@ TEST_F(ProjectileTest, APooledProjectileComesBackAsANewOneAndCountsEachKillOnce)
     EXPECT_EQ(second_kills, 1);
 }
 
+TEST_F(ProjectileTest, AShotThatEndedOnItsHitHitsAgainWhenThePoolHandsItOut) {
+    const auto n = numbers();  // no pierce: its first hit ends it
+    game::Unit* first = unit_at({200, 100});
+    PlayerProjectile* p = fire(*n, {100, 100});
+    step(30);
+    ASSERT_EQ(damage_taken(*first), 10);
+    ASSERT_FALSE(p->is_inside_tree());
+
+    game::Unit* second = unit_at({200, 300});
+    PlayerProjectile* again = fire(*n, {100, 300});
+    ASSERT_EQ(again, p);
+    step(30);
+    EXPECT_EQ(damage_taken(*second), 10);
+    EXPECT_EQ(damage_taken(*first), 10);
+}
+
 TEST_F(ProjectileTest, ProjectilesFiredInsideAHitJoinAtTheEndOfTheFrameInCallOrder) {
     auto* spawner = scene_->add_child(std::make_unique<game::EntitySpawner>());
     game::Unit* struck = unit_at({200, 100});
