@@ -6,7 +6,9 @@
 // directions so that a given number are in flight. Two scenarios:
 //
 //   shipped: the weapons' own numbers (pierce, damage, knockback); enemies die of their wounds
-//            and are replaced at once at a random place, so that 2,000 stay on the field.
+//            and are replaced at once at a random place within the shots' reach of the
+//            player (else the fight soon clears the middle and the shots fly through air), so
+//            that 2,000 stay on the field.
 //   endless: the shots pierce without end and the enemies cannot die, so each shot flies its
 //            range through the crowd and hits every enemy on its way: the shots and their hits
 //            alone, without deaths and loot.
@@ -77,7 +79,8 @@ constexpr int64_t OUT_OF_REACH = 1'000'000'000;
 constexpr std::array<const char*, 6> WEAPONS = {"rivet_gun",    "nailer",       "slingshot",
                                                 "spark_caster", "signal_drone", "repair_stapler"};
 constexpr int SHOOTERS = 6;
-constexpr double SHOOTER_RING = 60.0;  // about where the player's weapons hang
+constexpr double SHOOTER_RING = 60.0;        // about where the player's weapons hang
+constexpr double REPLACEMENT_REACH = 300.0;  // each way from the player, inside the shots' range
 
 enum class Scenario { SHIPPED, ENDLESS };
 
@@ -179,8 +182,13 @@ struct Fight {
 
     void spawn_enemy() {
         engine::RandomNumberGenerator& rng = eng.rng();
-        const engine::Vector2 at{rng.randf_range(64, corner.x - 64),
-                                 rng.randf_range(64, corner.y - 64)};
+        const engine::Vector2 middle = corner / 2.0;
+        const engine::Vector2 at =
+            deaths > 0
+                ? middle + engine::Vector2{rng.randf_range(-REPLACEMENT_REACH, REPLACEMENT_REACH),
+                                           rng.randf_range(-REPLACEMENT_REACH, REPLACEMENT_REACH)}
+                : engine::Vector2{rng.randf_range(64, corner.x - 64),
+                                  rng.randf_range(64, corner.y - 64)};
         auto* enemy = dynamic_cast<game::Unit*>(spawner->spawn_entity(kind, at));
         if (!enemy) return;
         if (scenario == Scenario::ENDLESS) {
