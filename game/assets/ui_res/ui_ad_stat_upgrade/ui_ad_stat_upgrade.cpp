@@ -1,6 +1,5 @@
 #include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
 
-#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -12,9 +11,6 @@
 #include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/ad_manager.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/tween_manager.h"
-#include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/upgrades/upgrade_ui.h"
 
@@ -25,7 +21,7 @@ constexpr double BOARD_WIDTH = 1000;
 constexpr double CARD_WIDTH = 440;
 }  // namespace
 
-UiAdStatUpgrade::UiAdStatUpgrade() : engine::Control(NAME) {
+UiAdStatUpgrade::UiAdStatUpgrade() : AdTierUpOffer(NAME, AdManager::AD_STAT_UPGRADE) {
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
     backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
@@ -67,14 +63,12 @@ UiAdStatUpgrade::UiAdStatUpgrade() : engine::Control(NAME) {
 }
 
 void UiAdStatUpgrade::_ready() {
-    if (auto* ads = service<AdManager>(*this))
-        ads->ad_event.connect(this, &UiAdStatUpgrade::on_ad_event);
     ad_button_->pressed.connect(this, &UiAdStatUpgrade::_on_AdPowerUpButton_pressed);
     refuse_button_->pressed.connect(this, &UiAdStatUpgrade::_on_no_pressed);
     close_->close_event.connect(this, [this](const std::string&) { _on_no_pressed(); });
     description_->set_text(tr("AD_STAT_DESC"));
     ad_button_->set_text(tr("MENU_POWER_UP"));
-    start(pop_in());
+    start_offer(background_);
 }
 
 void UiAdStatUpgrade::open(const engine::Dictionary& msg) {
@@ -85,39 +79,8 @@ void UiAdStatUpgrade::open(const engine::Dictionary& msg) {
     next_card_->set_upgrade(next_upgrade, false);
 }
 
-engine::Task<> UiAdStatUpgrade::pop_in() {
-    background_->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(background_);
-    } else {
-        background_->set_scale({1, 1});
-    }
-}
-
-void UiAdStatUpgrade::_on_AdPowerUpButton_pressed() {
-    if (auto* ads = service<AdManager>(*this)) ads->show_reward(AdManager::AD_STAT_UPGRADE);
-}
-
-void UiAdStatUpgrade::on_ad_event(const std::string& place, bool given) {
-    if (place != AdManager::AD_STAT_UPGRADE || !given) return;
-    answer(true);
-}
+void UiAdStatUpgrade::_on_AdPowerUpButton_pressed() { show_ad(); }
 
 void UiAdStatUpgrade::_on_no_pressed() { answer(false); }
-
-void UiAdStatUpgrade::answer(bool is_upgraded) {
-    if (answered_) return;
-    answered_ = true;
-    // Emitted after the close: the freeing is queued, so the panel is still whole here.
-    if (auto* ui = service<UI>(*this)) ui->close2(get_name());
-    ad_stat_upgrade.emit(is_upgraded);
-}
-
-void UiAdStatUpgrade::_exit_tree() {
-    if (answered_) return;
-    answered_ = true;
-    ad_stat_upgrade.emit(false);
-}
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/core/signal.h"
-#include "engine/core/task.h"
-#include "engine/ui/control.h"
+#include "game/assets/ui_res/ad_tier_up_offer.h"
 #include "game/items/upgrade_data.h"
 #include "game/singletons/ui_panel.h"
 
@@ -26,7 +24,7 @@ class UpgradeUI;
 // cards only show. It answers `ad_stat_upgrade` exactly once: true once the ad has paid, false
 // however else it goes (its close widget, the refusal, or freed with the scene), and closes
 // itself without opening a queued panel.
-class UiAdStatUpgrade : public engine::Control, public MessagePanel {
+class UiAdStatUpgrade : public AdTierUpOffer, public MessagePanel {
 public:
     static constexpr const char* NAME = "ui_ad_stat_upgrade";
     static constexpr const char* SUB_DIR = "/ui_ad_stat_upgrade/";
@@ -51,13 +49,9 @@ public:
 
 protected:
     void _ready() override;
-    void _exit_tree() override;
+    void emit_answer(bool is_upgraded) override { ad_stat_upgrade.emit(is_upgraded); }
 
 private:
-    void on_ad_event(const std::string& place, bool given);
-    void answer(bool is_upgraded);
-    engine::Task<> pop_in();
-
     engine::PanelContainer* background_ = nullptr;
     UpgradeUI* current_card_ = nullptr;
     UpgradeUI* next_card_ = nullptr;
@@ -65,7 +59,6 @@ private:
     engine::Button* ad_button_ = nullptr;
     engine::Button* refuse_button_ = nullptr;
     PanelClose* close_ = nullptr;
-    bool answered_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 
-#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -12,9 +11,6 @@
 #include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/ad_manager.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/tween_manager.h"
-#include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_menu_button.h"
 
 namespace game {
@@ -23,7 +19,7 @@ namespace {
 constexpr double BOARD_WIDTH = 820;
 }
 
-UiAdWeaponUpgrade::UiAdWeaponUpgrade() : engine::Control(NAME) {
+UiAdWeaponUpgrade::UiAdWeaponUpgrade() : AdTierUpOffer(NAME, AdManager::AD_UPGRADE_WEAPON) {
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
     backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
@@ -54,49 +50,16 @@ UiAdWeaponUpgrade::UiAdWeaponUpgrade() : engine::Control(NAME) {
 }
 
 void UiAdWeaponUpgrade::_ready() {
-    if (auto* ads = service<AdManager>(*this))
-        ads->ad_event.connect(this, &UiAdWeaponUpgrade::on_ad_event);
     ad_button_->pressed.connect(this, &UiAdWeaponUpgrade::_on_AdButton_pressed);
     close_button_->pressed.connect(this, &UiAdWeaponUpgrade::_on_CloseButton_pressed);
     close_->close_event.connect(this, [this](const std::string&) { _on_CloseButton_pressed(); });
     description_->set_text(tr("AD_WEAPON_DESC"));
     ad_button_->set_text(tr("MENU_POWER_UP"));
-    start(pop_in());
+    start_offer(background_);
 }
 
-engine::Task<> UiAdWeaponUpgrade::pop_in() {
-    background_->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(background_);
-    } else {
-        background_->set_scale({1, 1});
-    }
-}
-
-void UiAdWeaponUpgrade::_on_AdButton_pressed() {
-    if (auto* ads = service<AdManager>(*this)) ads->show_reward(AdManager::AD_UPGRADE_WEAPON);
-}
-
-void UiAdWeaponUpgrade::on_ad_event(const std::string& place, bool given) {
-    if (place != AdManager::AD_UPGRADE_WEAPON || !given) return;
-    answer(true);
-}
+void UiAdWeaponUpgrade::_on_AdButton_pressed() { show_ad(); }
 
 void UiAdWeaponUpgrade::_on_CloseButton_pressed() { answer(false); }
-
-void UiAdWeaponUpgrade::answer(bool is_upgraded) {
-    if (answered_) return;
-    answered_ = true;
-    // Emitted after the close: the freeing is queued, so the panel is still whole here.
-    if (auto* ui = service<UI>(*this)) ui->close2(get_name());
-    ad_upgrade_weapon.emit(is_upgraded);
-}
-
-void UiAdWeaponUpgrade::_exit_tree() {
-    if (answered_) return;
-    answered_ = true;
-    ad_upgrade_weapon.emit(false);
-}
 
 }  // namespace game

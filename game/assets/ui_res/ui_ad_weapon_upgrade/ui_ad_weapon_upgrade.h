@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/signal.h"
-#include "engine/core/task.h"
-#include "engine/ui/control.h"
+#include "game/assets/ui_res/ad_tier_up_offer.h"
 
 namespace engine {
 class Button;
@@ -21,7 +18,7 @@ class PanelClose;
 // `ad_upgrade_weapon` exactly once: true once the ad has paid, false however else it goes (its
 // close button, its close widget, the refusal, or freed with the scene). It closes itself
 // without opening a queued panel.
-class UiAdWeaponUpgrade : public engine::Control {
+class UiAdWeaponUpgrade : public AdTierUpOffer {
 public:
     static constexpr const char* NAME = "ui_ad_weapon_upgrade";
     static constexpr const char* SUB_DIR = "/ui_ad_weapon_upgrade/";
@@ -43,19 +40,14 @@ public:
 
 protected:
     void _ready() override;
-    void _exit_tree() override;
+    void emit_answer(bool is_upgraded) override { ad_upgrade_weapon.emit(is_upgraded); }
 
 private:
-    void on_ad_event(const std::string& place, bool given);
-    void answer(bool is_upgraded);
-    engine::Task<> pop_in();
-
     engine::PanelContainer* background_ = nullptr;
     engine::Button* ad_button_ = nullptr;
     engine::Button* close_button_ = nullptr;
     engine::RichTextLabel* description_ = nullptr;
     PanelClose* close_ = nullptr;
-    bool answered_ = false;
 };
 
 }  // namespace game
