@@ -9,6 +9,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/control.h"
 #include "game/singletons/ui_panel.h"
+#include "game/ui/menus/ingame/stat_container.h"
 
 namespace engine {
 class Label;
@@ -50,22 +51,7 @@ private:
 class PanelStatDetail : public engine::Control, public MessagePanel {
 public:
     static constexpr const char* NAME = "PanelStatDetail";
-    static constexpr std::array<std::string_view, 16> KEYS = {"STAT_MAX_HP",
-                                                              "STAT_HP_REGENERATION",
-                                                              "STAT_LIFESTEAL",
-                                                              "STAT_PERCENT_DAMAGE",
-                                                              "STAT_MELEE_DAMAGE",
-                                                              "STAT_RANGED_DAMAGE",
-                                                              "STAT_ELEMENTAL_DAMAGE",
-                                                              "STAT_ATTACK_SPEED",
-                                                              "STAT_CRIT_CHANCE",
-                                                              "STAT_ENGINEERING",
-                                                              "STAT_RANGE",
-                                                              "STAT_ARMOR",
-                                                              "STAT_DODGE",
-                                                              "STAT_SPEED",
-                                                              "STAT_LUCK",
-                                                              "STAT_HARVESTING"};
+    static constexpr const auto& KEYS = PRIMARY_STAT_KEYS;
 
     PanelStatDetail();
 

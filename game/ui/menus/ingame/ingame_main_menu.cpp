@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/scene_tree.h"
 #include "engine/engine.h"
@@ -32,22 +31,6 @@ namespace {
 
 constexpr int GRID_COLUMNS = 6;
 constexpr double STATS_WIDTH = 420;
-const std::vector<std::string> STAT_ROWS = {"STAT_MAX_HP",
-                                            "STAT_HP_REGENERATION",
-                                            "STAT_LIFESTEAL",
-                                            "STAT_PERCENT_DAMAGE",
-                                            "STAT_MELEE_DAMAGE",
-                                            "STAT_RANGED_DAMAGE",
-                                            "STAT_ELEMENTAL_DAMAGE",
-                                            "STAT_ATTACK_SPEED",
-                                            "STAT_CRIT_CHANCE",
-                                            "STAT_ENGINEERING",
-                                            "STAT_RANGE",
-                                            "STAT_ARMOR",
-                                            "STAT_DODGE",
-                                            "STAT_SPEED",
-                                            "STAT_LUCK",
-                                            "STAT_HARVESTING"};
 
 MyMenuButton* menu_button(engine::Node* parent, const char* name, const char* text_key) {
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
@@ -89,7 +72,7 @@ IngameMainMenu::IngameMainMenu() : engine::PanelContainer("MainMenu") {
     weapons_ = add_grid(inventories, "WeaponsContainer");
     items_ = add_grid(inventories, "ItemsContainer");
     stats_ = middle->add_child(std::make_unique<StatsContainer>());
-    stats_->add_rows(STAT_ROWS);
+    stats_->add_rows({PRIMARY_STAT_KEYS.begin(), PRIMARY_STAT_KEYS.end()});
     stats_->set_custom_minimum_size({STATS_WIDTH, 0});
 
     auto* top_row = column->add_new<engine::HBoxContainer>("Buttons");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -13,6 +15,24 @@ class TextureRect;
 }  // namespace engine
 
 namespace game {
+
+// The sixteen primary stats, in the order every stats screen lists them.
+inline constexpr std::array<std::string_view, 16> PRIMARY_STAT_KEYS = {"STAT_MAX_HP",
+                                                                       "STAT_HP_REGENERATION",
+                                                                       "STAT_LIFESTEAL",
+                                                                       "STAT_PERCENT_DAMAGE",
+                                                                       "STAT_MELEE_DAMAGE",
+                                                                       "STAT_RANGED_DAMAGE",
+                                                                       "STAT_ELEMENTAL_DAMAGE",
+                                                                       "STAT_ATTACK_SPEED",
+                                                                       "STAT_CRIT_CHANCE",
+                                                                       "STAT_ENGINEERING",
+                                                                       "STAT_RANGE",
+                                                                       "STAT_ARMOR",
+                                                                       "STAT_DODGE",
+                                                                       "STAT_SPEED",
+                                                                       "STAT_LUCK",
+                                                                       "STAT_HARVESTING"};
 
 // One stat of the run: its icon, its name and its value, green above 0, red below, white at
 // 0; dodge and max HP add " | " and their cap when a cap holds them. Focus and the pointer on
