@@ -33,9 +33,11 @@ class ChallengeCompletedUI;
 class Entity;
 class DamageVignette;
 class EffectsManager;
-class Entity;
 class EntitySpawner;
 class FloatingTextManager;
+class Gold;
+class GoldCoin;
+class Consumable;
 class Hud;
 class InfoPopup;
 class InvadeNotifyUI;
@@ -141,6 +143,11 @@ public:
     bool _is_chal_ui_displayed = false;
     engine::Handle<engine::Node2D> _gold_bag;
     engine::Handle<engine::Node2D> _gold_coin_bag;
+    // The wave's pickups lying on the ground, in the order they dropped; a pickup leaves its
+    // list when it is picked up.
+    std::vector<engine::Handle<Gold>> _golds;
+    std::vector<engine::Handle<GoldCoin>> _gold_coins;
+    std::vector<engine::Handle<Consumable>> _consumables;
 
     // ---- what set-up worked out
     // The arena of this wave: the zone's copy, sized by "map_size".
