@@ -148,6 +148,7 @@ RunScene::RunScene() : engine::Node2D("Main") {
     five_seconds_timer_->timeout.connect(this, &RunScene::_on_FiveSecondsTimer_timeout);
     spawner_->player_spawned.connect(this, &RunScene::_on_EntitySpawner_player_spawned);
     spawner_->enemy_spawned.connect(this, &RunScene::_on_EntitySpawner_enemy_spawned);
+    spawner_->neutral_spawned.connect(this, &RunScene::_on_EntitySpawner_neutral_spawned);
     hud_->bonus_gold->mouse_entered.connect(this, &RunScene::_on_UIBonusGold_mouse_entered);
     hud_->bonus_gold->mouse_exited.connect(this, &RunScene::_on_UIBonusGold_mouse_exited);
     hud_->pause_button->pressed.connect(this, &RunScene::_on_PauseButton_pressed);
@@ -204,21 +205,24 @@ void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
 }
 
 void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
-    // The spawner files a boss among its bosses before it reports it.
-    for (const auto& boss : spawner_->bosses) {
-        if (boss.get() != enemy) continue;
-        ++_nb_bosses_borned_this_wave;
-        boss.get()->died.connect(this, &RunScene::_on_boss_died);
-    }
+    auto* spawned = dynamic_cast<Enemy*>(enemy);
+    if (!spawned) return;
+    spawned->died.connect(this, &RunScene::_on_enemy_died);
     // A second elite while the warning blinks does not start it again.
-    const auto* spawned = dynamic_cast<const Enemy*>(enemy);
-    if (spawned && spawned->is_Elite && !invade_notify_ui_->is_visible()) invade_notify_ui_->play();
+    if (spawned->is_Elite && !invade_notify_ui_->is_visible()) invade_notify_ui_->play();
+    if (spawned->is_boss) ++_nb_bosses_borned_this_wave;
+}
+
+void RunScene::_on_EntitySpawner_neutral_spawned(engine::Node* neutral) {
+    if (auto* unit = dynamic_cast<Unit*>(neutral))
+        unit->died.connect(this, &RunScene::_on_neutral_died);
 }
 
 void RunScene::reload_stats(bool forece_hp) {
     Player* player = _player.get();
     if (player) player->update_player_stats(forece_hp);
     if (auto* linked = service<LinkedStats>(*this)) linked->reset();
+    _proj_on_death_stat_cache.clear();
     if (!player) return;
     for (const auto& weapon : player->current_weapons) {
         if (Weapon* w = weapon.get()) w->init_stats(false);
@@ -248,7 +252,7 @@ void RunScene::on_levelled_up() {
     upgrade_to_process_added.emit(catalogue ? catalogue->upgrade_to_process_icon : "",
                                   run->current_level);
     _upgrades_to_process.push_back(run->current_level);
-    hud_->level_label->set_text("LV." + std::to_string(run->current_level));
+    set_level_label();
     run->add_stat("stat_max_hp", 1);
     run->healing_effect.emit(1);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_stream.h"
@@ -11,6 +13,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene2d/node2d.h"
+#include "game/global/entity_type.h"
 #include "game/items/consumable_data.h"
 #include "game/items/item_data.h"
 #include "game/items/pickups/pickup_scenes.h"
@@ -19,6 +22,7 @@
 
 namespace engine {
 class CanvasLayer;
+class Texture;
 class Control;
 class GradientTexture;
 class Sprite;
@@ -41,6 +45,7 @@ class Consumable;
 class Hud;
 class InfoPopup;
 class InvadeNotifyUI;
+class Item;
 class JoystickControl;
 class MyCamera;
 class MyTileMap;
@@ -52,8 +57,10 @@ class PanelUpgrade;
 class PauseMenu;
 class Player;
 struct PlayerInfo;
+class RangedWeaponStats;
 class RunData;
 class Screenshaker;
+class Unit;
 class UIDimScreen;
 class WaveData;
 class WaveManager;
@@ -123,6 +130,11 @@ public:
     std::string consumable_scene{CONSUMABLE_SCENE};
     std::vector<std::shared_ptr<engine::AudioStream>> end_wave_sounds;
     std::shared_ptr<engine::AudioStream> level_up_sound;
+    // Loot: the pictures a gold draws one of, and the sounds of a gold or coin picked up (the
+    // alternative ones under the "alt_gold_sounds" setting).
+    std::vector<std::shared_ptr<engine::Texture>> gold_sprites;
+    std::vector<std::shared_ptr<engine::AudioStream>> gold_pickup_sounds;
+    std::vector<std::shared_ptr<engine::AudioStream>> gold_alt_pickup_sounds;
 
     // ---- the wave's state
     const PlayerInfo* player_data = nullptr;
@@ -148,6 +160,10 @@ public:
     std::vector<engine::Handle<Gold>> _golds;
     std::vector<engine::Handle<GoldCoin>> _gold_coins;
     std::vector<engine::Handle<Consumable>> _consumables;
+    // The effective numbers of each "projectiles_on_death" entry's authored numbers, computed at
+    // the first kill that needs them; every stat reload empties it.
+    std::map<std::shared_ptr<const RangedWeaponStats>, std::shared_ptr<RangedWeaponStats>>
+        _proj_on_death_stat_cache;
 
     // ---- what set-up worked out
     // The arena of this wave: the zone's copy, sized by "map_size".
@@ -190,8 +206,26 @@ public:
     void clean_up_room(bool is_last_wave = false, bool is_run_lost = false);
     // The player died for good (after the revive offer): the run is lost.
     void _on_player_died(Entity* player);
-    // A boss of the wave died; the last one of the last wave wins the run.
-    void _on_boss_died(Entity* boss);
+
+    // ---- kills, loot and pickups (run_scene_loot.cpp)
+    // Deaths from the units' `died`; none pays once the room is being cleaned up.
+    void _on_enemy_died(Entity* enemy);
+    void _on_neutral_died(Entity* neutral);
+    // What a dead unit drops: a consumable by its chance, then gold (merged into the golds on
+    // the ground above MAX_GOLDS) and coins, `value` of each (more for neutral units).
+    void spawn_loot(Unit& unit, EntityType entity_type);
+    void spawn_consumables(Unit& unit);
+    void spawn_gold(Unit& unit, EntityType entity_type);
+    void spawn_gold_coin(Unit& unit, EntityType entity_type);
+    // The chance that a unit drops a consumable, and that a dropped one is an item box (which
+    // falls with every item box dropped this wave).
+    double consumable_drop_chance(const Unit& unit) const;
+    double item_box_drop_chance(const Unit& unit) const;
+    // From each pickup's `picked_up`.
+    void on_gold_picked_up(Item* gold);
+    void on_gold_coin_picked_up(Item* gold_coin);
+    void on_consumable_picked_up(Item* consumable);
+    void set_level_label();
 
     // ---- choice handlers
     void on_upgrade_selected(const std::shared_ptr<UpgradeData>& upgrade_data);
@@ -260,6 +294,7 @@ private:
     void connect_player(Player& player);
     void set_life_label(int64_t current, int64_t max);
     void _on_EntitySpawner_enemy_spawned(engine::Node* enemy);
+    void _on_EntitySpawner_neutral_spawned(engine::Node* neutral);
     void _on_UIBonusGold_mouse_entered();
     void _on_UIBonusGold_mouse_exited();
     void _on_PauseButton_pressed();
@@ -277,6 +312,28 @@ private:
     PanelRevive* revive_offer_to_hold() const;
     bool paused_behind_cover_ = false;
     engine::Handle<PanelRevive> revive_held_by_focus_;
+
+    // ---- loot's helpers (run_scene_loot.cpp)
+    void load_loot_resources();
+    // How many golds and coins a unit drops: its value, more for a neutral unit.
+    int64_t drop_count(const Unit& unit, EntityType entity_type) const;
+    // Places a new pickup at the unit and sends it sliding up to 100 + `gold_spread` pixels
+    // away; it joins `container` at the end of the frame, wearing `texture` when given.
+    void scatter(std::unique_ptr<Item> pickup, const Unit& unit, engine::Node2D& container,
+                 std::shared_ptr<engine::Texture> texture);
+    // [chance %, % of luck]: with that chance, a random enemy of the spawner takes the share
+    // of the luck stat as damage.
+    void damage_random_enemy_from_luck(std::string_view key);
+    void fire_projectiles_on_death(Unit& enemy);
+    void explode_on_death(Unit& enemy);
+    void count_kill(bool is_boss);
+    // A boss fell: the wave clock runs out 0.1 second later (with "double_boss", from the
+    // second boss on).
+    void cut_wave_clock_for_boss();
+    // Once every boss born this wave has fallen, the wave ends at once; on the last wave that
+    // wins the run.
+    void end_wave_if_every_boss_fell();
+    void play_gold_pickup_sound();
 
     // The hand-over after the end-of-wave delay.
     engine::Task<> hand_over();

@@ -51,6 +51,7 @@ void RunScene::_ready() {
     level_up_sound = resources.load_as<engine::AudioStream>(shipped_sounds::LEVEL_UP);
     end_wave_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::END_WAVE)};
     wave_timer_->tick_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::WAVE_TICK)};
+    load_loot_resources();
 
     auto* app = service<App>(*this);
     auto* run = service<RunData>(*this);
@@ -92,7 +93,7 @@ void RunScene::_ready() {
 
     map_->set_position((zones->current_zone_max_position - zones->current_zone_min_position) / 2);
     init_camera();
-    if (run) hud_->level_label->set_text("LV." + std::to_string(run->current_level));
+    set_level_label();
     dim_screen_->set_opacity(0);
     apply_start_of_wave_gold();
     if (run) {

@@ -109,19 +109,6 @@ void RunScene::_on_player_died(Entity* /*player*/) {
     if (auto* progress = service<ProgressData>(*this)) progress->reset_run_state();
 }
 
-void RunScene::_on_boss_died(Entity* /*boss*/) {
-    ++_nb_bosses_killed_this_wave;
-    if (!is_last_wave() || _is_run_lost || _is_all_boss_died ||
-        _nb_bosses_killed_this_wave < _nb_bosses_borned_this_wave)
-        return;
-    _is_all_boss_died = true;
-    if (_cleaning_up) return;
-    if (auto* progress = service<ProgressData>(*this)) progress->reset_run_state();
-    clean_up_room(true, false);
-    dim_screen_->dim();
-    end_wave_timer_->start(WON_END_WAVE_DELAY);
-}
-
 void RunScene::end_run() {
     auto* run = service<RunData>(*this);
     auto* app = service<App>(*this);

@@ -71,7 +71,9 @@ public:
     LiveStats current_stats;
     LiveStats max_stats;
     bool can_drop_loot = true;  // cleared for the units the live-enemy cap kills
-    int64_t bonus_speed = 0;    // set by the kinds' own rules (charges, boosts)
+    // Set by a kind that drops power crystals (diamond boxes) instead of item boxes.
+    bool drops_diamond_boxes = false;
+    int64_t bonus_speed = 0;  // set by the kinds' own rules (charges, boosts)
     double decaying_bonus_speed = 0.0;
     int64_t _speed_rand_value = 0;
     engine::Vector2 _knockback_vector;

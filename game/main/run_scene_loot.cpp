@@ -1,0 +1,427 @@
+// The run scene's kills and loot: a death fires the run's on-death effects and drops gold,
+// coins and consumables around the corpse; what the player picks up pays materials, experience
+// and coins, and queues item boxes and level-ups for the wave's end.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "game/effects/item_exploding_effect.h"
+#include "game/entities/units/enemies/enemy.h"
+#include "game/entities/units/player.h"
+#include "game/global/entity_spawner.h"
+#include "game/items/pickups/consumable.h"
+#include "game/items/pickups/gold.h"
+#include "game/main/run_scene.h"
+#include "game/main/wave_timer.h"
+#include "game/singletons/challenge_manager.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/item_service.h"
+#include "game/singletons/run_data.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/seven_day_manager.h"
+#include "game/singletons/shipped_sounds.h"
+#include "game/singletons/sound_manager.h"
+#include "game/singletons/tutorial_manager.h"
+#include "game/singletons/utils.h"
+#include "game/singletons/weapon_service.h"
+#include "game/ui/hud/hud.h"
+
+namespace game {
+
+namespace {
+
+// A new pickup lands this far from the corpse at least, and at most this plus its gold spread.
+constexpr double SCATTER_MIN = 50;
+constexpr double SCATTER_MAX = 100;
+// A gold that a merge adds value to grows this much on each axis per unit of value.
+constexpr double MERGE_GROWTH_PER_VALUE = 0.05;
+// A gold boosted by bonus gold shows so, and grows this much on each axis.
+constexpr int64_t BONUS_BOOST = 2;
+constexpr double BONUS_GROWTH = 0.25;
+constexpr double GOLD_PICKUP_PITCH_RAND = 0.2;
+constexpr double GOLD_ALT_PICKUP_DB = -5.0;
+// The wave clock, cut by a boss kill, runs out this much later.
+constexpr double BOSS_KILL_CLOCK = 0.1;
+constexpr double PERCENT = 100.0;
+
+template <class T>
+void forget_gone(std::vector<engine::Handle<T>>& list, const engine::Object* also = nullptr) {
+    std::erase_if(list, [also](const engine::Handle<T>& h) {
+        return !h.get() || static_cast<const engine::Object*>(h.get()) == also;
+    });
+}
+
+// An instance of a pickup scene as `T`; null, with a line, when the scene makes none.
+template <class T>
+std::unique_ptr<T> instance_pickup(engine::Engine& eng, const std::string& scene) {
+    std::unique_ptr<engine::Node> node = eng.scenes().instance(scene);
+    if (!dynamic_cast<T*>(node.get())) {
+        eng.log().error("run: no pickup scene at " + scene + "; nothing drops");
+        return nullptr;
+    }
+    return std::unique_ptr<T>(static_cast<T*>(node.release()));
+}
+
+}  // namespace
+
+void RunScene::load_loot_resources() {
+    engine::Engine& eng = engine_of(*this);
+    gold_sprites.clear();
+    for (std::string_view picture : GOLD_PICTURES)
+        gold_sprites.push_back(eng.textures().load(picture));
+    gold_pickup_sounds = {
+        eng.resources().load_as<engine::AudioStream>(shipped_sounds::GOLD_PICKUP)};
+    gold_alt_pickup_sounds = {
+        eng.resources().load_as<engine::AudioStream>(shipped_sounds::GOLD_PICKUP_ALT)};
+}
+
+// ---- deaths ------------------------------------------------------------------------------------
+
+void RunScene::_on_enemy_died(Entity* entity) {
+    auto* enemy = dynamic_cast<Unit*>(entity);
+    if (_cleaning_up || !enemy) return;
+    const auto* as_enemy = dynamic_cast<const Enemy*>(enemy);
+    const bool is_boss = as_enemy && as_enemy->is_boss;
+    if (auto* run = service<RunData>(*this)) run->add_killed_enemy(1);
+    if (is_boss) {
+        ++_all_bosssed_killed_this_wave;
+        cut_wave_clock_for_boss();
+    }
+    damage_random_enemy_from_luck("dmg_when_death_from_luck");
+    fire_projectiles_on_death(*enemy);
+    explode_on_death(*enemy);
+    spawn_loot(*enemy, EntityType::ENEMY);
+    if (auto* progress = service<ProgressData>(*this)) progress->add_data("enemies_killed");
+    count_kill(is_boss);
+    if (is_boss) end_wave_if_every_boss_fell();
+}
+
+void RunScene::_on_neutral_died(Entity* entity) {
+    auto* neutral = dynamic_cast<Unit*>(entity);
+    if (_cleaning_up || !neutral) return;
+    spawn_loot(*neutral, EntityType::NEUTRAL);
+}
+
+void RunScene::cut_wave_clock_for_boss() {
+    const auto* run = service<RunData>(*this);
+    const bool double_boss = run && run->effect_number("double_boss") != 0;
+    if (double_boss) ++_nb_bosses_killed_this_wave;
+    if (_nb_bosses_killed_this_wave < 2 && double_boss) return;
+    // On the last wave its clock ends nothing; before it, the wave-end routine runs only once.
+    wave_timer_->wait_time = BOSS_KILL_CLOCK;
+    wave_timer_->start();
+}
+
+void RunScene::end_wave_if_every_boss_fell() {
+    if (_is_run_lost || _nb_bosses_borned_this_wave == 0 ||
+        _all_bosssed_killed_this_wave < _nb_bosses_borned_this_wave)
+        return;
+    // A boss group before the last wave ends its wave as its clock would: the run goes on.
+    if (is_last_wave()) _is_all_boss_died = true;
+    do_WaveTimer_timeout();
+}
+
+void RunScene::count_kill(bool is_boss) {
+    auto* challenges = service<ChallengeManager>(*this);
+    if (is_boss) {
+        if (challenges) challenges->trigger_challenge_event("BOSS", 1);
+        return;
+    }
+    if (challenges) {
+        challenges->trigger_challenge_event("ENEMY", 1);
+        challenges->trigger_task_daily_event("ENEMY", 1, false);
+    }
+    if (auto* seven_days = service<SevenDayManager>(*this))
+        seven_days->trigger_task_event("ENEMY", 1, false);
+}
+
+// ---- on-death effects --------------------------------------------------------------------------
+
+void RunScene::damage_random_enemy_from_luck(std::string_view key) {
+    const auto* run = service<RunData>(*this);
+    const auto* utils = service<Utils>(*this);
+    if (!run || !utils) return;
+    const engine::Variant entry = run->effects.get(key);
+    if (entry.size() < 2) return;
+    engine::RandomNumberGenerator& rng = engine_of(*this).rng();
+    if (rng.randf() >= entry.at(0).to_real() / PERCENT) return;
+    forget_gone(spawner_->enemies);
+    if (spawner_->enemies.empty()) return;
+    const double amount =
+        std::max(1.0, entry.at(1).to_real() / PERCENT * utils->get_stat("stat_luck"));
+    const int64_t damage = run->get_dmg(static_cast<int64_t>(amount));
+    Unit* target = spawner_->enemies[rng.pick_index(spawner_->enemies.size())].get();
+    if (target) target->take_damage(damage);
+}
+
+void RunScene::fire_projectiles_on_death(Unit& enemy) {
+    const auto* run = service<RunData>(*this);
+    auto* weapons = service<WeaponService>(*this);
+    if (!run || !weapons) return;
+    for (const engine::Variant& entry : run->effects.get("projectiles_on_death").as_array()) {
+        const std::shared_ptr<const RangedWeaponStats> authored =
+            entry.at(1).as<RangedWeaponStats>();
+        if (!authored) continue;
+        std::shared_ptr<RangedWeaponStats>& numbers = _proj_on_death_stat_cache[authored];
+        if (!numbers) numbers = weapons->init_ranged_stats(authored.get());
+        const bool auto_target = entry.at(2).to_bool();
+        for (int64_t i = 0; i < entry.at(0).to_int(); ++i)
+            weapons->manage_special_spawn_projectile(enemy, *numbers, auto_target, spawner_);
+    }
+}
+
+void RunScene::explode_on_death(Unit& enemy) {
+    const auto* run = service<RunData>(*this);
+    auto* weapons = service<WeaponService>(*this);
+    if (!run || !weapons) return;
+    const engine::Array entries = run->effects.get("explode_on_death").as_array();
+    const auto first = entries.empty() ? nullptr : entries.front().as<ItemExplodingEffect>();
+    if (!first || !first->stats) return;
+    if (engine_of(*this).rng().randf() >= first->chance) return;
+    // More entries make the first one's explosion stronger, not more frequent.
+    const int64_t damage =
+        static_cast<int64_t>(entries.size()) * weapons->init_base_stats(*first->stats)->damage;
+    const RangedWeaponStats& stats = *first->stats;
+    weapons->explode(*first, enemy.get_global_position(), damage, stats.accuracy, stats.crit_chance,
+                     stats.crit_damage, stats.burning_data);
+}
+
+// ---- loot --------------------------------------------------------------------------------------
+
+void RunScene::spawn_loot(Unit& unit, EntityType entity_type) {
+    if (!unit.can_drop_loot) return;
+    if (unit.stats->can_drop_consumables) spawn_consumables(unit);
+    const auto* run = service<RunData>(*this);
+    if (entity_type == EntityType::ENEMY && run &&
+        engine_of(*this).rng().randf() > run->zone_drop_rate)
+        return;
+    forget_gone(_golds);
+    if (static_cast<int64_t>(_golds.size()) > MAX_GOLDS) {
+        // Past the cap a drop adds to a gold lying there, which grows to show its worth.
+        Gold* gold = _golds[engine_of(*this).rng().pick_index(_golds.size())].get();
+        const int64_t value = unit.stats->value;
+        gold->value += value;
+        const double growth = static_cast<double>(value) * MERGE_GROWTH_PER_VALUE;
+        gold->set_scale(gold->get_scale() + engine::Vector2{growth, growth});
+    } else {
+        spawn_gold(unit, entity_type);
+    }
+    spawn_gold_coin(unit, entity_type);
+}
+
+int64_t RunScene::drop_count(const Unit& unit, EntityType entity_type) const {
+    const int64_t value = unit.stats->value;
+    if (entity_type != EntityType::NEUTRAL) return value;
+    const auto* run = service<RunData>(*this);
+    const double share = run ? run->effect_number("neutral_gold_drops") / PERCENT : 0.0;
+    return value + value * static_cast<int64_t>(std::round(share));
+}
+
+void RunScene::scatter(std::unique_ptr<Item> pickup, const Unit& unit, engine::Node2D& container,
+                       std::shared_ptr<engine::Texture> texture) {
+    engine::RandomNumberGenerator& rng = engine_of(*this).rng();
+    const engine::Vector2 at = unit.get_global_position();
+    const double reach =
+        rng.randf_range(SCATTER_MIN, SCATTER_MAX + static_cast<double>(unit.stats->gold_spread));
+    pickup->set_position(container.to_local(at));
+    pickup->push_back_destination =
+        at + engine::Vector2{rng.randf_range(-reach, reach), rng.randf_range(-reach, reach)};
+    // Drops come from inside overlap callbacks: the pickup joins the arena at the frame's end.
+    auto owned = std::make_shared<std::unique_ptr<Item>>(std::move(pickup));
+    call_deferred(
+        [into = engine::Handle<engine::Node2D>(&container), owned, texture = std::move(texture)] {
+            engine::Node2D* parent = into.get();
+            if (!parent || !*owned) return;
+            auto* added = static_cast<Item*>(parent->add_child(std::move(*owned)));
+            if (texture) added->set_texture(texture);
+        });
+}
+
+void RunScene::spawn_gold(Unit& unit, EntityType entity_type) {
+    engine::Engine& eng = engine_of(*this);
+    auto* run = service<RunData>(*this);
+    auto* tutorials = service<TutorialManager>(*this);
+    const double instant_chance =
+        run ? run->effect_number("instant_gold_attracting") / PERCENT : 0.0;
+    const int64_t count = drop_count(unit, entity_type);
+    for (int64_t i = 0; i < count; ++i) {
+        std::unique_ptr<Gold> gold = instance_pickup<Gold>(eng, gold_scene);
+        if (!gold) return;
+        if (run && run->bonus_gold > 0) {
+            const int64_t own = gold->value;
+            gold->value += std::min(own, run->bonus_gold);
+            gold->boosted = BONUS_BOOST;
+            gold->set_scale(gold->get_scale() + engine::Vector2{BONUS_GROWTH, BONUS_GROWTH});
+            run->remove_bonus_gold(own);
+        }
+        gold->set_rotation(eng.rng().randf_range(0, 2 * std::numbers::pi));
+        std::shared_ptr<engine::Texture> picture;
+        if (!gold_sprites.empty()) {
+            const size_t shapes = std::min<size_t>(gold_sprites.size(), GOLD_PICTURES.size());
+            picture = gold_sprites[eng.rng().pick_index(shapes)];
+        }
+        gold->picked_up.connect(this, &RunScene::on_gold_picked_up);
+        Gold* raw = gold.get();
+        scatter(std::move(gold), unit, *items_, std::move(picture));
+        _golds.emplace_back(raw);
+        if (_player && eng.rng().randf() < instant_chance)
+            raw->attracted_by = engine::Handle<engine::Node2D>(_player.get());
+        if (tutorials) tutorials->show_panel_by_control(raw, TutorialManager::COLLECT_GOLD);
+    }
+}
+
+void RunScene::spawn_gold_coin(Unit& unit, EntityType entity_type) {
+    engine::Engine& eng = engine_of(*this);
+    const auto* run = service<RunData>(*this);
+    const double double_chance = run ? run->get_stat("stat_double_coin_chance") / PERCENT : 0.0;
+    const int64_t count = drop_count(unit, entity_type);
+    for (int64_t i = 0; i < count; ++i) {
+        std::unique_ptr<GoldCoin> coin = instance_pickup<GoldCoin>(eng, gold_coin_scene);
+        if (!coin) return;
+        if (eng.rng().randf() < double_chance) coin->value *= 2;
+        coin->picked_up.connect(this, &RunScene::on_gold_coin_picked_up);
+        GoldCoin* raw = coin.get();
+        scatter(std::move(coin), unit, *items_, nullptr);
+        _gold_coins.emplace_back(raw);
+    }
+}
+
+double RunScene::consumable_drop_chance(const Unit& unit) const {
+    const auto* run = service<RunData>(*this);
+    const auto* utils = service<Utils>(*this);
+    const double luck = utils ? utils->get_stat("stat_luck") / PERCENT : 0.0;
+    return unit.stats->base_drop_chance * (1 + luck) +
+           (run ? run->get_stat("stat_base_drop_chance") / PERCENT : 0.0);
+}
+
+double RunScene::item_box_drop_chance(const Unit& unit) const {
+    const auto* run = service<RunData>(*this);
+    const auto* utils = service<Utils>(*this);
+    const double luck = utils ? utils->get_stat("stat_luck") / PERCENT : 0.0;
+    return unit.stats->item_drop_chance * (1 + luck) /
+               static_cast<double>(1 + _items_spawned_this_wave) +
+           (run ? run->get_stat("stat_item_drop_chance") / PERCENT : 0.0);
+}
+
+void RunScene::spawn_consumables(Unit& unit) {
+    engine::Engine& eng = engine_of(*this);
+    engine::RandomNumberGenerator& rng = eng.rng();
+    const auto* catalogue = service<ItemService>(*this);
+    const auto* run = service<RunData>(*this);
+    if (!catalogue || rng.randf_inclusive() > consumable_drop_chance(unit)) return;
+    std::shared_ptr<ConsumableData> data;
+    if (unit.drops_diamond_boxes) {
+        const double chance = run ? run->get_stat("stat_diamond_drop_chance") / PERCENT : 0.0;
+        if (rng.randf() < chance) data = catalogue->diamond_box;
+    } else if (rng.randf_inclusive() <= item_box_drop_chance(unit)) {
+        data = catalogue->item_box;
+        ++_items_spawned_this_wave;
+    }
+    if (!data) {
+        const int64_t tier = rng.randi_range(static_cast<int64_t>(unit.stats->min_consumable_tier),
+                                             static_cast<int64_t>(unit.stats->max_consumable_tier));
+        // A tier with nothing unlocked to drop drops nothing, quietly: it may come at every kill.
+        const auto& rows = catalogue->tier_rows();
+        const auto row = static_cast<size_t>(tier);
+        if (tier < 0 || row >= rows.size() ||
+            rows[row].pools[static_cast<size_t>(TierData::CONSUMABLES)].empty())
+            return;
+        data = catalogue->get_consumable_to_drop(static_cast<Tier>(tier));
+    }
+    if (!data) return;
+    std::unique_ptr<Consumable> consumable = instance_pickup<Consumable>(eng, consumable_scene);
+    if (!consumable) return;
+    consumable->consumable_data = data;
+    consumable->picked_up.connect(this, &RunScene::on_consumable_picked_up);
+    Consumable* raw = consumable.get();
+    std::shared_ptr<engine::Texture> icon =
+        data->icon.empty() ? nullptr : eng.textures().load(data->icon);
+    scatter(std::move(consumable), unit, *consumables_, std::move(icon));
+    _consumables.emplace_back(raw);
+}
+
+// ---- pickups -----------------------------------------------------------------------------------
+
+void RunScene::play_gold_pickup_sound() {
+    auto* sounds = service<SoundManager>(*this);
+    const auto* progress = service<ProgressData>(*this);
+    if (!sounds) return;
+    const bool alt = progress && progress->settings.get("alt_gold_sounds").to_bool();
+    const auto& list = alt ? gold_alt_pickup_sounds : gold_pickup_sounds;
+    if (list.empty()) return;
+    const auto& sound = list[engine_of(*this).rng().pick_index(list.size())];
+    if (sound) sounds->play(sound, alt ? GOLD_ALT_PICKUP_DB : 0.0, GOLD_PICKUP_PITCH_RAND);
+}
+
+void RunScene::on_gold_picked_up(Item* item) {
+    auto* gold = dynamic_cast<Gold*>(item);
+    forget_gone(_golds, item);
+    if (!gold) return;
+    play_gold_pickup_sound();
+    auto* run = service<RunData>(*this);
+    if (!run) return;
+    engine::RandomNumberGenerator& rng = engine_of(*this).rng();
+    int64_t value = gold->value;
+    if (rng.randf() < run->effect_number("chance_double_gold") / PERCENT) {
+        value *= 2;
+        gold->boosted *= 2;
+    }
+    if (run->is_gold_challenge) {
+        value *= 2;
+        gold->boosted *= 2;
+    }
+    if (rng.randf() < run->effect_number("heal_when_pickup_gold") / PERCENT)
+        run->healing_effect.emit(1);
+    const bool by_player = _player && gold->attracted_by.get() == _player.get();
+    if (!by_player) {
+        // Gathered by the collector at the wave's end: it boosts the next wave's golds.
+        run->add_bonus_gold(value);
+        return;
+    }
+    damage_random_enemy_from_luck("dmg_when_pickup_gold_from_luck");
+    run->add_gold(value);
+    run->add_xp(value);
+    if (auto* progress = service<ProgressData>(*this)) progress->add_data("materials_collected");
+    if (auto* challenges = service<ChallengeManager>(*this))
+        challenges->trigger_challenge_event("MATERIAL", 1);
+}
+
+void RunScene::on_gold_coin_picked_up(Item* item) {
+    auto* coin = dynamic_cast<GoldCoin*>(item);
+    forget_gone(_gold_coins, item);
+    if (!coin) return;
+    play_gold_pickup_sound();
+    if (auto* run = service<RunData>(*this)) run->add_gold_coin(coin->value);
+}
+
+void RunScene::on_consumable_picked_up(Item* item) {
+    auto* consumable = dynamic_cast<Consumable*>(item);
+    forget_gone(_consumables, item);
+    auto* run = service<RunData>(*this);
+    if (!consumable || !consumable->consumable_data || !run) return;
+    const std::shared_ptr<ConsumableData> data = consumable->consumable_data;
+    const bool diamond_box = data->my_id == "consumable_diamond_box";
+    if (diamond_box) run->add_diamond(1);
+    if (data->my_id == "consumable_item_box") {
+        const auto gold = static_cast<int64_t>(run->effect_number("item_box_gold"));
+        if (gold != 0) run->add_gold(gold);
+    }
+    if (data->to_be_processed_at_end_of_wave && !diamond_box) {
+        _consumables_to_process.push_back(data);
+        consumable_to_process_added.emit(data);
+    }
+    run->apply_item_effects(data.get());
+}
+
+void RunScene::set_level_label() {
+    if (const auto* run = service<RunData>(*this))
+        hud_->level_label->set_text("LV." + std::to_string(run->current_level));
+}
+
+}  // namespace game
