@@ -70,8 +70,9 @@ class WaveTimer;
 // lives here; the wave, the zone and every rule value are read from RunData and the zone
 // service. When it enters the tree it sets the wave up (run_scene_setup.cpp): the arena and the
 // camera from the zone (run_scene_arena.cpp), the player, the HUD, the wave clock and the wave
-// manager, the start-of-run choices and offers (run_scene_choices.cpp). The wave ends on its
-// clock, except the last, which its bosses end (run_scene_wave_end.cpp).
+// manager, the start-of-run choices and offers (run_scene_choices.cpp). Kills drop loot and
+// pickups pay the run (run_scene_loot.cpp). The wave ends on its clock, except the last, which
+// its bosses end (run_scene_wave_end.cpp).
 //
 // Its nodes, by path (the later parts of the run fill the containers):
 //   Entities, Births, Items, Consumables   containers of units, birth marks and pickups
