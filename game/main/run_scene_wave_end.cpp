@@ -102,7 +102,7 @@ void RunScene::add_stats_end_of_wave(RunData& run) {
 }
 
 void RunScene::convert_stats_end_of_wave(RunData& run) {
-    // A copy: the stats changed below may change the list.
+    // Taken as it stands: the stats changed below may change the list.
     const engine::Array conversions = run.effects.get("convert_stats_end_of_wave").as_array();
     for (const engine::Variant& entry : conversions) {
         const auto conversion = entry.as<ConvertStatEffect>();
@@ -250,8 +250,9 @@ void RunScene::_on_EndWaveTimer_timeout() {
         return;
     }
     if (run) run->run_won = false;
-    if (auto* packs = service<DangerPackManager>(*this); packs && service<App>(*this))
-        packs->danger_lost(service<App>(*this)->get_current_zone_id());
+    const auto* app = service<App>(*this);
+    if (auto* packs = service<DangerPackManager>(*this); packs && app)
+        packs->danger_lost(app->get_current_zone_id());
     change_to_end_of_run();
 }
 

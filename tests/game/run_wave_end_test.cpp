@@ -201,6 +201,27 @@ TEST_F(RunWaveEnd, LeftoversFlyToTheirCollectorsAndItemBoxesToThePlayer) {
     EXPECT_EQ(box_taken.count(), 1u);
 }
 
+TEST_F(RunWaveEnd, AnEndlessRunKeepsItsBestWaveWithTheCharacterInTheZone) {
+    ASSERT_FALSE(get<game::ItemService>().characters.empty());
+    run().current_character = get<game::ItemService>().characters.front();
+    const auto record = get<game::ProgressData>().get_character_difficulty_info(
+        run().current_character->my_id, run().current_zone);
+    ASSERT_NE(record, nullptr);
+    struct Case {
+        bool endless;
+        int64_t wave;
+        int64_t best_after;
+    };
+    // A normal run leaves the record alone; a lower wave does not beat a higher one.
+    for (const Case& c : {Case{false, 3, -1}, Case{true, 4, 4}, Case{true, 2, 4}}) {
+        SCOPED_TRACE(c.wave);
+        run().is_endless_run = c.endless;
+        run().current_wave = c.wave;
+        load()->do_WaveTimer_timeout();
+        EXPECT_EQ(record->max_endless_wave_beaten.wave_number, c.best_after);
+    }
+}
+
 TEST_F(RunWaveEnd, TheMaterialsOfferFollowsEvenWavesAndTheShopsAdEveryThirdAfterAFinishedRun) {
     debug().instant_waves = true;
     debug().invulnerable = true;
@@ -344,6 +365,12 @@ TEST_F(RunWaveEnd, AHandOverGoesOnPastAPanelThatCannotShow) {
         if (c.offer_missing) get<game::UI>().ui_dir = "res://no_such_folder";
         main->_is_chal_ui_displayed = c.popup_announced;
         play(1.1 + game::RunScene::END_WAVE_DELAY + 0.2);
+        // The materials offer is there to answer when it could open.
+        if (auto* offer = get<game::UI>().get_ui_as<game::PanelMaterialsOffer>(
+                game::PanelMaterialsOffer::NAME)) {
+            offer->decline_button()->pressed.emit();
+            step(2);
+        }
         EXPECT_EQ(scene_path(), game::PanelShop::PATH);
         get<game::UI>().ui_dir = panels;
     }

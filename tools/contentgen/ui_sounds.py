@@ -113,7 +113,7 @@ def end_wave():
 
 def run_won():
     """A run won: a rising major fanfare of five bell notes over a held chord."""
-    notes = [("C5", 0.12), ("E5", 0.12), ("G5", 0.12), ("C6", 0.2), ("E6", 0.8)]
+    notes = [("C5", 0.12), ("E5", 0.12), ("G5", 0.12), ("C6", 0.2), ("E6", 0.5)]
     parts = []
     for i, (n, length) in enumerate(notes):
         hz = note_hz(n)
@@ -121,7 +121,7 @@ def run_won():
         parts.append((_at(0.11 * i), glide(RATE, length, hz, hz, triangle, decay=length * 0.5), 0.4))
     for n in ("C5", "G5"):
         hz = note_hz(n)
-        parts.append((_at(0.44), glide(RATE, 0.9, hz, hz, triangle, decay=0.5), 0.25))
+        parts.append((_at(0.44), glide(RATE, 0.5, hz, hz, triangle, decay=0.3), 0.25))
     return normalized(mix(*parts), 0.6)
 
 
@@ -132,8 +132,8 @@ def run_lost():
         hz = note_hz(n)
         parts.append((_at(0.22 * i), glide(RATE, 0.2, hz, hz, triangle, decay=0.12), 1.0))
     low = note_hz("A3")
-    parts.append((_at(0.44), glide(RATE, 0.75, low, low * 0.85, triangle, decay=0.45), 1.0))
-    parts.append((_at(0.44), glide(RATE, 0.75, low / 2, low * 0.42, synth.sine, decay=0.45), 0.5))
+    parts.append((_at(0.44), glide(RATE, 0.5, low, low * 0.85, triangle, decay=0.3), 1.0))
+    parts.append((_at(0.44), glide(RATE, 0.5, low / 2, low * 0.42, synth.sine, decay=0.3), 0.5))
     return normalized(mix(*parts), 0.5)
 
 
