@@ -180,7 +180,8 @@ void RunScene::clean_up_room(bool is_last_wave, bool is_run_lost) {
     spawner_->clean_up_room();
     wave_manager_->clean_up_room();
     if (Player* player = _player.get()) player->clean_up();
-    hud_->wave_cleared_label->start(_is_all_boss_died, is_run_lost);
+    // Bosses felled before the last wave end their wave only; the run goes on.
+    hud_->wave_cleared_label->start(_is_all_boss_died && is_last_wave, is_run_lost);
 }
 
 void RunScene::record_endless_wave(RunData& run) {

@@ -1,8 +1,8 @@
 // The end of a wave and of the run: the end-of-wave conversions and harvest, the leftovers sent
-// to their collectors, the offers of the hand-over by the wave's number, a run lost and a run
-// won from the wave's start to the end-of-run screen, the wave's end running once whoever asks,
-// the hand-over going on past a panel that cannot show, the stat reloads on 30-gold crossings
-// and the developer keys.
+// to their collectors, an endless run's best wave, the offers of the hand-over by the wave's
+// number, a run lost and a run won from the wave's start to the end-of-run screen, the wave's
+// end running once whoever asks, bosses felled before the last wave, the hand-over going on past
+// a panel that cannot show, the stat reloads on 30-gold crossings and the developer keys.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -345,6 +345,18 @@ TEST_F(RunWaveEnd, TheWaveEndsOnceWhoeverAsks) {
     main->_player.get()->die();
     main->do_WaveTimer_timeout();
     EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("WAVE"), waves);
+}
+
+TEST_F(RunWaveEnd, BossesFelledBeforeTheLastWaveLeadToTheShop) {
+    debug().invulnerable = true;
+    run().current_wave = 5;
+    game::RunScene* main = load();
+    main->_is_all_boss_died = true;
+    main->do_WaveTimer_timeout();
+    EXPECT_EQ(main->hud()->wave_cleared_label->get_text(), "WAVE_CLEARED");
+    play(game::RunScene::END_WAVE_DELAY + 0.1);
+    EXPECT_EQ(scene_path(), game::PanelShop::PATH);
+    EXPECT_FALSE(run().run_won);
 }
 
 TEST_F(RunWaveEnd, AHandOverGoesOnPastAPanelThatCannotShow) {
