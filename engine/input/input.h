@@ -74,6 +74,8 @@ public:
     bool is_mouse_button_pressed(MouseButton button) const;
     uint32_t get_mouse_button_mask() const { return mouse_mask_; }
     Vector2 get_mouse_position() const { return mouse_position_; }
+    // Puts the pointer at `position` (screen pixels), as a gamepad's aim moves it.
+    void warp_mouse(Vector2 position) { mouse_position_ = position; }
     // Positions of the fingers touching the screen, by index.
     const std::map<int, Vector2>& get_touches() const { return touches_; }
 

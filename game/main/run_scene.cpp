@@ -5,6 +5,7 @@
 #include "engine/core/timer.h"
 #include "engine/core/waits.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/input/virtual_joystick.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/gradient_texture.h"
@@ -17,8 +18,11 @@
 #include "game/UINew/new_item_box_ui.h"
 #include "game/UINew/panel_start_items.h"
 #include "game/assets/ui_res/panel_revive.h"
+#include "game/effects/burning_data.h"
+#include "game/entities/structures/structure.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
+#include "game/entities/units/player/player_life_bar.h"
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map.h"
 #include "game/global/my_tile_map_limits.h"
@@ -26,7 +30,9 @@
 #include "game/main/wave_timer.h"
 #include "game/scripts/joystick_control.h"
 #include "game/singletons/app.h"
+#include "game/singletons/data/progress_data.h"
 #include "game/singletons/fade_cover.h"
+#include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
 #include "game/singletons/run_data.h"
@@ -63,6 +69,16 @@ namespace {
 
 // The level-up's advert offer of a stat, over which the run does not pause on its own.
 constexpr const char* AD_STAT_UPGRADE_PANEL = "ui_ad_stat_upgrade";
+// Manual aim with a gamepad: the stick counts as pushed beyond this length, and the pointer
+// stands this far above the player's feet before it is pushed out along the stick.
+constexpr double RJOY_PUSHED = 0.5;
+constexpr double AIM_ABOVE_PLAYER = 32.0;
+
+// Structures reload their numbers when the run burns, for those kinds that keep a copy of them.
+template <class S>
+void reload_structure(S& structure) {
+    if constexpr (requires { structure.reload_data(); }) structure.reload_data();
+}
 
 // The floor's sheets hold four variants side by side; the plain first one comes most often.
 constexpr int FLOOR_SUBTILES[] = {6, 2, 1, 1};
@@ -155,6 +171,7 @@ RunScene::RunScene() : engine::Node2D("Main") {
     pause_menu_->unpaused.connect(this, &RunScene::_on_PauseMenu_unpaused);
 
     set_physics_process(true);
+    set_process(true);
 }
 
 engine::VirtualJoystick* RunScene::joystick() const { return joystick_control_->joystick(); }
@@ -172,6 +189,40 @@ void RunScene::_physics_process(double /*delta*/) {
     const auto* app = service<App>(*this);
     if (!in_game_complted || (app && app->is_app_paused)) return;
     place_collectors();
+    aim_with_right_stick();
+}
+
+void RunScene::aim_with_right_stick() {
+    const auto* progress = service<ProgressData>(*this);
+    const auto* input_service = service<InputService>(*this);
+    Player* player = _player.get();
+    if (_cleaning_up || !player || !progress || !input_service ||
+        !progress->settings.get("manual_aim").to_bool() || !input_service->using_gamepad)
+        return;
+    engine::Input& input = engine_of(*this).input();
+    const engine::Vector2 stick =
+        input.get_vector("rjoy_left", "rjoy_right", "rjoy_up", "rjoy_down").normalized();
+    const engine::Vector2 above_player =
+        require<engine::Screen>().world_to_screen(player->get_global_position()) -
+        engine::Vector2{0, AIM_ABOVE_PLAYER};
+    if (stick.length() > RJOY_PUSHED) _last_rjoy_input = stick;
+    input.warp_mouse(above_player +
+                     _last_rjoy_input * static_cast<double>(MOUSE_DIST_FROM_PLAYER_MANUAL_AIM));
+}
+
+void RunScene::_process(double /*delta*/) {
+    // Developer keys: "ui_y" held runs the clock out every frame, "ui_n" wins the run at once.
+    engine::Input& input = engine_of(*this).input();
+    if (input.is_action_pressed("ui_y")) {
+        wave_timer_->stop();
+        wave_timer_->timeout.emit();
+    }
+    if (input.is_action_just_pressed("ui_n") && in_game_complted && !_cleaning_up) {
+        wave_ended_ = true;
+        _is_all_boss_died = true;
+        clean_up_room(true, false);
+        win_run();
+    }
 }
 
 engine::Vector2 RunScene::world_point_under(const engine::Control* marker) const {
@@ -180,10 +231,8 @@ engine::Vector2 RunScene::world_point_under(const engine::Control* marker) const
 }
 
 void RunScene::place_collectors() {
-    if (auto* bag = _gold_bag.get())
-        bag->set_global_position(world_point_under(hud_->bonus_gold->marker()));
-    if (auto* bag = _gold_coin_bag.get())
-        bag->set_global_position(world_point_under(hud_->gold_coin->marker()));
+    if (auto* bag = _gold_bag.get()) bag->set_global_position(get_gold_bag_pos());
+    if (auto* bag = _gold_coin_bag.get()) bag->set_global_position(get_gold_coin_bag_pos());
 }
 
 void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
@@ -223,9 +272,17 @@ void RunScene::reload_stats(bool forece_hp) {
     if (player) player->update_player_stats(forece_hp);
     if (auto* linked = service<LinkedStats>(*this)) linked->reset();
     _proj_on_death_stat_cache.clear();
-    if (!player) return;
-    for (const auto& weapon : player->current_weapons) {
-        if (Weapon* w = weapon.get()) w->init_stats(false);
+    if (player) {
+        for (const auto& weapon : player->current_weapons) {
+            if (Weapon* w = weapon.get()) w->init_stats(false);
+        }
+    }
+    const auto* run = service<RunData>(*this);
+    const auto burning = run ? run->effects.get("burn_chance").as<BurningData>() : nullptr;
+    if (burning && burning->chance > 0) {
+        for (const auto& structure : spawner_->structures) {
+            if (auto* s = dynamic_cast<Structure*>(structure.get())) reload_structure(*s);
+        }
     }
 }
 
@@ -270,6 +327,32 @@ void RunScene::on_character_highlighting_changed(bool value) {
         player->highlight(value);
 }
 
+void RunScene::on_weapon_highlighting_changed(bool value) {
+    if (Player* player = _player.get(); player && player->is_inside_tree())
+        player->update_weapon_highlighting(value);
+}
+
+void RunScene::on_hp_bar_on_character_changed(bool value) {
+    Player* player = _player.get();
+    if (!player || !player->is_inside_tree()) return;
+    PlayerLifeBar* bar = player->life_bar();
+    if (!value) {
+        bar->hide();
+        player->health_updated.disconnect(player, &Player::on_health_updated);
+        return;
+    }
+    const int64_t health = player->current_stats.health;
+    const int64_t max_health = player->max_stats.health;
+    bar->update_value(health, max_health);
+    bar->set_visible(health < max_health);
+    if (!player->health_updated.is_connected(player, &Player::on_health_updated))
+        player->health_updated.connect(player, &Player::on_health_updated);
+}
+
+void RunScene::on_chal_popup() { _is_chal_ui_displayed = true; }
+
+void RunScene::on_chal_popout() { _is_chal_ui_displayed = false; }
+
 void RunScene::on_ui_element_mouse_entered(engine::Control* ui_element, const std::string& text) {
     if (!_cleaning_up) return;
     const auto* texts = service<Text>(*this);
@@ -291,11 +374,14 @@ void RunScene::_on_UIBonusGold_mouse_exited() { info_popup_->hide(); }
 void RunScene::_on_PauseButton_pressed() { pause_menu_->pause(); }
 
 void RunScene::_on_focus_lost() {
-    // An offer that the crystals offer already holds is left to it.
-    PanelRevive* offer = revive_offer_to_hold();
-    if (offer && !offer->is_timer_paused()) {
-        offer->pause_timer();
-        revive_held_by_focus_ = offer;
+    // The revive offer only stops its countdown; one that the crystals offer already holds is
+    // left to it.
+    if (PanelRevive* offer = revive_offer_to_hold()) {
+        if (!offer->is_timer_paused()) {
+            offer->pause_timer();
+            revive_held_by_focus_ = offer;
+        }
+        return;
     }
     start(pause_after_focus_lost());
 }

@@ -130,6 +130,8 @@ public:
     std::string gold_coin_scene{GOLD_COIN_SCENE};
     std::string consumable_scene{CONSUMABLE_SCENE};
     std::vector<std::shared_ptr<engine::AudioStream>> end_wave_sounds;
+    std::vector<std::shared_ptr<engine::AudioStream>> run_won_sounds;
+    std::vector<std::shared_ptr<engine::AudioStream>> run_lost_sounds;
     std::shared_ptr<engine::AudioStream> level_up_sound;
     // Loot: the pictures a gold draws one of, and the sounds of a gold or coin picked up (the
     // alternative ones under the "alt_gold_sounds" setting).
@@ -154,6 +156,8 @@ public:
     bool _update_stats_on_gold_changed = false;
     int64_t _last_gold_amount_used_to_reload_stats = 0;
     bool _is_chal_ui_displayed = false;
+    // The right stick's last direction pushed far enough, which manual aim keeps while it rests.
+    engine::Vector2 _last_rjoy_input;
     engine::Handle<engine::Node2D> _gold_bag;
     engine::Handle<engine::Node2D> _gold_coin_bag;
     // The wave's pickups lying on the ground, in the order they dropped; a pickup leaves its
@@ -203,8 +207,12 @@ public:
     void init_camera();
 
     // ---- the wave's end (run_scene_wave_end.cpp)
+    // The wave-end routine; it runs once per wave, whoever calls it (the clock, the last boss,
+    // a developer key), and not at all once the run is lost.
     void do_WaveTimer_timeout();
     void clean_up_room(bool is_last_wave = false, bool is_run_lost = false);
+    // The harvest of the wave's end, as gold and experience.
+    void manage_harvesting();
     // The player died for good (after the revive offer): the run is lost.
     void _on_player_died(Entity* player);
 
@@ -227,6 +235,11 @@ public:
     void on_gold_coin_picked_up(Item* gold_coin);
     void on_consumable_picked_up(Item* consumable);
     void set_level_label();
+    // Ends the run as won, into the end-of-run scene.
+    void win_run();
+    // The world points under the markers of the bonus-gold and coin counters.
+    engine::Vector2 get_gold_bag_pos() const;
+    engine::Vector2 get_gold_coin_bag_pos() const;
 
     // ---- choice handlers
     void on_upgrade_selected(const std::shared_ptr<UpgradeData>& upgrade_data);
@@ -242,6 +255,8 @@ public:
 protected:
     void _ready() override;
     void _physics_process(double delta) override;
+    // The developer shortcuts, read every frame.
+    void _process(double delta) override;
 
 private:
     // ---- set-up (run_scene_setup.cpp), in the order it runs
@@ -277,6 +292,14 @@ private:
     void on_app_paused();
     void on_app_unpaused();
     void on_character_highlighting_changed(bool value);
+    void on_weapon_highlighting_changed(bool value);
+    void on_hp_bar_on_character_changed(bool value);
+    // The achievement popup's `started` and `finished`.
+    void on_chal_popup();
+    void on_chal_popout();
+    // With manual aim on a gamepad, the pointer that the weapons follow stands out from the
+    // player along the right stick, or along its last push while it rests.
+    void aim_with_right_stick();
     void on_ui_element_mouse_entered(engine::Control* ui_element, const std::string& text);
     void on_ui_element_mouse_exited(engine::Control* ui_element);
     void place_collectors();
@@ -336,10 +359,23 @@ private:
     void end_wave_if_every_boss_fell();
     void play_gold_pickup_sound();
 
+    // ---- the wave's end (run_scene_wave_end.cpp)
+    void add_stats_end_of_wave(RunData& run);
+    // Each conversion in list order: whole chunks of the share that may be converted.
+    void convert_stats_end_of_wave(RunData& run);
+    // An endless run's best wave with this character in this zone.
+    void record_endless_wave(RunData& run);
+    // The wave's pickups left on the ground go to their collectors or to the player.
+    void gather_leftovers();
+    void play_one_of(const std::vector<std::shared_ptr<engine::AudioStream>>& sounds,
+                     double volume_db);
+    // Every boss of the last wave is dead and the player lives.
+    bool is_run_won() const;
     // The hand-over after the end-of-wave delay.
     engine::Task<> hand_over();
-    // The run's end after the end-of-wave delay, won or lost: into the end-of-run scene.
-    void end_run();
+    void change_to_end_of_run();
+    // The wave-end routine has run.
+    bool wave_ended_ = false;
 
     std::shared_ptr<ZoneData> arena_;
     std::shared_ptr<WaveData> wave_data_;

@@ -50,6 +50,8 @@ void RunScene::_ready() {
     engine::ResourceLoader& resources = engine_of(*this).resources();
     level_up_sound = resources.load_as<engine::AudioStream>(shipped_sounds::LEVEL_UP);
     end_wave_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::END_WAVE)};
+    run_won_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::RUN_WON)};
+    run_lost_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::RUN_LOST)};
     wave_timer_->tick_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::WAVE_TICK)};
     load_loot_resources();
 
@@ -64,8 +66,8 @@ void RunScene::_ready() {
             cover->play_anim_out();
     }
     in_game_complted = true;
-    challenge_completed_ui_->started.connect(this, [this] { _is_chal_ui_displayed = true; });
-    challenge_completed_ui_->finished.connect(this, [this] { _is_chal_ui_displayed = false; });
+    challenge_completed_ui_->started.connect(this, &RunScene::on_chal_popup);
+    challenge_completed_ui_->finished.connect(this, &RunScene::on_chal_popout);
 
     apply_background();
     if (auto* temp = service<TempStats>(*this)) {
@@ -108,8 +110,11 @@ void RunScene::_ready() {
         progress->update_mouse_cursor();
         if (auto* input = service<InputService>(*this)) input->hide_mouse = false;
     }
-    pause_menu_->menu_options->character_highlighting_changed.connect(
-        this, &RunScene::on_character_highlighting_changed);
+    MenuOptions* options = pause_menu_->menu_options;
+    options->character_highlighting_changed.connect(this,
+                                                    &RunScene::on_character_highlighting_changed);
+    options->weapon_highlighting_changed.connect(this, &RunScene::on_weapon_highlighting_changed);
+    options->hp_bar_on_character_changed.connect(this, &RunScene::on_hp_bar_on_character_changed);
     get_tree()->focus_lost.connect(this, &RunScene::_on_focus_lost);
     get_tree()->focus_gained.connect(this, &RunScene::_on_focus_gained);
     if (app) {

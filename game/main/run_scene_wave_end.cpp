@@ -3,14 +3,20 @@
 // level-ups) and the run goes on to the shop, or in the gold challenge to its pass-through
 // scene. The player's death for good, or the fall of the last wave's bosses, ends the run into
 // the end-of-run scene after the delay.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/engine.h"
+#include "engine/math/rounding.h"
 #include "game/UINew/new_item_box_ui.h"
 #include "game/assets/ui_res/ad_offer_panel.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
+#include "game/effects/convert_stat_effect.h"
 #include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
+#include "game/items/pickups/consumable.h"
+#include "game/items/pickups/gold.h"
 #include "game/main/run_scene.h"
 #include "game/main/wave_timer.h"
 #include "game/scripts/joystick_control.h"
@@ -27,12 +33,14 @@
 #include "game/singletons/music_manager.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/seven_day_manager.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
 #include "game/ui/hud/challenge_completed_ui.h"
 #include "game/ui/hud/hud.h"
+#include "game/ui/hud/ui_counters.h"
 #include "game/ui/hud/ui_dim_screen.h"
 #include "game/ui/hud/ui_things_to_process.h"
 #include "game/ui/hud/ui_wave_timer.h"
@@ -47,6 +55,11 @@ namespace game {
 namespace {
 constexpr double HAND_OVER_MUSIC_DB = -8.0;
 constexpr double HAND_OVER_MUSIC_FADE = 1.0;
+constexpr double LOST_MUSIC_DB = -20.0;
+// The run's end sounds, won or lost, play this much quieter.
+constexpr double RUN_END_SOUND_DB = -5.0;
+constexpr const char* MATERIALS = "materials";
+constexpr int64_t LEFTOVER_LAYER = int64_t{1} << Item::LEFTOVER_LAYER_BIT;
 }  // namespace
 
 void RunScene::_on_WaveTimer_timeout() {
@@ -56,48 +69,192 @@ void RunScene::_on_WaveTimer_timeout() {
 }
 
 void RunScene::do_WaveTimer_timeout() {
-    if (_cleaning_up) return;
-    if (auto* progress = service<ProgressData>(*this)) progress->update_mouse_cursor(true);
+    if (wave_ended_ || _cleaning_up) return;
+    wave_ended_ = true;
+    const bool last_wave = is_last_wave();
+    auto* progress = service<ProgressData>(*this);
+    auto* run = service<RunData>(*this);
+    if (progress) progress->update_mouse_cursor(true);
+    if (progress && last_wave && !_is_run_lost) progress->reset_run_state();
     if (auto* challenges = service<ChallengeManager>(*this))
         challenges->trigger_task_daily_event("WAVE", 1);
-    clean_up_room(is_last_wave(), false);
+    if (run) {
+        add_stats_end_of_wave(*run);
+        convert_stats_end_of_wave(*run);
+    }
+    manage_harvesting();
+    clean_up_room(last_wave, false);
+    if (last_wave) {
+        end_wave_timer_->wait_time = WON_END_WAVE_DELAY;
+        dim_screen_->dim();
+        play_one_of(run_won_sounds, RUN_END_SOUND_DB);
+    }
     end_wave_timer_->start();
     if (auto* temp = service<TempStats>(*this)) temp->reset();
     if (auto* input = service<InputService>(*this)) input->hide_mouse = true;
 }
 
-void RunScene::clean_up_room(bool /*is_last_wave*/, bool is_run_lost) {
-    if (auto* progress = service<ProgressData>(*this)) progress->save();
-    auto* sounds = service<SoundManager>(*this);
-    if (sounds && !end_wave_sounds.empty()) {
+void RunScene::add_stats_end_of_wave(RunData& run) {
+    for (const engine::Variant& entry : run.effects.get("stats_end_of_wave").as_array()) {
+        const engine::Array& pair = entry.as_array();
+        if (pair.size() >= 2) run.add_stat(pair[0].to_string(), pair[1].to_int());
+    }
+}
+
+void RunScene::convert_stats_end_of_wave(RunData& run) {
+    // Taken as it stands: the stats changed below may change the list.
+    const engine::Array conversions = run.effects.get("convert_stats_end_of_wave").as_array();
+    for (const engine::Variant& entry : conversions) {
+        const auto conversion = entry.as<ConvertStatEffect>();
+        if (!conversion || conversion->value <= 0) continue;
+        const bool from_gold = conversion->key == MATERIALS;
+        const int64_t held = from_gold ? run.gold : engine::to_whole(run.get_stat(conversion->key));
+        const int64_t chunks = std::max<int64_t>(
+            0,
+            static_cast<int64_t>(std::floor(static_cast<double>(held) * conversion->pct_converted /
+                                            100 / static_cast<double>(conversion->value))));
+        if (chunks == 0) continue;
+        if (from_gold) {
+            run.remove_gold(chunks * conversion->value);
+        } else {
+            run.remove_stat(conversion->key, chunks * conversion->value);
+        }
+        if (conversion->to_stat == MATERIALS) {
+            run.add_gold(chunks * conversion->to_value);
+        } else {
+            run.add_stat(conversion->to_stat, chunks * conversion->to_value);
+        }
+    }
+}
+
+void RunScene::manage_harvesting() {
+    auto* run = service<RunData>(*this);
+    const auto* utils = service<Utils>(*this);
+    if (!run || !utils) return;
+    const double harvesting = utils->get_stat("stat_harvesting");
+    const double pacifist = run->effect_number("pacifist");
+    if (harvesting == 0 && pacifist == 0) return;
+    const auto living = static_cast<int64_t>(
+        std::count_if(spawner_->enemies.begin(), spawner_->enemies.end(),
+                      [](const engine::Handle<Unit>& enemy) { return enemy.get() != nullptr; }));
+    const int64_t spared = living + spawner_->enemies_removed_for_perf;
+    const int64_t bonus = engine::round_to_whole(static_cast<double>(spared) * pacifist / 100);
+    // A negative harvest takes gold away; the run's gold and experience stop at 0.
+    const int64_t harvest = engine::to_whole(harvesting) + bonus;
+    run->add_gold(harvest);
+    run->add_xp(harvest);
+    if (harvesting > 0) harvesting_timer_->start();
+}
+
+void RunScene::play_one_of(const std::vector<std::shared_ptr<engine::AudioStream>>& sounds,
+                           double volume_db) {
+    auto* player = service<SoundManager>(*this);
+    if (!player || sounds.empty()) return;
+    const size_t pick = engine_of(*this).rng().pick_index(sounds.size());
+    if (sounds[pick]) player->play(sounds[pick], volume_db, 0.0, true);
+}
+
+void RunScene::clean_up_room(bool is_last_wave, bool is_run_lost) {
+    auto* run = service<RunData>(*this);
+    auto* progress = service<ProgressData>(*this);
+    if (is_run_lost) {
+        hud_->wave_timer_label->is_run_lost = true;
+        wave_timer_->stop();
+        wave_timer_->tick_timer->stop();
+        end_wave_timer_->wait_time = LOST_END_WAVE_DELAY;
+        play_one_of(run_lost_sounds, RUN_END_SOUND_DB);
+        dim_screen_->dim();
+        if (auto* music = service<MusicManager>(*this)) music->tween(LOST_MUSIC_DB);
+    } else if (!is_last_wave && run && run->is_endless_run) {
+        record_endless_wave(*run);
+    }
+    if (progress) progress->save();
+    if (auto* sounds = service<SoundManager>(*this); sounds && !end_wave_sounds.empty()) {
         const size_t pick = engine_of(*this).rng().pick_index(end_wave_sounds.size());
         if (end_wave_sounds[pick]) sounds->play(end_wave_sounds[pick]);
     }
     _cleaning_up = true;
     effects_manager_->clean_up_room();
     floating_text_manager_->clean_up_room();
-    // The gold left lying goes to the collector from now on, not to the player.
-    if (Player* player = _player.get()) player->disable_gold_pickup();
+    gather_leftovers();
     spawner_->clean_up_room();
     wave_manager_->clean_up_room();
-    hud_->wave_timer_label->is_run_lost = is_run_lost;
     if (Player* player = _player.get()) player->clean_up();
-    hud_->wave_cleared_label->start(_is_all_boss_died, is_run_lost);
+    // Bosses felled before the last wave end their wave only; the run goes on.
+    hud_->wave_cleared_label->start(_is_all_boss_died && is_last_wave, is_run_lost);
+}
+
+void RunScene::record_endless_wave(RunData& run) {
+    auto* progress = service<ProgressData>(*this);
+    if (!progress || !run.current_character) return;
+    const auto zone =
+        progress->get_character_difficulty_info(run.current_character->my_id, run.current_zone);
+    if (!zone) {
+        engine_of(*this).log().error("run: no difficulty record of " +
+                                     run.current_character->my_id + " in zone " +
+                                     std::to_string(run.current_zone) + "; the wave is not kept");
+        return;
+    }
+    const engine::Dictionary& scaling = run.current_run_accessibility_settings;
+    DifficultyScore reached;
+    reached.difficulty_value = run.get_current_difficulty();
+    reached.wave_number = run.current_wave;
+    reached.enemy_health = scaling.get("health", 1.0).to_real();
+    reached.enemy_damage = scaling.get("damage", 1.0).to_real();
+    reached.enemy_speed = scaling.get("speed", 1.0).to_real();
+    zone->max_endless_wave_beaten.set_info(reached, true, true, progress->score_rules());
+}
+
+void RunScene::gather_leftovers() {
+    // Gold left lying becomes the next wave's bonus gold at its collector; coins still count as
+    // coins at theirs; item boxes come to the player, who queues them.
+    if (!_golds.empty()) {
+        hud_->bonus_gold->show();
+        if (Player* player = _player.get()) player->disable_gold_pickup();
+    }
+    const auto send = [](Item& pickup, const engine::Handle<engine::Node2D>& target) {
+        pickup.set_collision_layer(LEFTOVER_LAYER);
+        pickup.attracted_by = target;
+    };
+    for (const auto& gold : _golds) {
+        if (Gold* g = gold.get()) send(*g, _gold_bag);
+    }
+    for (const auto& coin : _gold_coins) {
+        if (GoldCoin* c = coin.get()) send(*c, _gold_coin_bag);
+    }
+    for (const auto& consumable : _consumables) {
+        Consumable* box = consumable.get();
+        if (box && box->consumable_data && box->consumable_data->to_be_processed_at_end_of_wave)
+            box->attracted_by = engine::Handle<engine::Node2D>(_player.get());
+    }
 }
 
 void RunScene::_on_EndWaveTimer_timeout() {
-    if (is_last_wave() && !_is_run_lost && !_is_all_boss_died) return;
+    const bool won = is_run_won();
+    if (is_last_wave() && !_is_run_lost && !won) return;
     _end_wave_timer_timedout = true;
     dim_screen_->dim();
+    hud_->upgrades->set_modulate(engine::colors::WHITE);
+    hud_->consumables->set_modulate(engine::colors::WHITE);
     hud_->wave_cleared_label->hide();
     hud_->wave_timer_label->hide();
-    if (auto* run = service<RunData>(*this))
-        run->add_lifetime(static_cast<int64_t>(wave_data_->wave_duration));
-    if (_is_run_lost || _is_all_boss_died) {
-        end_run();
+    auto* run = service<RunData>(*this);
+    if (run) run->add_lifetime(static_cast<int64_t>(wave_data_->wave_duration));
+    if (!_is_run_lost && !won) {
+        start(hand_over());
         return;
     }
-    start(hand_over());
+    if (auto* progress = service<ProgressData>(*this); progress && run)
+        progress->add_end_game_times(static_cast<double>(run->get_current_difficulty()));
+    if (won) {
+        win_run();
+        return;
+    }
+    if (run) run->run_won = false;
+    const auto* app = service<App>(*this);
+    if (auto* packs = service<DangerPackManager>(*this); packs && app)
+        packs->danger_lost(app->get_current_zone_id());
+    change_to_end_of_run();
 }
 
 void RunScene::_on_player_died(Entity* /*player*/) {
@@ -109,28 +266,38 @@ void RunScene::_on_player_died(Entity* /*player*/) {
     if (auto* progress = service<ProgressData>(*this)) progress->reset_run_state();
 }
 
-void RunScene::end_run() {
+bool RunScene::is_run_won() const { return _is_all_boss_died && !_is_run_lost && is_last_wave(); }
+
+void RunScene::win_run() {
     auto* run = service<RunData>(*this);
     auto* app = service<App>(*this);
+    if (run) run->run_won = true;
+    const int64_t zone_id = app ? app->get_current_zone_id() : 0;
+    auto* packs = service<DangerPackManager>(*this);
+    if (packs) packs->danger_won(zone_id);
+    if (auto* challenges = service<ChallengeManager>(*this))
+        challenges->trigger_challenge_event("CHARACTER_PASS_DIFFICULTY", 1);
+    if (auto* seven_days = service<SevenDayManager>(*this))
+        seven_days->trigger_task_event2("CHARACTER_PASS_DIFFICULTY", zone_id);
+    if (packs) packs->trigger_danger_pack(zone_id);
+    if (auto* analytics = service<AnalysisManager>(*this); analytics && run)
+        analytics->pass_wave(run->current_zone, run->current_wave);
+    change_to_end_of_run();
+}
+
+void RunScene::change_to_end_of_run() {
     const auto* menus = service<MenuData>(*this);
-    if (!run || !app || !menus) return;
-    if (auto* progress = service<ProgressData>(*this))
-        progress->add_end_game_times(static_cast<double>(run->get_current_difficulty()));
-    run->run_won = !_is_run_lost;
-    const int64_t zone_id = app->get_current_zone_id();
-    if (auto* packs = service<DangerPackManager>(*this)) {
-        if (run->run_won) {
-            packs->danger_won(zone_id);
-        } else {
-            packs->danger_lost(zone_id);
-        }
-    }
-    if (run->run_won) {
-        if (auto* analytics = service<AnalysisManager>(*this))
-            analytics->pass_wave(run->current_zone, run->current_wave);
-    }
+    if (!menus) return;
     if (get_tree()->change_scene(menus->game_end_scene) != engine::Error::OK)
         engine_of(*this).log().error("run: no end-of-run scene at " + menus->game_end_scene);
+}
+
+engine::Vector2 RunScene::get_gold_bag_pos() const {
+    return world_point_under(hud_->bonus_gold->marker());
+}
+
+engine::Vector2 RunScene::get_gold_coin_bag_pos() const {
+    return world_point_under(hud_->gold_coin->marker());
 }
 
 engine::Task<> RunScene::hand_over() {
@@ -170,12 +337,20 @@ engine::Task<> RunScene::hand_over() {
         const std::vector<int64_t> levels = _upgrades_to_process;
         for (size_t i = 0; i < levels.size(); ++i) {
             upgrades_ui_->show_upgrade_options(levels[i], static_cast<int64_t>(i));
-            if (!co_await upgrades_ui_->upgrade_selected) co_return;
+            // A level for which nothing could be drawn has no card to answer with.
+            if (upgrades_ui_->_upgrade_datas.empty()) {
+                engine_of(*this).log().error("run: no upgrade to offer for level " +
+                                             std::to_string(levels[i]) + "; it is passed over");
+                upgrades_ui_->hide();
+            } else if (!co_await upgrades_ui_->upgrade_selected) {
+                co_return;
+            }
             hud_->upgrades->remove_element(levels[i]);
         }
         hide_joystick(false);
     }
-    while (_is_chal_ui_displayed) {
+    // The popup tells when its last card has gone; one already out of sight is not waited for.
+    while (_is_chal_ui_displayed && challenge_completed_ui_->is_visible()) {
         if (!co_await challenge_completed_ui_->finished) break;
     }
     hide_joystick(false);

@@ -68,6 +68,13 @@ void DangerPackManager::danger_won(int64_t zone) {
     save();
 }
 
+void DangerPackManager::trigger_danger_pack(int64_t zone) {
+    AchievementInfo* record = packs();
+    if (!record) return;
+    record->set_persist_event(zone_pack_id(zone), 1);
+    save();
+}
+
 void DangerPackManager::danger_cancel() {
     AchievementInfo* record = outcomes();
     if (!record) return;

@@ -41,6 +41,8 @@ public:
 
     void danger_lost(int64_t zone);
     void danger_won(int64_t zone);
+    // One more won run toward the zone's pack.
+    void trigger_danger_pack(int64_t zone);
     // The last run was left without earnings; the zone stays.
     void danger_cancel();
     int64_t get_last_danger() const;

@@ -15,12 +15,14 @@ inline constexpr std::string_view COIN_PICKUP = "res://ui/sounds/coin_pickup.wav
 inline constexpr std::string_view LEVEL_UP = "res://ui/sounds/level_up.wav";
 
 // The run's: a scrap bolt picked up (and its softer alternative, played 5 dB quieter), the
-// warning of an elite, the ticks of a wave's last seconds, a wave cleared.
+// warning of an elite, the ticks of a wave's last seconds, a wave cleared, a run won and lost.
 inline constexpr std::string_view GOLD_PICKUP = "res://sounds/gold_pickup.wav";
 inline constexpr std::string_view GOLD_PICKUP_ALT = "res://sounds/gold_pickup_alt.wav";
 inline constexpr std::string_view INVADE_NOTIFY = "res://sounds/invade_notify.wav";
 inline constexpr std::string_view WAVE_TICK = "res://sounds/wave_tick.wav";
 inline constexpr std::string_view END_WAVE = "res://sounds/end_wave.wav";
+inline constexpr std::string_view RUN_WON = "res://sounds/run_won.wav";
+inline constexpr std::string_view RUN_LOST = "res://sounds/run_lost.wav";
 
 // The units': a hit, a critical hit, a dodge, a burning tick; a birth's mark appearing and its
 // unit arriving.
@@ -44,6 +46,7 @@ inline constexpr std::string_view ALL[] = {
     ERROR_BUZZ,    COIN_PICKUP,     LEVEL_UP,          GOLD_PICKUP, GOLD_PICKUP_ALT,
     INVADE_NOTIFY, WAVE_TICK,       END_WAVE,          UNIT_HURT,   UNIT_CRIT,
     UNIT_DODGE,    UNIT_BURN,       BIRTH_BEGIN,       BIRTH_END,   PLAYER_REGEN,
-    PLAYER_STEP,   PLAYER_STEP_ALT, PLAYER_ALIEN_EYES, EXPLOSION};
+    PLAYER_STEP,   PLAYER_STEP_ALT, PLAYER_ALIEN_EYES, EXPLOSION,   RUN_WON,
+    RUN_LOST};
 
 }  // namespace game::shipped_sounds

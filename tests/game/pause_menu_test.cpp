@@ -19,6 +19,9 @@
 #include "engine/ui/check_button.h"
 #include "engine/ui/label.h"
 #include "game/UINew/new_item_box_ui.h"
+#include "game/assets/ui_res/panel_revive.h"
+#include "game/entities/units/player.h"
+#include "game/entities/units/player/player_life_bar.h"
 #include "game/main/wave_timer.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
@@ -37,6 +40,7 @@
 #include "game/ui/menus/ingame/menu_restart.h"
 #include "game/ui/menus/ingame/simple_menu_options.h"
 #include "game/ui/menus/upgrades/panel_upgrade.h"
+#include "game/weapons/weapon.h"
 #include "support/run_scene_fixture.h"
 #include "support/signal_spy.h"
 
@@ -219,6 +223,45 @@ TEST_F(PauseMenuTest, OptionsOpenThePanelWhoseChangesAreSavedAndReachTheRun) {
     EXPECT_TRUE(tree().is_paused());  // still under the pause menu
 }
 
+TEST_F(PauseMenuTest, TheRunSwitchesShowOnThePlayerAtOnce) {
+    // Only weapons above the common tier wear the highlighting.
+    for (const auto& weapon : get<game::ItemService>().weapons) {
+        if (weapon->tier > game::Tier::COMMON) {
+            debug().debug_weapons = {weapon};
+            break;
+        }
+    }
+    ASSERT_FALSE(debug().debug_weapons.empty());
+    get<game::ProgressData>().settings.set("hp_bar_on_character", false);
+    game::RunScene* main = load();
+    game::Player* player = main->_player.get();
+    ASSERT_NE(player, nullptr);
+    player->current_stats.health = player->max_stats.health - 1;
+    menu()->pause();
+    step();
+    press(main_page()->options_button());
+    auto* options =
+        get<game::UI>().get_ui_as<game::SimpleMenuOptions>(game::SimpleMenuOptions::NAME);
+    ASSERT_NE(options, nullptr);
+    game::MenuOptions* switches = options->run_switches();
+    const auto bar_follows_health = [player] {
+        return player->health_updated.is_connected(player, &game::Player::on_health_updated);
+    };
+    for (bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        switches->character_highlighting()->set_pressed(on);
+        switches->weapon_highlighting()->set_pressed(on);
+        switches->hp_bar_on_character()->set_pressed(on);
+        EXPECT_EQ(player->is_highlighted(), on);
+        for (const auto& weapon : player->current_weapons) {
+            const game::Weapon* w = weapon.get();
+            EXPECT_EQ(w->is_highlighted(), on && w->tier > game::Tier::COMMON);
+        }
+        EXPECT_EQ(player->life_bar()->is_visible(), on);  // below its maximum health
+        EXPECT_EQ(bar_follows_health(), on);
+    }
+}
+
 TEST_F(PauseMenuTest, LosingTheFocusPausesOnlyWhenNothingElseHoldsTheWave) {
     struct Case {
         const char* what;
@@ -231,6 +274,9 @@ TEST_F(PauseMenuTest, LosingTheFocusPausesOnlyWhenNothingElseHoldsTheWave) {
         {"an item box", [](game::RunScene& m) { m.item_box_ui()->show(); }, false},
         {"a lost run", [](game::RunScene& m) { m._is_run_lost = true; }, false},
         {"a won run", [](game::RunScene& m) { m._is_all_boss_died = true; }, false},
+        // The revive offer only stops its countdown.
+        {"a revive offer",
+         [this](game::RunScene&) { get<game::UI>().open(game::PanelRevive::NAME); }, false},
     };
     for (const Case& c : cases) {
         game::RunScene* main = load();
@@ -242,6 +288,7 @@ TEST_F(PauseMenuTest, LosingTheFocusPausesOnlyWhenNothingElseHoldsTheWave) {
         EXPECT_EQ(menu()->is_visible(), c.pauses) << c.what;
         EXPECT_EQ(tree().is_paused(), c.pauses) << c.what;
         tree().set_pause(false);
+        get<game::UI>().close(game::PanelRevive::NAME);
     }
 }
 

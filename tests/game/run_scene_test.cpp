@@ -1,6 +1,7 @@
 // The run scene's set-up and its wave: the player, the title and the clock of the wave, the
 // groups falling due, the choices and the offer that can hold the start, the first-run reward,
-// the counters of each wave start, and the wave's end on time leading to the shop.
+// the counters of each wave start, the wave's end on time leading to the shop, and manual aim on a
+// gamepad.
 #include "game/main/run_scene.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,11 @@
 #include <string>
 
 #include "engine/core/timer.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/input/virtual_joystick.h"
+#include "engine/render/display.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
@@ -27,6 +31,7 @@
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/tutorial_manager.h"
@@ -408,3 +413,35 @@ TEST_F(RunSceneTest, AllItemsReplaceTheDeveloperItems) {
 }
 
 }  // namespace
+
+TEST_F(RunSceneTest, AGamepadWithManualAimPointsAlongTheRightStickAndKeepsItsLastPush) {
+    struct Case {
+        const char* name;
+        bool manual_aim;
+        bool gamepad;
+        bool aims;
+    };
+    const Case cases[] = {{"manual aim on a gamepad", true, true, true},
+                          {"manual aim with a mouse", true, false, false},
+                          {"automatic aim", false, true, false}};
+    engine::Input& input = eng().input();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        get<game::ProgressData>().settings.set("manual_aim", c.manual_aim);
+        game::RunScene* main = load();
+        get<game::InputService>().using_gamepad = c.gamepad;
+        const engine::Vector2 untouched{-1, -1};
+        input.warp_mouse(untouched);
+        const engine::Vector2 above_player =
+            eng().display().world_to_screen(main->_player.get()->get_global_position()) -
+            engine::Vector2{0, 32};
+        const engine::Vector2 expected =
+            c.aims ? above_player + engine::Vector2{-200, 0} : untouched;
+        for (const char* held : {"rjoy_left", ""}) {  // pushed, then let go
+            if (*held) input.action_press(held);
+            step();
+            EXPECT_EQ(input.get_mouse_position(), expected);
+            if (*held) input.action_release(held);
+        }
+    }
+}

@@ -111,6 +111,32 @@ def end_wave():
     return normalized(mix(*parts), 0.55)
 
 
+def run_won():
+    """A run won: a rising major fanfare of five bell notes over a held chord."""
+    notes = [("C5", 0.12), ("E5", 0.12), ("G5", 0.12), ("C6", 0.2), ("E6", 0.5)]
+    parts = []
+    for i, (n, length) in enumerate(notes):
+        hz = note_hz(n)
+        parts.append((_at(0.11 * i), bell(RATE, length, hz, length * 0.6), 1.0))
+        parts.append((_at(0.11 * i), glide(RATE, length, hz, hz, triangle, decay=length * 0.5), 0.4))
+    for n in ("C5", "G5"):
+        hz = note_hz(n)
+        parts.append((_at(0.44), glide(RATE, 0.5, hz, hz, triangle, decay=0.3), 0.25))
+    return normalized(mix(*parts), 0.6)
+
+
+def run_lost():
+    """A run lost: three low notes sinking, the last one drooping in pitch."""
+    parts = []
+    for i, n in enumerate(["E4", "C4"]):
+        hz = note_hz(n)
+        parts.append((_at(0.22 * i), glide(RATE, 0.2, hz, hz, triangle, decay=0.12), 1.0))
+    low = note_hz("A3")
+    parts.append((_at(0.44), glide(RATE, 0.5, low, low * 0.85, triangle, decay=0.3), 1.0))
+    parts.append((_at(0.44), glide(RATE, 0.5, low / 2, low * 0.42, synth.sine, decay=0.3), 0.5))
+    return normalized(mix(*parts), 0.5)
+
+
 def unit_hurt():
     """A unit struck: a dull tin thud."""
     thud = glide(RATE, 0.09, 320, 140, triangle, decay=0.04)
@@ -212,6 +238,8 @@ SOUNDS = {
     "sounds/invade_notify.wav": invade_notify,
     "sounds/wave_tick.wav": wave_tick,
     "sounds/end_wave.wav": end_wave,
+    "sounds/run_won.wav": run_won,
+    "sounds/run_lost.wav": run_lost,
     "sounds/units/hurt.wav": unit_hurt,
     "sounds/units/crit.wav": unit_crit,
     "sounds/units/dodge.wav": unit_dodge,

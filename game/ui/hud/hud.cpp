@@ -88,7 +88,7 @@ Hud::Hud() : engine::Control("HUD") {
     consumables = things->add_new<UIConsumableToProcessList>();
 
     wave_cleared_label = hud_text(add_new<WaveClearedLabel>(), 88);
-    wave_cleared_label->set_anchors_and_offsets_preset(engine::LayoutPreset::HCENTER_WIDE);
+    wave_cleared_label->set_anchors_and_offsets_preset(engine::LayoutPreset::VCENTER_WIDE);
     wave_cleared_label->set_align(engine::HAlign::CENTER);
     wave_cleared_label->add_theme_color_override("font_color", panel_look::ACCENT);
 }
