@@ -43,6 +43,7 @@
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map_limits.h"
 #include "game/items/weapon_data.h"
+#include "game/projectiles/projectile_pool.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/game_root.h"
 #include "game/singletons/item_service.h"
@@ -115,7 +116,7 @@ std::vector<std::shared_ptr<game::WeaponData>> first_tiers(game::GameRoot& game)
 class Shooter {
 public:
     Shooter(game::GameRoot& game, engine::Engine& eng, Scenario scenario, size_t scene_nodes)
-        : eng_(eng), scene_nodes_(scene_nodes) {
+        : eng_(eng), scene_nodes_(scene_nodes), give_turns_(scenario != Scenario::ENDLESS) {
         for (const auto& weapon : first_tiers(game)) {
             auto numbers = game.get<game::WeaponService>().init_ranged_stats(
                 dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()),
@@ -129,6 +130,7 @@ public:
             numbers_.push_back(std::move(numbers));
         }
         weapons_ = &game.get<game::WeaponService>();
+        pool_ = &game.get<game::ProjectilePool>();
     }
 
     size_t flying() const {
@@ -139,7 +141,7 @@ public:
     void keep_flying(size_t in_flight, engine::Vector2 centre) {
         engine::RandomNumberGenerator& rng = eng_.rng();
         for (size_t shots = flying(); shots < in_flight; ++shots) {
-            const game::RangedWeaponStats& n = *numbers_[next_ % numbers_.size()];
+            const game::RangedWeaponStats& n = next_numbers();
             const engine::Vector2 from =
                 centre +
                 engine::Vector2::from_angle(2.0 * std::numbers::pi *
@@ -154,12 +156,29 @@ public:
 
     size_t fired() const { return fired_; }
 
+    // The weapons take turns. Where shots end (all but the endless fight), one whose shots all
+    // fly gives its turn to the next with a shot waiting in the pool: the kinds end at their own
+    // rates, and strict turns would need ever more shots of one kind while the pool holds
+    // enough in all.
+    const game::RangedWeaponStats& next_numbers() {
+        for (size_t tries = 0; give_turns_ && tries < numbers_.size(); ++tries) {
+            const game::RangedWeaponStats& n = *numbers_[(next_ + tries) % numbers_.size()];
+            if (pool_->idle_count(n.projectile_scene) > 0) {
+                next_ += tries;
+                return n;
+            }
+        }
+        return *numbers_[next_ % numbers_.size()];
+    }
+
     size_t kinds() const { return numbers_.size(); }
 
 private:
     engine::Engine& eng_;
     game::WeaponService* weapons_ = nullptr;
+    const game::ProjectilePool* pool_ = nullptr;
     size_t scene_nodes_;
+    bool give_turns_;
     std::vector<std::shared_ptr<game::RangedWeaponStats>> numbers_;
     size_t next_ = 0;
     size_t fired_ = 0;
