@@ -3,21 +3,24 @@
 // arena, for units pass through one another and a walking crowd soon stands in one heap on the
 // player, where every shot would meet all of it at once. Six stand-in shooters in a ring around
 // the player, where its weapons will hang, fire the shots of six shipped ranged weapons in random
-// directions so that a given number are in flight. Two scenarios:
+// directions so that a given number are in flight. Three scenarios:
 //
 //   shipped: the weapons' own numbers (pierce, damage, knockback); enemies die of their wounds
 //            and are replaced at once at a random place within the shots' reach of the
 //            player (else the fight soon clears the middle and the shots fly through air), so
 //            that 2,000 stay on the field.
+//   weapons: as shipped, with the six weapons themselves on the player as well: they aim at the
+//            nearest enemy of their range areas and fire their own shots (counted among those
+//            in flight) when their cooldowns are out.
 //   endless: the shots pierce without end and the enemies cannot die, so each shot flies its
 //            range through the crowd and hits every enemy on its way: the shots and their hits
 //            alone, without deaths and loot.
 //
 // One line per scenario and count of shots: whole frames (a physics and an idle step) a second
 // on one core, heap allocations a frame (counted by replacing operator new; the replacements'
-// own allocations are counted apart, for a new enemy is a new scene), and the shots fired, hits
-// landed and enemies killed a frame. Once the pool of shots is warm a frame should allocate
-// nothing of its own.
+// own allocations are counted apart, for a new enemy is a new scene), and the shots fired (by
+// the stand-ins), hits landed and enemies killed a frame. Once the pool of shots is warm a frame
+// should allocate nothing of its own.
 #include <sched.h>
 
 #include <algorithm>
@@ -82,54 +85,69 @@ constexpr int SHOOTERS = 6;
 constexpr double SHOOTER_RING = 60.0;        // about where the player's weapons hang
 constexpr double REPLACEMENT_REACH = 300.0;  // each way from the player, inside the shots' range
 
-enum class Scenario { SHIPPED, ENDLESS };
+enum class Scenario { SHIPPED, ON_PLAYER, ENDLESS };
 
 const char* name_of(Scenario scenario) {
-    return scenario == Scenario::SHIPPED ? "shipped" : "endless";
+    switch (scenario) {
+        case Scenario::SHIPPED: return "shipped";
+        case Scenario::ON_PLAYER: return "weapons";
+        case Scenario::ENDLESS: return "endless";
+    }
+    return "";
+}
+
+// The first tier of each of the six weapons, in WEAPONS' order (those the content lacks left out).
+std::vector<std::shared_ptr<game::WeaponData>> first_tiers(game::GameRoot& game) {
+    std::vector<std::shared_ptr<game::WeaponData>> found;
+    for (const char* id : WEAPONS) {
+        for (const auto& weapon : game.get<game::ItemService>().weapons) {
+            if (weapon->weapon_id == id && weapon->tier == game::Tier::COMMON) {
+                found.push_back(weapon);
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 // Fires the six weapons' shots in turn from the shooters' places, as many as keep `in_flight`
-// shots flying: a shot taken from the pool while none of its scene waits there is a new node,
-// so the shots flying are those made less those waiting.
+// shots flying. Shots fly as children of the scene and leave it at the end of the frame that
+// ends them, so between frames the shots flying are the scene's children but its own few.
 class Shooter {
 public:
-    Shooter(game::GameRoot& game, engine::Engine& eng, Scenario scenario) : eng_(eng) {
-        for (const char* id : WEAPONS) {
-            for (const auto& weapon : game.get<game::ItemService>().weapons) {
-                if (weapon->weapon_id != id || weapon->tier != game::Tier::COMMON) continue;
-                auto numbers = game.get<game::WeaponService>().init_ranged_stats(
-                    dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()), id);
-                if (scenario == Scenario::ENDLESS) {
-                    numbers->piercing = OUT_OF_REACH;
-                    numbers->piercing_dmg_reduction = 0.0;
-                    numbers->bounce = 0;
-                    numbers->knockback = 0;  // the crowd stays where the fight put it
-                }
-                numbers_.push_back(std::move(numbers));
-                break;
+    Shooter(game::GameRoot& game, engine::Engine& eng, Scenario scenario, size_t scene_nodes)
+        : eng_(eng), scene_nodes_(scene_nodes), give_turns_(scenario != Scenario::ENDLESS) {
+        for (const auto& weapon : first_tiers(game)) {
+            auto numbers = game.get<game::WeaponService>().init_ranged_stats(
+                dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()),
+                weapon->weapon_id);
+            if (scenario == Scenario::ENDLESS) {
+                numbers->piercing = OUT_OF_REACH;
+                numbers->piercing_dmg_reduction = 0.0;
+                numbers->bounce = 0;
+                numbers->knockback = 0;  // the crowd stays where the fight put it
             }
+            numbers_.push_back(std::move(numbers));
         }
         weapons_ = &game.get<game::WeaponService>();
         pool_ = &game.get<game::ProjectilePool>();
     }
 
     size_t flying() const {
-        size_t waiting = 0;
-        for (const auto& n : numbers_) waiting += pool_->idle_count(n->projectile_scene);
-        return made_ - waiting;
+        const size_t children = eng_.tree().current_scene()->get_child_count();
+        return children > scene_nodes_ ? children - scene_nodes_ : 0;
     }
 
     void keep_flying(size_t in_flight, engine::Vector2 centre) {
         engine::RandomNumberGenerator& rng = eng_.rng();
         for (size_t shots = flying(); shots < in_flight; ++shots) {
-            const game::RangedWeaponStats& n = *numbers_[next_ % numbers_.size()];
+            const game::RangedWeaponStats& n = next_numbers();
             const engine::Vector2 from =
                 centre +
                 engine::Vector2::from_angle(2.0 * std::numbers::pi *
                                             static_cast<double>(next_ % SHOOTERS) / SHOOTERS) *
                     SHOOTER_RING;
             ++next_;
-            if (pool_->idle_count(n.projectile_scene) == 0) ++made_;
             const double angle = rng.randf_range(-std::numbers::pi, std::numbers::pi);
             weapons_->spawn_projectile(angle, n, from, -engine::Vector2::from_angle(angle));
             ++fired_;
@@ -138,14 +156,30 @@ public:
 
     size_t fired() const { return fired_; }
 
+    // The weapons take turns. Where shots end (all but the endless fight), one whose shots all
+    // fly gives its turn to the next with a shot waiting in the pool: the kinds end at their own
+    // rates, and strict turns would need ever more shots of one kind while the pool holds
+    // enough in all.
+    const game::RangedWeaponStats& next_numbers() {
+        for (size_t tries = 0; give_turns_ && tries < numbers_.size(); ++tries) {
+            const game::RangedWeaponStats& n = *numbers_[(next_ + tries) % numbers_.size()];
+            if (pool_->idle_count(n.projectile_scene) > 0) {
+                next_ += tries;
+                return n;
+            }
+        }
+        return *numbers_[next_ % numbers_.size()];
+    }
+
     size_t kinds() const { return numbers_.size(); }
 
 private:
     engine::Engine& eng_;
     game::WeaponService* weapons_ = nullptr;
-    game::ProjectilePool* pool_ = nullptr;
+    const game::ProjectilePool* pool_ = nullptr;
+    size_t scene_nodes_;
+    bool give_turns_;
     std::vector<std::shared_ptr<game::RangedWeaponStats>> numbers_;
-    size_t made_ = 0;
     size_t next_ = 0;
     size_t fired_ = 0;
 };
@@ -154,6 +188,8 @@ private:
 // enemies spread over the arena; the dead are replaced before the next frame.
 struct Fight {
     explicit Fight(Scenario scenario_) : game(eng), scenario(scenario_) {
+        // The silent backend's record of every sound is for tests; a device keeps none.
+        eng.audio().record_played(false);
         game::ZoneData zone;
         zone.width = 32;
         zone.height = 35;
@@ -176,8 +212,11 @@ struct Fight {
         if (game::Player* player = spawner->player()) {
             player->max_stats.health = OUT_OF_REACH;
             player->current_stats.health = OUT_OF_REACH;
+            if (scenario == Scenario::ON_PLAYER) {
+                for (const auto& weapon : first_tiers(game)) player->add_weapon(weapon);
+            }
         }
-        shooter = std::make_unique<Shooter>(game, eng, scenario);
+        shooter = std::make_unique<Shooter>(game, eng, scenario, scene->get_child_count());
     }
 
     void spawn_enemy() {
@@ -286,7 +325,7 @@ int main(int argc, char** argv) {
     CPU_ZERO(&one);
     CPU_SET(sched_getcpu(), &one);
     sched_setaffinity(0, sizeof(one), &one);
-    for (Scenario scenario : {Scenario::SHIPPED, Scenario::ENDLESS}) {
+    for (Scenario scenario : {Scenario::SHIPPED, Scenario::ON_PLAYER, Scenario::ENDLESS}) {
         for (size_t in_flight : {size_t{0}, size_t{1000}}) {
             if (only == 0 || in_flight == only) run(scenario, in_flight);
         }

@@ -41,10 +41,11 @@ bool Audio::open_device() {
     if (!backend_->is_silent()) return true;
     auto mixer = MixerAudio::open(log_);
     if (!mixer) return false;
-    for (auto& [voice, v] : voices_) {
+    std::vector<std::pair<uint64_t, Voice>> ending;
+    ending.swap(voices_);
+    for (auto& [voice, v] : ending) {
         if (v.node.get()) v.owner->sound_finished(voice);
     }
-    voices_.clear();
     backend_ = std::move(mixer);
     silent_ = nullptr;
     return true;
@@ -105,12 +106,32 @@ void Audio::refresh_all() {
 
 uint64_t Audio::play_sound(SoundOwner& owner, Node* node, const SoundRequest& request) {
     uint64_t voice = backend_->play_sound(request);
-    if (voice != 0) voices_[voice] = {&owner, Handle<Node>(node)};
+    if (voice == 0) return voice;
+    if (auto* entry = find_voice(voice)) {
+        entry->second = {&owner, Handle<Node>(node)};
+    } else {
+        voices_.emplace_back(voice, Voice{&owner, Handle<Node>(node)});
+    }
     return voice;
 }
 
+std::pair<uint64_t, Audio::Voice>* Audio::find_voice(uint64_t voice) {
+    for (auto& entry : voices_) {
+        if (entry.first == voice) return &entry;
+    }
+    return nullptr;
+}
+
+void Audio::forget_voice(std::pair<uint64_t, Voice>* entry) {
+    *entry = std::move(voices_.back());
+    voices_.pop_back();
+}
+
 void Audio::stop(uint64_t voice) {
-    if (voices_.erase(voice)) backend_->stop_voice(voice);
+    auto* entry = find_voice(voice);
+    if (!entry) return;
+    forget_voice(entry);
+    backend_->stop_voice(voice);
 }
 
 bool Audio::play_music(SoundOwner& owner, Node* node, const SoundRequest& request) {
@@ -131,10 +152,10 @@ void Audio::update(double delta) {
     bool music_ended = false;
     backend_->collect_finished(delta, finished_, music_ended);
     for (uint64_t voice : finished_) {
-        auto it = voices_.find(voice);
-        if (it == voices_.end()) continue;  // stopped by its player
-        Voice v = it->second;
-        voices_.erase(it);
+        auto* entry = find_voice(voice);
+        if (!entry) continue;  // stopped by its player
+        Voice v = entry->second;
+        forget_voice(entry);
         if (v.node.get()) v.owner->sound_finished(voice);
     }
     if (music_ended && music_owner_ && music_node_.get()) {
@@ -148,6 +169,10 @@ void Audio::update(double delta) {
 const std::vector<SilentAudio::Played>& Audio::played() const {
     static const std::vector<SilentAudio::Played> none;
     return silent_ ? silent_->played() : none;
+}
+
+void Audio::record_played(bool on) {
+    if (silent_) silent_->set_recording(on);
 }
 
 void Audio::clear_played() {

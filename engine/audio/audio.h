@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -71,6 +70,8 @@ public:
     // ---- the silent backend's record (empty with a device)
     const std::vector<SilentAudio::Played>& played() const;
     void clear_played();
+    // Stops or resumes adding to the record: a benchmark playing thousands of sounds keeps none.
+    void record_played(bool on);
 
 private:
     struct Bus {
@@ -82,12 +83,16 @@ private:
         Handle<Node> node;
     };
     void refresh_all();
+    // The voice's entry, or null when it is not playing.
+    std::pair<uint64_t, Voice>* find_voice(uint64_t voice);
+    void forget_voice(std::pair<uint64_t, Voice>* entry);
 
     Log& log_;
     std::unique_ptr<AudioBackend> backend_;
     SilentAudio* silent_ = nullptr;  // the backend, while silent
     std::map<std::string, Bus, std::less<>> buses_;
-    std::unordered_map<uint64_t, Voice> voices_;
+    // The voices playing: few at a time, so a list that keeps its room between sounds.
+    std::vector<std::pair<uint64_t, Voice>> voices_;
     SoundOwner* music_owner_ = nullptr;
     Handle<Node> music_node_;
     std::vector<uint64_t> finished_;

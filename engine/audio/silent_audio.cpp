@@ -1,16 +1,24 @@
 #include "engine/audio/silent_audio.h"
 
+#include <vector>
+
 #include "engine/audio/audio_stream.h"
 
 namespace engine {
 
 uint64_t SilentAudio::play_sound(const SoundRequest& r) {
     if (!r.stream || playing_.size() >= VOICES) return 0;
-    played_.push_back(
-        {r.stream->resource_path(), r.bus, r.volume_db, r.pitch, r.position, false, r.gain});
+    if (recording_) {
+        played_.push_back(
+            {r.stream->resource_path(), r.bus, r.volume_db, r.pitch, r.position, false, r.gain});
+    }
     uint64_t voice = next_voice_++;
-    playing_[voice] = r.stream->length_hint / (r.pitch > 0 ? r.pitch : 1.0);
+    playing_.emplace_back(voice, r.stream->length_hint / (r.pitch > 0 ? r.pitch : 1.0));
     return voice;
+}
+
+void SilentAudio::stop_voice(uint64_t voice) {
+    std::erase_if(playing_, [voice](const auto& p) { return p.first == voice; });
 }
 
 bool SilentAudio::play_music(const SoundRequest& r) {
@@ -22,15 +30,16 @@ bool SilentAudio::play_music(const SoundRequest& r) {
 }
 
 void SilentAudio::collect_finished(double delta, std::vector<uint64_t>& voices, bool& music_ended) {
-    for (auto it = playing_.begin(); it != playing_.end();) {
-        it->second -= delta;
-        if (it->second <= 0.0) {
-            voices.push_back(it->first);
-            it = playing_.erase(it);
+    size_t kept = 0;
+    for (auto& [voice, left] : playing_) {
+        left -= delta;
+        if (left <= 0.0) {
+            voices.push_back(voice);
         } else {
-            ++it;
+            playing_[kept++] = {voice, left};
         }
     }
+    playing_.resize(kept);
     if (music_left_ >= 0.0) {
         music_left_ -= delta;
         if (music_left_ < 0.0) music_ended = true;

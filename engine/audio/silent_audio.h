@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -26,19 +26,23 @@ public:
     bool is_silent() const override { return true; }
     uint64_t play_sound(const SoundRequest& request) override;
     void set_voice(uint64_t, double, double) override {}
-    void stop_voice(uint64_t voice) override { playing_.erase(voice); }
+    void stop_voice(uint64_t voice) override;
     bool play_music(const SoundRequest& request) override;
     void set_music_gain(double) override {}
     void stop_music() override { music_left_ = -1.0; }
     void collect_finished(double delta, std::vector<uint64_t>& voices, bool& music_ended) override;
 
+    // Whether sounds asked are added to the record (on at first); benchmarks turn it off.
+    void set_recording(bool on) { recording_ = on; }
     const std::vector<Played>& played() const { return played_; }
     void clear_played() { played_.clear(); }
     size_t playing_count() const { return playing_.size(); }
 
 private:
     std::vector<Played> played_;
-    std::map<uint64_t, double> playing_;  // voice to seconds left
+    bool recording_ = true;
+    // Voice and seconds left, oldest first: at most VOICES, in a list that keeps its room.
+    std::vector<std::pair<uint64_t, double>> playing_;
     uint64_t next_voice_ = 1;
     double music_left_ = -1.0;
 };

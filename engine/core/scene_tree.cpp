@@ -197,9 +197,8 @@ void SceneTree::finish_step() {
 
 void SceneTree::flush_frees() {
     while (!free_queue_.empty()) {
-        std::vector<Handle<Node>> batch;
-        batch.swap(free_queue_);
-        for (auto& h : batch) {
+        freeing_.swap(free_queue_);
+        for (auto& h : freeing_) {
             Node* n = h.get();
             if (!n || n == root_.get()) continue;
             Node* parent = n->get_parent();
@@ -207,6 +206,7 @@ void SceneTree::flush_frees() {
             n->kill_routines();
             parent->remove_child(n).reset();
         }
+        freeing_.clear();
     }
 }
 
@@ -315,17 +315,20 @@ void SceneTree::add_waiting_to(std::vector<Node*>& list, int32_t Node::*slot,
         if (!n || !wants(n) || n->*slot >= 0) continue;
         size_t before = first_listed_below(n, list, slot);
         if (before == list.size()) before = first_listed_after(n, list, slot);
-        joining_.emplace_back(before, n);
+        joining_.push_back({before, joining_.size(), n});
     }
     if (joining_.empty()) return;
-    std::stable_sort(joining_.begin(), joining_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto tree_order = [this](const auto& a, const auto& b) {
-        return before_in_tree(a.second, b.second);
+    // In waiting order among those going before the same node; a plain sort on both keys needs
+    // none of a stable sort's scratch memory.
+    std::sort(joining_.begin(), joining_.end(), [](const Joining& a, const Joining& b) {
+        return a.before != b.before ? a.before < b.before : a.order < b.order;
+    });
+    auto tree_order = [this](const Joining& a, const Joining& b) {
+        return before_in_tree(a.node, b.node);
     };
     for (auto run = joining_.begin(); run != joining_.end();) {
         auto end = std::find_if(run, joining_.end(),
-                                [run](const auto& j) { return j.first != run->first; });
+                                [run](const Joining& j) { return j.before != run->before; });
         if (!std::is_sorted(run, end, tree_order)) std::sort(run, end, tree_order);
         run = end;
     }
@@ -333,8 +336,8 @@ void SceneTree::add_waiting_to(std::vector<Node*>& list, int32_t Node::*slot,
     merged_.reserve(list.size() + joining_.size());
     auto joining = joining_.begin();
     for (size_t i = 0; i <= list.size(); ++i) {
-        for (; joining != joining_.end() && joining->first == i; ++joining)
-            merged_.push_back(joining->second);
+        for (; joining != joining_.end() && joining->before == i; ++joining)
+            merged_.push_back(joining->node);
         if (i < list.size() && list[i]) merged_.push_back(list[i]);
     }
     for (size_t i = 0; i < merged_.size(); ++i) merged_[i]->*slot = static_cast<int32_t>(i);

@@ -211,6 +211,7 @@ private:
     bool in_idle_ = false;
     CallQueue deferred_;
     std::vector<Handle<Node>> free_queue_;
+    std::vector<Handle<Node>> freeing_;  // the batch being freed, its room kept between frames
     std::unordered_map<std::string, std::vector<Handle<Node>>> groups_;
     // Raw pointers: a node leaving the tree clears its own entry (see node_exited), so the lists
     // never hold a dead node and stepping them costs no reference counting.
@@ -220,7 +221,13 @@ private:
     // Nodes waiting to join the step lists (cleared entries are nodes that left meanwhile), and
     // the scratch space of joining them.
     std::vector<Node*> waiting_;
-    std::vector<std::pair<size_t, Node*>> joining_;
+    // A waiting node, the listed node it goes before and its place among the waiting.
+    struct Joining {
+        size_t before = 0;
+        size_t order = 0;
+        Node* node = nullptr;
+    };
+    std::vector<Joining> joining_;
     std::vector<Node*> merged_;
     std::vector<std::pair<const Node*, size_t>> after_memo_;
     std::vector<const Node*> chain_a_;

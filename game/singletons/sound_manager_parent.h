@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "engine/audio/audio_stream.h"
+#include "engine/core/fifo_queue.h"
 #include "engine/core/node.h"
 #include "engine/engine.h"
 #include "engine/math/random.h"
@@ -45,9 +45,9 @@ public:
     }
 
     // The free players, in the order they became free.
-    std::deque<Player*> players_available;
+    engine::FifoQueue<Player*> players_available;
     // The waiting sounds, oldest first.
-    std::deque<SoundEntry> sounds_to_play;
+    engine::FifoQueue<SoundEntry> sounds_to_play;
 
 protected:
     virtual std::unique_ptr<Player> instance_player() = 0;

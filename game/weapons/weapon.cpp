@@ -226,11 +226,10 @@ void Weapon::aim() {
         return;
     }
     if (_is_shooting) {
+        if (_current_target && is_gone(_current_target->body)) _current_target.reset();
         if (_current_target) {
-            if (const Unit* body = _current_target->body.get()) {
-                turn_toward(body->get_global_position());
-                rotate(_current_shoot_spread);
-            }
+            turn_toward(_current_target->body->get_global_position());
+            rotate(_current_shoot_spread);
         }
         return;
     }
@@ -243,7 +242,7 @@ void Weapon::aim() {
 }
 
 void Weapon::choose_target() {
-    std::erase_if(_targets_in_range, [](const engine::Handle<Unit>& h) { return !h.is_valid(); });
+    std::erase_if(_targets_in_range, is_gone);
     std::vector<engine::Vector2>& positions = target_positions_;  // kept, not to allocate a step
     positions.clear();
     for (const auto& body : _targets_in_range) positions.push_back(body->get_global_position());
@@ -355,17 +354,13 @@ void Weapon::on_killed_something(engine::Node* /*thing_killed*/) {
 
 // ---- the range area --------------------------------------------------------------------------
 
-void Weapon::_on_Range_body_entered(Unit* body) {
-    _targets_in_range.emplace_back(body);
-    body->died.connect(this, &Weapon::on_target_died);
-}
+// The dead are dropped as the weapon next aims, rather than on their `died`: a crowd walking in
+// and out of six range areas would otherwise make and undo a connection at every crossing.
+void Weapon::_on_Range_body_entered(Unit* body) { _targets_in_range.emplace_back(body); }
 
-void Weapon::_on_Range_body_exited(Unit* body) {
-    forget_target(body);
-    body->died.disconnect(this, &Weapon::on_target_died);
-}
+void Weapon::_on_Range_body_exited(Unit* body) { forget_target(body); }
 
-void Weapon::on_target_died(Entity* target) { forget_target(dynamic_cast<Unit*>(target)); }
+bool Weapon::is_gone(const engine::Handle<Unit>& body) { return !body.is_valid() || body->dead; }
 
 void Weapon::forget_target(const Unit* body) {
     std::erase_if(_targets_in_range, [body](const engine::Handle<Unit>& h) {

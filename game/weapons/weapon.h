@@ -108,7 +108,6 @@ public:
 
     // ---- hits and kills
     void on_killed_something(engine::Node* thing_killed);
-    void on_target_died(Entity* target);
     void set_projectile_on_hit(int64_t nb, std::shared_ptr<RangedWeaponStats> weapon_stats,
                                bool auto_target_enemy);
     void _on_Range_body_entered(Unit* body);
@@ -140,6 +139,8 @@ private:
     void choose_target();
     void turn_toward(engine::Vector2 global_point);
     void forget_target(const Unit* body);
+    // Freed, or dead: no target any more.
+    static bool is_gone(const engine::Handle<Unit>& body);
     double next_cooldown() const;
 
     std::string picture_;

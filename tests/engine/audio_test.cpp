@@ -95,6 +95,41 @@ TEST_F(AudioTest, SilentBackendRecordsWhatIsPlayedAndEndsSoundsInTime) {
     EXPECT_EQ(played.size(), 4u);
 }
 
+// Voices of several lengths at once, one stopped on the way: each of the others ends at its own
+// time, the stopped one never; with the record off the sounds still play and end, unrecorded.
+TEST_F(AudioTest, OverlappingVoicesEndEachInItsTimeWithTheRecordOnOrOff) {
+    for (const bool recording : {true, false}) {
+        SCOPED_TRACE(recording);
+        eng().audio().clear_played();
+        eng().audio().record_played(recording);
+        std::vector<AudioStreamPlayer*> players;
+        std::vector<std::unique_ptr<test_support::SignalSpy<>>> ends;
+        for (const double length : {0.05, 0.2, 0.1, 0.3}) {
+            auto* p = root()->add_child(std::make_unique<AudioStreamPlayer>());
+            p->stream = sound("tone.wav", length);
+            ends.push_back(std::make_unique<test_support::SignalSpy<>>(p->finished));
+            players.push_back(p);
+            p->play();
+        }
+        players[2]->stop();
+        auto ended = [&ends] {
+            std::vector<size_t> counts;
+            for (const auto& spy : ends) counts.push_back(spy->count());
+            return counts;
+        };
+        step(4);  // 0.067 s
+        EXPECT_EQ(ended(), (std::vector<size_t>{1, 0, 0, 0}));
+        step(9);  // 0.217 s
+        EXPECT_EQ(ended(), (std::vector<size_t>{1, 1, 0, 0}));
+        step(6);  // 0.317 s
+        EXPECT_EQ(ended(), (std::vector<size_t>{1, 1, 0, 1}));
+        EXPECT_EQ(eng().audio().played().size(), recording ? 4u : 0u);
+        for (auto* p : players) p->queue_free();
+        step();
+    }
+    eng().audio().record_played(true);
+}
+
 TEST(Resample, PitchTwoKeepsEveryOtherFrameAndHalfPitchInterpolates) {
     const int16_t stereo[] = {0, 100, 10, 110, 20, 120, 30, 130};  // four frames
     EXPECT_EQ(resample_frames(stereo, 4, 2, 2.0), (std::vector<int16_t>{0, 100, 20, 120}));

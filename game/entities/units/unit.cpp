@@ -68,6 +68,8 @@ void Unit::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,
 
 RunData* Unit::run() const { return run_.get(*this); }
 
+App* Unit::app() const { return app_.get(*this); }
+
 int64_t Unit::current_wave() const {
     const RunData* data = run();
     return data ? data->current_wave : 1;
@@ -158,7 +160,7 @@ void Unit::add_decaying_speed(int64_t value) {
 }
 
 void Unit::_physics_process(double delta) {
-    const App* app = app_.get(*this);
+    const App* app = this->app();
     if (app && app->is_app_paused) return;
     _current_movement = _can_move ? get_movement() : engine::Vector2{};
     const engine::Vector2 velocity = get_move_input() - get_knockback_value();

@@ -25,6 +25,8 @@ class Hitbox;
 class Hurtbox;
 class MovementBehavior;
 class RunData;
+class SoundManager2D;
+class WeaponService;
 
 // A body of the fight that walks, is hit and dies: the player, enemies, bosses and trees. Its
 // movement behaviour picks a direction each physics step and the unit walks it at its own speed
@@ -155,6 +157,7 @@ protected:
     int64_t current_wave() const;
     double run_effect(std::string_view key) const;
     RunData* run() const;
+    App* app() const;
 
 private:
     void _on_FlashTimer_timeout();
@@ -169,6 +172,8 @@ private:
     std::shared_ptr<engine::Material> material_;
     CachedService<App> app_;
     CachedService<RunData> run_;
+    CachedService<WeaponService> weapons_;
+    CachedService<SoundManager2D> sounds_2d_;
 };
 
 }  // namespace game

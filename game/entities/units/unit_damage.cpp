@@ -49,7 +49,7 @@ std::shared_ptr<engine::AudioStream> Unit::random_sound(
 
 void Unit::play_sound(const std::shared_ptr<engine::AudioStream>& sound) {
     if (!sound) return;
-    if (auto* sounds = service<SoundManager2D>(*this))
+    if (auto* sounds = sounds_2d_.get(*this))
         sounds->play(sound, get_global_position(), 0.0, SOUND_PITCH_SPREAD, always_play_hurt_sound);
 }
 
@@ -70,7 +70,7 @@ void Unit::_on_Hurtbox_area_entered(Hitbox* hitbox) {
     if (hitbox->deals_damage) {
         engine::RandomNumberGenerator& rng = engine_of(*this).rng();
         bool exploded = false;
-        auto* weapons = service<WeaponService>(*this);
+        WeaponService* weapons = weapons_.get(*this);
         for (const auto& effect : hitbox->effects) {
             const auto* exploding = dynamic_cast<const ExplodingEffect*>(effect.get());
             if (!exploding || rng.randf() >= exploding->chance) continue;
@@ -110,8 +110,9 @@ void Unit::_on_Hurtbox_area_entered(Hitbox* hitbox) {
 int64_t Unit::gold_on_crit_kill(const Hitbox* hitbox) {
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     int64_t gold = 0;
-    if (const RunData* data = run()) {
-        for (const engine::Variant& entry : data->effects.get(GOLD_ON_CRIT_KILL).as_array()) {
+    const RunData* data = run();
+    if (const engine::Variant* chances = data ? data->effects.find(GOLD_ON_CRIT_KILL) : nullptr) {
+        for (const engine::Variant& entry : chances->as_array()) {
             const engine::Array& pair = entry.as_array();
             if (pair.size() >= 2 && rng.randf() < pair[1].to_real() / 100) ++gold;
         }

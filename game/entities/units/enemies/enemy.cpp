@@ -158,7 +158,7 @@ void Enemy::set_boosted() {
 
 int64_t Enemy::get_dmg_value(int64_t dmg_value, bool armor_applied) {
     auto value = static_cast<double>(Unit::get_dmg_value(dmg_value, armor_applied));
-    const auto* app = service<App>(*this);
+    const App* app = this->app();
     if (app && app->global_god_damage) value *= GOD_DAMAGE_FACTOR;
     if (is_boss) value *= 1 + run_effect("damage_against_bosses") / 100;
     return static_cast<int64_t>(value);
@@ -167,7 +167,10 @@ int64_t Enemy::get_dmg_value(int64_t dmg_value, bool armor_applied) {
 void Enemy::on_hurt() {
     const RunData* data = run();
     if (!data) return;
-    const engine::Array& remove = data->effects.get("remove_speed").as_array();
+    // Read in place: every hit passes here.
+    const engine::Variant* entry = data->effects.find("remove_speed");
+    if (!entry) return;
+    const engine::Array& remove = entry->as_array();
     if (remove.size() < 2 || remove[0].to_real() <= 0) return;
     const auto max_speed = static_cast<double>(max_stats.speed);
     if (static_cast<double>(current_stats.speed) > max_speed * (1 - remove[1].to_real() / 100)) {
