@@ -28,7 +28,6 @@ public:
     bool tap(engine::BaseButton& button);
     // Lifts a finger that is down; call once a frame.
     void lift();
-    bool is_down() const { return down_; }
 
     // The middle of a button's rectangle on the screen.
     static engine::Vector2 middle_of(const engine::BaseButton& button);

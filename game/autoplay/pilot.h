@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
@@ -33,8 +32,6 @@ public:
     static constexpr double HANG_SECONDS = 600;
 
     Pilot();
-
-    const RunReport* report() const { return report_.get(); }
 
 protected:
     void _ready() override;
