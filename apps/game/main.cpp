@@ -3,6 +3,8 @@
 // headless runs checkable:
 //   game --headless --press ui_right:1 --frames 60 --screenshot out.png
 //   game --headless --open add_power --frames 30 --screenshot power.png
+// A pilot plays one whole run from launch and the game ends with it:
+//   game --headless --autoplay --seed 1
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -21,7 +23,9 @@
 #include "engine/engine.h"
 #include "engine/io/json.h"
 #include "engine/platform/main_loop.h"
+#include "game/autoplay/pilot.h"
 #include "game/launch_options.h"
+#include "game/singletons/debug_service.h"
 #include "game/singletons/game_root.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/ui.h"
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
     engine::RunOptions run;
     std::string frames;
     std::vector<std::string> presses;
-    const engine::EngineOptions options = game::launch_options();
+    engine::EngineOptions options = game::launch_options();
     const std::vector<std::string> actions = project_actions(options.res_dir);
     cli.footer([&] { return help_footer(actions); });
     cli.add_flag("--headless", run.headless,
@@ -134,6 +138,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> panels;
     cli.add_option("--open", panels, "Open a panel by its name once the game has started")
         ->type_name("NAME");
+    bool autoplay = false;
+    cli.add_flag("--autoplay", autoplay,
+                 "A pilot plays one whole run from launch, telling each wave's end and the "
+                 "run's; the game ends with the run (exit code 1 when the run hangs)");
+    uint64_t seed = 0;
+    cli.add_option("--seed", seed,
+                   "Seed the random generators: the same seed plays the same game (default: the "
+                   "clock)")
+        ->type_name("N");
+    bool instant_waves = false;
+    cli.add_flag("--instant-waves", instant_waves, "Every wave but the bosses' lasts one second");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -155,6 +170,8 @@ int main(int argc, char** argv) {
         run.presses.push_back(*press);
     }
     if (!frames.empty()) run.frames = std::stoull(frames);
+    if (cli.count("--seed") > 0) options.seed = seed;
+    run.until_quit = autoplay;
     run.title = game::NAME;
 
     std::signal(SIGINT, on_interrupt);
@@ -164,7 +181,9 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         engine::Engine eng(options);
-        game::GameRoot game_root(eng);
+        game::GameRoot game_root(eng, [instant_waves](game::DebugService& debug) {
+            debug.instant_waves = instant_waves;
+        });
         if (!game_root.problem().empty()) {
             eng.log().error(game_root.problem());
             return 1;
@@ -177,6 +196,7 @@ int main(int argc, char** argv) {
         for (const std::string& name : panels) {
             if (!game_root.get<game::UI>().open(name)) return 2;
         }
+        if (autoplay) eng.tree().root()->add_new<game::Pilot>();
         code = engine::run_main_loop(eng, run, &g_interrupted);
     }
     SDL_Quit();

@@ -32,7 +32,8 @@ int run_main_loop(LoopedEngine& eng, const RunOptions& options,
     ScriptedInput script;
     for (const ScriptedPress& p : options.presses) script.add(p);
     std::optional<uint64_t> frames = options.frames;
-    if (!frames && !options.screenshot.empty() && options.headless) frames = 1;
+    if (!frames && !options.screenshot.empty() && options.headless && !options.until_quit)
+        frames = 1;
 
     const bool windowed = !options.headless &&
                           eng.display().open_window(options.title, options.width, options.height);
@@ -45,16 +46,20 @@ int run_main_loop(LoopedEngine& eng, const RunOptions& options,
     };
 
     if (!windowed) {
-        if (!frames) frames = options.headless_frames;
-        eng.log().print("Running " + std::to_string(*frames) +
-                        (*frames == 1 ? " frame" : " frames") +
-                        " without a window; Ctrl+C stops it sooner.");
-        const uint64_t every = progress_interval(*frames);
+        if (!frames && !options.until_quit) frames = options.headless_frames;
+        if (frames) {
+            eng.log().print("Running " + std::to_string(*frames) +
+                            (*frames == 1 ? " frame" : " frames") +
+                            " without a window; Ctrl+C stops it sooner.");
+        } else {
+            eng.log().print("Running without a window until the game ends; Ctrl+C stops it.");
+        }
+        const uint64_t every = frames ? progress_interval(*frames) : 0;
         while (!done()) {
             script.apply(eng.input(), tree.physics_frame_count());
             eng.step_fixed();
             const uint64_t frame = tree.physics_frame_count();
-            if (frame % every == 0 && frame < *frames) {
+            if (frames && frame % every == 0 && frame < *frames) {
                 eng.log().print("frame " + std::to_string(frame) + " of " +
                                 std::to_string(*frames));
             }

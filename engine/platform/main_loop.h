@@ -23,6 +23,9 @@ struct RunOptions {
     // Without a window and without `frames`, the run stops after this many (ten seconds of
     // game time), so that a machine with no display sees it end.
     uint64_t headless_frames = 600;
+    // Without a window and without `frames`, run until the tree quits instead (a game that
+    // ends by itself, such as one played by a pilot).
+    bool until_quit = false;
     std::string screenshot;              // a PNG of the last frame, written when the run stops
     std::vector<ScriptedPress> presses;  // scripted input
     std::string title;                   // the window's title
@@ -48,10 +51,10 @@ public:
 // Runs the engine until the tree quits, the window is closed, `interrupted` is set, or the
 // frames are done: in a window stepping in real time (falling back to headless when none can
 // be opened), or headless stepping fixed frames as fast as it can (with a screenshot asked and
-// no frame count, one frame; else `headless_frames`). It prints how to stop it and, headless,
-// how far it has come: a line every tenth of the run, at most one a second of game time; at
-// the end, headless or with a frame count, "frames: N".
-// Returns the tree's exit code.
+// no frame count, one frame; else `headless_frames`, or with `until_quit` no limit). It prints how
+// to stop it and, headless, how far it has come: a line every tenth of the run, at most one a
+// second of game time; at the end, headless or with a frame count, "frames: N". Returns the tree's
+// exit code.
 int run_main_loop(LoopedEngine& engine, const RunOptions& options,
                   const volatile std::sig_atomic_t* interrupted = nullptr);
 

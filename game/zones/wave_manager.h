@@ -71,7 +71,8 @@ private:
     // Found during one walk, removed at its end.
     std::vector<std::shared_ptr<WaveGroupData>> groups_to_remove_;
     std::vector<size_t> repeat_groups_to_remove_;
-    int64_t last_time_checked_ = 0;
+    // No reading yet: the first step always checks, even on a clock shorter than a second.
+    int64_t last_time_checked_ = -1;
     bool cleaned_up_ = false;
 };
 

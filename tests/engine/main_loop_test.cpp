@@ -45,6 +45,31 @@ TEST(MainLoop, WithoutAFrameCountTheHeadlessRunStopsAfterTheDefaultSayingHowToSt
     EXPECT_EQ(run.lines.back(), "frames: 600");
 }
 
+TEST(MainLoop, UntilQuitTheHeadlessRunGoesOnPastTheDefaultUntilTheTreeQuits) {
+    test_support::TempDir user;
+    EngineOptions o;
+    o.user_dir = user.path();
+    o.quiet = true;
+    Engine eng(o);
+    eng.log().set_capture(true);
+    const uint64_t quit_at = RunOptions{}.headless_frames * 3;
+    ScopedConnection on_frame = eng.tree().physics_frame.connect(nullptr, [&eng, quit_at] {
+        if (eng.tree().physics_frame_count() == quit_at) eng.tree().quit(3);
+    });
+    RunOptions options;
+    options.headless = true;
+    options.until_quit = true;
+    EXPECT_EQ(run_main_loop(eng, options), 3);
+    const uint64_t frames = eng.tree().physics_frame_count();
+    EXPECT_GE(frames, quit_at);
+    EXPECT_LE(frames, quit_at + 1);
+    std::vector<std::string> lines;
+    for (const auto& line : eng.log().lines()) lines.push_back(line.text);
+    ASSERT_EQ(lines.size(), 2u);  // no progress lines: there is no end to measure them by
+    EXPECT_EQ(lines.front(), "Running without a window until the game ends; Ctrl+C stops it.");
+    EXPECT_EQ(lines.back(), "frames: " + std::to_string(frames));
+}
+
 TEST(MainLoop, ProgressComesEveryTenthOfTheRunButNoMoreThanOnceAGameSecond) {
     struct Case {
         uint64_t frames = 0;

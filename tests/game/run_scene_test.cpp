@@ -212,6 +212,8 @@ TEST_F(RunSceneTest, InstantWavesLastOneSecond) {
 
 TEST_F(RunSceneTest, TheLastWaveIsTheBossWaveAndItsClockEndsNothing) {
     debug().instant_waves = true;
+    // Its bosses come at once; out of their reach the player cannot end the wave by dying.
+    debug().invulnerable = true;
     run().current_wave = static_cast<int64_t>(zones().current_zone->waves_data.size());
     game::RunScene* main = load();
     EXPECT_EQ(main->hud()->current_wave_label->get_text(), "Boss wave");

@@ -120,6 +120,16 @@ TEST_F(WaveManagerTest, BossGroupsAndStartOfWaveTreesFallDueAtTheFirstCheck) {
     EXPECT_EQ(heard_[1].group, trees);
     expect_times({heard_[1].at}, {20});
 
+    // A clock of one second reads 0 whole seconds from its first step: its bosses come all the
+    // same, or such a last wave would never end.
+    end_wave();
+    auto boss_of_short_wave = group(0);
+    boss_of_short_wave->is_boss = true;
+    start_wave({boss_of_short_wave}, 1);
+    step();
+    ASSERT_EQ(heard_.size(), 1u);
+    EXPECT_EQ(heard_[0].group, boss_of_short_wave);
+
     end_wave();
     run().effects.set("trees_start_wave", 1);
     auto later_trees = group(40);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace engine {
+class BaseButton;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class PanelShop;
+class TutorialManager;
+class UI;
+
+// What the pilot presses next, as a player who takes the first offer everywhere and never
+// watches an ad. Each answers the button to tap on what shows now, or null when nothing there
+// asks for a tap (the game is busy, or it is time to walk).
+
+// A tutorial hint or finger waiting for its tap, pointing: where it points.
+engine::BaseButton* tutorial_tap(const TutorialManager& tutorials);
+
+// The topmost panel opened by name: its answer (decline the ad offers, close what only
+// informs, give up at the revive offer once that shows).
+engine::BaseButton* panel_answer(const UI& ui);
+
+// A cell's popup opened over the scene (the shop's weapons and items): cancel, keeping it.
+engine::BaseButton* popup_answer(const engine::Node& root);
+
+// What the pilot remembers between its looks at a screen.
+struct ChoiceMemory {
+    // The shop visit in which an item was bought already.
+    engine::Handle<PanelShop> bought_in;
+};
+
+// The scene's own choice: the first card of a level-up or start pick, the item box's item, the
+// shop's first affordable offer and then the next wave, the weapon selection's first weapon,
+// the home page's Start, the end-of-run claim.
+engine::BaseButton* scene_choice(engine::Node& scene, ChoiceMemory& memory);
+
+}  // namespace game
