@@ -148,6 +148,7 @@ RunScene::RunScene() : engine::Node2D("Main") {
     five_seconds_timer_->timeout.connect(this, &RunScene::_on_FiveSecondsTimer_timeout);
     spawner_->player_spawned.connect(this, &RunScene::_on_EntitySpawner_player_spawned);
     spawner_->enemy_spawned.connect(this, &RunScene::_on_EntitySpawner_enemy_spawned);
+    spawner_->neutral_spawned.connect(this, &RunScene::connect_neutral_feedback);
     hud_->bonus_gold->mouse_entered.connect(this, &RunScene::_on_UIBonusGold_mouse_entered);
     hud_->bonus_gold->mouse_exited.connect(this, &RunScene::_on_UIBonusGold_mouse_exited);
     hud_->pause_button->pressed.connect(this, &RunScene::_on_PauseButton_pressed);
@@ -204,6 +205,7 @@ void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
 }
 
 void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
+    connect_enemy_feedback(enemy);
     // The spawner files a boss among its bosses before it reports it.
     for (const auto& boss : spawner_->bosses) {
         if (boss.get() != enemy) continue;

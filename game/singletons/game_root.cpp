@@ -4,6 +4,7 @@
 
 #include "game/assets/ui_res/panel_scenes.h"
 #include "game/entities/structures/structure_scenes.h"
+#include "game/particles/effect_scenes.h"
 #include "game/entities/units/unit_scenes.h"
 #include "game/items/content_types.h"
 #include "game/items/pickups/pickup_scenes.h"
@@ -61,6 +62,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     register_content_types(engine.resources());
     register_projectile_scenes(engine.scenes());
     register_structure_scenes(engine.scenes());
+    register_effect_scenes(engine.scenes());
     register_unit_scenes(engine.scenes());
     register_pickup_scenes(engine.scenes());
     register_weapon_scenes(engine.scenes());
