@@ -76,9 +76,9 @@ constexpr double PICKUPS_AWAY = 500.0;  // the bolts lie beyond the player's rea
 constexpr double HELD_OFF = 1e9;        // seconds on the wave clock
 
 struct Case {
-    int enemies;
-    size_t shots;
-    int pickups;
+    int enemies = 0;
+    size_t shots = 0;
+    int pickups = 0;
     bool feedback = true;
     bool walking = true;
 };
@@ -121,12 +121,10 @@ struct RunFight {
         game::EntitySpawner* spawner = scene->spawner();
         auto kind = eng.scenes().load(game::enemy_scene_path(ENEMY_KIND));
         engine::RandomNumberGenerator& rng = eng.rng();
-        const engine::Vector2 corner = scene->arena()
-                                           ? engine::Vector2{static_cast<double>(
-                                                                 scene->arena()->width * 64),
-                                                             static_cast<double>(
-                                                                 scene->arena()->height * 64)}
-                                           : engine::Vector2{2048, 2240};
+        const engine::Vector2 corner =
+            scene->arena() ? engine::Vector2{static_cast<double>(scene->arena()->width * 64),
+                                             static_cast<double>(scene->arena()->height * 64)}
+                           : engine::Vector2{2048, 2240};
         for (int i = 0; i < c.enemies; ++i) {
             const engine::Vector2 at{rng.randf_range(64, corner.x - 64),
                                      rng.randf_range(64, corner.y - 64)};
@@ -238,8 +236,8 @@ Figures measure(const Case& c) {
     out.allocations_per_frame = static_cast<double>(allocations) / frames;
     out.hits_per_frame = static_cast<double>(fight.hits - hits_before) / frames;
     out.overlap_share = fight.timed.seconds / total;
-    out.live_effects = fight.scene->get_node_as<game::EffectsManager>("EffectsManager")
-                           ->current_graphical_effects;
+    out.live_effects =
+        fight.scene->get_node_as<game::EffectsManager>("EffectsManager")->current_graphical_effects;
     out.live_texts = fight.scene->get_node_as<game::FloatingTextManager>("FloatingTextManager")
                          ->current_nb_of_texts;
     return out;

@@ -225,6 +225,7 @@ void RunScene::reload_stats(bool forece_hp) {
     for (const auto& weapon : player->current_weapons) {
         if (Weapon* w = weapon.get()) w->init_stats(false);
     }
+    reload_structures_when_burning();
 }
 
 void RunScene::on_stat_updated() { reload_stats(); }

@@ -235,6 +235,9 @@ private:
 
     // ---- the running wave
     void reload_stats(bool forece_hp = false);
+    // While the run burns, every standing structure works out its numbers again
+    // (run_scene_structures.cpp).
+    void reload_structures_when_burning();
     void on_stat_updated();
     void on_gold_changed(int64_t gold);
     void on_bonus_gold_changed(int64_t value);

@@ -23,9 +23,9 @@ void RunScene::connect_enemy_feedback(engine::Node* node) {
     enemy->took_damage.connect(screenshaker_, &Screenshaker::_on_unit_took_damage);
     if (auto* vibrations = service<VibrateManager>(*this)) {
         enemy->took_damage.connect(
-            vibrations, [vibrations](Unit* unit, int64_t value, engine::Vector2 direction,
-                                     double amount, bool is_crit, bool is_miss,
-                                     double effect_scale, HitType hit_type) {
+            vibrations,
+            [vibrations](Unit* unit, int64_t value, engine::Vector2 direction, double amount,
+                         bool is_crit, bool is_miss, double effect_scale, HitType hit_type) {
                 vibrations->_on_unit_took_damage(unit, value, direction, amount, is_crit, is_miss,
                                                  effect_scale, static_cast<int64_t>(hit_type));
             });

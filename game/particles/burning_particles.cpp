@@ -30,7 +30,8 @@ BurningParticles::BurningParticles() : engine::Particles2D("BurningParticles") {
     spread_area_->set_collision_layer(0);
     spread_area_->set_collision_mask(layers::bit(layers::ENEMY_HURTBOX));
     spread_area_->set_monitorable(false);
-    spread_shape_ = spread_area_->add_new<engine::CollisionShape2D>(engine::Shape2D::circle(1), "CollisionShape");
+    spread_shape_ = spread_area_->add_new<engine::CollisionShape2D>(engine::Shape2D::circle(1),
+                                                                    "CollisionShape");
     spread_shape_->set_shape(engine::Shape2D::circle(SPREAD_RADIUS));
     spread_shape_->set_disabled(true);
     spread_area_->area_entered.connect(this, &BurningParticles::_on_SpreadArea_area_entered);

@@ -16,14 +16,14 @@ namespace {
 
 // The looks of a burst: how many particles, how long, how fast and wide, in which colours.
 struct BurstLook {
-    int amount;
-    double lifetime;
-    double speed_min;
-    double speed_max;
-    double spread;  // degrees either way
+    int amount = 8;
+    double lifetime = 0.5;
+    double speed_min = 0;
+    double speed_max = 0;
+    double spread = 180;  // degrees either way
     engine::Vector2 gravity;
-    double scale_min;
-    double scale_max;
+    double scale_min = 1;
+    double scale_max = 1;
     engine::Color color;
     engine::Color color_end;
 };
@@ -54,14 +54,16 @@ constexpr engine::Color SPARK_COOL = engine::Color::from_rgba8(255, 120, 40, 0);
 constexpr engine::Color COIN_YELLOW = engine::Color::from_rgba8(0xF2, 0xD0, 0x1D);
 
 // Rising from the unit: heals, boosts and slows.
-constexpr BurstLook RISING_PLUSES{6, 0.6, 40, 90, 35, {0, -60}, 0.7, 1.1, HEAL_GREEN, faded(HEAL_GREEN)};
-constexpr BurstLook BOOST_RING{10, 0.5, 60, 120, 180, {0, -40}, 1.0, 1.6, BOOST_ORANGE,
-                           faded(BOOST_ORANGE)};
-constexpr BurstLook SLOW_FLAKES{8, 0.5, 30, 80, 180, {0, 40}, 0.8, 1.3, SLOW_CYAN, faded(SLOW_CYAN)};
+constexpr BurstLook RISING_PLUSES{6,        0.6, 40,  90,         35,
+                                  {0, -60}, 0.7, 1.1, HEAL_GREEN, faded(HEAL_GREEN)};
+constexpr BurstLook BOOST_RING{10,       0.5, 60,  120,          180,
+                               {0, -40}, 1.0, 1.6, BOOST_ORANGE, faded(BOOST_ORANGE)};
+constexpr BurstLook SLOW_FLAKES{8,       0.5, 30,  80,        180,
+                                {0, 40}, 0.8, 1.3, SLOW_CYAN, faded(SLOW_CYAN)};
 // The sparks fly out along the push, fast and short-lived.
 constexpr BurstLook SPARKS{10, 0.25, 180, 420, 40, {0, 200}, 0.6, 1.2, SPARK_HOT, SPARK_COOL};
-constexpr BurstLook PICKUP_POP{8, 0.35, 80, 160, 180, {0, 0}, 0.8, 1.3, Utils::GOLD_COLOR,
-                           faded(Utils::GOLD_COLOR)};
+constexpr BurstLook PICKUP_POP{
+    8, 0.35, 80, 160, 180, {0, 0}, 0.8, 1.3, Utils::GOLD_COLOR, faded(Utils::GOLD_COLOR)};
 
 std::unique_ptr<engine::Node> burst(const char* name, const BurstLook& look,
                                     std::string_view texture_path, engine::Color tint) {
@@ -82,9 +84,8 @@ void register_effect_scenes(engine::SceneRegistry& scenes) {
                [] { return burst("StatsBoostParticles", BOOST_RING, "", BOOST_ORANGE); });
     scenes.add(SPEED_REMOVED_PARTICLES_SCENE,
                [] { return burst("SpeedRemovedParticles", SLOW_FLAKES, "", SLOW_CYAN); });
-    scenes.add(GOLD_PICKUP_PARTICLES_SCENE, [] {
-        return burst("GoldPickupParticles", PICKUP_POP, "", Utils::GOLD_COLOR);
-    });
+    scenes.add(GOLD_PICKUP_PARTICLES_SCENE,
+               [] { return burst("GoldPickupParticles", PICKUP_POP, "", Utils::GOLD_COLOR); });
     scenes.add(GOLD_COIN_PICKUP_PARTICLES_SCENE,
                [] { return burst("GoldCoinPickupParticles", PICKUP_POP, "", COIN_YELLOW); });
     scenes.add(HIT_PARTICLES_SCENE, [] {

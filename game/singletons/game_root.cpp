@@ -4,12 +4,12 @@
 
 #include "game/assets/ui_res/panel_scenes.h"
 #include "game/entities/structures/structure_scenes.h"
-#include "game/particles/effect_scenes.h"
 #include "game/entities/units/unit_scenes.h"
 #include "game/items/content_types.h"
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/launch_options.h"
 #include "game/main/run_scenes.h"
+#include "game/particles/effect_scenes.h"
 #include "game/projectiles/projectile_pool.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/scripts/sdk/simple_native_sdk.h"

@@ -14,6 +14,8 @@ namespace game {
 
 FloatingText::FloatingText() : engine::Label("FloatingText") {
     add_theme_font_size_override("font_size", FONT_SIZE);
+    // White, so that the text's tint is its colour.
+    add_theme_color_override("font_color", engine::colors::WHITE);
     add_theme_color_override("font_outline_color", panel_look::OUTLINE);
     add_theme_constant_override("outline_size", OUTLINE_SIZE);
     set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -66,9 +68,8 @@ void FloatingText::_process(double delta) {
     elapsed_ += delta;
     const double t = std::min(1.0, elapsed_ / duration_);
     if (phase_ == Phase::MOVING) {
-        set_position(start_ +
-                     movement_ * engine::ease(engine::TransitionType::ELASTIC,
-                                              engine::EaseType::OUT, t));
+        set_position(start_ + movement_ * engine::ease(engine::TransitionType::ELASTIC,
+                                                       engine::EaseType::OUT, t));
         if (t < 1.0) return;
         phase_ = Phase::FADING;
         elapsed_ = 0;

@@ -99,10 +99,9 @@ void FloatingTextManager::return_text(FloatingText* float_text) {
 
 // ---- showing
 
-void FloatingTextManager::display(const std::string& text, engine::Vector2 pos,
-                                  engine::Color color, const std::string& icon,
-                                  double text_duration, bool always_display,
-                                  engine::Vector2 text_direction) {
+void FloatingTextManager::display(const std::string& text, engine::Vector2 pos, engine::Color color,
+                                  const std::string& icon, double text_duration,
+                                  bool always_display, engine::Vector2 text_direction) {
     if (current_nb_of_texts > MAX_TEXTS && !always_display) return;
     FloatingText* shown = rent_text(pos);
     shown->display(this, text, text_direction, text_duration, spread, color, true);
@@ -134,8 +133,8 @@ void FloatingTextManager::on_enemy_state_changed(Enemy* unit) {
 
 void FloatingTextManager::on_levelled_up() {
     if (const engine::Node2D* unit = player.get())
-        display("LEVEL_UP", unit->get_global_position(), engine::colors::WHITE, "", duration,
-                false, direction);
+        display("LEVEL_UP", unit->get_global_position(), engine::colors::WHITE, "", duration, false,
+                direction);
 }
 
 void FloatingTextManager::on_harvested(int64_t value) {
@@ -151,9 +150,10 @@ void FloatingTextManager::on_stat_added(const std::string& stat, int64_t value) 
 }
 
 void FloatingTextManager::_on_player_healed(Unit* unit, int64_t value) {
-    if (value > 0 && unit)
+    if (value > 0 && unit) {
         display("+" + std::to_string(value), unit->get_global_position(), GREEN, "", duration,
                 false, direction);
+    }
 }
 
 void FloatingTextManager::_on_unit_took_damage(Unit* unit, int64_t value,
@@ -179,8 +179,8 @@ void FloatingTextManager::_on_unit_took_damage(Unit* unit, int64_t value,
 void FloatingTextManager::on_gold_picked_up(Item* gold) {
     const auto* bolt = dynamic_cast<const Gold*>(gold);
     if (cleaning_up_ || !bolt || bolt->boosted <= 1) return;
-    display("x" + std::to_string(bolt->boosted), bolt->get_global_position(), Utils::GOLD_COLOR,
-            "", duration, false, direction);
+    display("x" + std::to_string(bolt->boosted), bolt->get_global_position(), Utils::GOLD_COLOR, "",
+            duration, false, direction);
 }
 
 void FloatingTextManager::on_gold_coin_picked_up(Item* gold_coin) {

@@ -74,9 +74,7 @@ protected:
         }
         return out;
     }
-    int64_t trees_killed() {
-        return get<game::ProgressData>().data.get("trees_killed").to_int();
-    }
+    int64_t trees_killed() { return get<game::ProgressData>().data.get("trees_killed").to_int(); }
     int64_t tree_counter() { return get<game::ChallengeManager>().get_challenge_count("TREE"); }
 };
 

@@ -39,8 +39,7 @@ protected:
     }
 
     void hit(game::Unit* unit, int64_t value, double scale = 1.0, bool crit = false) {
-        effects_->_on_unit_took_damage(unit, value, {1, 0}, 5, crit, false, scale,
-                                       HitType::NORMAL);
+        effects_->_on_unit_took_damage(unit, value, {1, 0}, 5, crit, false, scale, HitType::NORMAL);
         texts_->_on_unit_took_damage(unit, value, {1, 0}, 5, crit, false, scale, HitType::NORMAL);
     }
     template <class T>
@@ -53,9 +52,7 @@ protected:
         }
         return out;
     }
-    void set_setting(const char* key, bool on) {
-        get<game::ProgressData>().settings.set(key, on);
-    }
+    void set_setting(const char* key, bool on) { get<game::ProgressData>().settings.set(key, on); }
 
     game::EffectsManager* effects_ = nullptr;
     game::FloatingTextManager* texts_ = nullptr;
@@ -65,8 +62,7 @@ protected:
 TEST_F(VisualFeedbackTest, NoEffectStartsWhileMoreThanTheCapLiveAndAnEndedOneMakesRoom) {
     const Vector2 at{500, 500};
     for (int i = 0; i < 100; ++i)
-        effects_->rent_play(effects_->hit_pool(),
-                            effects_->hit_particles, at, {1, 0});
+        effects_->rent_play(effects_->hit_pool(), effects_->hit_particles, at, {1, 0});
     EXPECT_EQ(effects_->current_graphical_effects, game::EffectsManager::MAX_GRAPHICAL_EFFECTS + 1);
     EXPECT_EQ(shown<game::RecycleParticles>().size(), 76U);
     // A further hit shows nothing: no spark, no flash.

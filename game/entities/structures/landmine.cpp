@@ -7,11 +7,11 @@
 #include "engine/physics/collision_shape2d.h"
 #include "engine/render/texture.h"
 #include "engine/scene2d/sprite.h"
+#include "game/entities/structures/structure_scenes.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/overlap/collision_layers.h"
 #include "game/projectiles/player_explosion.h"
 #include "game/projectiles/projectile_pool.h"
-#include "game/entities/structures/structure_scenes.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/sound_manager_2d.h"
 
@@ -34,7 +34,8 @@ Landmine::Landmine(std::string name)
 void Landmine::_ready() {
     Structure::_ready();
     if (!pressed_sounds.empty()) return;
-    if (auto sound = engine_of(*this).resources().load_as<engine::AudioStream>(LANDMINE_PRESSED_SOUND))
+    if (auto sound =
+            engine_of(*this).resources().load_as<engine::AudioStream>(LANDMINE_PRESSED_SOUND))
         pressed_sounds.push_back(std::move(sound));
 }
 

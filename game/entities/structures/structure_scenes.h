@@ -21,8 +21,7 @@ inline constexpr std::string_view FLAME_TURRET_PICTURE =
     "res://entities/structures/flame_turret.svg";
 inline constexpr std::string_view WANDERING_BOT_PICTURE =
     "res://entities/structures/wandering_bot.svg";
-inline constexpr std::string_view LANDMINE_PRESSED_SOUND =
-    "res://sounds/structures/mine_press.wav";
+inline constexpr std::string_view LANDMINE_PRESSED_SOUND = "res://sounds/structures/mine_press.wav";
 inline constexpr std::string_view BOT_SLOW_SOUND = "res://sounds/structures/bot_slow.wav";
 
 void register_structure_scenes(engine::SceneRegistry& scenes);

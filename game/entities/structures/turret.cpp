@@ -53,7 +53,8 @@ Turret::Turret(std::string name) : Structure(std::move(name)) {
     range_->set_collision_layer(0);
     range_->set_collision_mask(layers::bit(layers::ENEMY_HURTBOX));
     range_->set_monitorable(false);
-    range_shape_ = range_->add_new<engine::CollisionShape2D>(engine::Shape2D::circle(1), "CollisionShape");
+    range_shape_ =
+        range_->add_new<engine::CollisionShape2D>(engine::Shape2D::circle(1), "CollisionShape");
     range_->area_entered.connect(this, &Turret::_on_Range_area_entered);
     range_->area_exited.connect(this, &Turret::_on_Range_area_exited);
     animation_player()->add_animation("shoot", shoot_animation(*this));

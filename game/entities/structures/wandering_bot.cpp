@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "engine/engine.h"
+#include "game/entities/structures/structure_scenes.h"
 #include "game/entities/units/unit.h"
 #include "game/overlap/collision_layers.h"
-#include "game/entities/structures/structure_scenes.h"
 #include "game/overlap/hitbox.h"
 #include "game/singletons/sound_manager_2d.h"
 

@@ -18,7 +18,8 @@ void HitEffect::_enter_tree() {
 }
 
 void HitEffect::show_at(double progress) {
-    const double eased = engine::ease(engine::TransitionType::QUAD, engine::EaseType::OUT, progress);
+    const double eased =
+        engine::ease(engine::TransitionType::QUAD, engine::EaseType::OUT, progress);
     const double scale = effect_scale * (START_SCALE + (END_SCALE - START_SCALE) * eased);
     set_scale({scale, scale});
     engine::Color tint = get_modulate();
