@@ -150,7 +150,6 @@ TEST_F(RunSceneTest, ABusyWaveShowsSparksNumbersFlamesAndStructures) {
     auto shot =
         engine::Texture::from_surface(IMG_Load((user_dir() / "busy_wave.png").string().c_str()));
     ASSERT_TRUE(shot);
-    std::filesystem::copy_file(user_dir() / "busy_wave.png", "/tmp/fb_busy_wave.png",
     // Over the burning enemies the flames glow warm (texts may cover some of them).
     const Vector2 world_to_screen = shot->size() / 2 - main->camera()->get_global_position();
     int glowing = 0;
