@@ -132,9 +132,10 @@ void FloatingTextManager::on_enemy_state_changed(Enemy* unit) {
 }
 
 void FloatingTextManager::on_levelled_up() {
-    if (const engine::Node2D* unit = player.get())
-        display("LEVEL_UP", unit->get_global_position(), engine::colors::WHITE, "", duration, false,
-                direction);
+    const engine::Node2D* unit = player.get();
+    if (!unit) return;
+    display("LEVEL_UP", unit->get_global_position(), engine::colors::WHITE, "", duration, false,
+            direction);
 }
 
 void FloatingTextManager::on_harvested(int64_t value) {
