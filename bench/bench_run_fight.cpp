@@ -4,7 +4,8 @@
 // it wires every arrival's) walking at the player, shots of a shipped ranged weapon kept flying
 // in random directions from beside the player, and 500 scrap bolts lying on the ground. The
 // enemies cannot die and the player cannot either, so the crowd stays; every hit goes through the
-// damage pipeline into the sparks, the damage numbers and the shake. The wave clock is held off.
+// damage pipeline into the sparks, the damage numbers and the shake. The wave clock is held off
+// and the wave's live-enemy cap lifted.
 //
 // One line per case: whole frames (a physics and an idle step) a second on one core, heap
 // allocations a frame once warm (counted by replacing operator new), hits a frame and the time of
@@ -113,6 +114,8 @@ struct RunFight {
         scene = dynamic_cast<game::RunScene*>(eng.tree().current_scene());
         if (!scene) return;
         scene->wave_timer()->start(HELD_OFF);
+        // The wave's live-enemy cap would kill the crowd down to its own size.
+        if (scene->wave_data()) scene->wave_data()->max_enemies = static_cast<double>(c.enemies) * 2;
         game::Player* player = scene->_player.get();
         if (player) {
             player->max_stats.health = OUT_OF_REACH;
@@ -207,8 +210,10 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Turns of frames until a few seconds have passed (a slow fight measures fewer frames).
 Figures measure(const Case& c) {
-    constexpr int WARM_FRAMES = 120, TURNS = 5, FRAMES_PER_TURN = 60;
+    constexpr int WARM_FRAMES = 60, FRAMES_PER_TURN = 20, MAX_TURNS = 10;
+    constexpr double ENOUGH_SECONDS = 3.0;
     RunFight fight(c);
     Figures out;
     if (!fight.scene) {
@@ -221,7 +226,8 @@ Figures measure(const Case& c) {
     const size_t hits_before = fight.hits;
     fight.timed.seconds = 0;
     double total = 0;
-    for (int turn = 0; turn < TURNS; ++turn) {
+    int turns = 0;
+    while (turns < MAX_TURNS && total < ENOUGH_SECONDS) {
         const uint64_t before = g_allocations.load();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES_PER_TURN; ++i) fight.frame();
@@ -230,8 +236,9 @@ Figures measure(const Case& c) {
         allocations += g_allocations.load() - before;
         total += seconds;
         rates.push_back(FRAMES_PER_TURN / seconds);
+        ++turns;
     }
-    const double frames = TURNS * FRAMES_PER_TURN;
+    const double frames = turns * FRAMES_PER_TURN;
     out.frames_per_second = median(rates);
     out.allocations_per_frame = static_cast<double>(allocations) / frames;
     out.hits_per_frame = static_cast<double>(fight.hits - hits_before) / frames;
@@ -254,6 +261,7 @@ void print(const char* name, const Case& c, const Figures& f) {
 }  // namespace
 
 int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
     // One core, as on a phone's busy thread.
     cpu_set_t one;
     CPU_ZERO(&one);
