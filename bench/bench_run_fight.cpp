@@ -115,7 +115,8 @@ struct RunFight {
         if (!scene) return;
         scene->wave_timer()->start(HELD_OFF);
         // The wave's live-enemy cap would kill the crowd down to its own size.
-        if (scene->wave_data()) scene->wave_data()->max_enemies = static_cast<double>(c.enemies) * 2;
+        if (scene->wave_data())
+            scene->wave_data()->max_enemies = static_cast<double>(c.enemies) * 2;
         game::Player* player = scene->_player.get();
         if (player) {
             player->max_stats.health = OUT_OF_REACH;
