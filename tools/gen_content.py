@@ -17,7 +17,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentgen import (content, enemy_art, enemy_sounds, items, music, pickup_art, projectile_art, texts, ui_sounds, weapons,
+from contentgen import (content, enemy_art, enemy_sounds, items, music, pickup_art, projectile_art, structure_art, texts, ui_sounds, weapons,
                         zone_art, zone_icons)
 
 RES = Path(__file__).resolve().parent.parent / "res"
@@ -49,6 +49,7 @@ def build():
     pickup_art.build_pickups(files)
     pickup_art.build_bodies(files)
     projectile_art.build(files)
+    structure_art.build(files)
     pending = content.build_pending_level_icon(files)
     content.build_template_and_challenge_pictures(files)
     ui_sounds.build(files)

@@ -18,8 +18,6 @@
 #include "game/UINew/new_item_box_ui.h"
 #include "game/UINew/panel_start_items.h"
 #include "game/assets/ui_res/panel_revive.h"
-#include "game/effects/burning_data.h"
-#include "game/entities/structures/structure.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/player/player_life_bar.h"
@@ -73,12 +71,6 @@ constexpr const char* AD_STAT_UPGRADE_PANEL = "ui_ad_stat_upgrade";
 // stands this far above the player's feet before it is pushed out along the stick.
 constexpr double RJOY_PUSHED = 0.5;
 constexpr double AIM_ABOVE_PLAYER = 32.0;
-
-// Structures reload their numbers when the run burns, for those kinds that keep a copy of them.
-template <class S>
-void reload_structure(S& structure) {
-    if constexpr (requires { structure.reload_data(); }) structure.reload_data();
-}
 
 // The floor's sheets hold four variants side by side; the plain first one comes most often.
 constexpr int FLOOR_SUBTILES[] = {6, 2, 1, 1};
@@ -165,6 +157,7 @@ RunScene::RunScene() : engine::Node2D("Main") {
     spawner_->player_spawned.connect(this, &RunScene::_on_EntitySpawner_player_spawned);
     spawner_->enemy_spawned.connect(this, &RunScene::_on_EntitySpawner_enemy_spawned);
     spawner_->neutral_spawned.connect(this, &RunScene::_on_EntitySpawner_neutral_spawned);
+    spawner_->neutral_spawned.connect(this, &RunScene::connect_neutral_feedback);
     hud_->bonus_gold->mouse_entered.connect(this, &RunScene::_on_UIBonusGold_mouse_entered);
     hud_->bonus_gold->mouse_exited.connect(this, &RunScene::_on_UIBonusGold_mouse_exited);
     hud_->pause_button->pressed.connect(this, &RunScene::_on_PauseButton_pressed);
@@ -254,6 +247,7 @@ void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
 }
 
 void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
+    connect_enemy_feedback(enemy);
     auto* spawned = dynamic_cast<Enemy*>(enemy);
     if (!spawned) return;
     spawned->died.connect(this, &RunScene::_on_enemy_died);
@@ -277,13 +271,7 @@ void RunScene::reload_stats(bool forece_hp) {
             if (Weapon* w = weapon.get()) w->init_stats(false);
         }
     }
-    const auto* run = service<RunData>(*this);
-    const auto burning = run ? run->effects.get("burn_chance").as<BurningData>() : nullptr;
-    if (burning && burning->chance > 0) {
-        for (const auto& structure : spawner_->structures) {
-            if (auto* s = dynamic_cast<Structure*>(structure.get())) reload_structure(*s);
-        }
-    }
+    reload_structures_when_burning();
 }
 
 void RunScene::on_stat_updated() { reload_stats(); }

@@ -284,6 +284,9 @@ private:
 
     // ---- the running wave
     void reload_stats(bool forece_hp = false);
+    // While the run burns, every standing structure works out its numbers again
+    // (run_scene_structures.cpp).
+    void reload_structures_when_burning();
     void on_stat_updated();
     void on_gold_changed(int64_t gold);
     void on_bonus_gold_changed(int64_t value);
@@ -319,6 +322,15 @@ private:
     void set_life_label(int64_t current, int64_t max);
     void _on_EntitySpawner_enemy_spawned(engine::Node* enemy);
     void _on_EntitySpawner_neutral_spawned(engine::Node* neutral);
+    // ---- the fight's feedback for the arrivals (run_scene_feedback.cpp)
+    // A unit's hits to the sparks and the damage numbers.
+    void connect_visual_effects(Unit& unit);
+    // An enemy's hits to the shake and the vibration, its heals, boosts, slows and changes of
+    // state to their bursts and texts, then its hits to the sparks and numbers.
+    void connect_enemy_feedback(engine::Node* enemy);
+    void connect_neutral_feedback(engine::Node* neutral);
+    // The player's heals to the texts, its hits to the shake, the sparks and the numbers.
+    void connect_player_feedback(Player& player);
     void _on_UIBonusGold_mouse_entered();
     void _on_UIBonusGold_mouse_exited();
     void _on_PauseButton_pressed();

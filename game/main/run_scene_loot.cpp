@@ -31,6 +31,8 @@
 #include "game/singletons/utils.h"
 #include "game/singletons/weapon_service.h"
 #include "game/ui/hud/hud.h"
+#include "game/visual_effects/effects_manager.h"
+#include "game/visual_effects/floating_text_manager.h"
 
 namespace game {
 
@@ -267,6 +269,9 @@ void RunScene::spawn_gold(Unit& unit, EntityType entity_type) {
             picture = gold_sprites[eng.rng().pick_index(shapes)];
         }
         gold->picked_up.connect(this, &RunScene::on_gold_picked_up);
+        // The feedback listens after the scene, so it sees the boost the scene sets.
+        gold->picked_up.connect(effects_manager_, &EffectsManager::on_gold_picked_up);
+        gold->picked_up.connect(floating_text_manager_, &FloatingTextManager::on_gold_picked_up);
         Gold* raw = gold.get();
         scatter(std::move(gold), unit, *items_, std::move(picture));
         _golds.emplace_back(raw);
@@ -286,6 +291,9 @@ void RunScene::spawn_gold_coin(Unit& unit, EntityType entity_type) {
         if (!coin) return;
         if (eng.rng().randf() < double_chance) coin->value *= 2;
         coin->picked_up.connect(this, &RunScene::on_gold_coin_picked_up);
+        coin->picked_up.connect(effects_manager_, &EffectsManager::on_gold_coin_picked_up);
+        coin->picked_up.connect(floating_text_manager_,
+                                &FloatingTextManager::on_gold_coin_picked_up);
         GoldCoin* raw = coin.get();
         scatter(std::move(coin), unit, *items_, nullptr);
         _gold_coins.emplace_back(raw);

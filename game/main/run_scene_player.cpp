@@ -53,6 +53,7 @@ void RunScene::connect_player(Player& player) {
         set_life_label(current, max);
     });
     player.died.connect(this, &RunScene::_on_player_died);
+    connect_player_feedback(player);
     player.took_damage.connect(
         this, [this](Unit* unit, int64_t value, engine::Vector2 direction, double amount,
                      bool is_crit, bool is_miss, double effect_scale, HitType hit_type) {

@@ -143,6 +143,7 @@ void RunScene::manage_harvesting() {
     const int64_t harvest = engine::to_whole(harvesting) + bonus;
     run->add_gold(harvest);
     run->add_xp(harvest);
+    floating_text_manager_->on_harvested(harvest);
     if (harvesting > 0) harvesting_timer_->start();
 }
 

@@ -9,6 +9,7 @@
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/launch_options.h"
 #include "game/main/run_scenes.h"
+#include "game/particles/effect_scenes.h"
 #include "game/projectiles/projectile_pool.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/scripts/sdk/simple_native_sdk.h"
@@ -61,6 +62,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     register_content_types(engine.resources());
     register_projectile_scenes(engine.scenes());
     register_structure_scenes(engine.scenes());
+    register_effect_scenes(engine.scenes());
     register_unit_scenes(engine.scenes());
     register_pickup_scenes(engine.scenes());
     register_weapon_scenes(engine.scenes());

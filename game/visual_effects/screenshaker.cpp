@@ -1,5 +1,7 @@
 #include "game/visual_effects/screenshaker.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/scene2d/camera2d.h"
 #include "game/singletons/data/progress_data.h"
@@ -7,9 +9,25 @@
 
 namespace game {
 
+void Screenshaker::_on_player_took_damage(Unit* /*unit*/, int64_t value,
+                                          engine::Vector2 /*knockback_direction*/,
+                                          double /*knockback_amount*/, bool /*is_crit*/,
+                                          bool /*is_miss*/, double /*effect_scale*/,
+                                          HitType /*hit_type*/) {
+    if (value != 0) shake(PLAYER_HIT_INTENSITY, SHAKE_DURATION);
+}
+
+void Screenshaker::_on_unit_took_damage(Unit* /*unit*/, int64_t value,
+                                        engine::Vector2 /*knockback_direction*/,
+                                        double /*knockback_amount*/, bool /*is_crit*/,
+                                        bool /*is_miss*/, double /*effect_scale*/,
+                                        HitType /*hit_type*/) {
+    shake(std::min(static_cast<double>(value) / 3, UNIT_HIT_MAX_INTENSITY), SHAKE_DURATION);
+}
+
 void Screenshaker::shake(double intensity, double duration) {
     const auto* progress = service<ProgressData>(*this);
-    if (progress && !progress->settings.get("screenshake").to_bool()) return;
+    if (progress && !progress->settings.get("screenshake", true).to_bool()) return;
     if (intensity <= intensity_ || duration <= duration_) return;
     intensity_ = intensity;
     duration_ = duration;
@@ -25,8 +43,7 @@ void Screenshaker::_process(double delta) {
         duration_ = 0;
         return;
     }
-    engine::RandomNumberGenerator& rng = engine_of(*this).rng();
-    camera->set_offset({rng.randf() * intensity_, rng.randf() * intensity_});
+    camera->set_offset({rng_.randf() * intensity_, rng_.randf() * intensity_});
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@
 #include "game/effects/weapons/weapon_stack_effect.h"
 #include "game/entities/structures/structure.h"
 #include "game/entities/structures/structure_scenes.h"
+#include "game/entities/structures/turret.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
@@ -503,7 +504,7 @@ TEST_F(EffectFamilyTest, StructureScenesTakeTheirEffectsData) {
     auto* bot = dynamic_cast<game::Turret*>(node.get());
     ASSERT_TRUE(bot);
     bot->set_data(static_cast<const game::TurretEffect&>(*all["TurretEffect"]));
-    EXPECT_DOUBLE_EQ(bot->shooting_speed, 1.5);
+    EXPECT_DOUBLE_EQ(bot->_shooting_speed, 1.5);
 }
 
 }  // namespace

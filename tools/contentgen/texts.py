@@ -125,6 +125,9 @@ RUN_TEXTS = {
     "RUN_WON": "The heap is safe!",
     "RUN_LOST": "Scrapped...",
     "LEVEL_UP": "Level up!",
+    # The floating texts over the arena: a dodged hit, an enemy changing its ways.
+    "DODGE": "Dodged",
+    "MUTATION": "Mutation!",
     "LEVEL_UP_TITLE": "Pick an upgrade",
     "UPGRADE_CLAIM_ALL": "Watch an ad: take all",
     "ITEM_BOX_TITLE": "Crate opened",

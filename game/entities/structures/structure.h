@@ -15,25 +15,23 @@ class StructureEffect;
 // A structure placed for the player by a structure effect: it takes no damage and fights with
 // the numbers and effects of its effect. The spawner creates it from the effect's scene and
 // gives it its data before it enters the scene; the structure cap and the wave's clean-up make
-// it die as any entity does.
+// it die as any entity does. Its body meets nothing.
 class Structure : public Entity {
 public:
-    explicit Structure(std::string name = "Structure") : Entity(std::move(name)) {}
+    explicit Structure(std::string name = "Structure");
 
     std::shared_ptr<RangedWeaponStats> base_stats;  // the effect's authored numbers
+    std::shared_ptr<RangedWeaponStats> stats;       // the numbers it fights with
     std::vector<std::shared_ptr<Effect>> effects;   // the effect's own list (not copies)
 
+    // Takes the effect's numbers and effects, then works out its own numbers.
     virtual void set_data(const StructureEffect& data);
-};
+    // The numbers of the run of the moment, as a ranged weapon's flagged as a structure; the
+    // last burning effect of its list gives its burning.
+    void reload_data();
 
-// A structure that shoots: its shooting animation plays at the effect's speed.
-class Turret : public Structure {
-public:
-    explicit Turret(std::string name = "Turret") : Structure(std::move(name)) {}
-
-    double shooting_speed = 1.0;
-
-    void set_data(const StructureEffect& data) override;
+protected:
+    void _enter_tree() override;
 };
 
 }  // namespace game

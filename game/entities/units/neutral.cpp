@@ -3,6 +3,10 @@
 #include "engine/physics/collision_shape2d.h"
 #include "game/overlap/collision_layers.h"
 #include "game/overlap/hurtbox.h"
+#include "game/singletons/challenge_manager.h"
+#include "game/singletons/challenge_service.h"
+#include "game/singletons/data/progress_data.h"
+#include "game/singletons/service_access.h"
 
 namespace game {
 
@@ -28,6 +32,24 @@ void Neutral::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,
                    engine::Node2D* p_player_ref, EntitySpawner* entity_spawner_ref) {
     Unit::init(zone_min_pos, zone_max_pos, p_player_ref, entity_spawner_ref);
     init_current_stats();
+}
+
+void Neutral::on_hurt() {
+    ++current_number_of_hits;
+    if (dead) return;
+    if (current_number_of_hits >= number_of_hits_before_dying || run_effect("one_shot_trees") > 0)
+        die();
+}
+
+void Neutral::die(engine::Vector2 /*knockback_vector*/, bool p_cleaning_up) {
+    const bool first_death = !dead;
+    Unit::die({}, false);
+    if (!first_death || p_cleaning_up) return;
+    if (auto* progress = service<ProgressData>(*this)) progress->add_data("trees_killed");
+    if (const auto* challenges = service<ChallengeService>(*this))
+        challenges->check_counted_challenges();
+    if (auto* counters = service<ChallengeManager>(*this))
+        static_cast<void>(counters->trigger_challenge_event("TREE", 1));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/global/entity_spawner.h"
 #include "game/overlap/hitbox.h"
 #include "game/overlap/hurtbox.h"
+#include "game/particles/burning_particles.h"
 #include "game/singletons/app.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/utils.h"
@@ -29,6 +30,7 @@ Unit::Unit(std::string name) : Entity(std::move(name)) {
     burning_timer_->wait_time = BURNING_INTERVAL;
     burning_timer_->set_process_callback(engine::Timer::Callback::PHYSICS);
     burning_timer_->timeout.connect(this, &Unit::_on_BurningTimer_timeout);
+    burning_particles_ = add_new<BurningParticles>();
     hurtbox_ = add_new<Hurtbox>();
     hurtbox_->hitbox_entered.connect(this, &Unit::_on_Hurtbox_area_entered);
     movement_behavior_ = add_new<MovementBehavior>();
@@ -180,10 +182,12 @@ void Unit::_physics_process(double delta) {
 
 void Unit::die(engine::Vector2 knockback_vector, bool p_cleaning_up) {
     Entity::die(knockback_vector, p_cleaning_up);
+    burning_particles_->stop_emitting();
     _knockback_vector = knockback_vector;
     _can_move = false;
     hurtbox_->disable();
     call_deferred([this] { collision()->set_disabled(true); });
+    burning_particles_->deactivate_spread();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ class Timer;
 namespace game {
 
 class App;
+class BurningParticles;
 class Hitbox;
 class Hurtbox;
 class MovementBehavior;
@@ -37,7 +38,8 @@ class WeaponService;
 //
 // Made by the spawner, which sets `stats` (with the wave-unit row's numbers) and then calls
 // `init`; kinds of unit override the operations marked virtual. Nodes besides the entity's:
-// "FlashTimer", "BurningTimer" (its timeouts are the burning's ticks), "Hurtbox",
+// "FlashTimer", "BurningTimer" (its timeouts are the burning's ticks), "BurningParticles" (its
+// flames and the spread of its burning to a neighbour), "Hurtbox",
 // "MovementBehavior" (replace it with `set_movement_behavior` before the unit enters the tree).
 //
 // Signals:
@@ -136,6 +138,7 @@ public:
     Hurtbox* hurtbox() const { return hurtbox_; }
     engine::Timer* flash_timer() const { return flash_timer_; }
     engine::Timer* burning_timer() const { return burning_timer_; }
+    BurningParticles* burning_particles() const { return burning_particles_; }
     MovementBehavior* movement_behavior() const { return movement_behavior_; }
 
     engine::Signal<Unit*> speed_removed;
@@ -168,6 +171,7 @@ private:
     Hurtbox* hurtbox_ = nullptr;
     engine::Timer* flash_timer_ = nullptr;
     engine::Timer* burning_timer_ = nullptr;
+    BurningParticles* burning_particles_ = nullptr;
     MovementBehavior* movement_behavior_ = nullptr;
     std::shared_ptr<engine::Material> material_;
     CachedService<App> app_;

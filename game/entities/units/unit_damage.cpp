@@ -12,6 +12,7 @@
 #include "game/global/entity_spawner.h"
 #include "game/overlap/hitbox.h"
 #include "game/overlap/hurtbox.h"
+#include "game/particles/burning_particles.h"
 #include "game/projectiles/player_projectile.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/shipped_sounds.h"
@@ -183,17 +184,23 @@ int64_t Unit::take_damage(int64_t value, Hitbox* hitbox, bool dodgeable, bool ar
 // ----------------------------------------------------------------------------------------
 
 void Unit::apply_burning(const BurningData& burning_data) {
+    burning_particles_->burning_data = burning_data.duplicate();
     if (_burning) {
-        if (_burning->damage < burning_data.damage) _burning->type = burning_data.type;
+        if (_burning->damage < burning_data.damage) {
+            _burning->type = burning_data.type;
+            burning_particles_->update_color();
+        }
         _burning->chance = std::max(_burning->chance, burning_data.chance);
         _burning->damage = std::max(_burning->damage, burning_data.damage);
         _burning->duration = std::max(_burning->duration, burning_data.duration);
         _burning->spread = std::max(_burning->spread, burning_data.spread);
-        return;
+    } else {
+        play_sound(random_sound(burn_sounds));
+        burning_particles_->start_emitting();
+        _burning = burning_data.duplicate();
+        burning_timer_->start();
     }
-    play_sound(random_sound(burn_sounds));
-    _burning = burning_data.duplicate();
-    burning_timer_->start();
+    if (_burning->spread > 0) burning_particles_->activate_spread();
 }
 
 void Unit::_on_BurningTimer_timeout() {
@@ -205,6 +212,10 @@ void Unit::_on_BurningTimer_timeout() {
     if (_burning->duration <= 0) {
         _burning.reset();
         burning_timer_->stop();
+        burning_particles_->stop_emitting();
+        burning_particles_->deactivate_spread();
+    } else if (_burning->spread <= 0) {
+        burning_particles_->deactivate_spread();
     }
 }
 

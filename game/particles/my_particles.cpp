@@ -1,0 +1,38 @@
+#include "game/particles/my_particles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/timer.h"
+#include "engine/engine.h"
+#include "engine/render/texture.h"
+
+namespace game {
+
+MyParticles::MyParticles(std::string name) : engine::Particles2D(std::move(name)) {
+    one_shot = true;
+    explosiveness = 1.0;
+    destroy_timer_ = add_new<engine::Timer>("DestroyTimer");
+    destroy_timer_->one_shot = true;
+    destroy_timer_->timeout.connect(this, &MyParticles::_on_DestroyTimer_timeout);
+}
+
+void MyParticles::_enter_tree() {
+    engine::Particles2D::_enter_tree();
+    if (!texture && !texture_path.empty())
+        texture = engine_of(*this).resources().load_as<engine::Texture>(texture_path);
+}
+
+void MyParticles::start(double effect_scale) {
+    amount = std::max(1, static_cast<int>(static_cast<double>(base_amount) * effect_scale));
+    restart();
+    destroy_timer_->wait_time = lifetime;
+    destroy_timer_->start();
+}
+
+void MyParticles::_on_DestroyTimer_timeout() {
+    destroyed.emit();
+    queue_free();
+}
+
+}  // namespace game
