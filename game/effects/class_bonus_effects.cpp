@@ -36,16 +36,16 @@ void WeaponClassEffect::copy_class_fields(WeaponClassEffect& to) const {
 
 // ---- ClassBonusEffect
 
-engine::Variant ClassBonusEffect::entry() const {
-    return engine::Array{weapon_class_number(), stat_name, value, percent};
+ClassBonusEntry ClassBonusEffect::entry() const {
+    return {weapon_class_number(), stat_name, value, percent};
 }
 
 void ClassBonusEffect::apply(RunData& run) {
-    effect_table::push(run, "weapon_class_bonus", entry());
+    effect_table::push(run, rules::WEAPON_CLASS_BONUS, entry());
 }
 
 void ClassBonusEffect::unapply(RunData& run) {
-    effect_table::erase(run, "weapon_class_bonus", entry());
+    effect_table::erase(run, rules::WEAPON_CLASS_BONUS, entry());
 }
 
 void ClassBonusEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
@@ -62,16 +62,16 @@ std::shared_ptr<Effect> ClassBonusEffect::duplicate() const {
 
 // ---- ClassDamageEffect
 
-engine::Variant ClassDamageEffect::entry() const {
-    return engine::Array{weapon_class_number(), stat_name, value, stat_displayed_name};
+ClassDamageEntry ClassDamageEffect::entry() const {
+    return {weapon_class_number(), stat_name, value, stat_displayed_name};
 }
 
 void ClassDamageEffect::apply(RunData& run) {
-    effect_table::push(run, "weapon_class_damage", entry());
+    effect_table::push(run, rules::WEAPON_CLASS_DAMAGE, entry());
 }
 
 void ClassDamageEffect::unapply(RunData& run) {
-    effect_table::erase(run, "weapon_class_damage", entry());
+    effect_table::erase(run, rules::WEAPON_CLASS_DAMAGE, entry());
 }
 
 std::shared_ptr<Effect> ClassDamageEffect::duplicate() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/effects/effect.h"
+#include "game/effects/effect_entries.h"
 #include "game/items/item_enums.h"
 
 namespace game {
@@ -47,7 +48,7 @@ public:
     std::shared_ptr<Effect> duplicate() const override;
 
 private:
-    engine::Variant entry() const;
+    ClassBonusEntry entry() const;
 };
 
 // Puts [class, field, value, shown stat] into "weapon_class_damage", which no rule reads: a
@@ -62,7 +63,7 @@ public:
     std::shared_ptr<Effect> duplicate() const override;
 
 private:
-    engine::Variant entry() const;
+    ClassDamageEntry entry() const;
 };
 
 }  // namespace game

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
+#include "game/effects/fielded_effect.h"
 
 namespace game {
 
@@ -14,8 +15,10 @@ namespace game {
 // is taken in chunks of `value` (above 0), each chunk adding `to_value` to `to_stat`
 // ("materials": gold). The effect puts itself into the list at `effect_key`, where the end of
 // the wave finds it.
-class ConvertStatEffect : public Effect {
+class ConvertStatEffect : public FieldedEffect<ConvertStatEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<ConvertStatEffect>> fields();
     static constexpr std::string_view ID = "convert_stat";
 
     std::string effect_key;
@@ -28,10 +31,8 @@ public:
     void unapply(RunData& run) override;
     // The percentage, the names of `key` and `to_stat`, the chunk, what a chunk adds.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    // Its fields, and a line when the chunk is not above 0.
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

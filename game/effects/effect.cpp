@@ -1,10 +1,28 @@
 #include "game/effects/effect.h"
 
-#include "game/items/json_fields.h"
+#include "game/singletons/data/record_fields.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/text.h"
 
 namespace game {
+
+namespace {
+
+using E = Effect;
+
+// In the stored form's order, after the class's effect id.
+constexpr RecordField<E> FIELDS[] = {
+    field<&E::key>("key"),
+    field<&E::text_key>("text_key"),
+    field<&E::alt_text_key>("alt_text_key", record_fields::AUTHORED),
+    field<&E::is_special_effect>("is_special_effect", record_fields::AUTHORED),
+    whole_as_text_field<&E::value>("value"),
+    field<&E::effect_sign>("effect_sign"),
+    field<&E::replace_file>("replace_file"),
+    picture_field<&E::icon>("icon"),
+};
+
+}  // namespace
 
 void Effect::apply(RunData& run) { run.add_effect_value(key, value); }
 
@@ -26,34 +44,17 @@ std::string Effect::get_text(const Text& text, bool colored, bool use_alt_key) c
 std::vector<std::string> Effect::get_args(const Text&) const { return {std::to_string(value)}; }
 
 engine::Dictionary Effect::serialize() const {
-    return {
-        {"effect_id", get_id()},
-        {"key", key},
-        {"text_key", text_key},
-        {"value", std::to_string(value)},
-        {"effect_sign", static_cast<int64_t>(effect_sign)},
-        {"replace_file", replace_file},
-    };
+    engine::Dictionary d{{"effect_id", get_id()}};
+    write_fields<E>(*this, FIELDS, d);
+    return d;
 }
 
 void Effect::deserialize_and_merge(const engine::Dictionary& saved) {
-    if (const auto* v = saved.find("key")) key = v->to_string();
-    if (const auto* v = saved.find("text_key")) text_key = v->to_string();
-    if (const auto* v = saved.find("replace_file")) replace_file = v->to_string();
-    if (const auto* v = saved.find("value")) value = v->to_int();
-    if (const auto* v = saved.find("effect_sign")) effect_sign = static_cast<Sign>(v->to_int());
+    restore_fields<E>(*this, saved, FIELDS);
 }
 
-void Effect::read_json(const engine::Dictionary& d, engine::ResourceLoader&) {
-    namespace f = json_fields;
-    key = f::text(d, "key");
-    text_key = f::text(d, "text_key");
-    alt_text_key = f::text(d, "alt_text_key");
-    is_special_effect = f::flag(d, "is_special_effect");
-    value = f::whole(d, "value");
-    effect_sign = f::enumerated(d, "effect_sign", Sign::FROM_VALUE);
-    replace_file = f::text(d, "replace_file");
-    icon = f::picture(d, "icon");
+void Effect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+    read_fields<E>(*this, d, FIELDS, loader);
 }
 
 std::shared_ptr<Effect> Effect::duplicate() const {
@@ -62,15 +63,6 @@ std::shared_ptr<Effect> Effect::duplicate() const {
     return copy;
 }
 
-void Effect::copy_authored_fields(Effect& to) const {
-    to.key = key;
-    to.text_key = text_key;
-    to.alt_text_key = alt_text_key;
-    to.is_special_effect = is_special_effect;
-    to.value = value;
-    to.effect_sign = effect_sign;
-    to.replace_file = replace_file;
-    to.icon = icon;
-}
+void Effect::copy_authored_fields(Effect& to) const { copy_fields<E>(*this, to, FIELDS); }
 
 }  // namespace game

@@ -33,9 +33,10 @@ engine::Variant* pair_slot(RunData& run, std::string_view key, size_t index) {
 // The effect as a list element; null (with a line) when no shared pointer holds it.
 std::shared_ptr<Effect> shared_effect(RunData& run, Effect& effect) {
     std::shared_ptr<Effect> self = effect.weak_from_this().lock();
-    if (!self)
+    if (!self) {
         engine_of(run).log().error("effect " + effect.get_id() +
                                    " is not shared and cannot be listed");
+    }
     return self;
 }
 

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/variant.h"
+#include "game/singletons/effects_table.h"
 
 namespace game {
 
@@ -31,6 +33,22 @@ bool erase_self(RunData& run, std::string_view key, Effect& effect);
 void add_to_pair(RunData& run, std::string_view key, size_t index, int64_t delta);
 // Writes element `index` of the number pair at `key`.
 void set_in_pair(RunData& run, std::string_view key, size_t index, engine::Variant value);
+
+// The same for the typed keys.
+template <class Entry>
+void push(RunData& run, ListRule<Entry> rule, const Entry& entry) {
+    push(run, rule.key, entry.to_variant());
+}
+template <class Entry>
+bool erase(RunData& run, ListRule<Entry> rule, const Entry& entry) {
+    return erase(run, rule.key, entry.to_variant());
+}
+inline void add_to_pair(RunData& run, PairRule rule, size_t index, int64_t delta) {
+    add_to_pair(run, rule.key, index, delta);
+}
+inline void set_in_pair(RunData& run, PairRule rule, size_t index, engine::Variant value) {
+    set_in_pair(run, rule.key, index, std::move(value));
+}
 
 }  // namespace effect_table
 

@@ -14,16 +14,34 @@
 
 namespace game {
 
-engine::Variant GainStatForEveryStatEffect::entry() const {
-    return engine::Array{key, value, stat_scaled, nb_stat_scaled};
+std::span<const RecordField<GainStatForEveryStatEffect>> GainStatForEveryStatEffect::fields() {
+    using S = GainStatForEveryStatEffect;
+    static constexpr RecordField<S> FIELDS[] = {
+        field<&S::nb_stat_scaled>("nb_stat_scaled"),
+        field<&S::stat_scaled>("stat_scaled"),
+    };
+    return FIELDS;
+}
+
+void GainStatForEveryStatEffect::read_json(const engine::Dictionary& d,
+                                           engine::ResourceLoader& loader) {
+    FieldedEffect::read_json(d, loader);
+    if (nb_stat_scaled <= 0) {
+        loader.log().error(json_fields::where(d) +
+                           ": a linked stat's step (nb_stat_scaled) must be above 0");
+    }
+}
+
+StatLinkEntry GainStatForEveryStatEffect::entry() const {
+    return {key, value, stat_scaled, nb_stat_scaled};
 }
 
 void GainStatForEveryStatEffect::apply(RunData& run) {
-    effect_table::push(run, "stat_links", entry());
+    effect_table::push(run, rules::STAT_LINKS, entry());
 }
 
 void GainStatForEveryStatEffect::unapply(RunData& run) {
-    effect_table::erase(run, "stat_links", entry());
+    effect_table::erase(run, rules::STAT_LINKS, entry());
 }
 
 int64_t GainStatForEveryStatEffect::current_bonus(const RunData& run) const {
@@ -40,37 +58,6 @@ std::vector<std::string> GainStatForEveryStatEffect::get_args(const Text& text) 
     const auto* run = service<RunData>(text);
     return {std::to_string(value), text.tr(Text::upper(key)), std::to_string(nb_stat_scaled),
             text.tr(Text::upper(stat_scaled)), std::to_string(run ? current_bonus(*run) : 0)};
-}
-
-engine::Dictionary GainStatForEveryStatEffect::serialize() const {
-    engine::Dictionary d = Effect::serialize();
-    d.set("nb_stat_scaled", nb_stat_scaled);
-    d.set("stat_scaled", stat_scaled);
-    return d;
-}
-
-void GainStatForEveryStatEffect::deserialize_and_merge(const engine::Dictionary& saved) {
-    Effect::deserialize_and_merge(saved);
-    if (const auto* v = saved.find("nb_stat_scaled")) nb_stat_scaled = v->to_int();
-    if (const auto* v = saved.find("stat_scaled")) stat_scaled = v->to_string();
-}
-
-void GainStatForEveryStatEffect::read_json(const engine::Dictionary& d,
-                                           engine::ResourceLoader& loader) {
-    namespace f = json_fields;
-    Effect::read_json(d, loader);
-    nb_stat_scaled = f::whole(d, "nb_stat_scaled");
-    stat_scaled = f::text(d, "stat_scaled");
-    if (nb_stat_scaled <= 0)
-        loader.log().error(f::where(d) + ": a linked stat's step (nb_stat_scaled) must be above 0");
-}
-
-std::shared_ptr<Effect> GainStatForEveryStatEffect::duplicate() const {
-    auto copy = std::make_shared<GainStatForEveryStatEffect>();
-    copy_authored_fields(*copy);
-    copy->nb_stat_scaled = nb_stat_scaled;
-    copy->stat_scaled = stat_scaled;
-    return copy;
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/number_format.h"
 #include "engine/math/rounding.h"
-#include "game/items/json_fields.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -12,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view HP_CAP = "hp_cap";
+constexpr std::string_view HP_CAP = rules::HP_CAP.key;
 
 double max_hp_sum(const engine::Node& any) {
     const auto* utils = service<Utils>(any);
@@ -20,6 +19,14 @@ double max_hp_sum(const engine::Node& any) {
 }
 
 }  // namespace
+
+std::span<const RecordField<HpCapEffect>> HpCapEffect::fields() {
+    using S = HpCapEffect;
+    static constexpr RecordField<S> FIELDS[] = {
+        field<&S::set_cap_to_current_max_hp>("set_cap_to_current_max_hp"),
+    };
+    return FIELDS;
+}
 
 void HpCapEffect::apply(RunData& run) {
     const engine::Variant cap =
@@ -42,33 +49,9 @@ void HpCapEffect::restore_contribution(RunData& run) {
 
 std::vector<std::string> HpCapEffect::get_args(const Text& text) const {
     const auto* run = service<RunData>(text);
-    const double cap = run ? run->effect_number(HP_CAP) : static_cast<double>(NO_CAP);
+    const double cap = run ? rule_number(run->effects, rules::HP_CAP) : static_cast<double>(NO_CAP);
     if (cap < static_cast<double>(SHOWN_CAP_LIMIT)) return {engine::format_number(cap)};
     return {std::to_string(engine::to_whole(max_hp_sum(text)))};
-}
-
-engine::Dictionary HpCapEffect::serialize() const {
-    engine::Dictionary d = Effect::serialize();
-    d.set("set_cap_to_current_max_hp", set_cap_to_current_max_hp);
-    return d;
-}
-
-void HpCapEffect::deserialize_and_merge(const engine::Dictionary& saved) {
-    Effect::deserialize_and_merge(saved);
-    if (const auto* v = saved.find("set_cap_to_current_max_hp"))
-        set_cap_to_current_max_hp = v->to_bool();
-}
-
-void HpCapEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    Effect::read_json(d, loader);
-    set_cap_to_current_max_hp = json_fields::flag(d, "set_cap_to_current_max_hp");
-}
-
-std::shared_ptr<Effect> HpCapEffect::duplicate() const {
-    auto copy = std::make_shared<HpCapEffect>();
-    copy_authored_fields(*copy);
-    copy->set_cap_to_current_max_hp = set_cap_to_current_max_hp;
-    return copy;
 }
 
 }  // namespace game

@@ -2,21 +2,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
+#include "game/effects/fielded_effect.h"
+#include "game/singletons/effects_table.h"
 
 namespace game {
 
 // Caps the player's maximum health ("hp_cap"): at value, or with `set_cap_to_current_max_hp` at
 // the maximum health of the moment it is applied. Taking it off puts back the cap of the latest
 // health-cap effect still held, or no cap (NO_CAP) when none is left.
-class HpCapEffect : public Effect {
+class HpCapEffect : public FieldedEffect<HpCapEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<HpCapEffect>> fields();
     static constexpr std::string_view ID = "hp_cap";
-    static constexpr int64_t NO_CAP = 999999;
+    static constexpr int64_t NO_CAP = rules::HP_CAP.start;
     // Caps from here on are shown as the current maximum health instead.
     static constexpr int64_t SHOWN_CAP_LIMIT = 9999;
 
@@ -29,10 +33,6 @@ public:
     void restore_contribution(RunData& run) override;
     // The cap in force, or the current maximum health while the cap is SHOWN_CAP_LIMIT or more.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/effects/fielded_effect.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
@@ -13,8 +15,10 @@ namespace game {
 // An explosion that an item sets off: the effect puts itself into the list at `key`
 // ("explode_on_hit": when the player is hurt; "explode_on_death": when an enemy dies), where
 // its chance, its explosion and the numbers `stats` are read.
-class ItemExplodingEffect : public ExplodingEffect {
+class ItemExplodingEffect : public FieldedEffect<ItemExplodingEffect, ExplodingEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<ItemExplodingEffect>> fields();
     static constexpr std::string_view ID = "item_exploding";
 
     std::shared_ptr<RangedWeaponStats> stats;  // none until authored
@@ -25,10 +29,6 @@ public:
     // The chance in percent, the effective damage of `stats` as an exploding attack, the icons of
     // their scaling stats (the chance alone without numbers).
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

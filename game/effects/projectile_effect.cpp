@@ -7,13 +7,13 @@ namespace game {
 
 // ---- ProjectileEffect
 
-engine::Variant ProjectileEffect::entry() const {
-    return engine::Array{value, weapon_stats, auto_target_enemy};
+ProjectileEntry ProjectileEffect::entry() const { return {value, weapon_stats, auto_target_enemy}; }
+
+void ProjectileEffect::apply(RunData& run) { effect_table::push(run, key, entry().to_variant()); }
+
+void ProjectileEffect::unapply(RunData& run) {
+    effect_table::erase(run, key, entry().to_variant());
 }
-
-void ProjectileEffect::apply(RunData& run) { effect_table::push(run, key, entry()); }
-
-void ProjectileEffect::unapply(RunData& run) { effect_table::erase(run, key, entry()); }
 
 std::vector<std::string> ProjectileEffect::get_args(const Text& text) const {
     return projectile_fields::args(text, value, weapon_stats.get());

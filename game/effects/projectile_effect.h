@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/effects/effect.h"
+#include "game/effects/effect_entries.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 namespace game {
@@ -35,7 +36,7 @@ protected:
     void copy_projectile_fields(ProjectileEffect& to) const;
 
 private:
-    engine::Variant entry() const;
+    ProjectileEntry entry() const;
 };
 
 // Projectiles fired in a circle around the player every ALIEN_EYES_CD seconds (content key

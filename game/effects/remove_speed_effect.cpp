@@ -1,16 +1,23 @@
 #include "game/effects/remove_speed_effect.h"
 
 #include "game/effects/effect_table_entries.h"
-#include "game/items/json_fields.h"
 #include "game/singletons/run_data.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view REMOVE_SPEED = "remove_speed";
+constexpr std::string_view REMOVE_SPEED = rules::REMOVE_SPEED.key;
 
 }  // namespace
+
+std::span<const RecordField<RemoveSpeedEffect>> RemoveSpeedEffect::fields() {
+    using S = RemoveSpeedEffect;
+    static constexpr RecordField<S> FIELDS[] = {
+        field<&S::max_removed>("max_removed"),
+    };
+    return FIELDS;
+}
 
 void RemoveSpeedEffect::apply(RunData& run) {
     effect_table::add_to_pair(run, REMOVE_SPEED, 0, value);
@@ -33,29 +40,6 @@ void RemoveSpeedEffect::restore_contribution(RunData& run) {
 
 std::vector<std::string> RemoveSpeedEffect::get_args(const Text&) const {
     return {std::to_string(value), std::to_string(max_removed)};
-}
-
-engine::Dictionary RemoveSpeedEffect::serialize() const {
-    engine::Dictionary d = Effect::serialize();
-    d.set("max_removed", max_removed);
-    return d;
-}
-
-void RemoveSpeedEffect::deserialize_and_merge(const engine::Dictionary& saved) {
-    Effect::deserialize_and_merge(saved);
-    if (const auto* v = saved.find("max_removed")) max_removed = v->to_int();
-}
-
-void RemoveSpeedEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    Effect::read_json(d, loader);
-    max_removed = json_fields::whole(d, "max_removed", 20);
-}
-
-std::shared_ptr<Effect> RemoveSpeedEffect::duplicate() const {
-    auto copy = std::make_shared<RemoveSpeedEffect>();
-    copy_authored_fields(*copy);
-    copy->max_removed = max_removed;
-    return copy;
 }
 
 }  // namespace game

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
+#include "game/effects/effect_entries.h"
+#include "game/effects/fielded_effect.h"
 
 namespace game {
 
 // Puts the pair [key, value] into the list at `effect_key`: stats while standing still, when
 // hurt, stacking over a wave or gained at its end, chances of a material on a critical kill,
 // and the per-weapon bonus lists.
-class StatEffect : public Effect {
+class StatEffect : public FieldedEffect<StatEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<StatEffect>> fields();
     static constexpr std::string_view ID = "stat";
 
     std::string effect_key;  // the list of the effects table
@@ -23,13 +27,9 @@ public:
     void unapply(RunData& run) override;
     // The value, the name of `key`.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 
 private:
-    engine::Variant entry() const;
+    StatEntry entry() const;
 };
 
 }  // namespace game

@@ -1,18 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
+#include "game/effects/fielded_effect.h"
 
 namespace game {
 
 // Raises (or, with a negative value, lowers) by value percent the gain of every stat of
 // `stats_modified`: every reading of those stats grows or shrinks with it.
-class StatGainsModificationEffect : public Effect {
+class StatGainsModificationEffect : public FieldedEffect<StatGainsModificationEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<StatGainsModificationEffect>> fields();
     static constexpr std::string_view ID = "stat_gains_modifications";
 
     std::string stat_displayed;  // the name the text gives the stats
@@ -23,10 +26,6 @@ public:
     void unapply(RunData& run) override;
     // The name of `stat_displayed`, the size of the value.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

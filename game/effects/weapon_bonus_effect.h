@@ -1,18 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
+#include "game/effects/effect_entries.h"
+#include "game/effects/fielded_effect.h"
 
 namespace game {
 
 // Every weapon with the weapon id `weapon_id` gets value added to the field `stat_name` of its
 // numbers: puts [weapon_id, stat_name, value] into "weapon_bonus".
-class WeaponBonusEffect : public Effect {
+class WeaponBonusEffect : public FieldedEffect<WeaponBonusEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<WeaponBonusEffect>> fields();
     static constexpr std::string_view ID = "weapon_bonus";
 
     std::string weapon_name;  // text key of the weapon's name
@@ -25,13 +29,9 @@ public:
     void unapply(RunData& run) override;
     // The value, the shown stat's name, the weapon's name.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 
 private:
-    engine::Variant entry() const;
+    WeaponBonusEntry entry() const;
 };
 
 }  // namespace game

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
+#include "game/effects/fielded_effect.h"
 
 namespace game {
 
 // A plain number at `key` whose text names a stat and the weapons that gain from it.
-class WeaponGainEffect : public Effect {
+class WeaponGainEffect : public FieldedEffect<WeaponGainEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<WeaponGainEffect>> fields();
     static constexpr std::string_view ID = "weapon_gain";
 
     std::string stat;             // the stat the text names
@@ -20,10 +23,6 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The value, the names of `stat` and `weapon_modified`.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

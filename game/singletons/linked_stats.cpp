@@ -1,6 +1,7 @@
 #include "game/singletons/linked_stats.h"
 
 #include "engine/math/rounding.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 
 namespace game {
@@ -11,12 +12,11 @@ void LinkedStats::reset() {
     RunData* r = run();
     if (!r) return;
     // A copy: raising a stat tells listeners, which may change the table.
-    const engine::Array links = r->effects.get("stat_links").as_array();
-    for (const engine::Variant& link : links) {
-        const std::string raised = link.at(0).to_string();
-        const double amount = link.at(1).to_real();
-        const std::string scaled = link.at(2).to_string();
-        const int64_t per = link.at(3).to_int();
+    for (const StatLinkEntry& link : rule_entries(r->effects, rules::STAT_LINKS)) {
+        const std::string& raised = link.stat;
+        const auto amount = static_cast<double>(link.value);
+        const std::string& scaled = link.scaled_stat;
+        const int64_t per = link.per;
         double add = 0.0;
         if (scaled == "materials") {
             update_on_gold_chance = true;

@@ -22,6 +22,7 @@
 #include "game/items/shop_offer.h"
 #include "game/items/upgrade_data.h"
 #include "game/items/weapon_data.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/service_access.h"
 
 namespace game {
@@ -243,7 +244,7 @@ private:
     // of what the table already holds.
     void update_weapon_bonuses(bool change_table = true);
     void reapply_bonus_list(std::vector<std::pair<std::string, int64_t>>& records,
-                            std::string_view list_key, int64_t times, bool change_table);
+                            ListRule<StatEntry> list, int64_t times, bool change_table);
     void recompute_linked_stats();
     void check_stat_challenges();
 

@@ -167,28 +167,26 @@ void RunData::update_weapon_bonuses(bool change_table) {
     for (const std::string& id : distinct) {
         if (std::count(ids.begin(), ids.end(), id) == 1) ++held_once;
     }
-    reapply_bonus_list(unique_effects, "unique_weapon_effects", held_once, change_table);
-    reapply_bonus_list(precise_effects, "precise_weapon_effects",
+    reapply_bonus_list(unique_effects, rules::UNIQUE_WEAPON_EFFECTS, held_once, change_table);
+    reapply_bonus_list(precise_effects, rules::PRECISE_WEAPON_EFFECTS,
                        static_cast<int64_t>(distinct.size()), change_table);
-    reapply_bonus_list(additional_weapon_effects, "additional_weapon_effects",
+    reapply_bonus_list(additional_weapon_effects, rules::ADDITIONAL_WEAPON_EFFECTS,
                        static_cast<int64_t>(weapons.size()), change_table);
 }
 
 void RunData::reapply_bonus_list(std::vector<std::pair<std::string, int64_t>>& records,
-                                 std::string_view list_key, int64_t times, bool change_table) {
+                                 ListRule<StatEntry> list, int64_t times, bool change_table) {
     // A missing key starts at 0.
     auto add = [&](const std::string& key, int64_t amount) {
         if (change_table) add_to_number(effects[key], amount);
     };
     for (const auto& [key, amount] : records) add(key, -amount);
     records.clear();
-    const engine::Array entries = effects.get(list_key).as_array();
+    const std::vector<StatEntry> entries = rule_entries(effects, list);
     for (int64_t n = 0; n < times; ++n) {
-        for (const engine::Variant& entry : entries) {
-            const std::string key = entry.at(0).to_string();
-            const int64_t amount = entry.at(1).to_int();
-            add(key, amount);
-            records.emplace_back(key, amount);
+        for (const StatEntry& entry : entries) {
+            add(entry.stat, entry.value);
+            records.emplace_back(entry.stat, entry.value);
         }
     }
 }

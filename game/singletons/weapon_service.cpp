@@ -14,6 +14,7 @@
 #include "game/projectiles/player_explosion.h"
 #include "game/projectiles/player_projectile.h"
 #include "game/projectiles/projectile_pool.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/positional_sound_player.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/utils.h"
@@ -133,22 +134,17 @@ void WeaponService::apply_table_bonuses(WeaponStats& copy, std::string_view weap
                                         const std::vector<WeaponClass>& weapon_classes) const {
     const engine::Dictionary* table = effects_table();
     if (!table) return;
-    if (const engine::Variant* bonuses = table->find("weapon_bonus")) {
-        for (const engine::Variant& entry : bonuses->as_array()) {
-            if (entry.at(0).to_string() != weapon_id) continue;
-            apply_bonus(copy, entry.at(1).to_string(), entry.at(2).to_real(), false);
-        }
+    for (const WeaponBonusEntry& bonus : rule_entries(*table, rules::WEAPON_BONUS)) {
+        if (bonus.weapon_id != weapon_id) continue;
+        apply_bonus(copy, bonus.stat, static_cast<double>(bonus.value), false);
     }
-    if (const engine::Variant* bonuses = table->find("weapon_class_bonus")) {
-        for (const engine::Variant& entry : bonuses->as_array()) {
-            const auto weapon_class = static_cast<WeaponClass>(entry.at(0).to_int());
-            if (std::find(weapon_classes.begin(), weapon_classes.end(), weapon_class) ==
-                weapon_classes.end()) {
-                continue;
-            }
-            apply_bonus(copy, entry.at(1).to_string(), entry.at(2).to_real(),
-                        entry.at(3).to_bool());
+    for (const ClassBonusEntry& bonus : rule_entries(*table, rules::WEAPON_CLASS_BONUS)) {
+        const auto weapon_class = static_cast<WeaponClass>(bonus.weapon_class);
+        if (std::find(weapon_classes.begin(), weapon_classes.end(), weapon_class) ==
+            weapon_classes.end()) {
+            continue;
         }
+        apply_bonus(copy, bonus.stat, static_cast<double>(bonus.value), bonus.percent);
     }
 }
 

@@ -2,18 +2,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/effects/fielded_effect.h"
 #include "game/effects/weapons/null_effect.h"
 
 namespace game {
 
 // Makes a weapon exploding: its damage grows with the explosion-damage stat, and a unit struck
 // by an area carrying the effect explodes with `chance` (instead of taking the hit).
-class ExplodingEffect : public NullEffect {
+class ExplodingEffect : public FieldedEffect<ExplodingEffect, NullEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<ExplodingEffect>> fields();
     static constexpr std::string_view ID = "weapon_exploding";
 
     double chance = 1.0;          // from 0 to 1, in steps of 0.01
@@ -25,13 +29,6 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The chance in percent, rounded.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
-
-protected:
-    void copy_exploding_fields(ExplodingEffect& to) const;
 };
 
 }  // namespace game

@@ -2,18 +2,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/effects/fielded_effect.h"
 #include "game/effects/weapons/null_effect.h"
 
 namespace game {
 
 // The weapon counts its kills of the wave: at every multiple of `value` (at least 1) it adds
 // `stat_nb` to the run's `stat`.
-class GainStatEveryKilledEnemiesEffect : public NullEffect {
+class GainStatEveryKilledEnemiesEffect
+    : public FieldedEffect<GainStatEveryKilledEnemiesEffect, NullEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<GainStatEveryKilledEnemiesEffect>> fields();
     static constexpr std::string_view ID = "weapon_gain_stat_every_killed_enemies";
 
     std::string stat;
@@ -22,10 +27,6 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // `stat_nb`, the stat's name, the kill step.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/effects/fielded_effect.h"
 #include "game/effects/weapons/null_effect.h"
 
 namespace game {
 
 // The named field of the weapon's numbers grows by value x (n - 1), n being the number of
 // weapons of the run with the weapon id `weapon_stacked_id` (nothing while n is 1 or 0).
-class WeaponStackEffect : public NullEffect {
+class WeaponStackEffect : public FieldedEffect<WeaponStackEffect, NullEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<WeaponStackEffect>> fields();
     static constexpr std::string_view ID = "weapon_stack";
 
     std::string weapon_stacked_name;  // text key of the weapon's name
@@ -23,10 +27,6 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The value, the shown stat's name, the weapon's name.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

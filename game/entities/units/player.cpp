@@ -31,6 +31,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/debug_service.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/shipped_sounds.h"
@@ -64,15 +65,6 @@ std::string beside(const std::string& icon, std::string_view file) {
     const size_t slash = icon.rfind('/');
     if (slash == std::string::npos) return "";
     return icon.substr(0, slash + 1) + std::string(file);
-}
-
-// The stat and value of a [stat, value] entry of the effects table.
-bool stat_entry(const engine::Variant& entry, std::string& stat, int64_t& value) {
-    const engine::Array* pair = entry.is_array() ? &entry.as_array() : nullptr;
-    if (!pair || pair->size() < 2) return false;
-    stat = (*pair)[0].as_string();
-    value = (*pair)[1].to_int();
-    return true;
 }
 
 // The small arrow that points at the character during the tutorial's gold step.
@@ -344,17 +336,16 @@ bool Player::is_highlighted() const { return outline_->is_visible(); }
 void Player::update_animation(engine::Vector2 movement) {
     auto* run = service<RunData>(*this);
     auto* temp = service<TempStats>(*this);
-    const engine::Array still_bonuses =
-        run ? run->effects.get("temp_stats_while_not_moving").as_array() : engine::Array{};
+    const std::vector<StatEntry> still_bonuses =
+        run ? rule_entries(run->effects, rules::TEMP_STATS_WHILE_NOT_MOVING)
+            : std::vector<StatEntry>{};
     const auto apply_bonuses = [&](bool add) {
-        std::string stat;
-        int64_t value = 0;
-        for (const engine::Variant& entry : still_bonuses) {
-            if (!temp || !stat_entry(entry, stat, value)) continue;
+        for (const StatEntry& entry : still_bonuses) {
+            if (!temp) continue;
             if (add) {
-                temp->add_stat(stat, value);
+                temp->add_stat(entry.stat, entry.value);
             } else {
-                temp->remove_stat(stat, value);
+                temp->remove_stat(entry.stat, entry.value);
             }
         }
         reset_weapons_cd();

@@ -23,6 +23,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/custom_data.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
@@ -102,11 +103,8 @@ int64_t Player::take_damage(int64_t value, Hitbox* hitbox, bool dodgeable, bool 
     }
     if (run) {
         auto* temp = service<TempStats>(*this);
-        for (const engine::Variant& entry : run->effects.get("temp_stats_on_hit").as_array()) {
-            const engine::Array* pair = entry.is_array() ? &entry.as_array() : nullptr;
-            if (temp && pair && pair->size() >= 2)
-                temp->add_stat((*pair)[0].as_string(), (*pair)[1].to_int());
-        }
+        for (const StatEntry& entry : rule_entries(run->effects, rules::TEMP_STATS_ON_HIT))
+            if (temp) temp->add_stat(entry.stat, entry.value);
     }
     check_hp_regen();
     return damage;
@@ -205,19 +203,17 @@ void Player::_on_AlienEyesTimer_timeout() {
     auto* run = service<RunData>(*this);
     auto* weapons = service<WeaponService>(*this);
     if (!run || !weapons) return;
-    const engine::Array& entries = run->effects.get("alien_eyes").as_array();
+    const std::vector<ProjectileEntry> entries = rule_entries(run->effects, rules::ALIEN_EYES);
     if (entries.empty()) return;
-    const auto first_numbers = entries.front().at(1).as<RangedWeaponStats>();
+    const auto& first_numbers = entries.front().stats;
     if (!first_numbers) return;
     const auto numbers = weapons->init_ranged_stats(first_numbers.get());
     if (auto* sounds = service<SoundManager>(*this)) {
         if (auto sound = random_sound(alien_sounds)) sounds->play(sound, 0.0, SOUND_PITCH_SPREAD);
     }
     std::vector<bool> aims;
-    for (const engine::Variant& entry : entries) {
-        const int64_t count = entry.at(0).to_int();
-        for (int64_t i = 0; i < count; ++i) aims.push_back(entry.at(2).to_bool());
-    }
+    for (const ProjectileEntry& entry : entries)
+        for (int64_t i = 0; i < entry.count; ++i) aims.push_back(entry.auto_target);
     const auto n = static_cast<double>(aims.size());
     for (size_t i = 0; i < aims.size(); ++i) {
         const double direction = 2 * std::numbers::pi * static_cast<double>(i) / n;

@@ -14,6 +14,7 @@
 #include "game/overlap/hurtbox.h"
 #include "game/particles/burning_particles.h"
 #include "game/projectiles/player_projectile.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager_2d.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr double SOUND_PITCH_SPREAD = 0.2;
 constexpr double BURN_EFFECT_SCALE = 0.1;
-constexpr std::string_view GOLD_ON_CRIT_KILL = "gold_on_crit_kill";
+constexpr std::string_view GOLD_ON_CRIT_KILL = rules::GOLD_ON_CRIT_KILL.key;
 
 }  // namespace
 
@@ -111,12 +112,9 @@ void Unit::_on_Hurtbox_area_entered(Hitbox* hitbox) {
 int64_t Unit::gold_on_crit_kill(const Hitbox* hitbox) {
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     int64_t gold = 0;
-    const RunData* data = run();
-    if (const engine::Variant* chances = data ? data->effects.find(GOLD_ON_CRIT_KILL) : nullptr) {
-        for (const engine::Variant& entry : chances->as_array()) {
-            const engine::Array& pair = entry.as_array();
-            if (pair.size() >= 2 && rng.randf() < pair[1].to_real() / 100) ++gold;
-        }
+    if (const RunData* data = run()) {
+        for (const StatEntry& entry : rule_entries(data->effects, rules::GOLD_ON_CRIT_KILL))
+            if (rng.randf() < static_cast<double>(entry.value) / 100) ++gold;
     }
     if (hitbox) {
         for (const auto& effect : hitbox->effects) {

@@ -11,8 +11,8 @@ namespace {
 using A = AchievementItemInfo;
 
 constexpr std::array<RecordField<A>, 2> FIELDS = {{
-    whole_field("id", &A::id),
-    flag_field("gained", &A::gained),
+    whole_field<&A::id>("id"),
+    flag_field<&A::gained>("gained"),
 }};
 
 }  // namespace

@@ -9,13 +9,13 @@ namespace {
 using G = GiftDbInfo;
 
 constexpr std::array<RecordField<G>, 7> FIELDS = {{
-    flag_field("is_get_frist_charge", &G::is_get_frist_charge),
-    flag_field("puchased_dialy_gift", &G::puchased_dialy_gift),
-    flag_field("puchased_no_ads", &G::puchased_no_ads),
-    whole_field("today_noads_count", &G::today_noads_count),
-    flag_field("showed_no_ads", &G::showed_no_ads),
-    whole_field("showed_no_ads_stamp", &G::showed_no_ads_stamp),
-    whole_field("dialy_gift_ticks", &G::dialy_gift_ticks),
+    flag_field<&G::is_get_frist_charge>("is_get_frist_charge"),
+    flag_field<&G::puchased_dialy_gift>("puchased_dialy_gift"),
+    flag_field<&G::puchased_no_ads>("puchased_no_ads"),
+    whole_field<&G::today_noads_count>("today_noads_count"),
+    flag_field<&G::showed_no_ads>("showed_no_ads"),
+    whole_field<&G::showed_no_ads_stamp>("showed_no_ads_stamp"),
+    whole_field<&G::dialy_gift_ticks>("dialy_gift_ticks"),
 }};
 
 }  // namespace

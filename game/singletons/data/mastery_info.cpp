@@ -9,10 +9,10 @@ namespace {
 using M = MasteryItemInfo;
 
 constexpr std::array<RecordField<M>, 4> FIELDS = {{
-    whole_field("id", &M::id),
-    whole_field("mastery_id", &M::mastery_id),
-    whole_field("index", &M::index),
-    flag_field("gained", &M::gained),
+    whole_field<&M::id>("id"),
+    whole_field<&M::mastery_id>("mastery_id"),
+    whole_field<&M::index>("index"),
+    flag_field<&M::gained>("gained"),
 }};
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 
-#include "game/items/json_fields.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
@@ -10,13 +9,14 @@
 
 namespace game {
 
-std::shared_ptr<WeaponStats> MeleeWeaponStats::duplicate() const {
-    auto copy = std::make_shared<MeleeWeaponStats>();
-    copy_authored_fields(*copy);
-    copy->deal_dmg_on_return = deal_dmg_on_return;
-    copy->attack_type = attack_type;
-    copy->alternate_attack_type = alternate_attack_type;
-    return copy;
+std::span<const RecordField<MeleeWeaponStats>> MeleeWeaponStats::fields() {
+    using S = MeleeWeaponStats;
+    static constexpr RecordField<S> FIELDS[] = {
+        field<&S::deal_dmg_on_return>("deal_dmg_on_return"),
+        field<&S::attack_type>("attack_type"),
+        field<&S::alternate_attack_type>("alternate_attack_type"),
+    };
+    return FIELDS;
 }
 
 std::string MeleeWeaponStats::get_cooldown_text(const Text& text,
@@ -42,30 +42,6 @@ std::string MeleeWeaponStats::get_alternate_attack_type_text(const Text& text) c
 
 std::string MeleeWeaponStats::get_deal_dmg_on_return_text(const Text& text) const {
     return deal_dmg_on_return ? text.tr("DEALS_DAMAGE_ON_RETURN") : "";
-}
-
-engine::Dictionary MeleeWeaponStats::serialize() const {
-    engine::Dictionary d = WeaponStats::serialize();
-    d.set("deal_dmg_on_return", deal_dmg_on_return);
-    d.set("attack_type", static_cast<int64_t>(attack_type));
-    d.set("alternate_attack_type", alternate_attack_type);
-    return d;
-}
-
-void MeleeWeaponStats::deserialize_and_merge(const engine::Dictionary& saved) {
-    WeaponStats::deserialize_and_merge(saved);
-    if (const auto* v = saved.find("deal_dmg_on_return")) deal_dmg_on_return = v->to_bool();
-    if (const auto* v = saved.find("attack_type"))
-        attack_type = static_cast<AttackType>(v->to_int());
-    if (const auto* v = saved.find("alternate_attack_type")) alternate_attack_type = v->to_bool();
-}
-
-void MeleeWeaponStats::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    namespace f = json_fields;
-    WeaponStats::read_json(d, loader);
-    deal_dmg_on_return = f::flag(d, "deal_dmg_on_return");
-    attack_type = f::enumerated(d, "attack_type", AttackType::THRUST);
-    alternate_attack_type = f::flag(d, "alternate_attack_type");
 }
 
 }  // namespace game

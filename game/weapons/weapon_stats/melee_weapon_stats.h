@@ -2,10 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "game/weapons/weapon_stats/weapon_stats.h"
+#include "game/weapons/weapon_stats/fielded_stats.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ enum class MeleeAttackType { THRUST = 0, SWEEP = 1 };
 // The numbers of a melee weapon. The weapon node reads `attack_type` and `deal_dmg_on_return`
 // from its base numbers; the effective numbers keep `attack_type` at its default and carry
 // `deal_dmg_on_return` over, so that the description can name it.
-class MeleeWeaponStats : public WeaponStats {
+class MeleeWeaponStats : public FieldedStats<MeleeWeaponStats> {
 public:
     using AttackType = MeleeAttackType;
 
@@ -23,17 +24,14 @@ public:
     AttackType attack_type = AttackType::THRUST;  // the first attack form
     bool alternate_attack_type = false;           // after each attack the form switches
 
-    std::shared_ptr<WeaponStats> duplicate() const override;
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<MeleeWeaponStats>> fields();
 
     std::string get_cooldown_text(const Text& text, const WeaponStats& base_stats) const override;
     std::string get_damage_text(const Text& text, const WeaponStats& base_stats) const override;
     std::string get_type_text(const Text& text) const override;
     std::string get_alternate_attack_type_text(const Text& text) const override;
     std::string get_deal_dmg_on_return_text(const Text& text) const override;
-
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 };
 
 }  // namespace game

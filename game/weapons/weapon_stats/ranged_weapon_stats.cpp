@@ -1,27 +1,15 @@
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
-#include "game/items/json_fields.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/weapon_service.h"
 #include "game/weapons/shooting_behaviors/shooting_data.h"
-#include "game/weapons/weapon_stats/number_fields.h"
 #include "game/weapons/weapon_stats/weapon_text.h"
 
 namespace game {
 
 namespace {
-
-constexpr NumberField<RangedWeaponStats> NUMBER_FIELDS[] = {
-    {"nb_projectiles", &RangedWeaponStats::nb_projectiles},
-    {"projectile_spread", nullptr, &RangedWeaponStats::projectile_spread},
-    {"piercing", &RangedWeaponStats::piercing},
-    {"piercing_dmg_reduction", nullptr, &RangedWeaponStats::piercing_dmg_reduction},
-    {"bounce", &RangedWeaponStats::bounce},
-    {"bounce_dmg_reduction", nullptr, &RangedWeaponStats::bounce_dmg_reduction},
-    {"projectile_speed", &RangedWeaponStats::projectile_speed},
-};
 
 // The numbers to compare with: the base when they are ranged numbers, else these themselves.
 const RangedWeaponStats& ranged_base(const RangedWeaponStats& self, const WeaponStats& base_stats) {
@@ -44,33 +32,20 @@ std::string count_line(const Text& text, std::string_view label_key, int64_t cou
 
 }  // namespace
 
-std::shared_ptr<WeaponStats> RangedWeaponStats::duplicate() const {
-    auto copy = std::make_shared<RangedWeaponStats>();
-    copy_authored_fields(*copy);
-    copy_ranged_fields(*copy);
-    return copy;
-}
-
-void RangedWeaponStats::copy_ranged_fields(RangedWeaponStats& to) const {
-    to.nb_projectiles = nb_projectiles;
-    to.projectile_spread = projectile_spread;
-    to.piercing = piercing;
-    to.piercing_dmg_reduction = piercing_dmg_reduction;
-    to.bounce = bounce;
-    to.bounce_dmg_reduction = bounce_dmg_reduction;
-    to.projectile_speed = projectile_speed;
-    to.increase_projectile_speed_with_range = increase_projectile_speed_with_range;
-    to.projectile_scene = projectile_scene;
-}
-
-std::optional<double> RangedWeaponStats::get_number(std::string_view field) const {
-    if (auto v = read_number_field(*this, NUMBER_FIELDS, field)) return v;
-    return WeaponStats::get_number(field);
-}
-
-bool RangedWeaponStats::set_number(std::string_view field, double value) {
-    return write_number_field(*this, NUMBER_FIELDS, field, value) ||
-           WeaponStats::set_number(field, value);
+std::span<const RecordField<RangedWeaponStats>> RangedWeaponStats::fields() {
+    using S = RangedWeaponStats;
+    static constexpr RecordField<S> FIELDS[] = {
+        field<&S::nb_projectiles>("nb_projectiles"),
+        field<&S::projectile_spread>("projectile_spread"),
+        field<&S::piercing>("piercing"),
+        field<&S::piercing_dmg_reduction>("piercing_dmg_reduction"),
+        field<&S::bounce>("bounce"),
+        field<&S::bounce_dmg_reduction>("bounce_dmg_reduction"),
+        field<&S::projectile_speed>("projectile_speed"),
+        field<&S::increase_projectile_speed_with_range>("increase_projectile_speed_with_range"),
+        text_when_set_field<&S::projectile_scene>("projectile_scene"),
+    };
+    return FIELDS;
 }
 
 std::string RangedWeaponStats::get_cooldown_text(const Text& text,
@@ -107,41 +82,5 @@ std::string RangedWeaponStats::get_piercing_text(const Text& text,
 }
 
 std::string RangedWeaponStats::get_type_text(const Text& text) const { return text.tr("RANGED"); }
-
-engine::Dictionary RangedWeaponStats::serialize() const {
-    engine::Dictionary d = WeaponStats::serialize();
-    d.set("nb_projectiles", nb_projectiles);
-    d.set("projectile_spread", projectile_spread);
-    d.set("piercing", piercing);
-    d.set("piercing_dmg_reduction", piercing_dmg_reduction);
-    d.set("bounce", bounce);
-    d.set("bounce_dmg_reduction", bounce_dmg_reduction);
-    d.set("projectile_speed", projectile_speed);
-    d.set("increase_projectile_speed_with_range", increase_projectile_speed_with_range);
-    if (!projectile_scene.empty()) d.set("projectile_scene", projectile_scene);
-    return d;
-}
-
-void RangedWeaponStats::deserialize_and_merge(const engine::Dictionary& saved) {
-    WeaponStats::deserialize_and_merge(saved);
-    for (const auto& f : NUMBER_FIELDS) {
-        if (const auto* v = saved.find(f.name)) set_number(f.name, v->to_real());
-    }
-    if (const auto* v = saved.find("increase_projectile_speed_with_range")) {
-        increase_projectile_speed_with_range = v->to_bool();
-    }
-    if (const auto* v = saved.find("projectile_scene")) projectile_scene = v->to_string();
-}
-
-void RangedWeaponStats::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    namespace f = json_fields;
-    WeaponStats::read_json(d, loader);
-    for (const auto& field : NUMBER_FIELDS) {
-        if (const auto* v = d.find(field.name); v && v->is_number())
-            set_number(field.name, v->to_real());
-    }
-    increase_projectile_speed_with_range = f::flag(d, "increase_projectile_speed_with_range");
-    projectile_scene = f::text(d, "projectile_scene");
-}
 
 }  // namespace game

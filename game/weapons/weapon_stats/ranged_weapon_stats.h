@@ -3,16 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "game/weapons/weapon_stats/weapon_stats.h"
+#include "game/weapons/weapon_stats/fielded_stats.h"
 
 namespace game {
 
 // The numbers of an attack that fires projectiles: a ranged weapon, a structure's gun, the
 // projectiles that items fire.
-class RangedWeaponStats : public WeaponStats {
+class RangedWeaponStats : public FieldedStats<RangedWeaponStats> {
 public:
     int64_t nb_projectiles = 1;           // per attack
     double projectile_spread = 0.0;       // each flies within this many radians of the aim
@@ -24,22 +25,14 @@ public:
     bool increase_projectile_speed_with_range = false;
     std::string projectile_scene;  // scene path; "" fires the default bullet
 
-    std::shared_ptr<WeaponStats> duplicate() const override;
-    std::optional<double> get_number(std::string_view field) const override;
-    bool set_number(std::string_view field, double value) override;
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<RangedWeaponStats>> fields();
 
     std::string get_cooldown_text(const Text& text, const WeaponStats& base_stats) const override;
     std::string get_damage_text(const Text& text, const WeaponStats& base_stats) const override;
     std::string get_bouncing_text(const Text& text, const WeaponStats& base_stats) const override;
     std::string get_piercing_text(const Text& text, const WeaponStats& base_stats) const override;
     std::string get_type_text(const Text& text) const override;
-
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-
-private:
-    void copy_ranged_fields(RangedWeaponStats& to) const;
 };
 
 }  // namespace game

@@ -4,33 +4,16 @@
 
 #include "engine/math/rounding.h"
 #include "game/items/json_fields.h"
+#include "game/singletons/data/record_fields.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
-#include "game/weapons/weapon_stats/number_fields.h"
 #include "game/weapons/weapon_stats/weapon_text.h"
 
 namespace game {
 
 namespace {
-
-constexpr NumberField<WeaponStats> NUMBER_FIELDS[] = {
-    {"cooldown", &WeaponStats::cooldown},
-    {"damage", &WeaponStats::damage},
-    {"accuracy", nullptr, &WeaponStats::accuracy},
-    {"crit_chance", nullptr, &WeaponStats::crit_chance},
-    {"crit_damage", nullptr, &WeaponStats::crit_damage},
-    {"min_range", &WeaponStats::min_range},
-    {"max_range", &WeaponStats::max_range},
-    {"knockback", &WeaponStats::knockback},
-    {"effect_scale", nullptr, &WeaponStats::effect_scale},
-    {"lifesteal", nullptr, &WeaponStats::lifesteal},
-    {"sound_db_mod", &WeaponStats::sound_db_mod},
-    {"recoil", &WeaponStats::recoil},
-    {"recoil_duration", nullptr, &WeaponStats::recoil_duration},
-    {"attack_speed_mod", nullptr, &WeaponStats::attack_speed_mod},
-};
 
 engine::Array scaling_stats_array(const ScalingStats& pairs) {
     engine::Array out;
@@ -54,7 +37,70 @@ std::vector<std::string> paths_of(const engine::Variant& list) {
     return out;
 }
 
+using W = WeaponStats;
+
+// [stat, factor] pairs; content without them keeps the default.
+constexpr RecordField<W> scaling_stats_field() {
+    RecordField<W> f;
+    f.key = "scaling_stats";
+    f.write = [](const W& w, engine::Dictionary& out, std::string_view k) {
+        out.set(k, scaling_stats_array(w.scaling_stats));
+    };
+    f.take = [](W& w, const engine::Variant& v) { w.scaling_stats = scaling_stats_of(v); };
+    f.read = [](W& w, const W& defaults, const engine::Dictionary& d, std::string_view k,
+                engine::ResourceLoader&) {
+        const engine::Variant* v = d.find(k);
+        w.scaling_stats = v ? scaling_stats_of(*v) : defaults.scaling_stats;
+    };
+    f.copy = [](const W& from, W& to) { to.scaling_stats = from.scaling_stats; };
+    return f;
+}
+
+// Sound paths; empty and other elements are left out.
+constexpr RecordField<W> shooting_sounds_field() {
+    RecordField<W> f = field<&W::shooting_sounds>("shooting_sounds");
+    f.take = [](W& w, const engine::Variant& v) { w.shooting_sounds = paths_of(v); };
+    f.read = [](W& w, const W&, const engine::Dictionary& d, std::string_view k,
+                engine::ResourceLoader&) { w.shooting_sounds = paths_of(d.get(k)); };
+    return f;
+}
+
+// A picture, stored only while set.
+constexpr RecordField<W> cooldown_sprite_field() {
+    RecordField<W> f =
+        text_when_set_field<&W::custom_on_cooldown_sprite>("custom_on_cooldown_sprite");
+    f.read = [](W& w, const W&, const engine::Dictionary& d, std::string_view k,
+                engine::ResourceLoader&) {
+        w.custom_on_cooldown_sprite = json_fields::picture(d, k);
+    };
+    return f;
+}
+
+// In the stored form's order.
+constexpr RecordField<W> FIELDS[] = {
+    field<&W::cooldown>("cooldown"),
+    field<&W::damage>("damage"),
+    field<&W::accuracy>("accuracy"),
+    field<&W::crit_chance>("crit_chance"),
+    field<&W::crit_damage>("crit_damage"),
+    field<&W::min_range>("min_range"),
+    field<&W::max_range>("max_range"),
+    field<&W::knockback>("knockback"),
+    field<&W::effect_scale>("effect_scale"),
+    scaling_stats_field(),
+    field<&W::lifesteal>("lifesteal"),
+    shooting_sounds_field(),
+    field<&W::sound_db_mod>("sound_db_mod"),
+    field<&W::is_healing>("is_healing"),
+    field<&W::recoil>("recoil"),
+    field<&W::recoil_duration>("recoil_duration"),
+    cooldown_sprite_field(),
+    field<&W::attack_speed_mod>("attack_speed_mod", record_fields::NEITHER),
+};
+
 }  // namespace
+
+std::span<const RecordField<WeaponStats>> WeaponStats::fields() { return FIELDS; }
 
 std::shared_ptr<WeaponStats> WeaponStats::duplicate() const {
     auto copy = std::make_shared<WeaponStats>();
@@ -62,32 +108,14 @@ std::shared_ptr<WeaponStats> WeaponStats::duplicate() const {
     return copy;
 }
 
-void WeaponStats::copy_authored_fields(WeaponStats& to) const {
-    to.cooldown = cooldown;
-    to.damage = damage;
-    to.accuracy = accuracy;
-    to.crit_chance = crit_chance;
-    to.crit_damage = crit_damage;
-    to.min_range = min_range;
-    to.max_range = max_range;
-    to.knockback = knockback;
-    to.effect_scale = effect_scale;
-    to.scaling_stats = scaling_stats;
-    to.lifesteal = lifesteal;
-    to.shooting_sounds = shooting_sounds;
-    to.sound_db_mod = sound_db_mod;
-    to.is_healing = is_healing;
-    to.custom_on_cooldown_sprite = custom_on_cooldown_sprite;
-    to.recoil = recoil;
-    to.recoil_duration = recoil_duration;
-}
+void WeaponStats::copy_authored_fields(WeaponStats& to) const { copy_fields<W>(*this, to, FIELDS); }
 
 std::optional<double> WeaponStats::get_number(std::string_view field) const {
-    return read_number_field(*this, NUMBER_FIELDS, field);
+    return number_by_name<W>(*this, FIELDS, field);
 }
 
 bool WeaponStats::set_number(std::string_view field, double value) {
-    return write_number_field(*this, NUMBER_FIELDS, field, value);
+    return set_number_by_name<W>(*this, FIELDS, field, value);
 }
 
 // ---- texts
@@ -178,54 +206,17 @@ std::string WeaponStats::get_col_a(double value, double base_value) {
 // ---- stored form
 
 engine::Dictionary WeaponStats::serialize() const {
-    engine::Array sounds;
-    for (const std::string& path : shooting_sounds) sounds.push_back(path);
-    engine::Dictionary d{
-        {"cooldown", cooldown},
-        {"damage", damage},
-        {"accuracy", accuracy},
-        {"crit_chance", crit_chance},
-        {"crit_damage", crit_damage},
-        {"min_range", min_range},
-        {"max_range", max_range},
-        {"knockback", knockback},
-        {"effect_scale", effect_scale},
-        {"scaling_stats", scaling_stats_array(scaling_stats)},
-        {"lifesteal", lifesteal},
-        {"shooting_sounds", sounds},
-        {"sound_db_mod", sound_db_mod},
-        {"is_healing", is_healing},
-        {"recoil", recoil},
-        {"recoil_duration", recoil_duration},
-    };
-    if (!custom_on_cooldown_sprite.empty())
-        d.set("custom_on_cooldown_sprite", custom_on_cooldown_sprite);
+    engine::Dictionary d;
+    write_fields<W>(*this, FIELDS, d);
     return d;
 }
 
 void WeaponStats::deserialize_and_merge(const engine::Dictionary& saved) {
-    for (const auto& f : NUMBER_FIELDS) {
-        if (f.name == "attack_speed_mod") continue;  // not part of the stored form
-        if (const auto* v = saved.find(f.name)) set_number(f.name, v->to_real());
-    }
-    if (const auto* v = saved.find("scaling_stats")) scaling_stats = scaling_stats_of(*v);
-    if (const auto* v = saved.find("shooting_sounds")) shooting_sounds = paths_of(*v);
-    if (const auto* v = saved.find("is_healing")) is_healing = v->to_bool();
-    if (const auto* v = saved.find("custom_on_cooldown_sprite"))
-        custom_on_cooldown_sprite = v->to_string();
+    restore_fields<W>(*this, saved, FIELDS);
 }
 
-void WeaponStats::read_json(const engine::Dictionary& d, engine::ResourceLoader&) {
-    namespace f = json_fields;
-    for (const auto& field : NUMBER_FIELDS) {
-        if (field.name == "attack_speed_mod") continue;  // not authored
-        if (const auto* v = d.find(field.name); v && v->is_number())
-            set_number(field.name, v->to_real());
-    }
-    if (const auto* v = d.find("scaling_stats")) scaling_stats = scaling_stats_of(*v);
-    shooting_sounds = paths_of(d.get("shooting_sounds"));
-    is_healing = f::flag(d, "is_healing");
-    custom_on_cooldown_sprite = f::picture(d, "custom_on_cooldown_sprite");
+void WeaponStats::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+    read_fields<W>(*this, d, FIELDS, loader);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
 #include "game/effects/burning_data.h"
+#include "game/singletons/data/record_fields.h"
 
 namespace game {
 
@@ -59,6 +61,8 @@ public:
     // A new, unshared record of the same class with the authored fields (lists copied); the
     // burning and `attack_speed_mod` start again from their defaults.
     virtual std::shared_ptr<WeaponStats> duplicate() const;
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<WeaponStats>> fields();
 
     // The number field of that name, as a real; none when the class has no such number field.
     virtual std::optional<double> get_number(std::string_view field) const;

@@ -15,6 +15,7 @@
 #include "game/overlap/hitbox.h"
 #include "game/overlap/hurtbox.h"
 #include "game/singletons/app.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 
@@ -167,15 +168,12 @@ int64_t Enemy::get_dmg_value(int64_t dmg_value, bool armor_applied) {
 void Enemy::on_hurt() {
     const RunData* data = run();
     if (!data) return;
-    // Read in place: every hit passes here.
-    const engine::Variant* entry = data->effects.find("remove_speed");
-    if (!entry) return;
-    const engine::Array& remove = entry->as_array();
-    if (remove.size() < 2 || remove[0].to_real() <= 0) return;
+    const double removed = pair_number(data->effects, rules::REMOVE_SPEED, 0);
+    const double most_removed = pair_number(data->effects, rules::REMOVE_SPEED, 1);
+    if (removed <= 0) return;
     const auto max_speed = static_cast<double>(max_stats.speed);
-    if (static_cast<double>(current_stats.speed) > max_speed * (1 - remove[1].to_real() / 100)) {
-        current_stats.speed -= static_cast<int64_t>(max_speed * remove[0].to_real() / 100);
-    }
+    if (static_cast<double>(current_stats.speed) > max_speed * (1 - most_removed / 100))
+        current_stats.speed -= static_cast<int64_t>(max_speed * removed / 100);
 }
 
 // ---- death --------------------------------------------------------------------------------------
