@@ -7,7 +7,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "bench_options.h"
+#include "counted_allocations.h"
 #include "engine/engine.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/unit.h"
@@ -26,23 +26,6 @@
 #include "game/singletons/utils.h"
 #include "game/singletons/zone_service.h"
 #include "game/zones/zone_data.h"
-
-namespace {
-
-std::atomic<uint64_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -95,11 +78,11 @@ void measure(Fight& fight, int enemies, const char* phase) {
     times.reserve(TURNS);
     uint64_t allocations = 0;
     for (int turn = 0; turn < TURNS; ++turn) {
-        const uint64_t before = g_allocations.load();
+        const uint64_t before = counted_allocations();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES_PER_TURN; ++i) fight.eng.step_fixed();
         const auto end = std::chrono::steady_clock::now();
-        allocations += g_allocations.load() - before;
+        allocations += counted_allocations() - before;
         times.push_back(std::chrono::duration<double>(end - start).count());
     }
     const double frame_s = median(times) / FRAMES_PER_TURN;

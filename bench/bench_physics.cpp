@@ -8,7 +8,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,33 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "counted_allocations.h"
 #include "engine/engine.h"
 #include "engine/physics/area2d.h"
 #include "engine/physics/collision_shape2d.h"
 #include "engine/physics/overlap_grid.h"
 #include "engine/physics/physics_body2d.h"
-
-namespace {
-
-std::atomic<uint64_t> g_allocations{0};
-
-}  // namespace
-
-// The replacements pair malloc with free; the compiler, seeing both inlined, takes the pair
-// for new with free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -242,9 +220,9 @@ void run(const Case& c) {
     std::vector<double> engine_times, reference_times, ratios;
     uint64_t allocations = 0;
     for (int turn = 0; turn < TURNS; ++turn) {
-        const uint64_t before = g_allocations.load();
+        const uint64_t before = counted_allocations();
         const double e = timed_steps(engine_run, STEPS_PER_TURN);
-        allocations += g_allocations.load() - before;
+        allocations += counted_allocations() - before;
         const double r = timed_steps(reference, STEPS_PER_TURN);
         engine_times.push_back(e);
         reference_times.push_back(r);

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +35,7 @@
 #include <vector>
 
 #include "bench_options.h"
+#include "counted_allocations.h"
 #include "engine/engine.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/unit.h"
@@ -51,27 +51,6 @@
 #include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
 #include "game/zones/zone_data.h"
-
-namespace {
-
-std::atomic<uint64_t> g_allocations{0};
-
-}  // namespace
-
-// Counted allocations are freed as they were made, with malloc and free; GCC, seeing the
-// replaced operators inlined, takes that for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -245,9 +224,9 @@ struct Fight {
     }
 
     void frame(size_t in_flight) {
-        const uint64_t before = g_allocations.load();
+        const uint64_t before = counted_allocations();
         while (alive < ENEMIES) spawn_enemy();
-        replacement_allocations += g_allocations.load() - before;
+        replacement_allocations += counted_allocations() - before;
         if (game::Player* player = spawner->player())
             shooter->keep_flying(in_flight, player->get_global_position());
         eng.step_fixed();
@@ -282,11 +261,11 @@ void measure(Fight& fight, size_t in_flight) {
                  deaths_before = fight.deaths;
     const uint64_t replacements_before = fight.replacement_allocations;
     for (int turn = 0; turn < TURNS; ++turn) {
-        const uint64_t before = g_allocations.load();
+        const uint64_t before = counted_allocations();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES_PER_TURN; ++i) fight.frame(in_flight);
         const auto end = std::chrono::steady_clock::now();
-        allocations += g_allocations.load() - before;
+        allocations += counted_allocations() - before;
         times.push_back(std::chrono::duration<double>(end - start).count());
         flying += fight.shooter->flying();
     }

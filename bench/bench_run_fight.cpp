@@ -15,7 +15,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "bench_options.h"
+#include "counted_allocations.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "game/entities/units/player.h"
@@ -45,27 +45,6 @@
 #include "game/singletons/zone_service.h"
 #include "game/visual_effects/effects_manager.h"
 #include "game/visual_effects/floating_text_manager.h"
-
-namespace {
-
-std::atomic<uint64_t> g_allocations{0};
-
-}  // namespace
-
-// Counted allocations are freed as they were made, with malloc and free; GCC, seeing the
-// replaced operators inlined, takes that for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -229,12 +208,12 @@ Figures measure(const Case& c) {
     double total = 0;
     int turns = 0;
     while (turns < MAX_TURNS && total < ENOUGH_SECONDS) {
-        const uint64_t before = g_allocations.load();
+        const uint64_t before = counted_allocations();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES_PER_TURN; ++i) fight.frame();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocations += g_allocations.load() - before;
+        allocations += counted_allocations() - before;
         total += seconds;
         rates.push_back(FRAMES_PER_TURN / seconds);
         ++turns;

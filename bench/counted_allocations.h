@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+
+// The heap allocations made so far by the whole program. A benchmark linking
+// counted_allocations.cpp has the global operators new and delete replaced by counting ones.
+uint64_t counted_allocations();
