@@ -1,4 +1,5 @@
 #include "engine/ui/base_button.h"
+#include "engine/ui/texture_button.h"
 #include "game/UINew/game_end/game_end.h"
 #include "game/UINew/game_end/game_end_animation.h"
 #include "game/UINew/new_item_box_ui.h"
@@ -33,7 +34,10 @@ engine::BaseButton* run_choice(const RunScene& run) {
     }
     if (PanelUpgrade* level_up = run.upgrades_ui(); level_up && level_up->is_visible()) {
         UpgradeUI* first = level_up->card(0);
-        return first ? first->choose_button() : nullptr;
+        if (!first) return nullptr;
+        // The claim-all panels hide Choose: the whole card is the button there.
+        if (first->choose_button()->is_visible()) return first->choose_button();
+        return first->card_button();
     }
     if (NewItemBoxUI* box = run.item_box_ui(); box && box->is_visible()) return box->take_button();
     return nullptr;
