@@ -63,6 +63,7 @@ void Pilot::_physics_process(double /*delta*/) {
     last_refusal_ = finger_->why_not(*button);
     if (last_refusal_.empty() && finger_->tap(*button)) {
         frames_to_next_tap_ = TAP_GAP_FRAMES;
+        memory_.last_tap = button;
     } else if (!last_refusal_.empty()) {
         last_refusal_ = "\"" + button->get_name() + "\": " + last_refusal_;
     }
