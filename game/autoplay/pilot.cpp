@@ -6,6 +6,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/base_button.h"
 #include "game/UINew/game_end/game_end.h"
+#include "game/entities/units/unit.h"
 #include "game/global/entity_spawner.h"
 #include "game/main/run_scene.h"
 #include "game/singletons/run_data.h"
@@ -128,8 +129,18 @@ std::string Pilot::whereabouts(engine::Node& scene) const {
     if (const auto* wave = dynamic_cast<const RunScene*>(&scene); wave && wave->spawner()) {
         const EntitySpawner& spawner = *wave->spawner();
         where += ", " + std::to_string(spawner.enemies.size()) + " enemies, " +
-                 std::to_string(spawner.bosses.size()) + " bosses, " +
-                 std::to_string(spawner.births.size() + spawner.queue_to_spawn.size()) +
+                 std::to_string(spawner.bosses.size()) + " bosses";
+        // A boss that never falls says whether it is being hurt at all.
+        std::string health;
+        for (const auto& handle : spawner.bosses) {
+            if (const Unit* boss = handle.get()) {
+                health += (health.empty() ? "" : ", ") +
+                          std::to_string(boss->current_stats.health) + "/" +
+                          std::to_string(boss->max_stats.health);
+            }
+        }
+        if (!health.empty()) where += " (health " + health + ")";
+        where += ", " + std::to_string(spawner.births.size() + spawner.queue_to_spawn.size()) +
                  " to be born";
     }
     if (!last_refusal_.empty()) where += ", cannot tap " + last_refusal_;
