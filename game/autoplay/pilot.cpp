@@ -1,6 +1,8 @@
 #include "game/autoplay/pilot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/render/canvas_layer.h"
@@ -16,6 +18,17 @@
 #include "game/ui/menus/title_screen/title_screen.h"
 
 namespace game {
+
+namespace {
+
+// The spawner's lists keep the handles of what the wave's end freed: only the living count.
+template <class T>
+size_t living(const std::vector<engine::Handle<T>>& handles) {
+    return static_cast<size_t>(std::count_if(handles.begin(), handles.end(),
+                                             [](const auto& handle) { return handle.is_valid(); }));
+}
+
+}  // namespace
 
 Pilot::Pilot() : engine::Node(NAME) {
     // The movement hint pauses the tree until it is tapped.
@@ -128,8 +141,8 @@ std::string Pilot::whereabouts(engine::Node& scene) const {
     }
     if (const auto* wave = dynamic_cast<const RunScene*>(&scene); wave && wave->spawner()) {
         const EntitySpawner& spawner = *wave->spawner();
-        where += ", " + std::to_string(spawner.enemies.size()) + " enemies, " +
-                 std::to_string(spawner.bosses.size()) + " bosses";
+        where += ", " + std::to_string(living(spawner.enemies)) + " enemies, " +
+                 std::to_string(living(spawner.bosses)) + " bosses";
         // A boss that never falls says whether it is being hurt at all.
         std::string health;
         for (const auto& handle : spawner.bosses) {
@@ -140,7 +153,7 @@ std::string Pilot::whereabouts(engine::Node& scene) const {
             }
         }
         if (!health.empty()) where += " (health " + health + ")";
-        where += ", " + std::to_string(spawner.births.size() + spawner.queue_to_spawn.size()) +
+        where += ", " + std::to_string(living(spawner.births) + spawner.queue_to_spawn.size()) +
                  " to be born";
     }
     if (!last_refusal_.empty()) where += ", cannot tap " + last_refusal_;
