@@ -11,6 +11,7 @@ waves: the same seed plays the same run.
 
     python3 tools/autoplay_seeds.py                   # 20 seeds, the optimised build
     python3 tools/autoplay_seeds.py --game build/dev/apps/game/game --seeds 1 --first-seed 3
+    python3 tools/autoplay_seeds.py --full-waves --win --seeds 3   # no hits taken: runs won
 
 Exit code 0 when every run ended well, 1 otherwise (each fault on a line of its own).
 """
@@ -27,11 +28,14 @@ WAVE_LINE = re.compile(r"^wave (\d+): gold -?\d+, level \d+, kills \d+, health \
 END_LINE = re.compile(r"^run (won|lost) at wave (\d+)$")
 
 
-def play(game, seed, user_dir, instant_waves, time_limit):
-    """One launch; the told lines (waves and end) and what was wrong with it, if anything."""
+def play(game, seed, user_dir, instant_waves, time_limit, win=False):
+    """One launch; the told lines (waves and end) and what was wrong with it, if anything.
+    With `win` the player takes no hits and a run that does not end won is a fault."""
     args = [game, "--headless", "--autoplay", "--seed", str(seed)]
     if instant_waves:
         args.append("--instant-waves")
+    if win:
+        args.append("--invulnerable")
     env = dict(os.environ, KELB_USER_DIR=user_dir)
     try:
         done = subprocess.run(
@@ -52,6 +56,8 @@ def play(game, seed, user_dir, instant_waves, time_limit):
     last_wave = int(WAVE_LINE.match(waves[-1]).group(1))
     if int(END_LINE.match(ends[0]).group(2)) != last_wave:
         return told, f"the end ({ends[0]}) is not at the last wave told ({last_wave})"
+    if win and END_LINE.match(ends[0]).group(1) != "won":
+        return told, f"the player took no hits, yet the run ended {ends[0]}"
     return told, ""
 
 
@@ -62,6 +68,11 @@ def main():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--full-waves", action="store_true", help="waves of their own length")
     parser.add_argument("--repeat", action="store_true", help="check that a seed plays the same")
+    parser.add_argument(
+        "--win",
+        action="store_true",
+        help="the player takes no hits; check that each run is won and leads back home",
+    )
     parser.add_argument("--time-limit", type=float, default=900, help="seconds a launch may take")
     options = parser.parse_args()
     if not os.path.isfile(options.game):
@@ -73,7 +84,12 @@ def main():
         with tempfile.TemporaryDirectory() as user_dir:
             for launch in ("first launch", "later launch"):
                 told, fault = play(
-                    options.game, seed, user_dir, not options.full_waves, options.time_limit
+                    options.game,
+                    seed,
+                    user_dir,
+                    not options.full_waves,
+                    options.time_limit,
+                    options.win,
                 )
                 print(f"seed {seed}, {launch}: {told[-1] if told else 'nothing told'}", flush=True)
                 if fault:
@@ -83,7 +99,12 @@ def main():
         if options.repeat and not any(f.startswith(f"seed {seed},") for f in faults):
             with tempfile.TemporaryDirectory() as user_dir:
                 again, fault = play(
-                    options.game, seed, user_dir, not options.full_waves, options.time_limit
+                    options.game,
+                    seed,
+                    user_dir,
+                    not options.full_waves,
+                    options.time_limit,
+                    options.win,
                 )
                 if fault or again != first:
                     faults.append(f"seed {seed}: played again it told {again[-2:]}, not {first[-2:]}")

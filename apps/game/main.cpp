@@ -149,6 +149,10 @@ int main(int argc, char** argv) {
         ->type_name("N");
     bool instant_waves = false;
     cli.add_flag("--instant-waves", instant_waves, "Every wave but the bosses' lasts one second");
+    bool invulnerable = false;
+    cli.add_flag("--invulnerable", invulnerable,
+                 "The player takes no hits: with --autoplay, a run that plays on to its last "
+                 "wave's bosses");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -181,8 +185,9 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         engine::Engine eng(options);
-        game::GameRoot game_root(eng, [instant_waves](game::DebugService& debug) {
+        game::GameRoot game_root(eng, [instant_waves, invulnerable](game::DebugService& debug) {
             debug.instant_waves = instant_waves;
+            debug.invulnerable = invulnerable;
         });
         if (!game_root.problem().empty()) {
             eng.log().error(game_root.problem());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/object.h"
 
 namespace engine {
@@ -31,6 +33,13 @@ engine::BaseButton* popup_answer(const engine::Node& root);
 struct ChoiceMemory {
     // The shop visit in which an item was bought already.
     engine::Handle<PanelShop> bought_in;
+    // The shop visit whose taps `tapped_in_visit` holds.
+    engine::Handle<PanelShop> visit;
+    // The buttons tapped in that visit: a card still on sale after its buy was tapped was
+    // refused (a weapon with no slot free), and is not tapped again.
+    std::vector<engine::Handle<engine::BaseButton>> tapped_in_visit;
+    // The button the pilot tapped last, until the scene's choice takes it in.
+    engine::Handle<engine::BaseButton> last_tap;
 };
 
 // The scene's own choice: the first card of a level-up or start pick, the item box's item, the

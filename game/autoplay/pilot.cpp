@@ -1,11 +1,14 @@
 #include "game/autoplay/pilot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/base_button.h"
 #include "game/UINew/game_end/game_end.h"
+#include "game/entities/units/unit.h"
 #include "game/global/entity_spawner.h"
 #include "game/main/run_scene.h"
 #include "game/singletons/run_data.h"
@@ -15,6 +18,17 @@
 #include "game/ui/menus/title_screen/title_screen.h"
 
 namespace game {
+
+namespace {
+
+// The spawner's lists keep the handles of what the wave's end freed: only the living count.
+template <class T>
+size_t living(const std::vector<engine::Handle<T>>& handles) {
+    return static_cast<size_t>(std::count_if(handles.begin(), handles.end(),
+                                             [](const auto& handle) { return handle.is_valid(); }));
+}
+
+}  // namespace
 
 Pilot::Pilot() : engine::Node(NAME) {
     // The movement hint pauses the tree until it is tapped.
@@ -63,6 +77,7 @@ void Pilot::_physics_process(double /*delta*/) {
     last_refusal_ = finger_->why_not(*button);
     if (last_refusal_.empty() && finger_->tap(*button)) {
         frames_to_next_tap_ = TAP_GAP_FRAMES;
+        memory_.last_tap = button;
     } else if (!last_refusal_.empty()) {
         last_refusal_ = "\"" + button->get_name() + "\": " + last_refusal_;
     }
@@ -126,9 +141,19 @@ std::string Pilot::whereabouts(engine::Node& scene) const {
     }
     if (const auto* wave = dynamic_cast<const RunScene*>(&scene); wave && wave->spawner()) {
         const EntitySpawner& spawner = *wave->spawner();
-        where += ", " + std::to_string(spawner.enemies.size()) + " enemies, " +
-                 std::to_string(spawner.bosses.size()) + " bosses, " +
-                 std::to_string(spawner.births.size() + spawner.queue_to_spawn.size()) +
+        where += ", " + std::to_string(living(spawner.enemies)) + " enemies, " +
+                 std::to_string(living(spawner.bosses)) + " bosses";
+        // A boss that never falls says whether it is being hurt at all.
+        std::string health;
+        for (const auto& handle : spawner.bosses) {
+            if (const Unit* boss = handle.get()) {
+                health += (health.empty() ? "" : ", ") +
+                          std::to_string(boss->current_stats.health) + "/" +
+                          std::to_string(boss->max_stats.health);
+            }
+        }
+        if (!health.empty()) where += " (health " + health + ")";
+        where += ", " + std::to_string(living(spawner.births) + spawner.queue_to_spawn.size()) +
                  " to be born";
     }
     if (!last_refusal_.empty()) where += ", cannot tap " + last_refusal_;

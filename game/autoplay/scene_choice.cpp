@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/ui/base_button.h"
+#include "engine/ui/texture_button.h"
 #include "game/UINew/game_end/game_end.h"
 #include "game/UINew/game_end/game_end_animation.h"
 #include "game/UINew/new_item_box_ui.h"
@@ -33,14 +36,29 @@ engine::BaseButton* run_choice(const RunScene& run) {
     }
     if (PanelUpgrade* level_up = run.upgrades_ui(); level_up && level_up->is_visible()) {
         UpgradeUI* first = level_up->card(0);
-        return first ? first->choose_button() : nullptr;
+        if (!first) return nullptr;
+        // The claim-all panels hide Choose: the whole card is the button there.
+        if (first->choose_button()->is_visible()) return first->choose_button();
+        return first->card_button();
     }
     if (NewItemBoxUI* box = run.item_box_ui(); box && box->is_visible()) return box->take_button();
     return nullptr;
 }
 
-// One buy a visit, the first offer that the gold pays for; then the next wave.
+// One buy a visit, the first offer that the gold pays for and the shop has not refused; then
+// the next wave.
 engine::BaseButton* shop_choice(PanelShop& shop, ChoiceMemory& memory) {
+    if (memory.visit.get() != &shop) {
+        memory.visit = &shop;
+        memory.tapped_in_visit.clear();
+    }
+    if (memory.last_tap) memory.tapped_in_visit.push_back(memory.last_tap);
+    memory.last_tap.reset();
+    const auto tapped = [&memory](engine::BaseButton* button) {
+        return std::find(memory.tapped_in_visit.begin(), memory.tapped_in_visit.end(),
+                         engine::Handle<engine::BaseButton>(button)) !=
+               memory.tapped_in_visit.end();
+    };
     const auto* run = service<RunData>(shop);
     const ShopItemsContainer* row = shop.shop_items_container();
     if (memory.bought_in.get() != &shop && run && row) {
@@ -53,7 +71,8 @@ engine::BaseButton* shop_choice(PanelShop& shop, ChoiceMemory& memory) {
     }
     if (memory.bought_in.get() != &shop && run && row) {
         for (ShopItem* card : row->cards()) {
-            if (card->active && !card->is_force_ad() && card->value <= run->gold)
+            if (card->active && !card->is_force_ad() && card->value <= run->gold &&
+                !tapped(card->buy_button()))
                 return card->buy_button();
         }
     }

@@ -8,6 +8,8 @@
 #include "game/UINew/game_end/game_end.h"
 #include "game/UINew/new_item_box_ui.h"
 #include "game/UINew/panel_shop.h"
+#include "game/autoplay/choices.h"
+#include "game/autoplay/finger.h"
 #include "game/entities/units/player.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/player_info.h"
@@ -15,6 +17,7 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/ui/menus/upgrades/panel_upgrade.h"
+#include "game/ui/menus/upgrades/upgrade_ui.h"
 #include "support/run_scene_fixture.h"
 #include "support/signal_spy.h"
 
@@ -94,6 +97,36 @@ TEST_F(RunAutoplay, CratesThenLevelUpsThenTheShopAndADeathEndsTheRunOnItsScreen)
     EXPECT_EQ(record.gold, gold + screen->_gold_drop);
     play(2);
     EXPECT_EQ(scene_path(), get<game::MenuData>().title_screen_scene);
+}
+
+// Every third level-up panel offers the claim all and shows its cards without Choose: the card
+// itself is the button there, and the pilot's tap on the first card must still answer the panel.
+TEST_F(RunAutoplay, ThePilotAnswersEveryLevelUpPanelTheClaimAllOnesToo) {
+    game::RunScene* main = load();
+    ASSERT_NE(main, nullptr);
+    game::PanelUpgrade* panel = main->upgrades_ui();
+    SignalSpy<std::shared_ptr<game::UpgradeData>> chosen(panel->upgrade_selected);
+    game::Finger finger(eng());
+    game::ChoiceMemory memory;
+    for (const int64_t panels_before : {int64_t{0}, game::PanelUpgrade::CLAIM_ALL_EVERY - 1}) {
+        SCOPED_TRACE(panels_before);
+        run().upgrade_claim_all_count = panels_before;
+        panel->show_upgrade_options(1);
+        ASSERT_FALSE(panel->_upgrade_datas.empty());
+        play(game::PanelUpgrade::BUTTON_DELAY + 0.1);
+        engine::BaseButton* button = game::scene_choice(*main, memory);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(finger.why_not(*button), "");
+        const size_t answers = chosen.count();
+        const std::shared_ptr<game::UpgradeData> first = panel->card(0)->upgrade_data;
+        ASSERT_TRUE(finger.tap(*button));
+        step();
+        finger.lift();
+        step(2);
+        ASSERT_EQ(chosen.count(), answers + 1);
+        EXPECT_EQ(chosen.last(), first);
+        EXPECT_FALSE(panel->is_visible());
+    }
 }
 
 }  // namespace
