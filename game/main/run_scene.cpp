@@ -29,6 +29,7 @@
 #include "game/scripts/joystick_control.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
@@ -431,10 +432,8 @@ void RunScene::_on_FiveSecondsTimer_timeout() {
     const auto* run = service<RunData>(*this);
     auto* temp = service<TempStats>(*this);
     if (!run || !temp || !end_wave_timer_->is_stopped()) return;
-    for (const engine::Variant& entry : run->effects.get("temp_stats_stacking").as_array()) {
-        const engine::Array& pair = entry.as_array();
-        if (pair.size() >= 2) temp->add_stat(pair[0].to_string(), pair[1].to_int());
-    }
+    for (const StatEntry& entry : rule_entries(run->effects, rules::TEMP_STATS_STACKING))
+        temp->add_stat(entry.stat, entry.value);
 }
 
 }  // namespace game

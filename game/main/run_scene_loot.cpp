@@ -21,6 +21,7 @@
 #include "game/main/wave_timer.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
@@ -166,15 +167,12 @@ void RunScene::fire_projectiles_on_death(Unit& enemy) {
     const auto* run = service<RunData>(*this);
     auto* weapons = service<WeaponService>(*this);
     if (!run || !weapons) return;
-    for (const engine::Variant& entry : run->effects.get("projectiles_on_death").as_array()) {
-        const std::shared_ptr<const RangedWeaponStats> authored =
-            entry.at(1).as<RangedWeaponStats>();
-        if (!authored) continue;
-        std::shared_ptr<RangedWeaponStats>& numbers = _proj_on_death_stat_cache[authored];
-        if (!numbers) numbers = weapons->init_ranged_stats(authored.get());
-        const bool auto_target = entry.at(2).to_bool();
-        for (int64_t i = 0; i < entry.at(0).to_int(); ++i)
-            weapons->manage_special_spawn_projectile(enemy, *numbers, auto_target, spawner_);
+    for (const ProjectileEntry& entry : rule_entries(run->effects, rules::PROJECTILES_ON_DEATH)) {
+        if (!entry.stats) continue;
+        std::shared_ptr<RangedWeaponStats>& numbers = _proj_on_death_stat_cache[entry.stats];
+        if (!numbers) numbers = weapons->init_ranged_stats(entry.stats.get());
+        for (int64_t i = 0; i < entry.count; ++i)
+            weapons->manage_special_spawn_projectile(enemy, *numbers, entry.auto_target, spawner_);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/debug_service.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/run_data.h"
@@ -99,10 +100,8 @@ void RunScene::_ready() {
     dim_screen_->set_opacity(0);
     apply_start_of_wave_gold();
     if (run) {
-        for (const engine::Variant& link : run->effects.get("stat_links").as_array()) {
-            const engine::Array& parts = link.as_array();
-            if (parts.size() > 2 && parts[2].to_string() == "materials")
-                _update_stats_on_gold_changed = true;
+        for (const StatLinkEntry& link : rule_entries(run->effects, rules::STAT_LINKS)) {
+            if (link.scaled_stat == "materials") _update_stats_on_gold_changed = true;
         }
     }
     auto* progress = service<ProgressData>(*this);

@@ -26,6 +26,7 @@
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
@@ -95,10 +96,8 @@ void RunScene::do_WaveTimer_timeout() {
 }
 
 void RunScene::add_stats_end_of_wave(RunData& run) {
-    for (const engine::Variant& entry : run.effects.get("stats_end_of_wave").as_array()) {
-        const engine::Array& pair = entry.as_array();
-        if (pair.size() >= 2) run.add_stat(pair[0].to_string(), pair[1].to_int());
-    }
+    for (const StatEntry& entry : rule_entries(run.effects, rules::STATS_END_OF_WAVE))
+        run.add_stat(entry.stat, entry.value);
 }
 
 void RunScene::convert_stats_end_of_wave(RunData& run) {
