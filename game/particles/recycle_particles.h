@@ -1,15 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/scene2d/particles2d.h"
-
-namespace engine {
-class Timer;
-}
+#include "game/particles/burst_particles.h"
 
 namespace game {
 
@@ -22,28 +19,20 @@ using ParticlesPool = std::vector<engine::Handle<RecycleParticles>>;
 // A burst used again and again (the hit sparks): when its "DestroyTimer" runs out, once per
 // play, it stops and reports `recycle` with itself instead of being freed. It stays in the scene,
 // not emitting, until it is started again. `array` is the pool it belongs to, kept by its owner.
-class RecycleParticles : public engine::Particles2D {
+class RecycleParticles : public BurstParticles {
 public:
-    explicit RecycleParticles(std::string name = "RecycleParticles");
+    explicit RecycleParticles(std::string name = "RecycleParticles")
+        : BurstParticles(std::move(name)) {}
 
-    int base_amount = 8;
-    std::string texture_path;  // loaded as it enters the tree; none: plain squares
     ParticlesPool* array = nullptr;
-
-    // Emits `base_amount` times the scale (at least 1) afresh, whatever it did before.
-    void start(double effect_scale);
-
-    engine::Timer* destroy_timer() const { return destroy_timer_; }
 
     engine::Signal<RecycleParticles*> recycle;
 
 protected:
-    void _enter_tree() override;
-
-private:
-    void _on_DestroyTimer_timeout();
-
-    engine::Timer* destroy_timer_ = nullptr;
+    void finished() override {
+        set_emitting(false);
+        recycle.emit(this);
+    }
 };
 
 }  // namespace game
