@@ -180,7 +180,10 @@ void RunScene::explode_on_death(Unit& enemy) {
     const auto* run = service<RunData>(*this);
     auto* weapons = service<WeaponService>(*this);
     if (!run || !weapons) return;
-    const engine::Array entries = run->effects.get("explode_on_death").as_array();
+    // Read in place: every kill passes here.
+    const engine::Variant* slot = run->effects.find("explode_on_death");
+    if (!slot || !slot->is_array()) return;
+    const engine::Array& entries = slot->as_array();
     const auto first = entries.empty() ? nullptr : entries.front().as<ItemExplodingEffect>();
     if (!first || !first->stats) return;
     if (engine_of(*this).rng().randf() >= first->chance) return;
