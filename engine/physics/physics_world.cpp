@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/physics/area2d.h"
 #include "engine/physics/collision_shape2d.h"
@@ -27,14 +28,12 @@ void PhysicsWorld::add(CollisionObject2D* object) {
         slots_.emplace_back();
         first_shape_.push_back(NONE);
         is_unread_.push_back(0);
-        overlap_counts_.push_back(0);
     }
     Slot& s = slots_[slot];
     s.object = object;
     s.serial = next_serial_++;
     first_shape_[slot] = NONE;
     s.area = object->is_area();
-    overlap_counts_[slot] = 0;
     object->world_ = this;
     object->slot_ = slot;
     order_.push_back(slot);
@@ -142,41 +141,38 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     // of the step being reported that have not been reached yet. An enter not reported yet is
     // dropped together with its exit.
     removal_exits_.clear();
-    std::vector<uint64_t> unreported_enters;
+    unreported_enters_.clear();
     if (emitting_) {
-        for (size_t i = emit_next_; i < events_.size(); ++i) {
+        for (uint32_t i : indexed(event_start_, event_index_, slot)) {
             Event& e = events_[i];
-            if (e.done || (e.pair.seer != slot && e.pair.seen != slot)) continue;
+            if (i < emit_next_ || e.done) continue;
             e.done = true;
             if (e.enter) {
-                unreported_enters.push_back(e.pair.key);
+                unreported_enters_.push_back(e.pair.key);
             } else {
                 removal_exits_.push_back(
                     {e.pair, slots_[e.pair.seer].generation, slots_[e.pair.seen].generation});
             }
         }
     }
-    if (overlap_counts_[slot] > 0 || !removal_exits_.empty()) {
-        std::erase_if(previous_, [&](const Pair& p) {
-            if (p.seer != slot && p.seen != slot) return false;
-            uint32_t other = p.seer == slot ? p.seen : p.seer;
-            if (overlap_counts_[other] > 0) --overlap_counts_[other];
-            if (std::find(unreported_enters.begin(), unreported_enters.end(), p.key) ==
-                unreported_enters.end()) {
-                removal_exits_.push_back({p, slots_[p.seer].generation, slots_[p.seen].generation});
-            }
-            return true;
-        });
-        std::sort(removal_exits_.begin(), removal_exits_.end(),
-                  [](const Exit& a, const Exit& b) { return a.pair.key < b.pair.key; });
+    for (uint32_t i : indexed(pair_start_, pair_index_, slot)) {
+        if (pair_gone_[i]) continue;
+        pair_gone_[i] = 1;
+        ++gone_pairs_;
+        const Pair& p = previous_[i];
+        if (std::find(unreported_enters_.begin(), unreported_enters_.end(), p.key) ==
+            unreported_enters_.end()) {
+            removal_exits_.push_back({p, slots_[p.seer].generation, slots_[p.seen].generation});
+        }
     }
+    std::sort(removal_exits_.begin(), removal_exits_.end(),
+              [](const Exit& a, const Exit& b) { return a.pair.key < b.pair.key; });
     // Copied: a listener may remove another object, which reuses the buffer.
     std::vector<Exit> exits;
     exits.swap(removal_exits_);
 
     while (first_shape_[slot] != NONE) remove_shape(*shape_nodes_[first_shape_[slot]].node);
     s.object = nullptr;
-    overlap_counts_[slot] = 0;
     ++s.generation;
     lists_stale_ = true;
     free_slots_.push_back(slot);
@@ -254,8 +250,45 @@ void PhysicsWorld::rebuild_lists() {
     }
 }
 
+template <class Item>
+void PhysicsWorld::index_by_slot(const std::vector<Item>& items, std::vector<uint32_t>& start,
+                                 std::vector<uint32_t>& index) {
+    const auto pair_of = [](const Item& item) -> const Pair& {
+        if constexpr (std::is_same_v<Item, Pair>) {
+            return item;
+        } else {
+            return item.pair;
+        }
+    };
+    start.assign(slots_.size() + 1, 0);
+    for (const Item& item : items) {
+        ++start[pair_of(item).seer + 1];
+        ++start[pair_of(item).seen + 1];
+    }
+    for (size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
+    index.resize(start.back());
+    index_cursor_.assign(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        index[index_cursor_[pair_of(items[i]).seer]++] = static_cast<uint32_t>(i);
+        index[index_cursor_[pair_of(items[i]).seen]++] = static_cast<uint32_t>(i);
+    }
+}
+
+std::span<const uint32_t> PhysicsWorld::indexed(const std::vector<uint32_t>& start,
+                                                const std::vector<uint32_t>& index, uint32_t slot) {
+    if (slot + 1 >= start.size()) return {};
+    return {index.data() + start[slot], index.data() + start[slot + 1]};
+}
+
 void PhysicsWorld::diff_and_report() {
     events_.clear();
+    if (gone_pairs_ > 0) {
+        size_t kept = 0;
+        for (size_t i = 0; i < previous_.size(); ++i)
+            if (!pair_gone_[i]) previous_[kept++] = previous_[i];
+        previous_.resize(kept);
+        gone_pairs_ = 0;
+    }
     size_t i = 0, j = 0;
     auto make = [](const Pair& p, bool enter) { return Event{p, enter, false}; };
     // Exits first, then enters; each in key order.
@@ -275,11 +308,9 @@ void PhysicsWorld::diff_and_report() {
             events_.push_back(make(current_[j], true));
     }
     previous_.swap(current_);
-    std::fill(overlap_counts_.begin(), overlap_counts_.end(), 0);
-    for (const Pair& p : previous_) {
-        ++overlap_counts_[p.seer];
-        ++overlap_counts_[p.seen];
-    }
+    pair_gone_.assign(previous_.size(), 0);
+    index_by_slot(previous_, pair_start_, pair_index_);
+    index_by_slot(events_, event_start_, event_index_);
     stats_.events = events_.size();
 
     emitting_ = true;
@@ -323,6 +354,7 @@ void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D
     auto it = std::lower_bound(previous_.begin(), previous_.end(), lo,
                                [](const Pair& p, uint64_t key) { return p.key < key; });
     for (; it != previous_.end() && it->seer == area->slot_; ++it) {
+        if (pair_gone_[it - previous_.begin()]) continue;
         if (CollisionObject2D* o = slots_[it->seen].object) out.push_back(o);
     }
 }
@@ -330,8 +362,9 @@ void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D
 bool PhysicsWorld::is_overlapping(const Area2D* area, const CollisionObject2D* other) const {
     if (area->world_ != this || other->world_ != this) return false;
     const uint64_t key = overlap_key(serial_of(area->slot_), serial_of(other->slot_));
-    return std::binary_search(previous_.begin(), previous_.end(), Pair{key, 0, 0},
-                              [](const Pair& a, const Pair& b) { return a.key < b.key; });
+    auto it = std::lower_bound(previous_.begin(), previous_.end(), key,
+                               [](const Pair& p, uint64_t k) { return p.key < k; });
+    return it != previous_.end() && it->key == key && !pair_gone_[it - previous_.begin()];
 }
 
 namespace {

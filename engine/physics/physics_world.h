@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/scene_tree.h"
@@ -70,8 +71,8 @@ public:
 private:
     static constexpr uint32_t NONE = UINT32_MAX;
 
-    // An object as the world keeps it; its first shape, whether it is listed in unread_ and its
-    // overlap count are kept apart, in small arrays by slot, so that a step through thousands
+    // An object as the world keeps it; its first shape and whether it is listed in unread_ are
+    // kept apart, in small arrays by slot, so that a step through thousands
     // of objects runs through little memory.
     struct Slot {
         CollisionObject2D* object = nullptr;
@@ -125,12 +126,19 @@ private:
     void rebuild_lists();
     void diff_and_report();
     void emit(const Event& e);
+    // Lists, for every slot, the indices of the items (pairs or events) it is an end of: those
+    // of slot s run from start[s] to start[s + 1], in the items' order.
+    template <class Item>
+    void index_by_slot(const std::vector<Item>& items, std::vector<uint32_t>& start,
+                       std::vector<uint32_t>& index);
+    // The indices of the slot's items in such an index; none for a slot made since.
+    static std::span<const uint32_t> indexed(const std::vector<uint32_t>& start,
+                                             const std::vector<uint32_t>& index, uint32_t slot);
     uint32_t serial_of(uint32_t slot) const { return slots_[slot].serial; }
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> first_shape_;
     std::vector<uint8_t> is_unread_;  // listed in unread_
-    std::vector<uint32_t> overlap_counts_;
     std::vector<uint32_t> free_slots_;
     std::vector<uint32_t> order_;    // slots by serial; dead ones dropped at list rebuilds
     std::vector<uint32_t> statics_;  // slots of static bodies
@@ -152,9 +160,20 @@ private:
     OverlapGrid grid_;
 
     std::vector<Pair> current_;
-    std::vector<Pair> previous_;
+    std::vector<Pair> previous_;  // the overlaps in force, by key
+    // The overlaps in force by object, built at each step, so that an object leaving (a shot
+    // by the hundred a step) reads only its own. One ended by a removal since is marked gone
+    // rather than taken out, which keeps the indices good until the next step drops it.
+    std::vector<uint32_t> pair_start_;
+    std::vector<uint32_t> pair_index_;
+    std::vector<uint8_t> pair_gone_;
+    size_t gone_pairs_ = 0;
     std::vector<Event> events_;
+    std::vector<uint32_t> event_start_;  // the events of the step by object, as the pairs
+    std::vector<uint32_t> event_index_;
+    std::vector<uint32_t> index_cursor_;
     std::vector<Exit> removal_exits_;
+    std::vector<uint64_t> unreported_enters_;
     size_t emit_next_ = 0;
     bool emitting_ = false;
     StepStats stats_;
