@@ -12,6 +12,7 @@ waves: the same seed plays the same run.
     python3 tools/autoplay_seeds.py                   # 20 seeds, the optimised build
     python3 tools/autoplay_seeds.py --game build/dev/apps/game/game --seeds 1 --first-seed 3
     python3 tools/autoplay_seeds.py --full-waves --win --seeds 3   # no hits taken: runs won
+    python3 tools/autoplay_seeds.py --item item_torch_turret --item item_tin_can_mines
 
 Exit code 0 when every run ended well, 1 otherwise (each fault on a line of its own).
 """
@@ -28,14 +29,17 @@ WAVE_LINE = re.compile(r"^wave (\d+): gold -?\d+, level \d+, kills \d+, health \
 END_LINE = re.compile(r"^run (won|lost) at wave (\d+)$")
 
 
-def play(game, seed, user_dir, instant_waves, time_limit, win=False):
+def play(game, seed, user_dir, instant_waves, time_limit, win=False, items=()):
     """One launch; the told lines (waves and end) and what was wrong with it, if anything.
-    With `win` the player takes no hits and a run that does not end won is a fault."""
+    With `win` the player takes no hits and a run that does not end won is a fault. `items`
+    are given to the player at the start of every run."""
     args = [game, "--headless", "--autoplay", "--seed", str(seed)]
     if instant_waves:
         args.append("--instant-waves")
     if win:
         args.append("--invulnerable")
+    for item in items:
+        args += ["--item", item]
     env = dict(os.environ, KELB_USER_DIR=user_dir)
     try:
         done = subprocess.run(
@@ -74,6 +78,9 @@ def main():
         help="the player takes no hits; check that each run is won and leads back home",
     )
     parser.add_argument("--time-limit", type=float, default=900, help="seconds a launch may take")
+    parser.add_argument(
+        "--item", action="append", default=[], help="an item given at every run's start (its id)"
+    )
     options = parser.parse_args()
     if not os.path.isfile(options.game):
         print(f"no game at {options.game}: build it first", file=sys.stderr)
@@ -90,6 +97,7 @@ def main():
                     not options.full_waves,
                     options.time_limit,
                     options.win,
+                    options.item,
                 )
                 print(f"seed {seed}, {launch}: {told[-1] if told else 'nothing told'}", flush=True)
                 if fault:
@@ -105,6 +113,7 @@ def main():
                     not options.full_waves,
                     options.time_limit,
                     options.win,
+                    options.item,
                 )
                 if fault or again != first:
                     faults.append(f"seed {seed}: played again it told {again[-2:]}, not {first[-2:]}")

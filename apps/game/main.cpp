@@ -5,6 +5,7 @@
 //   game --headless --open add_power --frames 30 --screenshot power.png
 // A pilot plays one whole run from launch and the game ends with it:
 //   game --headless --autoplay --seed 1
+//   game --headless --autoplay --seed 1 --item item_torch_turret --item item_tin_can_mines
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -27,6 +28,7 @@
 #include "game/launch_options.h"
 #include "game/singletons/debug_service.h"
 #include "game/singletons/game_root.h"
+#include "game/singletons/item_service.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/ui.h"
 
@@ -54,6 +56,20 @@ std::vector<std::string> project_actions(const std::filesystem::path& res_dir) {
     if (!in || engine::json::parse(text.str(), project) != engine::Error::OK) return {};
     const engine::Variant input = project.get("input");
     return input.is_dictionary() ? input.as_dict().keys() : std::vector<std::string>{};
+}
+
+// Puts the items named on the command line among the developer's run start items; says which
+// id names no item, if one does.
+std::string give_items(game::GameRoot& game_root, const std::vector<std::string>& ids) {
+    const auto& catalogue = game_root.get<game::ItemService>().items;
+    auto& debug = game_root.get<game::DebugService>();
+    for (const std::string& id : ids) {
+        const auto found = std::find_if(catalogue.begin(), catalogue.end(),
+                                        [&id](const auto& item) { return item->my_id == id; });
+        if (found == catalogue.end()) return "--item " + id + ": no item has this id";
+        debug.debug_items.push_back(*found);
+    }
+    return {};
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -153,6 +169,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--invulnerable", invulnerable,
                  "The player takes no hits: with --autoplay, a run that plays on to its last "
                  "wave's bosses");
+    std::vector<std::string> items;
+    cli.add_option("--item", items,
+                   "Give the player this item at the start of every run, by its id (for "
+                   "example item_torch_turret); one --item for each")
+        ->type_name("ID");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -192,6 +213,10 @@ int main(int argc, char** argv) {
         if (!game_root.problem().empty()) {
             eng.log().error(game_root.problem());
             return 1;
+        }
+        if (const std::string problem = give_items(game_root, items); !problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            return 2;
         }
         // The start-up scene sends the player on: the first launch into the tutorial run, every
         // later one to the title screen.

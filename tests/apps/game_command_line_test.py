@@ -19,6 +19,7 @@ REFUSED = [
     (["--press", "ui_up@9-4"], "the press ends at frame 4, not after it starts (9)"),
     (["--press", "jump"], '--press jump: no action "jump"; the actions are ui_left, ui_right,'),
     (["--screenshot", "no_such_folder/shot.png"], 'the folder "no_such_folder" does not exist'),
+    (["--item", "item_no_such_thing"], "--item item_no_such_thing: no item has this id"),
     (["--no-such-option"], "--no-such-option"),
 ]
 
