@@ -80,6 +80,8 @@ private:
 
 struct RunFight {
     explicit RunFight(const Case& c) : game(eng), fight(c), timed(eng.physics()) {
+        // The silent backend's record of every sound is for tests; a device keeps none.
+        eng.audio().record_played(false);
         auto& progress = game.get<game::ProgressData>();
         progress.save_tutorial(game::TutorialManager::OPER_MOVEMENT);
         if (!c.feedback) {
@@ -242,10 +244,10 @@ void print(const char* name, const Case& c, const Figures& f) {
 
 int main() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
-    // One core, as on a phone's busy thread.
+    // One core, as on a phone's busy thread: the one it started on (`taskset -c N` picks it).
     cpu_set_t one;
     CPU_ZERO(&one);
-    CPU_SET(0, &one);
+    CPU_SET(sched_getcpu(), &one);
     sched_setaffinity(0, sizeof one, &one);
 
     const Case full{2000, 1000, 500};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/physics/area2d.h"
 #include "engine/physics/collision_shape2d.h"
 
@@ -34,5 +37,13 @@ private:
 
     engine::CollisionShape2D* collision_ = nullptr;
 };
+
+// `area` as a T when it is one, else null. T is a final class, so a test of the exact type says
+// what a cast would, without the cast's walk up the class tree: areas meet by the thousand a frame.
+template <class T>
+T* area_as(engine::Area2D* area) {
+    static_assert(std::is_final_v<T>);
+    return area && typeid(*area) == typeid(T) ? static_cast<T*>(area) : nullptr;
+}
 
 }  // namespace game

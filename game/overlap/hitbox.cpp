@@ -8,7 +8,7 @@ namespace game {
 
 Hitbox::Hitbox() : HitAreaShape("Hitbox") {
     area_entered.connect(this, [this](engine::Area2D* area) {
-        if (auto* hurtbox = dynamic_cast<Hurtbox*>(area)) hurtbox->hitbox_entered.emit(this);
+        if (auto* hurtbox = area_as<Hurtbox>(area)) hurtbox->hitbox_entered.emit(this);
     });
 }
 

@@ -19,7 +19,7 @@ namespace game {
 // emits `hit_something`, `critically_hit_something` and `killed_something` with itself, on which
 // weapons and projectiles count their pierces, bounces and kills. It is seen by hurtboxes and
 // watches nothing itself.
-class Hitbox : public HitAreaShape {
+class Hitbox final : public HitAreaShape {
 public:
     // Projectiles that a hit fires from the struck unit.
     struct ProjectilesOnHit {

@@ -6,7 +6,7 @@ namespace game {
 
 Hurtbox::Hurtbox() : HitAreaShape("Hurtbox") {
     area_entered.connect(this, [this](engine::Area2D* area) {
-        if (auto* hitbox = dynamic_cast<Hitbox*>(area)) hitbox_entered.emit(hitbox);
+        if (auto* hitbox = area_as<Hitbox>(area)) hitbox_entered.emit(hitbox);
     });
 }
 

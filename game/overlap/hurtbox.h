@@ -10,7 +10,7 @@ class Hitbox;
 // The area through which a unit is hit: every hitbox that comes to overlap it, whether this
 // hurtbox watches the hitbox's layer or the hitbox watches this one's, is told by
 // `hitbox_entered`, on which its unit runs the hurt handling. It carries nothing else.
-class Hurtbox : public HitAreaShape {
+class Hurtbox final : public HitAreaShape {
 public:
     Hurtbox();
 

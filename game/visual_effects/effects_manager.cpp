@@ -84,6 +84,47 @@ void EffectsManager::rent_play(ParticlesPool& pool, std::string_view scene,
     emitter->start(effect_scale);
 }
 
+void EffectsManager::play_flash(engine::Vector2 effect_pos, engine::Vector2 direction,
+                                double effect_scale) {
+    if (hit_effect.empty() || !may_start(effect_scale)) return;
+    std::unique_ptr<engine::Node> made;
+    if (!idle_flashes_.empty()) {
+        made = std::move(idle_flashes_.back());
+        idle_flashes_.pop_back();
+    } else {
+        made = engine_of(*this).scenes().instance(hit_effect);
+        auto* flash = dynamic_cast<HitEffect*>(made.get());
+        if (!flash) return;
+        flash->reused = true;
+        flash->destroyed.connect(this, &EffectsManager::on_graphical_effect_destroyed);
+        flash->finished.connect(this, &EffectsManager::keep_flash);
+    }
+    auto* flash = static_cast<HitEffect*>(made.get());
+    flash->restart();
+    flash->effect_scale = effect_scale;
+    flash->set_global_position(effect_pos);
+    flash->set_rotation(rotation_of(direction));
+    effects_parent()->add_child(std::move(made));
+    ++current_graphical_effects;
+}
+
+// Out of the tree at the end of the frame, as a freed flash would go; one call takes all that
+// ended in the frame.
+void EffectsManager::keep_flash(HitEffect* flash) {
+    if (done_flashes_.empty()) call_deferred([this] { take_done_flashes(); });
+    done_flashes_.emplace_back(flash);
+}
+
+void EffectsManager::take_done_flashes() {
+    for (const engine::Handle<HitEffect>& done : done_flashes_) {
+        HitEffect* flash = done.get();
+        engine::Node* parent = flash ? flash->get_parent() : nullptr;
+        if (!parent || flash->is_queued_for_deletion()) continue;
+        idle_flashes_.push_back(parent->remove_child(flash));
+    }
+    done_flashes_.clear();
+}
+
 void EffectsManager::on_graphical_effect_destroyed() { --current_graphical_effects; }
 
 void EffectsManager::on_graphical_effect_recycled(RecycleParticles* emitter) {
@@ -106,7 +147,7 @@ void EffectsManager::_on_unit_took_damage(Unit* unit, int64_t value,
     rent_play(hit_pool_, hit_particles, place, knockback_direction, true, effect_scale);
     if (rng_.randf() < effect_scale) {
         const engine::Vector2 random_direction{rng_.randf_range(-1, 1), rng_.randf_range(-1, 1)};
-        play(hit_effect, place, random_direction, false, effect_scale);
+        play_flash(place, random_direction, effect_scale);
     }
 }
 

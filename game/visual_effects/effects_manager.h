@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/random.h"
 #include "engine/math/vector2.h"
@@ -14,6 +16,7 @@
 namespace game {
 
 class Enemy;
+class HitEffect;
 class Gold;
 class GoldCoin;
 class Item;
@@ -21,7 +24,8 @@ class ProgressData;
 class Unit;
 
 // Where the fight's bursts and sparks play ("EffectsManager"). Hit sparks come from a pool of
-// emitters used again and again; the other bursts are made and freed. Every effect started is
+// emitters used again and again, the hits' flashes leave the tree when done and wait to be shown
+// again; the other bursts are made and freed. Every effect started is
 // counted while it lives, and none starts while more than MAX_GRAPHICAL_EFFECTS live (so at most
 // 76 at once). The setting "visual_effects" off stops the hit sparks only; the wave's clean-up
 // stops the pickup bursts for the rest of the scene. Effects are added under the run scene's
@@ -69,14 +73,21 @@ public:
     void clean_up_room() { cleaning_up_ = true; }
     bool is_cleaning_up() const { return cleaning_up_; }
     ParticlesPool& hit_pool() { return hit_pool_; }
+    size_t idle_flashes() const { return idle_flashes_.size(); }
 
 private:
     engine::Node* effects_parent();
     bool may_start(double effect_scale) const;
     bool setting_on(std::string_view key) const;
     static double rotation_of(engine::Vector2 direction);
+    // The hit's flash, from those waiting or made anew; joins the tree as a new one would.
+    void play_flash(engine::Vector2 effect_pos, engine::Vector2 direction, double effect_scale);
+    void keep_flash(HitEffect* flash);
+    void take_done_flashes();
 
     ParticlesPool hit_pool_;
+    std::vector<std::unique_ptr<engine::Node>> idle_flashes_;  // flashes, done
+    std::vector<engine::Handle<HitEffect>> done_flashes_;      // this frame, still in the tree
     bool cleaning_up_ = false;
     // Visual chance of its own, so that the feedback never changes the fight's random draws.
     engine::RandomNumberGenerator rng_;

@@ -55,7 +55,7 @@ double wrapped(double radians) {
 }
 
 Unit* unit_of_area(engine::Area2D* area) {
-    if (!dynamic_cast<Hurtbox*>(area)) return nullptr;
+    if (!area_as<Hurtbox>(area)) return nullptr;
     return dynamic_cast<Unit*>(area->get_parent());
 }
 }  // namespace

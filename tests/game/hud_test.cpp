@@ -71,6 +71,25 @@ TEST_F(HudTest, ABarFlashesOnlyWhenItFallsAfterItsFirstUpdate) {
     }
 }
 
+TEST_F(HudTest, AFallDuringTheFlashLengthensItAndTheUsualFillComesBackAtItsEnd) {
+    auto* bar = add(std::make_unique<game::UIProgressBar>("Bar", engine::colors::RED));
+    const auto usual = bar->get_theme_stylebox("fill");
+    bar->update_value(100, 100);
+    bar->update_value(80, 100);
+    const auto flash = bar->get_theme_stylebox("fill");
+    EXPECT_NE(flash, usual);
+    const int half = static_cast<int>(game::UIProgressBar::FLASH_TIME * 60 / 2);
+    step(half);
+    bar->update_value(60, 100);
+    EXPECT_EQ(bar->get_theme_stylebox("fill"), flash);
+    step(half + 2);
+    EXPECT_TRUE(bar->is_flashing()) << "the second fall started the flash again";
+    EXPECT_EQ(bar->get_theme_stylebox("fill"), flash);
+    play_seconds(game::UIProgressBar::FLASH_TIME);
+    EXPECT_FALSE(bar->is_flashing());
+    EXPECT_EQ(bar->get_theme_stylebox("fill"), usual);
+}
+
 TEST_F(HudTest, TheCountdownShowsTheWholeSecondsLeftRoundedUpUntilTheRunIsLost) {
     auto* clock = add(std::make_unique<engine::Timer>("Clock"));
     auto* label = add(std::make_unique<game::UIWaveTimer>());

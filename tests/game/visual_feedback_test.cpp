@@ -100,6 +100,29 @@ TEST_F(VisualFeedbackTest, ThePoolLendsTheEmitterIdleTheLongestAndAnEffectScaleS
     EXPECT_FALSE(made[1]->is_emitting());
 }
 
+TEST_F(VisualFeedbackTest, ADoneFlashLeavesTheTreeAndTheNextHitShowsItAgainFromItsStart) {
+    hit(unit_, 10, 1.0);
+    ASSERT_EQ(shown<game::HitEffect>().size(), 1U);
+    game::HitEffect* first = shown<game::HitEffect>()[0];
+    step(30);
+    EXPECT_TRUE(shown<game::HitEffect>().empty());
+    EXPECT_EQ(effects_->idle_flashes(), 1U);
+    EXPECT_EQ(effects_->current_graphical_effects, 0);
+
+    hit(unit_, 10, 1.0);
+    ASSERT_EQ(shown<game::HitEffect>().size(), 1U);
+    game::HitEffect* again = shown<game::HitEffect>()[0];
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(effects_->idle_flashes(), 0U);
+    EXPECT_DOUBLE_EQ(again->elapsed(), 0.0);
+    EXPECT_DOUBLE_EQ(again->get_scale().x, game::HitEffect::START_SCALE);
+    EXPECT_DOUBLE_EQ(again->get_modulate().a, 1.0);
+    // It runs its course again and is counted out once.
+    step(30);
+    EXPECT_EQ(effects_->current_graphical_effects, 0);
+    EXPECT_EQ(effects_->idle_flashes(), 1U);
+}
+
 TEST_F(VisualFeedbackTest, VisualEffectsOffStopsTheSparksButNotTheBursts) {
     set_setting("visual_effects", false);
     hit(unit_, 10);

@@ -43,7 +43,8 @@ void UIProgressBar::update_value(double current_val, double max_val) {
     const bool healing = percent >= get_value();
     set_value(percent);
     if (_initialized && !healing) {
-        add_theme_stylebox_override("fill", flash_fill_);
+        // A hit during the flash only lengthens it: the same fill again would lay the bar out anew.
+        if (!is_flashing()) add_theme_stylebox_override("fill", flash_fill_);
         flash_timer_->start();
     } else {
         _initialized = true;

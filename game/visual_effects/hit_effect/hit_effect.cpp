@@ -17,6 +17,11 @@ void HitEffect::_enter_tree() {
     show_at(0.0);
 }
 
+void HitEffect::restart() {
+    elapsed_ = 0.0;
+    done_ = false;
+}
+
 void HitEffect::show_at(double progress) {
     const double eased =
         engine::ease(engine::TransitionType::QUAD, engine::EaseType::OUT, progress);
@@ -34,7 +39,11 @@ void HitEffect::_process(double delta) {
     if (elapsed_ < DURATION) return;
     done_ = true;
     destroyed.emit();
-    queue_free();
+    if (reused) {
+        finished.emit(this);
+    } else {
+        queue_free();
+    }
 }
 
 }  // namespace game

@@ -8,8 +8,9 @@
 namespace game {
 
 // The flash of a hit: a star that swells and fades out over DURATION seconds from the moment it
-// enters the scene, then reports `destroyed` and goes at the end of the frame. It has no
-// particles; an effect scale sizes it.
+// enters the scene, then reports `destroyed` and goes at the end of the frame, or, when it is
+// `reused`, reports `finished` instead and waits for its keeper to take it out of the tree and
+// `restart` it later. It has no particles; an effect scale sizes it.
 class HitEffect : public engine::Sprite {
 public:
     static constexpr double DURATION = 0.18;
@@ -20,10 +21,14 @@ public:
 
     std::string picture;  // loaded as it enters the tree, unless it has a texture
     double effect_scale = 1.0;
+    bool reused = false;
 
     double elapsed() const { return elapsed_; }
+    // From the start again, as a new flash: the next entry into the tree shows it.
+    void restart();
 
     engine::Signal<> destroyed;
+    engine::Signal<HitEffect*> finished;  // a reused flash is done
 
 protected:
     void _enter_tree() override;

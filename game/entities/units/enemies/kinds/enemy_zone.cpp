@@ -22,7 +22,7 @@ engine::Area2D* add_enemy_zone(Enemy& owner, std::string name, double radius) {
 }
 
 Enemy* enemy_of_area(engine::Area2D* area) {
-    if (!dynamic_cast<Hurtbox*>(area)) return nullptr;
+    if (!area_as<Hurtbox>(area)) return nullptr;
     return dynamic_cast<Enemy*>(area->get_parent());
 }
 
