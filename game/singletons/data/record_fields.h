@@ -243,13 +243,20 @@ void merge_fields(Record& record, const engine::Dictionary& stored,
 }
 
 // Every authored field from the object of a content file; a missing one takes the default of
-// a new record.
+// a new record. An abstract record cannot be built apart: the record being read, new itself,
+// holds those defaults.
 template <class Record>
 void read_fields(Record& record, const engine::Dictionary& d,
                  std::span<const RecordField<Record>> fields, engine::ResourceLoader& loader) {
-    const Record defaults{};
-    for (const RecordField<Record>& f : fields)
-        if (f.authored) f.read(record, defaults, d, f.key, loader);
+    auto read_all = [&](const Record& defaults) {
+        for (const RecordField<Record>& f : fields)
+            if (f.authored) f.read(record, defaults, d, f.key, loader);
+    };
+    if constexpr (std::is_abstract_v<Record>) {
+        read_all(record);
+    } else {
+        read_all(Record{});
+    }
 }
 
 // Every authored field copied.
