@@ -8,30 +8,11 @@ namespace game {
 
 // ---- WeaponClassEffect
 
-namespace {
-
-using W = WeaponClassEffect;
-
-// "weapon_class": a class's number; anything else leaves the effect with none.
-constexpr RecordField<W> class_field() {
-    RecordField<W> f;
-    f.key = "weapon_class";
-    f.stored = false;
-    f.read = [](W& r, const W& defaults, const engine::Dictionary& d, std::string_view k,
-                engine::ResourceLoader&) {
-        const engine::Variant* cls = d.find(k);
-        r.weapon_class = cls && cls->is_number() ? static_cast<WeaponClass>(cls->to_int())
-                                                 : defaults.weapon_class;
-    };
-    f.copy = [](const W& from, W& to) { to.weapon_class = from.weapon_class; };
-    return f;
-}
-
-}  // namespace
-
-std::span<const RecordField<W>> WeaponClassEffect::fields() {
+std::span<const RecordField<WeaponClassEffect>> WeaponClassEffect::fields() {
+    using W = WeaponClassEffect;
+    // A class is a class's number; anything else leaves the effect with none.
     static constexpr RecordField<W> FIELDS[] = {
-        class_field(),
+        field<&W::weapon_class>("weapon_class", record_fields::AUTHORED),
         field<&W::stat_displayed_name>("stat_displayed_name", record_fields::AUTHORED),
         field<&W::stat_name>("stat_name", record_fields::AUTHORED),
     };

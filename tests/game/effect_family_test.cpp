@@ -434,6 +434,9 @@ TEST_F(EffectFamilyTest, ContentFilesNameEveryClassAndItsFields) {
         build({{"type", "ClassBonusEffect"}, {"weapon_class", 12}, {"percent", true}}));
     EXPECT_EQ(bonus->weapon_class, game::WeaponClass::BLADE);
     EXPECT_TRUE(bonus->percent);
+    auto unnamed = std::dynamic_pointer_cast<game::ClassBonusEffect>(
+        build({{"type", "ClassBonusEffect"}, {"weapon_class", "BLADE"}}));
+    EXPECT_FALSE(unnamed->weapon_class);  // a class is named by its number only
     // A field of an abstract base left out takes the base's default too.
     auto luck = std::dynamic_pointer_cast<game::DealDamageWhenDeathEffect>(
         build({{"type", "DealDamageWhenDeathEffect"}}));
