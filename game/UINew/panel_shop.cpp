@@ -160,7 +160,7 @@ void PanelShop::build_layout() {
 void PanelShop::_ready() {
     RunData* run = service<RunData>(*this);
     if (!run) return;
-    _initial_free_rerolls = static_cast<int64_t>(run->effect_number("free_rerolls"));
+    _initial_free_rerolls = rule_whole(run->effects, rules::FREE_REROLLS);
     _free_rerolls = _initial_free_rerolls;
 
     if (auto* ads = service<AdManager>(*this)) {
@@ -277,7 +277,7 @@ void PanelShop::take_saved_state() {
 std::string PanelShop::get_weapons_label_text() const {
     const RunData* run = service<RunData>(*this);
     const size_t held = run ? run->weapons.size() : 0;
-    const auto slots = static_cast<int64_t>(run ? run->effect_number("weapon_slot") : 0);
+    const auto slots = run ? rule_whole(run->effects, rules::WEAPON_SLOT) : 0;
     return tr("WEAPONS") + " (" + std::to_string(held) + "/" + std::to_string(slots) + ")";
 }
 

@@ -72,7 +72,7 @@ void PanelShop::on_shop_item_bought(ShopItem* shop_item, bool is_ad_send) {
     row_->reload_shop_items_descriptions(_ad_collect_count);
 
     bool granted = false;
-    const auto free_now = static_cast<int64_t>(run->effect_number("free_rerolls"));
+    const auto free_now = rule_whole(run->effects, rules::FREE_REROLLS);
     if (free_now > _initial_free_rerolls) {
         _free_rerolls += free_now - _initial_free_rerolls;
         _initial_free_rerolls = free_now;
@@ -145,7 +145,7 @@ bool PanelShop::tier_up_offered(const WeaponData& uncommon) const {
     return run && uncommon.tier == Tier::UNCOMMON && run->combine_ad_count > 0 &&
            step_done(*this, TutorialManager::SHOP_LOCK) && uncommon.upgrades_into &&
            static_cast<double>(uncommon.upgrades_into->tier) <=
-               run->effect_number("max_weapon_tier");
+               rule_number(run->effects, rules::MAX_WEAPON_TIER);
 }
 
 void PanelShop::combine_item(const std::shared_ptr<WeaponData>& weapon_data) {

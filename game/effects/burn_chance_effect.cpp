@@ -19,7 +19,7 @@ std::span<const RecordField<BurnChanceEffect>> BurnChanceEffect::fields() {
 }
 
 BurningData* BurnChanceEffect::global_burning(RunData& run) {
-    auto record = run.effects.get("burn_chance").as<BurningData>();
+    auto record = rule_burning(run.effects, rules::BURN_CHANCE);
     if (!record) engine_of(run).log().error("effects table: \"burn_chance\" holds no burning");
     return record.get();
 }

@@ -1,8 +1,20 @@
 #include "game/effects/burning_data.h"
 
-#include "game/items/json_fields.h"
-
 namespace game {
+
+std::span<const RecordField<BurningData>> BurningData::fields() {
+    using B = BurningData;
+    static constexpr RecordField<B> FIELDS[] = {
+        field<&B::chance>("chance"),
+        field<&B::damage>("damage"),
+        field<&B::duration>("duration"),
+        field<&B::spread>("spread"),
+        // "type" names the class in content files.
+        field<&B::type>("type", record_fields::STORED),
+        field<&B::type>("burning_type", record_fields::AUTHORED),
+    };
+    return FIELDS;
+}
 
 void BurningData::merge(const BurningData& other) {
     chance += other.chance;
@@ -23,28 +35,17 @@ std::shared_ptr<BurningData> BurningData::duplicate() const {
 }
 
 engine::Dictionary BurningData::serialize() const {
-    return {{"chance", chance},
-            {"damage", damage},
-            {"duration", duration},
-            {"spread", spread},
-            {"type", static_cast<int64_t>(type)}};
+    engine::Dictionary d;
+    write_fields<BurningData>(*this, fields(), d);
+    return d;
 }
 
 void BurningData::deserialize_and_merge(const engine::Dictionary& saved) {
-    if (const auto* v = saved.find("chance")) chance = v->to_real();
-    if (const auto* v = saved.find("damage")) damage = v->to_real();
-    if (const auto* v = saved.find("duration")) duration = v->to_int();
-    if (const auto* v = saved.find("spread")) spread = v->to_int();
-    if (const auto* v = saved.find("type")) type = static_cast<BurningType>(v->to_int());
+    restore_fields<BurningData>(*this, saved, fields());
 }
 
-void BurningData::read_json(const engine::Dictionary& d, engine::ResourceLoader&) {
-    namespace f = json_fields;
-    chance = f::real(d, "chance");
-    damage = f::real(d, "damage");
-    duration = f::whole(d, "duration");
-    spread = f::whole(d, "spread");
-    type = f::enumerated(d, "burning_type", BurningType::ELEMENTAL);  // "type" names the class
+void BurningData::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
+    read_fields<BurningData>(*this, d, fields(), loader);
 }
 
 }  // namespace game

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
+#include "game/singletons/data/record_fields.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ enum class BurningType { ELEMENTAL = 0, ENGINEERING = 1 };
 class BurningData : public engine::Resource {
 public:
     using Type = BurningType;
+    // Its fields, in the stored form's order.
+    static std::span<const RecordField<BurningData>> fields();
 
     // Every field left out is 0 (the red flames).
     explicit BurningData(double chance_ = 0.0, double damage_ = 0.0, int64_t duration_ = 0,

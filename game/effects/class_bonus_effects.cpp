@@ -1,13 +1,23 @@
 #include "game/effects/class_bonus_effects.h"
 
 #include "game/effects/effect_table_entries.h"
-#include "game/items/json_fields.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/text.h"
 
 namespace game {
 
 // ---- WeaponClassEffect
+
+std::span<const RecordField<WeaponClassEffect>> WeaponClassEffect::fields() {
+    using W = WeaponClassEffect;
+    // A class is a class's number; anything else leaves the effect with none.
+    static constexpr RecordField<W> FIELDS[] = {
+        field<&W::weapon_class>("weapon_class", record_fields::AUTHORED),
+        field<&W::stat_displayed_name>("stat_displayed_name", record_fields::AUTHORED),
+        field<&W::stat_name>("stat_name", record_fields::AUTHORED),
+    };
+    return FIELDS;
+}
 
 int64_t WeaponClassEffect::weapon_class_number() const {
     return weapon_class ? static_cast<int64_t>(*weapon_class) : -1;
@@ -18,23 +28,15 @@ std::vector<std::string> WeaponClassEffect::get_args(const Text& text) const {
             text.tr(ItemService::get_weapon_class_text(static_cast<int>(weapon_class_number())))};
 }
 
-void WeaponClassEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    namespace f = json_fields;
-    Effect::read_json(d, loader);
-    const engine::Variant* cls = d.find("weapon_class");
-    if (cls && cls->is_number()) weapon_class = static_cast<WeaponClass>(cls->to_int());
-    stat_displayed_name = f::text(d, "stat_displayed_name", "stat_damage");
-    stat_name = f::text(d, "stat_name", "damage");
-}
-
-void WeaponClassEffect::copy_class_fields(WeaponClassEffect& to) const {
-    copy_authored_fields(to);
-    to.weapon_class = weapon_class;
-    to.stat_displayed_name = stat_displayed_name;
-    to.stat_name = stat_name;
-}
-
 // ---- ClassBonusEffect
+
+std::span<const RecordField<ClassBonusEffect>> ClassBonusEffect::fields() {
+    using S = ClassBonusEffect;
+    static constexpr RecordField<S> FIELDS[] = {
+        field<&S::percent>("percent", record_fields::AUTHORED),
+    };
+    return FIELDS;
+}
 
 ClassBonusEntry ClassBonusEffect::entry() const {
     return {weapon_class_number(), stat_name, value, percent};
@@ -46,18 +48,6 @@ void ClassBonusEffect::apply(RunData& run) {
 
 void ClassBonusEffect::unapply(RunData& run) {
     effect_table::erase(run, rules::WEAPON_CLASS_BONUS, entry());
-}
-
-void ClassBonusEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    WeaponClassEffect::read_json(d, loader);
-    percent = json_fields::flag(d, "percent");
-}
-
-std::shared_ptr<Effect> ClassBonusEffect::duplicate() const {
-    auto copy = std::make_shared<ClassBonusEffect>();
-    copy_class_fields(*copy);
-    copy->percent = percent;
-    return copy;
 }
 
 // ---- ClassDamageEffect
@@ -72,12 +62,6 @@ void ClassDamageEffect::apply(RunData& run) {
 
 void ClassDamageEffect::unapply(RunData& run) {
     effect_table::erase(run, rules::WEAPON_CLASS_DAMAGE, entry());
-}
-
-std::shared_ptr<Effect> ClassDamageEffect::duplicate() const {
-    auto copy = std::make_shared<ClassDamageEffect>();
-    copy_class_fields(*copy);
-    return copy;
 }
 
 }  // namespace game

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
 #include "game/effects/effect_entries.h"
+#include "game/effects/fielded_effect.h"
 #include "game/items/item_enums.h"
 
 namespace game {
@@ -16,8 +17,10 @@ namespace game {
 // What the two weapon-class effects share: a class, the weapon-number field they name and the
 // stat whose name their text shows. Neither writes these to its stored form: only the fields of
 // the base effect are saved.
-class WeaponClassEffect : public Effect {
+class WeaponClassEffect : public EffectFields<WeaponClassEffect> {
 public:
+    // Its own fields, authored only.
+    static std::span<const RecordField<WeaponClassEffect>> fields();
     std::optional<WeaponClass> weapon_class;  // none until authored
     std::string stat_displayed_name = "stat_damage";
     std::string stat_name = "damage";  // a field of the weapon numbers
@@ -26,17 +29,15 @@ public:
     int64_t weapon_class_number() const;
     // The value, the shown stat's name, the class's name.
     std::vector<std::string> get_args(const Text& text) const override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-
-protected:
-    void copy_class_fields(WeaponClassEffect& to) const;
 };
 
 // Weapons of the class get the value added to a field of their numbers; with `percent`, the
 // field times 1 + value / 100; on "lifesteal" without it, value / 100 added. Puts the quadruple
 // [class, field, value, percent] into "weapon_class_bonus".
-class ClassBonusEffect : public WeaponClassEffect {
+class ClassBonusEffect : public FieldedEffect<ClassBonusEffect, WeaponClassEffect> {
 public:
+    // Its own fields, authored only.
+    static std::span<const RecordField<ClassBonusEffect>> fields();
     static constexpr std::string_view ID = "class_bonus";
 
     bool percent = false;
@@ -44,8 +45,6 @@ public:
     std::string get_id() const override { return std::string(ID); }
     void apply(RunData& run) override;
     void unapply(RunData& run) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 
 private:
     ClassBonusEntry entry() const;
@@ -53,14 +52,13 @@ private:
 
 // Puts [class, field, value, shown stat] into "weapon_class_damage", which no rule reads: a
 // card's line about a class bonus that another effect gives.
-class ClassDamageEffect : public WeaponClassEffect {
+class ClassDamageEffect : public DuplicableAs<ClassDamageEffect, WeaponClassEffect> {
 public:
     static constexpr std::string_view ID = "class_damage";
 
     std::string get_id() const override { return std::string(ID); }
     void apply(RunData& run) override;
     void unapply(RunData& run) override;
-    std::shared_ptr<Effect> duplicate() const override;
 
 private:
     ClassDamageEntry entry() const;

@@ -30,7 +30,7 @@ std::vector<std::string> ConvertStatEffect::get_args(const Text& text) const {
 }
 
 void ConvertStatEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    FieldedEffect::read_json(d, loader);
+    EffectFields::read_json(d, loader);
     if (value <= 0) {
         loader.log().error(json_fields::where(d) +
                            ": a conversion's chunk (value) must be above 0");

@@ -91,4 +91,14 @@ struct StatEntry {
     }
 };
 
+// The lists that hold the records themselves (the effects that put themselves in, the items
+// queued): an entry is the shared record, found again by identity.
+template <class Record>
+struct RecordEntry {
+    std::shared_ptr<Record> record;
+
+    engine::Variant to_variant() const { return engine::Variant(record); }
+    static RecordEntry from(const engine::Variant& v) { return {v.as<Record>()}; }
+};
+
 }  // namespace game

@@ -25,7 +25,7 @@ std::span<const RecordField<GainStatForEveryStatEffect>> GainStatForEveryStatEff
 
 void GainStatForEveryStatEffect::read_json(const engine::Dictionary& d,
                                            engine::ResourceLoader& loader) {
-    FieldedEffect::read_json(d, loader);
+    EffectFields::read_json(d, loader);
     if (nb_stat_scaled <= 0) {
         loader.log().error(json_fields::where(d) +
                            ": a linked stat's step (nb_stat_scaled) must be above 0");

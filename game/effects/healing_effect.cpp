@@ -8,7 +8,7 @@
 namespace game {
 
 void HealingEffect::apply(RunData& run) {
-    const int64_t bonus = engine::to_whole(run.effect_number("consumable_heal"));
+    const int64_t bonus = rule_whole(run.effects, rules::CONSUMABLE_HEAL);
     run.healing_effect.emit(std::max<int64_t>(1, value + bonus));
 }
 

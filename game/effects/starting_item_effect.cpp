@@ -10,6 +10,44 @@
 
 namespace game {
 
+namespace {
+
+using S = StartingItemEffect;
+
+// "item": authored as the entry itself, stored as its id; an id read back stays an id until the
+// entry is looked up.
+constexpr RecordField<S> item_field() {
+    RecordField<S> f;
+    f.key = "item";
+    f.write = [](const S& r, engine::Dictionary& out, std::string_view k) {
+        if (r.item) {
+            out.set(k, r.item->my_id);
+        } else if (!r.saved_item_id.empty()) {
+            out.set(k, r.saved_item_id);
+        }
+    };
+    f.take = [](S& r, const engine::Variant& v) {
+        r.item.reset();
+        r.saved_item_id = v.to_string();
+    };
+    f.read = [](S& r, const S&, const engine::Dictionary& d, std::string_view k,
+                engine::ResourceLoader& loader) {
+        r.item = json_fields::resource<ItemParentData>(d, k, loader);
+    };
+    f.copy = [](const S& from, S& to) {
+        to.item = from.item;
+        to.saved_item_id = from.saved_item_id;
+    };
+    return f;
+}
+
+}  // namespace
+
+std::span<const RecordField<S>> StartingItemEffect::fields() {
+    static constexpr RecordField<S> FIELDS[] = {item_field()};
+    return FIELDS;
+}
+
 std::shared_ptr<ItemParentData> StartingItemEffect::find_item(const engine::Node& any) const {
     if (item || saved_item_id.empty()) return item;
     const auto* catalogue = service<ItemService>(any);
@@ -36,37 +74,6 @@ void StartingItemEffect::unapply(RunData& run) {
 std::vector<std::string> StartingItemEffect::get_args(const Text& text) const {
     const auto entry = find_item(text);
     return {std::to_string(value), entry ? text.text(entry->name) : ""};
-}
-
-engine::Dictionary StartingItemEffect::serialize() const {
-    engine::Dictionary d = Effect::serialize();
-    if (item) {
-        d.set("item", item->my_id);
-    } else if (!saved_item_id.empty()) {
-        d.set("item", saved_item_id);
-    }
-    return d;
-}
-
-void StartingItemEffect::deserialize_and_merge(const engine::Dictionary& saved) {
-    Effect::deserialize_and_merge(saved);
-    if (const auto* v = saved.find("item")) {
-        item.reset();
-        saved_item_id = v->to_string();
-    }
-}
-
-void StartingItemEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    Effect::read_json(d, loader);
-    item = json_fields::resource<ItemParentData>(d, "item", loader);
-}
-
-std::shared_ptr<Effect> StartingItemEffect::duplicate() const {
-    auto copy = std::make_shared<StartingItemEffect>();
-    copy_authored_fields(*copy);
-    copy->item = item;
-    copy->saved_item_id = saved_item_id;
-    return copy;
 }
 
 }  // namespace game

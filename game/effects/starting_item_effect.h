@@ -1,19 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
+#include "game/effects/fielded_effect.h"
 #include "game/items/item_parent_data.h"
 
 namespace game {
 
 // Queues `item` (an item or a weapon) value times in the list at `key` ("starting_item"),
 // which the run adds to the loadout when it starts.
-class StartingItemEffect : public Effect {
+class StartingItemEffect : public FieldedEffect<StartingItemEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<StartingItemEffect>> fields();
     static constexpr std::string_view ID = "starting_item";
 
     std::shared_ptr<ItemParentData> item;  // an ItemData or a WeaponData; none until authored
@@ -26,10 +29,6 @@ public:
     void unapply(RunData& run) override;
     // The value, the entry's name.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 
     // `item`, or else the catalogue's entry with `saved_item_id`: among the items first, then
     // among the weapons. Null when there is none.

@@ -17,11 +17,55 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view STRUCTURES = "structures";
+constexpr std::string_view STRUCTURES = rules::STRUCTURES.key;
+
+using S = StructureEffect;
+
+// "effects": each effect in its own stored form (a missing one is left out), rebuilt one by one
+// through the effect classes (one whose id no class answers is dropped); authored as paths or
+// inline objects, and shared by a duplicate.
+constexpr RecordField<S> effects_field() {
+    RecordField<S> f;
+    f.key = "effects";
+    f.write = [](const S& r, engine::Dictionary& out, std::string_view k) {
+        engine::Array saved;
+        for (const auto& effect : r.effects) {
+            if (effect) saved.emplace_back(effect->serialize());
+        }
+        out.set(k, std::move(saved));
+    };
+    f.take = [](S& r, const engine::Variant& v) {
+        const EffectRegistry registry(game_effect_classes());
+        r.effects.clear();
+        for (const engine::Variant& entry : v.as_array()) {
+            if (auto effect = registry.rebuild(entry.as_dict()))
+                r.effects.push_back(std::move(effect));
+        }
+    };
+    f.read = [](S& r, const S&, const engine::Dictionary& d, std::string_view k,
+                engine::ResourceLoader& loader) {
+        r.effects = json_fields::resources<Effect>(d, k, loader);
+    };
+    f.copy = [](const S& from, S& to) { to.effects = from.effects; };
+    return f;
+}
 
 }  // namespace
 
 // ---- StructureEffect
+
+std::span<const RecordField<S>> StructureEffect::fields() {
+    // A structure's numbers come back as new ranged numbers; without numbers the stored form has
+    // no "stats".
+    static constexpr RecordField<S> FIELDS[] = {
+        field<&S::spawn_cooldown>("spawn_cooldown"),
+        field<&S::scene>("scene"),
+        record_field<&S::stats>("stats"),
+        effects_field(),
+        field<&S::spawn_on_player>("spawn_on_player"),
+    };
+    return FIELDS;
+}
 
 void StructureEffect::apply(RunData& run) { effect_table::push_self(run, STRUCTURES, *this); }
 
@@ -42,67 +86,21 @@ std::vector<std::string> StructureEffect::get_args(const Text& text) const {
     return args;
 }
 
-engine::Dictionary StructureEffect::serialize() const {
-    engine::Dictionary d = Effect::serialize();
-    d.set("spawn_cooldown", spawn_cooldown);
-    d.set("scene", scene);
-    if (stats) d.set("stats", stats->serialize());
-    engine::Array saved_effects;
-    for (const auto& effect : effects) {
-        if (effect) saved_effects.emplace_back(effect->serialize());
-    }
-    d.set("effects", std::move(saved_effects));
-    d.set("spawn_on_player", spawn_on_player);
-    return d;
-}
-
-void StructureEffect::deserialize_and_merge(const engine::Dictionary& saved) {
-    Effect::deserialize_and_merge(saved);
-    if (const auto* v = saved.find("spawn_cooldown")) spawn_cooldown = v->to_int();
-    if (const auto* v = saved.find("scene")) scene = v->to_string();
-    if (const auto* v = saved.find("stats")) {
-        stats = std::make_shared<RangedWeaponStats>();
-        stats->deserialize_and_merge(v->as_dict());
-    }
-    if (const auto* v = saved.find("effects")) {
-        const EffectRegistry registry(game_effect_classes());
-        effects.clear();
-        for (const engine::Variant& entry : v->as_array()) {
-            if (auto effect = registry.rebuild(entry.as_dict()))
-                effects.push_back(std::move(effect));
-        }
-    }
-    if (const auto* v = saved.find("spawn_on_player")) spawn_on_player = v->to_bool();
-}
-
 void StructureEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    namespace f = json_fields;
-    Effect::read_json(d, loader);
-    spawn_cooldown = f::whole(d, "spawn_cooldown", -1);
-    scene = f::text(d, "scene");
-    stats = f::resource<RangedWeaponStats>(d, "stats", loader);
-    effects = f::resources<Effect>(d, "effects", loader);
-    spawn_on_player = f::flag(d, "spawn_on_player");
+    EffectFields::read_json(d, loader);
     if (scene.empty() || !stats)
-        loader.log().error(f::where(d) + ": a structure needs its scene and stats");
-}
-
-std::shared_ptr<Effect> StructureEffect::duplicate() const {
-    auto copy = std::make_shared<StructureEffect>();
-    copy_structure_fields(*copy);
-    return copy;
-}
-
-void StructureEffect::copy_structure_fields(StructureEffect& to) const {
-    copy_authored_fields(to);
-    to.spawn_cooldown = spawn_cooldown;
-    to.scene = scene;
-    to.stats = stats;
-    to.effects = effects;
-    to.spawn_on_player = spawn_on_player;
+        loader.log().error(json_fields::where(d) + ": a structure needs its scene and stats");
 }
 
 // ---- TurretEffect
+
+std::span<const RecordField<TurretEffect>> TurretEffect::fields() {
+    using T = TurretEffect;
+    static constexpr RecordField<T> FIELDS[] = {
+        field<&T::shooting_animation_speed>("shooting_animation_speed"),
+    };
+    return FIELDS;
+}
 
 std::vector<std::string> TurretEffect::get_args(const Text& text) const {
     const auto* weapons = service<WeaponService>(text);
@@ -111,34 +109,6 @@ std::vector<std::string> TurretEffect::get_args(const Text& text) const {
     return {std::to_string(effective->damage),
             weapons->get_scaling_stats_icons(stats->scaling_stats),
             std::to_string(effective->nb_projectiles), std::to_string(effective->bounce)};
-}
-
-engine::Dictionary TurretEffect::serialize() const {
-    engine::Dictionary d = StructureEffect::serialize();
-    d.set("shooting_animation_speed", shooting_animation_speed);
-    return d;
-}
-
-void TurretEffect::deserialize_and_merge(const engine::Dictionary& saved) {
-    StructureEffect::deserialize_and_merge(saved);
-    if (const auto* v = saved.find("shooting_animation_speed"))
-        shooting_animation_speed = v->to_real();
-}
-
-void TurretEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
-    StructureEffect::read_json(d, loader);
-    shooting_animation_speed = json_fields::real(d, "shooting_animation_speed", 1.0);
-}
-
-std::shared_ptr<Effect> TurretEffect::duplicate() const {
-    auto copy = std::make_shared<TurretEffect>();
-    copy_turret_fields(*copy);
-    return copy;
-}
-
-void TurretEffect::copy_turret_fields(TurretEffect& to) const {
-    copy_structure_fields(to);
-    to.shooting_animation_speed = shooting_animation_speed;
 }
 
 // ---- TurretFlameEffect
@@ -162,12 +132,6 @@ void TurretFlameEffect::read_json(const engine::Dictionary& d, engine::ResourceL
         loader.log().error(json_fields::where(d) +
                            ": a flame turret's first effect must be a burning effect");
     }
-}
-
-std::shared_ptr<Effect> TurretFlameEffect::duplicate() const {
-    auto copy = std::make_shared<TurretFlameEffect>();
-    copy_turret_fields(*copy);
-    return copy;
 }
 
 }  // namespace game

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/effects/effect.h"
+#include "game/effects/fielded_effect.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 namespace game {
@@ -18,8 +19,10 @@ class WeaponService;
 // structure tick and again every `spawn_cooldown` seconds (-1: once a wave), within reach of
 // the player with `spawn_on_player`. Each structure fights with the numbers `stats` and carries
 // `effects` (a turret hands them to its projectiles).
-class StructureEffect : public Effect {
+class StructureEffect : public FieldedEffect<StructureEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<StructureEffect>> fields();
     static constexpr std::string_view ID = "structure";
 
     int64_t spawn_cooldown = -1;
@@ -34,26 +37,19 @@ public:
     // The count, the spawn cooldown, the damage of the structure's effective numbers, the icons
     // of the scaling stats.
     std::vector<std::string> get_args(const Text& text) const override;
-    // A structure written to its stored form needs its scene and numbers; without numbers the
-    // form has no "stats".
-    engine::Dictionary serialize() const override;
-    // The numbers come back as new ranged numbers, the effects one by one through the effect
-    // classes (one whose id no class answers is dropped).
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
+    // A structure needs its scene and numbers: one authored without either is told with a line.
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 
     // The numbers the structure fights with in the run of the moment (null without `stats`).
     std::shared_ptr<RangedWeaponStats> effective_stats(const WeaponService& weapons) const;
-
-protected:
-    void copy_structure_fields(StructureEffect& to) const;
 };
 
 // A turret: a structure that shoots the nearest enemy in range, its shooting animation played at
 // `shooting_animation_speed`.
-class TurretEffect : public StructureEffect {
+class TurretEffect : public FieldedEffect<TurretEffect, StructureEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<TurretEffect>> fields();
     static constexpr std::string_view ID = "turret";
 
     double shooting_animation_speed = 1.0;
@@ -62,18 +58,11 @@ public:
     // The damage of its effective numbers, the icons of the scaling stats, the projectiles of a
     // volley, the bounces.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
-
-protected:
-    void copy_turret_fields(TurretEffect& to) const;
 };
 
 // A turret whose shots deal 1 and burn: the first of its `effects` must be the BurningEffect
 // whose burning they set.
-class TurretFlameEffect : public TurretEffect {
+class TurretFlameEffect : public DuplicableAs<TurretFlameEffect, TurretEffect> {
 public:
     static constexpr std::string_view ID = "turret_flame";
 
@@ -81,8 +70,8 @@ public:
     // The burning's damage plus the scaling stats' value (rounded, at least 1), its duration,
     // the icons of the scaling stats.
     std::vector<std::string> get_args(const Text& text) const override;
+    // Its first effect must be a burning effect: one authored otherwise is told with a line.
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

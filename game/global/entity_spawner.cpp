@@ -155,11 +155,10 @@ int64_t EntitySpawner::unit_count(const WaveUnitData& entry) const {
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     const auto* run = service<RunData>(*this);
     const double ratio = run && entry.type == EntityType::ENEMY
-                             ? run->effect_number("number_of_enemies") / 100
+                             ? rule_number(run->effects, rules::NUMBER_OF_ENEMIES) / 100
                              : 0.0;
-    const int64_t trees = run && entry.type == EntityType::NEUTRAL
-                              ? engine::to_whole(run->effect_number("trees"))
-                              : 0;
+    const int64_t trees =
+        run && entry.type == EntityType::NEUTRAL ? rule_whole(run->effects, rules::TREES) : 0;
     int64_t n = rng.randi_range(engine::to_whole(entry.min_number) + trees,
                                 engine::to_whole(entry.max_number) + trees);
     if (ratio < 0 && n > 1) {
@@ -416,7 +415,7 @@ void EntitySpawner::_on_StructureTimer_timeout() {
     if (!run || !zones) return;
     const engine::Timer* clock = wave_timer_.get();
     const int64_t elapsed = clock ? engine::to_whole(clock->wait_time - clock->time_left()) : 0;
-    const engine::Array& effects = run->effects.get("structures").as_array();
+    const engine::Array& effects = run->effects.get(rules::STRUCTURES.key).as_array();
     const double group_side = std::min(
         STRUCTURE_GROUP_MAX,
         STRUCTURE_GROUP_BASE + STRUCTURE_GROUP_PER_STRUCTURE * static_cast<double>(effects.size()));
@@ -424,7 +423,7 @@ void EntitySpawner::_on_StructureTimer_timeout() {
         zones->get_rand_pos(static_cast<int64_t>(STRUCTURE_GROUP_MAX));
     const bool first_tick = !_base_structures_spawned;
     _base_structures_spawned = true;
-    const bool grouped = run->effect_number("group_structures") != 0;
+    const bool grouped = rule_flag(run->effects, rules::GROUP_STRUCTURES);
     int64_t turrets = 0;
     for (const engine::Variant& entry : effects) {
         auto effect = entry.as<StructureEffect>();

@@ -18,6 +18,7 @@
 #include "game/items/item_data.h"
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/items/upgrade_data.h"
+#include "game/singletons/effects_table.h"
 #include "game/zones/zone_data.h"
 
 namespace engine {
@@ -359,7 +360,7 @@ private:
                  std::shared_ptr<engine::Texture> texture);
     // [chance %, % of luck]: with that chance, a random enemy of the spawner takes the share
     // of the luck stat as damage.
-    void damage_random_enemy_from_luck(std::string_view key);
+    void damage_random_enemy_from_luck(PairRule pair);
     void fire_projectiles_on_death(Unit& enemy);
     void explode_on_death(Unit& enemy);
     void count_kill(bool is_boss);

@@ -63,7 +63,7 @@ void RunScene::build_arena() {
                   "; a default wave stands in");
         wave_data_ = std::make_shared<WaveData>();
     }
-    size_arena(*arena_, run ? run->effect_number("map_size") : 0);
+    size_arena(*arena_, run ? rule_number(run->effects, rules::MAP_SIZE) : 0);
     floor_->init(*arena_);
     limits_->init(*arena_);
     // What the player sees of the ground is the zone's picture.

@@ -96,7 +96,7 @@ void RunScene::_on_enemy_died(Entity* entity) {
         ++_all_bosssed_killed_this_wave;
         cut_wave_clock_for_boss();
     }
-    damage_random_enemy_from_luck("dmg_when_death_from_luck");
+    damage_random_enemy_from_luck(rules::DMG_WHEN_DEATH_FROM_LUCK);
     fire_projectiles_on_death(*enemy);
     explode_on_death(*enemy);
     spawn_loot(*enemy, EntityType::ENEMY);
@@ -113,7 +113,7 @@ void RunScene::_on_neutral_died(Entity* entity) {
 
 void RunScene::cut_wave_clock_for_boss() {
     const auto* run = service<RunData>(*this);
-    const bool double_boss = run && run->effect_number("double_boss") != 0;
+    const bool double_boss = run && rule_number(run->effects, rules::DOUBLE_BOSS) != 0;
     if (double_boss) ++_nb_bosses_killed_this_wave;
     if (_nb_bosses_killed_this_wave < 2 && double_boss) return;
     // On the last wave its clock ends nothing; before it, the wave-end routine runs only once.
@@ -146,11 +146,11 @@ void RunScene::count_kill(bool is_boss) {
 
 // ---- on-death effects --------------------------------------------------------------------------
 
-void RunScene::damage_random_enemy_from_luck(std::string_view key) {
+void RunScene::damage_random_enemy_from_luck(PairRule pair) {
     const auto* run = service<RunData>(*this);
     const auto* utils = service<Utils>(*this);
     if (!run || !utils) return;
-    const engine::Variant entry = run->effects.get(key);
+    const engine::Variant entry = run->effects.get(pair.key);
     if (entry.size() < 2) return;
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     if (rng.randf() >= entry.at(0).to_real() / PERCENT) return;
@@ -181,7 +181,7 @@ void RunScene::explode_on_death(Unit& enemy) {
     auto* weapons = service<WeaponService>(*this);
     if (!run || !weapons) return;
     // Read in place: every kill passes here.
-    const engine::Variant* slot = run->effects.find("explode_on_death");
+    const engine::Variant* slot = run->effects.find(rules::EXPLODE_ON_DEATH.key);
     if (!slot || !slot->is_array()) return;
     const engine::Array& entries = slot->as_array();
     const auto first = entries.empty() ? nullptr : entries.front().as<ItemExplodingEffect>();
@@ -222,7 +222,7 @@ int64_t RunScene::drop_count(const Unit& unit, EntityType entity_type) const {
     const int64_t value = unit.stats->value;
     if (entity_type != EntityType::NEUTRAL) return value;
     const auto* run = service<RunData>(*this);
-    const double share = run ? run->effect_number("neutral_gold_drops") / PERCENT : 0.0;
+    const double share = run ? rule_number(run->effects, rules::NEUTRAL_GOLD_DROPS) / PERCENT : 0.0;
     return value + value * static_cast<int64_t>(std::round(share));
 }
 
@@ -251,7 +251,7 @@ void RunScene::spawn_gold(Unit& unit, EntityType entity_type) {
     auto* run = service<RunData>(*this);
     auto* tutorials = service<TutorialManager>(*this);
     const double instant_chance =
-        run ? run->effect_number("instant_gold_attracting") / PERCENT : 0.0;
+        run ? rule_number(run->effects, rules::INSTANT_GOLD_ATTRACTING) / PERCENT : 0.0;
     const int64_t count = drop_count(unit, entity_type);
     for (int64_t i = 0; i < count; ++i) {
         std::unique_ptr<Gold> gold = instance_pickup<Gold>(eng, gold_scene);
@@ -377,7 +377,7 @@ void RunScene::on_gold_picked_up(Item* item) {
     if (!run) return;
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     int64_t value = gold->value;
-    if (rng.randf() < run->effect_number("chance_double_gold") / PERCENT) {
+    if (rng.randf() < rule_number(run->effects, rules::CHANCE_DOUBLE_GOLD) / PERCENT) {
         value *= 2;
         gold->boosted *= 2;
     }
@@ -385,7 +385,7 @@ void RunScene::on_gold_picked_up(Item* item) {
         value *= 2;
         gold->boosted *= 2;
     }
-    if (rng.randf() < run->effect_number("heal_when_pickup_gold") / PERCENT)
+    if (rng.randf() < rule_number(run->effects, rules::HEAL_WHEN_PICKUP_GOLD) / PERCENT)
         run->healing_effect.emit(1);
     const bool by_player = _player && gold->attracted_by.get() == _player.get();
     if (!by_player) {
@@ -393,7 +393,7 @@ void RunScene::on_gold_picked_up(Item* item) {
         run->add_bonus_gold(value);
         return;
     }
-    damage_random_enemy_from_luck("dmg_when_pickup_gold_from_luck");
+    damage_random_enemy_from_luck(rules::DMG_WHEN_PICKUP_GOLD_FROM_LUCK);
     run->add_gold(value);
     run->add_xp(value);
     if (auto* progress = service<ProgressData>(*this)) progress->add_data("materials_collected");
@@ -418,7 +418,7 @@ void RunScene::on_consumable_picked_up(Item* item) {
     const bool diamond_box = data->my_id == "consumable_diamond_box";
     if (diamond_box) run->add_diamond(1);
     if (data->my_id == "consumable_item_box") {
-        const auto gold = static_cast<int64_t>(run->effect_number("item_box_gold"));
+        const auto gold = static_cast<int64_t>(rule_number(run->effects, rules::ITEM_BOX_GOLD));
         if (gold != 0) run->add_gold(gold);
     }
     if (data->to_be_processed_at_end_of_wave && !diamond_box) {

@@ -26,11 +26,11 @@ void RunScene::set_starting_health(Player& player, RunData& run) {
         return std::max<int64_t>(
             1, static_cast<int64_t>(static_cast<double>(player.max_stats.health) * percent / 100));
     };
-    player.current_stats.health = share_of_max(run.effect_number("hp_start_wave"));
-    const double next_wave = run.effect_number("hp_start_next_wave");
+    player.current_stats.health = share_of_max(rule_number(run.effects, rules::HP_START_WAVE));
+    const double next_wave = rule_number(run.effects, rules::HP_START_NEXT_WAVE);
     if (next_wave != FULL_SHARE) {
         player.current_stats.health = share_of_max(next_wave);
-        run.effects.set("hp_start_next_wave", FULL_SHARE);
+        set_rule_number(run.effects, rules::HP_START_NEXT_WAVE, FULL_SHARE);
     }
 }
 

@@ -266,7 +266,7 @@ void RunScene::connect_run_signals() {
 void RunScene::apply_start_of_wave_gold() {
     auto* run = service<RunData>(*this);
     if (!run) return;
-    const double pct = run->effect_number("gain_pct_gold_start_wave");
+    const double pct = rule_number(run->effects, rules::GAIN_PCT_GOLD_START_WAVE);
     if (pct == 0) return;
     run->add_gold(static_cast<int64_t>(static_cast<double>(run->gold) * pct / 100));
 }

@@ -11,7 +11,7 @@ namespace game {
 void RunScene::reload_structures_when_burning() {
     const auto* run = service<RunData>(*this);
     if (!run) return;
-    const auto burning = run->effects.get("burn_chance").as<BurningData>();
+    const auto burning = rule_burning(run->effects, rules::BURN_CHANCE);
     if (!burning || burning->chance <= 0) return;
     for (const auto& entity : spawner_->structures) {
         if (auto* structure = dynamic_cast<Structure*>(entity.get())) structure->reload_data();

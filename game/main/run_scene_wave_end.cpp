@@ -102,7 +102,8 @@ void RunScene::add_stats_end_of_wave(RunData& run) {
 
 void RunScene::convert_stats_end_of_wave(RunData& run) {
     // Taken as it stands: the stats changed below may change the list.
-    const engine::Array conversions = run.effects.get("convert_stats_end_of_wave").as_array();
+    const engine::Array conversions =
+        run.effects.get(rules::CONVERT_STATS_END_OF_WAVE.key).as_array();
     for (const engine::Variant& entry : conversions) {
         const auto conversion = entry.as<ConvertStatEffect>();
         if (!conversion || conversion->value <= 0) continue;
@@ -131,7 +132,7 @@ void RunScene::manage_harvesting() {
     const auto* utils = service<Utils>(*this);
     if (!run || !utils) return;
     const double harvesting = utils->get_stat("stat_harvesting");
-    const double pacifist = run->effect_number("pacifist");
+    const double pacifist = rule_number(run->effects, rules::PACIFIST);
     if (harvesting == 0 && pacifist == 0) return;
     const auto living = static_cast<int64_t>(
         std::count_if(spawner_->enemies.begin(), spawner_->enemies.end(),
@@ -382,7 +383,7 @@ void RunScene::_on_HarvestingTimer_timeout() {
     const auto* utils = service<Utils>(*this);
     if (!run || !utils) return;
     const double growth = std::ceil(utils->get_stat("stat_harvesting") *
-                                    run->effect_number("harvesting_growth") / 100);
+                                    rule_number(run->effects, rules::HARVESTING_GROWTH) / 100);
     if (growth > 0) run->add_stat("stat_harvesting", static_cast<int64_t>(growth));
 }
 

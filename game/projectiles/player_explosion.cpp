@@ -107,7 +107,7 @@ void PlayerExplosion::set_damage(int64_t value, double accuracy, double crit_cha
 
 void PlayerExplosion::set_area(double p_area) {
     const RunData* run = run_.get(*this);
-    const double size = run ? run->effect_number("explosion_size") : 0.0;
+    const double size = run ? rule_number(run->effects, rules::EXPLOSION_SIZE) : 0.0;
     const double s = std::max(MIN_SCALE, p_area * (1.0 + size / 100.0));
     set_scale({s, s});
 }

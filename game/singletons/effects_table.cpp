@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/rounding.h"
 #include "game/effects/burning_data.h"
 #include "game/singletons/stat_keys.h"
 
@@ -49,6 +50,22 @@ void add_to_number(engine::Variant& slot, int64_t delta) {
 double rule_number(const engine::Dictionary& table, NumberRule rule) {
     const engine::Variant* slot = table.find(rule.key);
     return slot && slot->is_number() ? slot->to_real() : 0.0;
+}
+
+bool rule_flag(const engine::Dictionary& table, NumberRule rule) {
+    return rule_number(table, rule) != 0;
+}
+
+int64_t rule_whole(const engine::Dictionary& table, NumberRule rule) {
+    return engine::to_whole(rule_number(table, rule));
+}
+
+void set_rule_number(engine::Dictionary& table, NumberRule rule, int64_t value) {
+    table.set(rule.key, value);
+}
+
+std::shared_ptr<BurningData> rule_burning(const engine::Dictionary& table, BurningRule rule) {
+    return table.get(rule.key).as<BurningData>();
 }
 
 double pair_number(const engine::Dictionary& table, PairRule rule, size_t index) {

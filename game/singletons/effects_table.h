@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "game/effects/effect_entries.h"
 
 namespace game {
+
+class BurningData;
+class ConvertStatEffect;
+class ItemExplodingEffect;
+class ItemParentData;
+class StructureEffect;
 
 // How an entry of the effects table beyond the stats holds its value.
 enum class RuleKind { NUMBER, PAIR, LIST, BURNING };
@@ -156,6 +163,10 @@ template <class Entry>
 struct ListRule {
     std::string_view key;
 };
+// The global burning record.
+struct BurningRule {
+    std::string_view key;
+};
 
 consteval NumberRule number_rule(std::string_view key) {
     const RuleRow r = effects_rows::row(key, RuleKind::NUMBER);
@@ -168,11 +179,77 @@ template <class Entry>
 consteval ListRule<Entry> list_rule(std::string_view key) {
     return {effects_rows::row(key, RuleKind::LIST).key};
 }
+consteval BurningRule burning_rule(std::string_view key) {
+    return {effects_rows::row(key, RuleKind::BURNING).key};
+}
 
 // The keys that code reads or writes with their types. Content names other entries by key.
 namespace rules {
+inline constexpr NumberRule WEAPON_SLOT = number_rule("weapon_slot");
+inline constexpr NumberRule XP_GAIN = number_rule("xp_gain");
+inline constexpr NumberRule ITEMS_PRICE = number_rule("items_price");
+inline constexpr NumberRule NUMBER_OF_ENEMIES = number_rule("number_of_enemies");
+inline constexpr NumberRule NO_MELEE_WEAPONS = number_rule("no_melee_weapons");
+inline constexpr NumberRule NO_RANGED_WEAPONS = number_rule("no_ranged_weapons");
+inline constexpr NumberRule CONSUMABLE_HEAL = number_rule("consumable_heal");
+inline constexpr NumberRule BURNING_COOLDOWN_REDUCTION = number_rule("burning_cooldown_reduction");
+inline constexpr NumberRule BURNING_SPREAD = number_rule("burning_spread");
+inline constexpr NumberRule PIERCING = number_rule("piercing");
+inline constexpr NumberRule HP_START_WAVE = number_rule("hp_start_wave");
+inline constexpr NumberRule HP_START_NEXT_WAVE = number_rule("hp_start_next_wave");
+inline constexpr NumberRule NO_MIN_RANGE = number_rule("no_min_range");
+inline constexpr NumberRule PACIFIST = number_rule("pacifist");
+inline constexpr NumberRule PICKUP_RANGE = number_rule("pickup_range");
+inline constexpr NumberRule CHANCE_DOUBLE_GOLD = number_rule("chance_double_gold");
+inline constexpr NumberRule BOUNCE = number_rule("bounce");
+inline constexpr NumberRule HEAL_WHEN_PICKUP_GOLD = number_rule("heal_when_pickup_gold");
+inline constexpr NumberRule ENEMY_SPEED = number_rule("enemy_speed");
+inline constexpr NumberRule GAIN_PCT_GOLD_START_WAVE = number_rule("gain_pct_gold_start_wave");
+inline constexpr NumberRule ITEM_BOX_GOLD = number_rule("item_box_gold");
+inline constexpr NumberRule KNOCKBACK = number_rule("knockback");
+inline constexpr NumberRule TORTURE = number_rule("torture");
+inline constexpr NumberRule RECYCLING_GAINS = number_rule("recycling_gains");
+inline constexpr NumberRule ONE_SHOT_TREES = number_rule("one_shot_trees");
+inline constexpr NumberRule LOSE_HP_PER_SECOND = number_rule("lose_hp_per_second");
+inline constexpr NumberRule MAP_SIZE = number_rule("map_size");
+inline constexpr NumberRule MAX_RANGED_WEAPONS = number_rule("max_ranged_weapons");
+inline constexpr NumberRule MAX_MELEE_WEAPONS = number_rule("max_melee_weapons");
+inline constexpr NumberRule DODGE_CAP = number_rule("dodge_cap");
+inline constexpr NumberRule GROUP_STRUCTURES = number_rule("group_structures");
+inline constexpr NumberRule DOUBLE_HP_REGEN = number_rule("double_hp_regen");
+inline constexpr NumberRule CAN_ATTACK_WHILE_MOVING = number_rule("can_attack_while_moving");
+inline constexpr NumberRule TREES = number_rule("trees");
+inline constexpr NumberRule TREES_START_WAVE = number_rule("trees_start_wave");
+inline constexpr NumberRule MIN_WEAPON_TIER = number_rule("min_weapon_tier");
+inline constexpr NumberRule MAX_WEAPON_TIER = number_rule("max_weapon_tier");
+inline constexpr NumberRule HP_SHOP = number_rule("hp_shop");
+inline constexpr NumberRule FREE_REROLLS = number_rule("free_rerolls");
+inline constexpr NumberRule INFLATION = number_rule("inflation");
+inline constexpr NumberRule ENEMY_STRENGTH = number_rule("enemy_strength");
+inline constexpr NumberRule DOUBLE_BOSS = number_rule("double_boss");
+inline constexpr NumberRule EXPLOSION_SIZE = number_rule("explosion_size");
+inline constexpr NumberRule NEUTRAL_GOLD_DROPS = number_rule("neutral_gold_drops");
+inline constexpr NumberRule INSTANT_GOLD_ATTRACTING = number_rule("instant_gold_attracting");
+inline constexpr NumberRule HARVESTING_GROWTH = number_rule("harvesting_growth");
+inline constexpr NumberRule DAMAGE_AGAINST_BOSSES = number_rule("damage_against_bosses");
+inline constexpr NumberRule ENEMY_HEALTH_ADDIT = number_rule("enemy_health_addit");
+inline constexpr NumberRule ENEMY_DAMAGE_ADDIT = number_rule("enemy_damage_addit");
 inline constexpr NumberRule HP_CAP = number_rule("hp_cap");
+inline constexpr PairRule DMG_WHEN_DEATH_FROM_LUCK = pair_rule("dmg_when_death_from_luck");
+inline constexpr PairRule DMG_WHEN_PICKUP_GOLD_FROM_LUCK =
+    pair_rule("dmg_when_pickup_gold_from_luck");
 inline constexpr PairRule REMOVE_SPEED = pair_rule("remove_speed");
+inline constexpr BurningRule BURN_CHANCE = burning_rule("burn_chance");
+inline constexpr ListRule<RecordEntry<StructureEffect>> STRUCTURES =
+    list_rule<RecordEntry<StructureEffect>>("structures");
+inline constexpr ListRule<RecordEntry<ItemExplodingEffect>> EXPLODE_ON_HIT =
+    list_rule<RecordEntry<ItemExplodingEffect>>("explode_on_hit");
+inline constexpr ListRule<RecordEntry<ItemExplodingEffect>> EXPLODE_ON_DEATH =
+    list_rule<RecordEntry<ItemExplodingEffect>>("explode_on_death");
+inline constexpr ListRule<RecordEntry<ConvertStatEffect>> CONVERT_STATS_END_OF_WAVE =
+    list_rule<RecordEntry<ConvertStatEffect>>("convert_stats_end_of_wave");
+inline constexpr ListRule<RecordEntry<ItemParentData>> STARTING_ITEM =
+    list_rule<RecordEntry<ItemParentData>>("starting_item");
 inline constexpr ListRule<WeaponBonusEntry> WEAPON_BONUS =
     list_rule<WeaponBonusEntry>("weapon_bonus");
 inline constexpr ListRule<ClassBonusEntry> WEAPON_CLASS_BONUS =
@@ -209,6 +286,14 @@ void add_to_number(engine::Variant& slot, int64_t delta);
 
 // Typed reads. A number that is not there (or no number) reads 0, as by its string key.
 double rule_number(const engine::Dictionary& table, NumberRule rule);
+// The number as a rule that is on or off: on unless 0.
+bool rule_flag(const engine::Dictionary& table, NumberRule rule);
+// The number cut toward zero into a whole number.
+int64_t rule_whole(const engine::Dictionary& table, NumberRule rule);
+// Writes the number.
+void set_rule_number(engine::Dictionary& table, NumberRule rule, int64_t value);
+// The global burning record, null when the entry holds none.
+std::shared_ptr<BurningData> rule_burning(const engine::Dictionary& table, BurningRule rule);
 // Element `index` of the pair, 0 when there is none.
 double pair_number(const engine::Dictionary& table, PairRule rule, size_t index);
 // Every entry of the list, in order; none when the entry holds no list.

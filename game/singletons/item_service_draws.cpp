@@ -118,8 +118,8 @@ std::shared_ptr<ItemParentData> ItemService::draw_from_tier(Tier tier, TierData 
         // The run's weapon tier bounds, the minimum first; then held within the tier table, so
         // that an effect past its ends still draws from a row.
         int64_t t = static_cast<int64_t>(tier);
-        t = std::max(t, engine::to_whole(run->effect_number("min_weapon_tier")));
-        t = std::min(t, engine::to_whole(run->effect_number("max_weapon_tier")));
+        t = std::max(t, rule_whole(run->effects, rules::MIN_WEAPON_TIER));
+        t = std::min(t, rule_whole(run->effects, rules::MAX_WEAPON_TIER));
         tier = static_cast<Tier>(std::clamp<int64_t>(t, 0, static_cast<int64_t>(LAST_TIER)));
     }
     const Pool* found = pool_of(tier, type);
@@ -146,9 +146,10 @@ std::shared_ptr<ItemParentData> ItemService::draw_from_tier(Tier tier, TierData 
     };
 
     if (weapons_kind) {
-        for (const auto& [rule, banned] : {std::pair{"no_melee_weapons", WeaponType::MELEE},
-                                           std::pair{"no_ranged_weapons", WeaponType::RANGED}}) {
-            if (run->effect_number(rule) <= 0) continue;
+        for (const auto& ban : {std::pair{rules::NO_MELEE_WEAPONS, WeaponType::MELEE},
+                                std::pair{rules::NO_RANGED_WEAPONS, WeaponType::RANGED}}) {
+            if (rule_number(run->effects, ban.first) <= 0) continue;
+            const WeaponType banned = ban.second;
             mark_candidates_if([&](size_t i) { return weapon_at(i).type == banned; });
             std::erase_if(backup, [&](size_t i) { return weapon_at(i).type == banned; });
         }
@@ -157,10 +158,11 @@ std::shared_ptr<ItemParentData> ItemService::draw_from_tier(Tier tier, TierData 
             std::vector<WeaponClass> owned_classes;
             for (const auto& w : run->weapons) {
                 owned_ids.push_back(w->weapon_id);
-                for (WeaponClass c : w->weapon_classes)
+                for (WeaponClass c : w->weapon_classes) {
                     if (std::find(owned_classes.begin(), owned_classes.end(), c) ==
                         owned_classes.end())
                         owned_classes.push_back(c);
+                }
             }
             auto owned_id = [&](size_t i) { return contains(owned_ids, weapon_at(i).weapon_id); };
             auto owned_class = [&](size_t i) { return shares_class(weapon_at(i), owned_classes); };
@@ -223,7 +225,7 @@ std::shared_ptr<ItemParentData> ItemService::draw_from_tier(Tier tier, TierData 
 std::vector<TierData> ItemService::shop_slot_kinds(int number, const Offers& locked_items) const {
     const RunData* run = run_.get(*this);
     const int64_t wave = run ? run->current_wave : 1;
-    const bool weapon_slots = run && run->effect_number("weapon_slot") > 0;
+    const bool weapon_slots = run && rule_number(run->effects, rules::WEAPON_SLOT) > 0;
     int64_t taken = std::count_if(locked_items.begin(), locked_items.end(), [](const ShopOffer& o) {
         return o.item && o.item->get_category() == static_cast<int>(Category::WEAPON);
     });

@@ -47,7 +47,7 @@ int64_t ItemService::get_value(int64_t wave, int64_t base_value,
                                bool affected_by_items_price_stat) const {
     const RunData* run = run_.get(*this);
     const double inflation =
-        affected_by_items_price_stat && run ? run->effect_number("inflation") : 0.0;
+        affected_by_items_price_stat && run ? rule_number(run->effects, rules::INFLATION) : 0.0;
     const double base = static_cast<double>(base_value);
     const double w = static_cast<double>(wave);
     const double value = (base + w) + base * w * (10.0 + inflation) / 100.0;
@@ -56,13 +56,13 @@ int64_t ItemService::get_value(int64_t wave, int64_t base_value,
 
 double ItemService::get_value_factor() const {
     const RunData* run = run_.get(*this);
-    return 1.0 + (run ? run->effect_number("items_price") : 0.0) / 100.0;
+    return 1.0 + (run ? rule_number(run->effects, rules::ITEMS_PRICE) : 0.0) / 100.0;
 }
 
 int64_t ItemService::get_offer_price(const ShopOffer& offer) const {
     if (!offer.item) return 0;
     const RunData* run = run_.get(*this);
-    const double items_price = run ? run->effect_number("items_price") : 0.0;
+    const double items_price = run ? rule_number(run->effects, rules::ITEMS_PRICE) : 0.0;
     const double value = static_cast<double>(get_value(offer.wave, offer.item->value));
     // A discount past -100 % makes the offer free, never paid for.
     return std::max<int64_t>(0, engine::to_whole(value * (100.0 + items_price) / 100.0));
@@ -76,7 +76,7 @@ int64_t ItemService::get_reroll_price(int64_t wave, int64_t last_reroll_value) {
 
 int64_t ItemService::get_recycling_value(int64_t wave, int64_t from_value) const {
     const RunData* run = run_.get(*this);
-    const double gains = run ? run->effect_number("recycling_gains") : 0.0;
+    const double gains = run ? rule_number(run->effects, rules::RECYCLING_GAINS) : 0.0;
     const double weapon_recycle = run ? run->get_stat("weapon_recycle_price") : 0.0;
     // The share: 25 % plus the gains, from 1 % to 100 %.
     const double share = engine::clampd(25.0 + gains, 1.0, 100.0);

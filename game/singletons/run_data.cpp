@@ -163,14 +163,14 @@ void RunData::add_character(std::shared_ptr<CharacterData> character, double cha
     // enemy strength of the one before it.
     if (enemy_strengh_effect) enemy_strengh_effect->unapply(*this);
     enemy_strengh_effect = std::make_shared<Effect>();
-    enemy_strengh_effect->key = "enemy_strength";
+    enemy_strengh_effect->key = rules::ENEMY_STRENGTH.key;
     enemy_strengh_effect->value = record.config->enemy_strength.to_int();
     enemy_strengh_effect->apply(*this);
 }
 
 void RunData::add_starting_items() {
     // A copy: adding an item can change the list.
-    const engine::Array starting = effects.get("starting_item").as_array();
+    const engine::Array starting = effects.get(rules::STARTING_ITEM.key).as_array();
     for (const engine::Variant& entry : starting) {
         if (auto weapon = entry.as<WeaponData>()) {
             add_weapon(weapon);
@@ -223,12 +223,12 @@ void RunData::add_gold_coin(int64_t value) {
 }
 
 int64_t RunData::get_currency() const {
-    if (effect_number("hp_shop") != 0) return engine::to_whole(get_stat("stat_max_hp"));
+    if (rule_flag(effects, rules::HP_SHOP)) return engine::to_whole(get_stat("stat_max_hp"));
     return gold;
 }
 
 void RunData::remove_currency(int64_t value) {
-    if (effect_number("hp_shop") != 0) {
+    if (rule_flag(effects, rules::HP_SHOP)) {
         remove_stat("stat_max_hp", value);
     } else {
         remove_gold(value);
@@ -241,7 +241,8 @@ int64_t RunData::get_xp_needed(int64_t level) {
 }
 
 void RunData::add_xp(int64_t value) {
-    const double gained = static_cast<double>(value) * (1.0 + effect_number("xp_gain") / 100.0);
+    const double gained =
+        static_cast<double>(value) * (1.0 + rule_number(effects, rules::XP_GAIN) / 100.0);
     current_xp = std::max(0.0, current_xp + gained);
     int64_t threshold = get_next_level_xp_needed();
     xp_added.emit(current_xp, threshold);
@@ -290,11 +291,6 @@ void RunData::add_effect_value(std::string_view key, int64_t delta) {
         return;
     }
     add_to_number(*slot, delta);
-}
-
-double RunData::effect_number(std::string_view key) const {
-    const engine::Variant* slot = effects.find(key);
-    return slot ? slot->to_real() : 0.0;
 }
 
 }  // namespace game

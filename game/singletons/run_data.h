@@ -211,10 +211,10 @@ public:
     // Effect keys whose records the save file writes in their own stored forms, and those whose
     // entries carry weapon numbers.
     static constexpr std::array<std::string_view, 5> effect_keys_full_serialization = {
-        "burn_chance", "structures", "explode_on_hit", "explode_on_death",
-        "convert_stats_end_of_wave"};
+        rules::BURN_CHANCE.key, rules::STRUCTURES.key, rules::EXPLODE_ON_HIT.key,
+        rules::EXPLODE_ON_DEATH.key, rules::CONVERT_STATS_END_OF_WAVE.key};
     static constexpr std::array<std::string_view, 2> effect_keys_with_weapon_stats = {
-        "projectiles_on_death", "alien_eyes"};
+        rules::PROJECTILES_ON_DEATH.key, rules::ALIEN_EYES.key};
     // The snapshot that the save file keeps of the run, with the shop's offers and reroll
     // state: the run's values with resources as themselves, lists and the table as copies taken
     // now (see run_data_state.cpp for its keys). With `reset`, the form that holds no run.
@@ -228,8 +228,6 @@ public:
     // Adds `delta` to the number at `key` of the effects table (what a plain effect does). A key
     // that holds no number is left alone with a console line.
     void add_effect_value(std::string_view key, int64_t delta);
-    // The number at `key`, 0 when there is none.
-    double effect_number(std::string_view key) const;
 
 protected:
     void _ready() override;

@@ -72,12 +72,13 @@ void RunData::remove_weapon(const std::shared_ptr<WeaponData>& weapon) {
 }
 
 bool RunData::has_weapon_slot_available(int weapon_type) const {
-    const auto slots = static_cast<int64_t>(effect_number("weapon_slot"));
+    const auto slots = rule_whole(effects, rules::WEAPON_SLOT);
     const auto held = static_cast<int64_t>(weapons.size());
     if (held >= slots) return false;
     if (weapon_type < 0) return true;
     const bool melee = weapon_type == static_cast<int>(WeaponType::MELEE);
-    const double cap = effect_number(melee ? "max_melee_weapons" : "max_ranged_weapons");
+    const double cap =
+        rule_number(effects, melee ? rules::MAX_MELEE_WEAPONS : rules::MAX_RANGED_WEAPONS);
     const auto of_type = std::count_if(weapons.begin(), weapons.end(), [&](const auto& w) {
         return static_cast<int>(w->type) == weapon_type;
     });
@@ -88,7 +89,7 @@ bool RunData::can_combine(const WeaponData& weapon_data) const {
     const auto copies = std::count_if(weapons.begin(), weapons.end(),
                                       [&](const auto& w) { return w->my_id == weapon_data.my_id; });
     return copies >= 2 && weapon_data.upgrades_into &&
-           static_cast<double>(weapon_data.tier) < effect_number("max_weapon_tier");
+           static_cast<double>(weapon_data.tier) < rule_number(effects, rules::MAX_WEAPON_TIER);
 }
 
 void RunData::sort_appearances() {

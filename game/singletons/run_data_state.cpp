@@ -54,8 +54,8 @@ engine::Array by_class(const std::vector<std::pair<WeaponClass, T>>& list) {
 
 // The table with a burning record of its own.
 engine::Dictionary with_own_burning(engine::Dictionary table) {
-    if (auto burning = table.get("burn_chance").as<BurningData>()) {
-        table.set("burn_chance", burning->duplicate());
+    if (auto burning = rule_burning(table, rules::BURN_CHANCE)) {
+        table.set(rules::BURN_CHANCE.key, burning->duplicate());
     }
     return table;
 }
@@ -104,9 +104,9 @@ std::vector<std::pair<WeaponClass, int64_t>> set_counts_of(const engine::Variant
 // default; the burning record stays a burning record.
 engine::Dictionary table_of(const engine::Variant& stored) {
     engine::Dictionary table = init_effects();
-    const engine::Variant burning = table.get("burn_chance");
+    const engine::Variant burning = table.get(rules::BURN_CHANCE.key);
     table.merge(stored.as_dict(), true);
-    if (!table.get("burn_chance").as<BurningData>()) table.set("burn_chance", burning);
+    if (!rule_burning(table, rules::BURN_CHANCE)) table.set(rules::BURN_CHANCE.key, burning);
     return with_own_burning(std::move(table));
 }
 

@@ -60,14 +60,16 @@ std::shared_ptr<RangedWeaponStats> WeaponService::init_ranged_stats(
     auto effective = std::static_pointer_cast<RangedWeaponStats>(c.effective);
     const auto& copy = static_cast<const RangedWeaponStats&>(*c.copy);
     const RunData* run = run_.get(*this);
-    auto table_number = [&](std::string_view key) { return run ? run->effect_number(key) : 0.0; };
+    auto table_number = [&](NumberRule rule) {
+        return run ? rule_number(run->effects, rule) : 0.0;
+    };
     effective->projectile_spread = copy.projectile_spread;
     effective->nb_projectiles = copy.nb_projectiles;
     effective->projectile_scene = copy.projectile_scene;
-    effective->piercing = copy.piercing + engine::to_whole(table_number("piercing"));
+    effective->piercing = copy.piercing + engine::to_whole(table_number(rules::PIERCING));
     effective->piercing_dmg_reduction =
         engine::clampd(copy.piercing_dmg_reduction - run_stat("piercing_damage") / 100.0, 0.0, 1.0);
-    effective->bounce = copy.bounce + engine::to_whole(table_number("bounce"));
+    effective->bounce = copy.bounce + engine::to_whole(table_number(rules::BOUNCE));
     effective->bounce_dmg_reduction =
         engine::clampd(copy.bounce_dmg_reduction - run_stat("bounce_damage") / 100.0, 0.0, 1.0);
     effective->projectile_speed = copy.projectile_speed;
@@ -105,7 +107,7 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
 
     out->scaling_stats = copy->scaling_stats;
     out->burning_data = init_burning_data(copy->burning_data.get(), false, is_structure);
-    out->min_range = table_number("no_min_range") != 0.0 ? 0 : copy->min_range;
+    out->min_range = table_number(rules::NO_MIN_RANGE) != 0.0 ? 0 : copy->min_range;
     out->effect_scale = copy->effect_scale;
     set_cooldown(*out, *copy, is_structure);
     out->attack_speed_mod = copy->attack_speed_mod;
@@ -124,7 +126,7 @@ WeaponService::Computed WeaponService::compute_base(const WeaponStats& from_stat
     out->lifesteal =
         is_structure ? copy->lifesteal : utils_stat("stat_lifesteal") / 100.0 + copy->lifesteal;
     out->knockback = engine::to_whole(
-        std::max(0.0, static_cast<double>(copy->knockback) + table_number("knockback")));
+        std::max(0.0, static_cast<double>(copy->knockback) + table_number(rules::KNOCKBACK)));
     out->shooting_sounds = copy->shooting_sounds;
     out->sound_db_mod = copy->sound_db_mod;
     return {copy, out};
@@ -197,9 +199,9 @@ void WeaponService::set_damage(WeaponStats& out, const WeaponStats& copy, bool e
         std::max<int64_t>(1, engine::round_to_whole(static_cast<double>(damage) * explosion));
 }
 
-double WeaponService::table_number(std::string_view key) const {
+double WeaponService::table_number(NumberRule rule) const {
     const RunData* run = run_.get(*this);
-    return run ? run->effect_number(key) : 0.0;
+    return run ? rule_number(run->effects, rule) : 0.0;
 }
 
 void WeaponService::apply_bonus(WeaponStats& stats, std::string_view field, double value,
@@ -227,7 +229,7 @@ std::shared_ptr<BurningData> WeaponService::init_burning_data(const BurningData*
     const double base_chance = out->chance;
     const RunData* run = run_.get(*this);
     if (!is_global && run) {
-        if (const auto global = run->effects.get("burn_chance").as<BurningData>()) {
+        if (const auto global = rule_burning(run->effects, rules::BURN_CHANCE)) {
             if (base_chance == 0.0) {
                 out->chance = global->chance;
                 out->damage = global->damage;
@@ -237,7 +239,7 @@ std::shared_ptr<BurningData> WeaponService::init_burning_data(const BurningData*
             }
         }
     }
-    if (run) out->spread += engine::to_whole(run->effect_number("burning_spread"));
+    if (run) out->spread += rule_whole(run->effects, rules::BURNING_SPREAD);
     if (!(is_structure && base_chance > 0.0)) {
         out->damage += utils_stat("stat_elemental_damage");
         out->damage =

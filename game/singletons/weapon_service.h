@@ -14,6 +14,7 @@
 #include "game/effects/effect.h"
 #include "game/items/item_enums.h"
 #include "game/projectiles/projectile_scenes.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/service_access.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
@@ -120,7 +121,7 @@ private:
                     bool is_structure) const;
     void apply_bonus(WeaponStats& stats, std::string_view field, double value, bool percent) const;
     // A number of the run's effects table, 0 without a run.
-    double table_number(std::string_view key) const;
+    double table_number(NumberRule rule) const;
     // The number of the run's weapons with that weapon id.
     int64_t count_weapons(std::string_view weapon_id) const;
     double utils_stat(std::string_view stat) const;

@@ -268,7 +268,7 @@ bool Weapon::should_shoot() const {
     const Unit* owner = parent_unit();
     const auto* run = service<RunData>(*this);
     const engine::Variant* while_moving =
-        run ? run->effects.find("can_attack_while_moving") : nullptr;
+        run ? run->effects.find(rules::CAN_ATTACK_WHILE_MOVING.key) : nullptr;
     const bool may_move = !while_moving || while_moving->to_int() != 0;
     if (!may_move && owner && owner->_current_movement != engine::Vector2{}) return false;
     if (_current_target) {

@@ -42,7 +42,7 @@ bool WaveManager::is_start_of_wave_group(const WaveGroupData& group, double time
     if (group.is_boss) return true;
     if (!group.is_neutral) return false;
     const auto* run = service<RunData>(*this);
-    const bool trees_start_wave = run && run->effect_number("trees_start_wave") != 0;
+    const bool trees_start_wave = run && rule_flag(run->effects, rules::TREES_START_WAVE);
     return trees_start_wave && time_left >= wave_timer_->wait_time - TREES_START_WINDOW;
 }
 

@@ -113,7 +113,7 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
 
         // Materials count as experience too, with their level-ups.
         test_support::SignalSpy levelled(run().levelled_up);
-        const double xp_gain = run().effect_number("xp_gain");
+        const double xp_gain = game::rule_number(run().effects, game::rules::XP_GAIN);
         for (int pickup = 0; pickup < 25; ++pickup) {
             run().add_gold(2);
             run().add_xp(2);

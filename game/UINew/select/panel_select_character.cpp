@@ -243,7 +243,7 @@ void PanelSelectCharacter::_on_OKButton_pressed() {
     run->add_character(character, static_cast<double>(players->getPlayer().character_id));
     const auto* menus = service<MenuData>(*this);
     if (!menus) return;
-    const bool no_weapon_slot = run->effect_number("weapon_slot") == 0;
+    const bool no_weapon_slot = !rule_flag(run->effects, rules::WEAPON_SLOT);
     change_scene(no_weapon_slot ? menus->difficulty_selection_scene
                                 : menus->weapon_selection_scene);
 }

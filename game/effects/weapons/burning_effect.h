@@ -1,18 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/effects/burning_data.h"
+#include "game/effects/fielded_effect.h"
 #include "game/effects/weapons/null_effect.h"
 
 namespace game {
 
 // Gives a weapon a burning of its own (a structure builds its burning from it too).
-class BurningEffect : public NullEffect {
+class BurningEffect : public FieldedEffect<BurningEffect, NullEffect> {
 public:
+    // Its own fields, in the stored form's order.
+    static std::span<const RecordField<BurningEffect>> fields();
     static constexpr std::string_view ID = "weapon_burning";
 
     std::shared_ptr<BurningData> burning_data;  // none until authored
@@ -25,10 +29,6 @@ public:
     // The effective burning's damage and duration (as the weapon service computes it for a
     // weapon's own burning), then the elemental damage icon.
     std::vector<std::string> get_args(const Text& text) const override;
-    engine::Dictionary serialize() const override;
-    void deserialize_and_merge(const engine::Dictionary& saved) override;
-    void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
-    std::shared_ptr<Effect> duplicate() const override;
 };
 
 }  // namespace game

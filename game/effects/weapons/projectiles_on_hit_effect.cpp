@@ -4,33 +4,17 @@
 
 namespace game {
 
+std::span<const RecordField<ProjectilesOnHitEffect>> ProjectilesOnHitEffect::fields() {
+    using S = ProjectilesOnHitEffect;
+    static constexpr RecordField<S> FIELDS[] = {
+        record_field<&S::weapon_stats>("weapon_stats"),
+        field<&S::auto_target_enemy>("auto_target_enemy"),
+    };
+    return FIELDS;
+}
+
 std::vector<std::string> ProjectilesOnHitEffect::get_args(const Text& text) const {
     return projectile_fields::args(text, value, weapon_stats.get());
-}
-
-engine::Dictionary ProjectilesOnHitEffect::serialize() const {
-    engine::Dictionary d = NullEffect::serialize();
-    projectile_fields::write(d, weapon_stats, auto_target_enemy);
-    return d;
-}
-
-void ProjectilesOnHitEffect::deserialize_and_merge(const engine::Dictionary& saved) {
-    NullEffect::deserialize_and_merge(saved);
-    projectile_fields::read_stored(saved, weapon_stats, auto_target_enemy);
-}
-
-void ProjectilesOnHitEffect::read_json(const engine::Dictionary& d,
-                                       engine::ResourceLoader& loader) {
-    NullEffect::read_json(d, loader);
-    projectile_fields::read_json(d, loader, weapon_stats, auto_target_enemy);
-}
-
-std::shared_ptr<Effect> ProjectilesOnHitEffect::duplicate() const {
-    auto copy = std::make_shared<ProjectilesOnHitEffect>();
-    copy_authored_fields(*copy);
-    copy->weapon_stats = weapon_stats;
-    copy->auto_target_enemy = auto_target_enemy;
-    return copy;
 }
 
 }  // namespace game

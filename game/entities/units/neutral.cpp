@@ -37,7 +37,8 @@ void Neutral::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,
 void Neutral::on_hurt() {
     ++current_number_of_hits;
     if (dead) return;
-    if (current_number_of_hits >= number_of_hits_before_dying || run_effect("one_shot_trees") > 0)
+    if (current_number_of_hits >= number_of_hits_before_dying ||
+        run_effect(rules::ONE_SHOT_TREES) > 0)
         die();
 }
 

@@ -199,11 +199,11 @@ void Player::_enter_tree() {
     const auto* utils = service<Utils>(*this);
     const auto regen = utils ? engine::to_whole(utils->get_stat("stat_hp_regeneration")) : 0;
     health_regen_timer_->wait_time = RunData::get_hp_regeneration_timer(regen);
-    if (run_effect("torture") > 0) health_regen_timer_->wait_time = 1.0;
-    if (run_effect("double_hp_regen") > 0) _hp_regen_val = 2;
+    if (run_effect(rules::TORTURE) > 0) health_regen_timer_->wait_time = 1.0;
+    if (run_effect(rules::DOUBLE_HP_REGEN) > 0) _hp_regen_val = 2;
     compute_explode_on_hit_stats();
-    if (run_effect("lose_hp_per_second") > 0) lose_health_timer_->start();
-    if (run && !run->effects.get("alien_eyes").as_array().empty() && !_alien_eyes_timer) {
+    if (run_effect(rules::LOSE_HP_PER_SECOND) > 0) lose_health_timer_->start();
+    if (run && !run->effects.get(rules::ALIEN_EYES.key).as_array().empty() && !_alien_eyes_timer) {
         _alien_eyes_timer = add_new<engine::Timer>("AlienEyesTimer");
         _alien_eyes_timer->wait_time = static_cast<double>(AlienEyesEffect::ALIEN_EYES_CD);
         _alien_eyes_timer->set_process_callback(engine::Timer::Callback::PHYSICS);
@@ -297,14 +297,14 @@ void Player::update_player_stats(bool force_hp) {
     const auto* run = service<RunData>(*this);
     if (!utils || !run) return;
     const int64_t old_max_health = max_stats.health;
-    const double hp_cap = run->effect_number("hp_cap");
+    const double hp_cap = rule_number(run->effects, rules::HP_CAP);
     max_stats.health =
         engine::to_whole(std::clamp(utils->get_stat("stat_max_hp"), 1.0, std::max(1.0, hp_cap)));
     max_stats.speed = engine::to_whole(static_cast<double>(stats->speed) *
                                        (1 + utils->get_stat("stat_speed") / 100));
     max_stats.armor = engine::to_whole(utils->get_stat("stat_armor"));
-    max_stats.dodge =
-        std::min(run->effect_number("dodge_cap") / 100, utils->get_stat("stat_dodge") / 100);
+    max_stats.dodge = std::min(rule_number(run->effects, rules::DODGE_CAP) / 100,
+                               utils->get_stat("stat_dodge") / 100);
     compute_explode_on_hit_stats();
     current_stats.copy(max_stats, !force_hp);
     if (max_stats.health != old_max_health) {
@@ -317,7 +317,7 @@ void Player::compute_explode_on_hit_stats() {
     const auto* run = service<RunData>(*this);
     const auto* weapons = service<WeaponService>(*this);
     if (!run || !weapons) return;
-    const engine::Array& entries = run->effects.get("explode_on_hit").as_array();
+    const engine::Array& entries = run->effects.get(rules::EXPLODE_ON_HIT.key).as_array();
     const auto first = entries.empty() ? nullptr : entries.front().as<ItemExplodingEffect>();
     if (!first || !first->stats) {
         _explode_on_hit_stats.reset();

@@ -92,7 +92,7 @@ int64_t Player::take_damage(int64_t value, Hitbox* hitbox, bool dodgeable, bool 
     if (damage <= 0) return damage;
     auto* run = service<RunData>(*this);
     if (run && _explode_on_hit_stats) {
-        const engine::Array& entries = run->effects.get("explode_on_hit").as_array();
+        const engine::Array& entries = run->effects.get(rules::EXPLODE_ON_HIT.key).as_array();
         const auto first = entries.empty() ? nullptr : entries.front().as<ItemExplodingEffect>();
         if (auto* weapons = service<WeaponService>(*this); weapons && first) {
             weapons->explode(*first, get_global_position(), _explode_on_hit_stats->damage,
@@ -127,7 +127,7 @@ void Player::_on_InvincibilityTimer_timeout() {
 
 int64_t Player::heal(int64_t value, bool is_from_torture) {
     if (dead) return 0;
-    if (run_effect("torture") > 0 && !is_from_torture) return 0;
+    if (run_effect(rules::TORTURE) > 0 && !is_from_torture) return 0;
     current_stats.health += value;
     // A health above a fallen maximum comes down through here; that is no healing.
     if (value > 0) _total_healed_this_wave += value;
@@ -161,7 +161,7 @@ void Player::on_healing_effect(int64_t value, bool from_torture) {
 }
 
 void Player::_on_HealthRegenTimer_timeout() {
-    const double torture = run_effect("torture");
+    const double torture = run_effect(rules::TORTURE);
     const int64_t wanted = torture > 0 ? engine::to_whole(torture) : _hp_regen_val;
     const int64_t amount =
         std::max<int64_t>(0, std::min(wanted, max_stats.health - current_stats.health));
@@ -172,7 +172,7 @@ void Player::_on_HealthRegenTimer_timeout() {
 void Player::check_hp_regen() {
     const auto* utils = service<Utils>(*this);
     const bool regenerates =
-        run_effect("torture") > 0 || (utils && utils->get_stat("stat_hp_regeneration") > 0);
+        run_effect(rules::TORTURE) > 0 || (utils && utils->get_stat("stat_hp_regeneration") > 0);
     if (regenerates && health_regen_timer_->is_stopped() &&
         current_stats.health < max_stats.health && !cleaning_up) {
         health_regen_timer_->start();
@@ -195,8 +195,8 @@ void Player::on_revive() {
 // ---- losing health and the watching eyes -------------------------------------------------------
 
 void Player::_on_LoseHealthTimer_timeout() {
-    take_damage(engine::to_whole(run_effect("lose_hp_per_second")), nullptr, false, false, nullptr,
-                1.0, true);
+    take_damage(engine::to_whole(run_effect(rules::LOSE_HP_PER_SECOND)), nullptr, false, false,
+                nullptr, 1.0, true);
 }
 
 void Player::_on_AlienEyesTimer_timeout() {

@@ -55,7 +55,7 @@ void Unit::_enter_tree() {
 
 void Unit::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,
                 engine::Node2D* p_player_ref, EntitySpawner* entity_spawner_ref) {
-    const double reduction = run_effect("burning_cooldown_reduction");
+    const double reduction = run_effect(rules::BURNING_COOLDOWN_REDUCTION);
     burning_timer_->wait_time =
         std::max(MIN_BURNING_INTERVAL, burning_timer_->wait_time * (1 - reduction / 100));
     player_ref = engine::Handle<engine::Node2D>(p_player_ref);
@@ -77,9 +77,9 @@ int64_t Unit::current_wave() const {
     return data ? data->current_wave : 1;
 }
 
-double Unit::run_effect(std::string_view key) const {
+double Unit::run_effect(NumberRule rule) const {
     const RunData* data = run();
-    return data ? data->effect_number(key) : 0.0;
+    return data ? rule_number(data->effects, rule) : 0.0;
 }
 
 namespace {
@@ -94,7 +94,7 @@ double accessibility(const RunData* run, std::string_view key) {
 
 void Unit::init_current_stats() {
     const auto waves_after_first = static_cast<double>(current_wave() - 1);
-    const double strength = run_effect("enemy_strength") / 100;
+    const double strength = run_effect(rules::ENEMY_STRENGTH) / 100;
     max_stats.copy_stats(*stats);
     max_stats.health =
         engine::round_to_whole((static_cast<double>(stats->health) +
@@ -106,13 +106,13 @@ void Unit::init_current_stats() {
 
 void Unit::reset_stats(double dmg_coef, double speed_coef, double armor_coef) {
     const auto waves_after_first = static_cast<double>(current_wave() - 1);
-    const double strength = run_effect("enemy_strength") / 100;
+    const double strength = run_effect(rules::ENEMY_STRENGTH) / 100;
     current_stats.damage =
         engine::round_to_whole((static_cast<double>(stats->damage) +
                                 stats->damage_increase_each_wave * waves_after_first) *
                                (1 + dmg_coef) * (accessibility(run(), "damage") + strength));
     current_stats.speed = engine::round_to_whole(static_cast<double>(stats->speed) *
-                                                 (1 + run_effect("enemy_speed") / 100) *
+                                                 (1 + run_effect(rules::ENEMY_SPEED) / 100) *
                                                  (1 + speed_coef) * accessibility(run(), "speed"));
     current_stats.armor = engine::round_to_whole(
         (static_cast<double>(stats->armor) + stats->armor_increase_each_wave * waves_after_first) *

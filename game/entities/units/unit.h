@@ -11,6 +11,7 @@
 #include "game/effects/burning_data.h"
 #include "game/entities/entity.h"
 #include "game/entities/units/stats.h"
+#include "game/singletons/effects_table.h"
 #include "game/singletons/service_access.h"
 
 namespace engine {
@@ -158,7 +159,7 @@ protected:
         const std::vector<std::shared_ptr<engine::AudioStream>>& sounds);
     // The run's current wave (1 without a run), and a number of its effects table.
     int64_t current_wave() const;
-    double run_effect(std::string_view key) const;
+    double run_effect(NumberRule rule) const;
     RunData* run() const;
     App* app() const;
 

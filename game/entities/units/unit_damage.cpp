@@ -139,7 +139,7 @@ int64_t Unit::take_damage(int64_t value, Hitbox* hitbox, bool dodgeable, bool ar
     const double effect_scale = hitbox ? hitbox->effect_scale : base_effect_scale;
 
     int64_t damage = get_dmg_value(value, armor_applied);
-    const double dodge_chance = std::min(current_stats.dodge, run_effect("dodge_cap") / 100);
+    const double dodge_chance = std::min(current_stats.dodge, run_effect(rules::DODGE_CAP) / 100);
     if (dodgeable && rng.randf() < dodge_chance) {
         damage = 0;
     } else {

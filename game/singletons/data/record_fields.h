@@ -52,10 +52,24 @@ struct member_of<T R::*> {
     using type = T;
 };
 
+// An enumeration that may be unset: a number while set, nothing otherwise.
+template <class T>
+inline constexpr bool IS_OPTIONAL_ENUM = false;
+template <class E>
+inline constexpr bool IS_OPTIONAL_ENUM<std::optional<E>> = std::is_enum_v<E>;
+
+template <class T>
+T optional_enum_of(const engine::Variant* v, const T& unset) {
+    using E = typename T::value_type;
+    return v && v->is_number() ? T(static_cast<E>(v->to_int())) : unset;
+}
+
 // How each kind of value is written, taken back and read from content.
 template <class T>
 engine::Variant to_stored(const T& value) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (IS_OPTIONAL_ENUM<T>) {
+        return value ? engine::Variant(static_cast<int64_t>(*value)) : engine::Variant();
+    } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int64_t>(value);
     } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
         return engine::Array(value.begin(), value.end());
@@ -72,6 +86,8 @@ void take(T& field, const engine::Variant& v) {
         field = v.to_bool();
     } else if constexpr (std::is_same_v<T, double>) {
         field = v.to_real();
+    } else if constexpr (IS_OPTIONAL_ENUM<T>) {
+        field = optional_enum_of(&v, T{});
     } else if constexpr (std::is_enum_v<T>) {
         field = static_cast<T>(v.to_int());
     } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
@@ -92,6 +108,8 @@ T from_content(const engine::Dictionary& d, std::string_view key, const T& fallb
         return f::flag(d, key, fallback);
     } else if constexpr (std::is_same_v<T, double>) {
         return f::real(d, key, fallback);
+    } else if constexpr (IS_OPTIONAL_ENUM<T>) {
+        return optional_enum_of(d.find(key), fallback);
     } else if constexpr (std::is_enum_v<T>) {
         return f::enumerated(d, key, fallback);
     } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
@@ -243,13 +261,20 @@ void merge_fields(Record& record, const engine::Dictionary& stored,
 }
 
 // Every authored field from the object of a content file; a missing one takes the default of
-// a new record.
+// a new record. An abstract record cannot be built apart: the record being read, new itself,
+// holds those defaults.
 template <class Record>
 void read_fields(Record& record, const engine::Dictionary& d,
                  std::span<const RecordField<Record>> fields, engine::ResourceLoader& loader) {
-    const Record defaults{};
-    for (const RecordField<Record>& f : fields)
-        if (f.authored) f.read(record, defaults, d, f.key, loader);
+    auto read_all = [&](const Record& defaults) {
+        for (const RecordField<Record>& f : fields)
+            if (f.authored) f.read(record, defaults, d, f.key, loader);
+    };
+    if constexpr (std::is_abstract_v<Record>) {
+        read_all(record);
+    } else {
+        read_all(Record{});
+    }
 }
 
 // Every authored field copied.

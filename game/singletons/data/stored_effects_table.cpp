@@ -10,8 +10,8 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view STARTING_ITEM = "starting_item";
-constexpr std::string_view BURN_CHANCE = "burn_chance";
+constexpr std::string_view STARTING_ITEM = rules::STARTING_ITEM.key;
+constexpr std::string_view BURN_CHANCE = rules::BURN_CHANCE.key;
 
 template <class Keys>
 bool listed(const Keys& keys, std::string_view key) {

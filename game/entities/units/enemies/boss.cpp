@@ -42,7 +42,7 @@ BossState* Boss::add_state(std::unique_ptr<BossState> state) {
 void Boss::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,
                 engine::Node2D* p_player_ref, EntitySpawner* entity_spawner_ref) {
     Enemy::init(zone_min_pos, zone_max_pos, p_player_ref, entity_spawner_ref);
-    if (run_effect("double_boss") != 0) {
+    if (run_effect(rules::DOUBLE_BOSS) != 0) {
         max_stats.health =
             engine::round_to_whole(static_cast<double>(max_stats.health) * DOUBLE_BOSS_HEALTH);
         current_stats.health = max_stats.health;

@@ -93,7 +93,7 @@ void Enemy::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,
     Unit::init(zone_min_pos, zone_max_pos, p_player_ref, entity_spawner_ref);
     init_current_stats();
     hitbox_->damage = current_stats.damage;
-    if (const double addit = run_effect("enemy_damage_addit"); addit != 0) {
+    if (const double addit = run_effect(rules::ENEMY_DAMAGE_ADDIT); addit != 0) {
         hitbox_->damage = static_cast<int64_t>(static_cast<double>(hitbox_->damage) * addit / 100);
     }
     attack_behavior_->init(this);
@@ -145,7 +145,7 @@ void Enemy::_on_AttackBehavior_wanted_to_spawn_an_enemy(
 
 void Enemy::update_stats(double hp_coef, double damage_coef, double speed_coef) {
     Unit::update_stats(hp_coef, damage_coef, speed_coef);
-    if (const double addit = run_effect("enemy_health_addit"); addit != 0) {
+    if (const double addit = run_effect(rules::ENEMY_HEALTH_ADDIT); addit != 0) {
         current_stats.health =
             static_cast<int64_t>(static_cast<double>(current_stats.health) * addit / 100);
     }
@@ -161,7 +161,7 @@ int64_t Enemy::get_dmg_value(int64_t dmg_value, bool armor_applied) {
     auto value = static_cast<double>(Unit::get_dmg_value(dmg_value, armor_applied));
     const App* app = this->app();
     if (app && app->global_god_damage) value *= GOD_DAMAGE_FACTOR;
-    if (is_boss) value *= 1 + run_effect("damage_against_bosses") / 100;
+    if (is_boss) value *= 1 + run_effect(rules::DAMAGE_AGAINST_BOSSES) / 100;
     return static_cast<int64_t>(value);
 }
 

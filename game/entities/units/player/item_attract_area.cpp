@@ -16,7 +16,7 @@ ItemAttractArea::ItemAttractArea() : engine::Area2D("ItemAttractArea") {
 
 void ItemAttractArea::_enter_tree() {
     const auto* run = service<RunData>(*this);
-    const double range = run ? run->effect_number("pickup_range") : 0.0;
+    const double range = run ? rule_number(run->effects, rules::PICKUP_RANGE) : 0.0;
     shape_->set_shape(
         engine::Shape2D::circle(std::max(MIN_RADIUS, BASE_RADIUS * (1 + range / 100))));
 }

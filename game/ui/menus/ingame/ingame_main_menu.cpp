@@ -111,7 +111,7 @@ std::string IngameMainMenu::get_weapons_label_text() const {
     const auto* run = service<RunData>(*this);
     const auto* texts = service<Text>(*this);
     const size_t held = run ? run->weapons.size() : 0;
-    const auto slots = static_cast<int64_t>(run ? run->effect_number("weapon_slot") : 0);
+    const auto slots = run ? rule_whole(run->effects, rules::WEAPON_SLOT) : 0;
     return (texts ? texts->tr("WEAPONS") : "WEAPONS") + " (" + std::to_string(held) + "/" +
            std::to_string(slots) + ")";
 }

@@ -67,8 +67,8 @@ void StatContainer::update_stat() {
     const std::string lower = Text::lower(key);
     std::string shown = whole(v);
     if (const RunData* run = service<RunData>(*this)) {
-        const double dodge_cap = run->effect_number("dodge_cap");
-        const double hp_cap = run->effect_number("hp_cap");
+        const double dodge_cap = rule_number(run->effects, rules::DODGE_CAP);
+        const double hp_cap = rule_number(run->effects, rules::HP_CAP);
         if (lower == "stat_dodge" && v > dodge_cap) shown += " | " + whole(dodge_cap);
         if (lower == "stat_max_hp" && hp_cap < NO_HP_CAP) shown += " | " + whole(hp_cap);
     }

@@ -28,22 +28,25 @@ std::string stat_explanation(const engine::Node& from, std::string_view title, d
     const std::string key =
         std::string("INFO_") + (value >= 0 ? "POS_" : "NEG_") + Text::upper(title);
     const double magnitude = std::abs(value);
-    const auto effect = [&](std::string_view name) { return run ? run->effect_number(name) : 0.0; };
+    const auto effect = [&](NumberRule rule) {
+        return run ? rule_number(run->effects, rule) : 0.0;
+    };
     std::vector<std::string> args;
     if (title == "STAT_ARMOR") {
         const double coef = RunData::get_armor_coef(engine::to_whole(value));
         args = {whole(std::round(std::abs((1 - coef) * 100)))};
     } else if (title == "STAT_HARVESTING") {
         args = {engine::format_number(magnitude),
-                engine::format_number(effect("harvesting_growth"))};
+                engine::format_number(effect(rules::HARVESTING_GROWTH))};
     } else if (title == "STAT_LIFESTEAL") {
         args = {engine::format_number(magnitude), "10"};
     } else if (title == "STAT_HP_REGENERATION") {
-        const double amount = effect("double_hp_regen") != 0 ? 2 : 1;
+        const double amount = effect(rules::DOUBLE_HP_REGEN) != 0 ? 2 : 1;
         const double interval = RunData::get_hp_regeneration_timer(engine::to_whole(value));
         args = {engine::format_number(amount), hundredths(interval), hundredths(1 / interval)};
     } else if (title == "STAT_DODGE") {
-        args = {engine::format_number(magnitude), engine::format_number(effect("dodge_cap")) + "%"};
+        args = {engine::format_number(magnitude),
+                engine::format_number(effect(rules::DODGE_CAP)) + "%"};
     } else if (title == "STAT_MAX_HP" && for_detail_row) {
         args = {whole(value)};
     } else {

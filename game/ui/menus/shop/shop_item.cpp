@@ -122,7 +122,7 @@ void ShopItem::set_shop_item(std::shared_ptr<ItemParentData> item, int64_t p_wav
     value = catalogue && item_data ? catalogue->get_offer_price(offer()) : 0;
     if (is_inside_tree()) {
         engine::Textures& textures = engine_of(*this).textures();
-        if (run && run->effect_number("hp_shop") != 0) {
+        if (run && rule_flag(run->effects, rules::HP_SHOP)) {
             value = static_cast<int64_t>(std::ceil(static_cast<double>(value) / HP_PRICE_DIVISOR));
             buy_->set_icon(textures.load(catalogue->get_stat_icon("stat_max_hp")));
             buy_->gold_icon()->set_custom_minimum_size({HP_ICON_SIZE, HP_ICON_SIZE});

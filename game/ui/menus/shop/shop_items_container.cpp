@@ -143,7 +143,7 @@ bool ShopItemsContainer::weapon_check(const ShopItem& card) const {
     if (!weapon) return true;
     const RunData* run = service<RunData>(*this);
     if (!run) return false;
-    const double max_tier = run->effect_number("max_weapon_tier");
+    const double max_tier = rule_number(run->effects, rules::MAX_WEAPON_TIER);
     if (!run->has_weapon_slot_available(static_cast<int>(weapon->type))) {
         const bool combines =
             weapon->upgrades_into && static_cast<double>(weapon->upgrades_into->tier) <= max_tier &&
@@ -156,10 +156,10 @@ bool ShopItemsContainer::weapon_check(const ShopItem& card) const {
         }
     }
     const bool melee = weapon->type == WeaponType::MELEE;
-    if (melee && run->effect_number("no_melee_weapons") != 0) return false;
-    if (!melee && run->effect_number("no_ranged_weapons") != 0) return false;
+    if (melee && rule_flag(run->effects, rules::NO_MELEE_WEAPONS)) return false;
+    if (!melee && rule_flag(run->effects, rules::NO_RANGED_WEAPONS)) return false;
     const auto tier = static_cast<double>(weapon->tier);
-    return tier >= run->effect_number("min_weapon_tier") && tier <= max_tier;
+    return tier >= rule_number(run->effects, rules::MIN_WEAPON_TIER) && tier <= max_tier;
 }
 
 void ShopItemsContainer::on_buy_button_pressed(ShopItem* card, bool is_ad_send) {
