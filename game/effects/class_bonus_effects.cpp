@@ -1,9 +1,9 @@
 #include "game/effects/class_bonus_effects.h"
 
 #include "game/effects/effect_table_entries.h"
+#include "game/effects/text_formatter.h"
+#include "game/items/item_catalogue.h"
 #include "game/items/json_fields.h"
-#include "game/singletons/item_service.h"
-#include "game/singletons/text.h"
 
 namespace game {
 
@@ -13,9 +13,10 @@ int64_t WeaponClassEffect::weapon_class_number() const {
     return weapon_class ? static_cast<int64_t>(*weapon_class) : -1;
 }
 
-std::vector<std::string> WeaponClassEffect::get_args(const Text& text) const {
-    return {std::to_string(value), text.tr(Text::upper(stat_displayed_name)),
-            text.tr(ItemService::get_weapon_class_text(static_cast<int>(weapon_class_number())))};
+std::vector<std::string> WeaponClassEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {std::to_string(value), text.tr(TextFormatter::upper(stat_displayed_name)),
+            text.tr(ItemCatalogue::get_weapon_class_text(static_cast<int>(weapon_class_number())))};
 }
 
 void WeaponClassEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {
@@ -40,11 +41,13 @@ ClassBonusEntry ClassBonusEffect::entry() const {
     return {weapon_class_number(), stat_name, value, percent};
 }
 
-void ClassBonusEffect::apply(RunData& run) {
+void ClassBonusEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::push(run, rules::WEAPON_CLASS_BONUS, entry());
 }
 
-void ClassBonusEffect::unapply(RunData& run) {
+void ClassBonusEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::erase(run, rules::WEAPON_CLASS_BONUS, entry());
 }
 
@@ -66,11 +69,13 @@ ClassDamageEntry ClassDamageEffect::entry() const {
     return {weapon_class_number(), stat_name, value, stat_displayed_name};
 }
 
-void ClassDamageEffect::apply(RunData& run) {
+void ClassDamageEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::push(run, rules::WEAPON_CLASS_DAMAGE, entry());
 }
 
-void ClassDamageEffect::unapply(RunData& run) {
+void ClassDamageEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::erase(run, rules::WEAPON_CLASS_DAMAGE, entry());
 }
 

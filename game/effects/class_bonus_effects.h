@@ -25,7 +25,7 @@ public:
     // The class as the table's entries hold it: its number, -1 for none.
     int64_t weapon_class_number() const;
     // The value, the shown stat's name, the class's name.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 
 protected:
@@ -42,8 +42,8 @@ public:
     bool percent = false;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 
@@ -58,8 +58,8 @@ public:
     static constexpr std::string_view ID = "class_damage";
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     std::shared_ptr<Effect> duplicate() const override;
 
 private:

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/math/rounding.h"
-#include "game/singletons/run_data.h"
+#include "game/effects/run_rules.h"
 
 namespace game {
 
-void HealingEffect::apply(RunData& run) {
+void HealingEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     const int64_t bonus = engine::to_whole(run.effect_number("consumable_heal"));
-    run.healing_effect.emit(std::max<int64_t>(1, value + bonus));
+    run.heal(std::max<int64_t>(1, value + bonus));
 }
 
 std::shared_ptr<Effect> HealingEffect::duplicate() const {

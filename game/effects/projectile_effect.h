@@ -22,11 +22,11 @@ public:
     bool auto_target_enemy = false;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The count, the effective damage of the numbers, their effective bounce plus 1, the icons
     // of their scaling stats.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     engine::Dictionary serialize() const override;
     void deserialize_and_merge(const engine::Dictionary& saved) override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
@@ -46,7 +46,7 @@ public:
     static constexpr int64_t ALIEN_EYES_CD = 3;  // seconds between two rounds
 
     // Those of a projectile effect, then the seconds between two rounds.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     std::shared_ptr<Effect> duplicate() const override;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/variant.h"
+#include "game/effects/effect_context.h"
 
 namespace engine {
 class ResourceLoader;
@@ -14,7 +15,6 @@ class ResourceLoader;
 namespace game {
 
 class RangedWeaponStats;
-class Text;
 
 // The two fields of the effects that fire projectiles on the player's behalf (`weapon_stats`,
 // `auto_target_enemy`): their text arguments, stored form and authored form.
@@ -22,7 +22,8 @@ namespace projectile_fields {
 
 // The count, the effective damage of the numbers, their effective bounce plus 1, the icons of
 // their scaling stats; only the count while no weapon service answers.
-std::vector<std::string> args(const Text& text, int64_t count, const RangedWeaponStats* stats);
+std::vector<std::string> args(const EffectContext& context, int64_t count,
+                              const RangedWeaponStats* stats);
 // Writes the fields into a stored form; "weapon_stats" only when there are numbers.
 void write(engine::Dictionary& d, const std::shared_ptr<RangedWeaponStats>& stats,
            bool auto_target_enemy);

@@ -22,10 +22,10 @@ public:
     std::string saved_item_id;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The value, the entry's name.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     engine::Dictionary serialize() const override;
     void deserialize_and_merge(const engine::Dictionary& saved) override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
@@ -33,7 +33,7 @@ public:
 
     // `item`, or else the catalogue's entry with `saved_item_id`: among the items first, then
     // among the weapons. Null when there is none.
-    std::shared_ptr<ItemParentData> find_item(const engine::Node& any) const;
+    std::shared_ptr<ItemParentData> find_item(const EffectContext& context) const;
 };
 
 }  // namespace game

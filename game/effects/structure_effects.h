@@ -11,7 +11,7 @@
 
 namespace game {
 
-class WeaponService;
+class WeaponScaling;
 
 // Structures that fight for the player (mines, turrets): the effect puts itself into
 // "structures", from which the spawner places `value` structures of `scene` at the wave's first
@@ -29,11 +29,11 @@ public:
     bool spawn_on_player = false;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The count, the spawn cooldown, the damage of the structure's effective numbers, the icons
     // of the scaling stats.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     // A structure written to its stored form needs its scene and numbers; without numbers the
     // form has no "stats".
     engine::Dictionary serialize() const override;
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<Effect> duplicate() const override;
 
     // The numbers the structure fights with in the run of the moment (null without `stats`).
-    std::shared_ptr<RangedWeaponStats> effective_stats(const WeaponService& weapons) const;
+    std::shared_ptr<RangedWeaponStats> effective_stats(const WeaponScaling& weapons) const;
 
 protected:
     void copy_structure_fields(StructureEffect& to) const;
@@ -61,7 +61,7 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The damage of its effective numbers, the icons of the scaling stats, the projectiles of a
     // volley, the bounces.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     engine::Dictionary serialize() const override;
     void deserialize_and_merge(const engine::Dictionary& saved) override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
@@ -80,7 +80,7 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The burning's damage plus the scaling stats' value (rounded, at least 1), its duration,
     // the icons of the scaling stats.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
     std::shared_ptr<Effect> duplicate() const override;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/effects_table.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
@@ -15,15 +16,15 @@ namespace game {
 
 void RunData::apply_item_effects(const ItemParentData* item_data) {
     if (!item_data) return;
-    for (const auto& effect : item_data->effects) effect->apply(*this);
-    for (const auto& effect : item_data->level_effects) effect->apply(*this);
+    for (const auto& effect : item_data->effects) effect->apply(effect_context(*this));
+    for (const auto& effect : item_data->level_effects) effect->apply(effect_context(*this));
     check_stat_challenges();
 }
 
 void RunData::unapply_item_effects(const ItemParentData* item_data) {
     if (!item_data) return;
-    for (const auto& effect : item_data->effects) effect->unapply(*this);
-    for (const auto& effect : item_data->level_effects) effect->unapply(*this);
+    for (const auto& effect : item_data->effects) effect->unapply(effect_context(*this));
+    for (const auto& effect : item_data->level_effects) effect->unapply(effect_context(*this));
     check_stat_challenges();
 }
 
@@ -120,7 +121,8 @@ void RunData::add_appearances(const ItemData& item) {
 }
 
 void RunData::update_sets() {
-    for (const auto& [weapon_class, effect] : active_set_effects) effect->unapply(*this);
+    for (const auto& [weapon_class, effect] : active_set_effects)
+        effect->unapply(effect_context(*this));
     active_set_effects.clear();
     active_sets.clear();
     for (const auto& weapon : weapons) {
@@ -141,7 +143,7 @@ void RunData::update_sets() {
         const SetData::Bonuses* bonuses = set->bonuses_for(static_cast<int>(count));
         if (!bonuses) continue;
         for (const auto& effect : *bonuses) {
-            effect->apply(*this);
+            effect->apply(effect_context(*this));
             active_set_effects.emplace_back(weapon_class, effect);
         }
     }

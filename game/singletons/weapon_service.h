@@ -15,6 +15,7 @@
 #include "game/items/item_enums.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/service_access.h"
+#include "game/weapons/weapon_scaling.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
@@ -35,10 +36,8 @@ class Utils;
 // The effective numbers are always a new record that the caller owns (melee numbers for a melee
 // base, ranged numbers otherwise); the authored numbers never change. Projectiles and explosions
 // come from the projectile pool by scene path and belong to the current scene once added.
-class WeaponService : public engine::Node {
+class WeaponService : public engine::Node, public WeaponScaling {
 public:
-    using Effects = std::vector<std::shared_ptr<Effect>>;
-
     static constexpr int64_t MIN_RANGE = 25;  // the shortest effective reach of a weapon
     static constexpr std::string_view DEFAULT_PROJECTILE_SCENE = BULLET_PROJECTILE_SCENE;
     // The cooldown stat divides a cooldown by 1 + stat / 100; at -100 or below that would be
@@ -51,27 +50,27 @@ public:
     std::shared_ptr<MeleeWeaponStats> init_melee_stats(
         const MeleeWeaponStats* from_stats = nullptr, std::string_view weapon_id = "",
         const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
-        bool is_structure = false) const;
+        bool is_structure = false) const override;
     std::shared_ptr<RangedWeaponStats> init_ranged_stats(
         const RangedWeaponStats* from_stats = nullptr, std::string_view weapon_id = "",
         const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
-        bool is_structure = false) const;
+        bool is_structure = false) const override;
     // The common part of both, as a melee or ranged record by the class of `from_stats`; used
     // directly for explosions.
     std::shared_ptr<WeaponStats> init_base_stats(
         const WeaponStats& from_stats, std::string_view weapon_id = "",
         const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
-        bool is_structure = false) const;
+        bool is_structure = false) const override;
     // The burning a hit applies, from a base burning (null: a record with chance 0). Unless
     // `is_global`, a base without chance takes the run's burn chance, damage and duration, and
     // one with a chance adds the run's burning damage.
     std::shared_ptr<BurningData> init_burning_data(const BurningData* base_burning_data = nullptr,
                                                    bool is_global = false,
-                                                   bool is_structure = false) const;
+                                                   bool is_structure = false) const override;
     // The sum of each stat's full value times its factor.
-    double get_scaling_stats_value(const ScalingStats& scaling_stats) const;
+    double get_scaling_stats_value(const ScalingStats& scaling_stats) const override;
     // The small icons of the stats, in order, as inline image tags.
-    std::string get_scaling_stats_icons(const ScalingStats& scaling_stats) const;
+    std::string get_scaling_stats_icons(const ScalingStats& scaling_stats) const override;
 
     // ---- projectiles and explosions
     // Fires a projectile of the numbers' scene (the default bullet without one) from `pos` at

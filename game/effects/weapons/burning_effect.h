@@ -24,7 +24,7 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The effective burning's damage and duration (as the weapon service computes it for a
     // weapon's own burning), then the elemental damage icon.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     engine::Dictionary serialize() const override;
     void deserialize_and_merge(const engine::Dictionary& saved) override;
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;

@@ -4,8 +4,8 @@
 
 namespace game {
 
-std::vector<std::string> ProjectilesOnHitEffect::get_args(const Text& text) const {
-    return projectile_fields::args(text, value, weapon_stats.get());
+std::vector<std::string> ProjectilesOnHitEffect::get_args(const EffectContext& context) const {
+    return projectile_fields::args(context, value, weapon_stats.get());
 }
 
 engine::Dictionary ProjectilesOnHitEffect::serialize() const {
