@@ -347,6 +347,7 @@ void RunScene::spawn_consumables(Unit& unit) {
     std::unique_ptr<Consumable> consumable = instance_pickup<Consumable>(eng, consumable_scene);
     if (!consumable) return;
     consumable->consumable_data = data;
+    consumable->sound_player = service<SoundManager>(*this);
     consumable->picked_up.connect(this, &RunScene::on_consumable_picked_up);
     Consumable* raw = consumable.get();
     std::shared_ptr<engine::Texture> icon =

@@ -91,7 +91,7 @@ void RunScene::_ready() {
     start_wave_clock();
     wave_manager_->group_spawn_timing_reached.connect(
         spawner_, &EntitySpawner::on_group_spawn_timing_reached);
-    wave_manager_->init(wave_timer_, wave_data_);
+    wave_manager_->init(wave_timer_, wave_data_, service<RunData>(*this));
     connect_run_signals();
 
     map_->set_position((zones->current_zone_max_position - zones->current_zone_min_position) / 2);

@@ -15,7 +15,7 @@
 #include "game/items/item_enums.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/service_access.h"
-#include "game/weapons/weapon_scaling.h"
+#include "game/weapons/weapon_arsenal.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
@@ -36,7 +36,7 @@ class Utils;
 // The effective numbers are always a new record that the caller owns (melee numbers for a melee
 // base, ranged numbers otherwise); the authored numbers never change. Projectiles and explosions
 // come from the projectile pool by scene path and belong to the current scene once added.
-class WeaponService : public engine::Node, public WeaponScaling {
+class WeaponService : public engine::Node, public WeaponArsenal {
 public:
     static constexpr int64_t MIN_RANGE = 25;  // the shortest effective reach of a weapon
     static constexpr std::string_view DEFAULT_PROJECTILE_SCENE = BULLET_PROJECTILE_SCENE;
@@ -83,7 +83,7 @@ public:
     PlayerProjectile* spawn_projectile(double rotation, const RangedWeaponStats& weapon_stats,
                                        engine::Vector2 pos,
                                        engine::Vector2 knockback_direction = {},
-                                       bool deferred = false, const Effects& effects = {});
+                                       bool deferred = false, const Effects& effects = {}) override;
     // A deferred projectile that `entity_from` fires on behalf of an effect: from its position,
     // with a copy of the numbers (so it never burns), a random shooting sound, and aimed at a
     // random other enemy of the spawner with `auto_target_enemy`, else along `direction`
@@ -96,7 +96,7 @@ public:
     void explode(const ExplodingEffect& effect, engine::Vector2 pos, int64_t damage,
                  double accuracy, double crit_chance, double crit_dmg,
                  std::shared_ptr<BurningData> burning_data, bool is_healing = false,
-                 std::vector<engine::Handle<engine::Node>> ignored_objects = {});
+                 std::vector<engine::Handle<engine::Node>> ignored_objects = {}) override;
 
 private:
     // The base numbers copied with the weapon and class bonuses and the weapon's effects on

@@ -38,6 +38,7 @@
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/weapon_context_source.h"
 #include "game/singletons/weapon_service.h"
 #include "game/weapons/weapon.h"
 
@@ -496,6 +497,7 @@ void Player::add_weapon(const std::shared_ptr<WeaponData>& weapon) {
     node->weapon_id = weapon->weapon_id;
     node->tier = weapon->tier;
     node->weapon_classes = weapon->weapon_classes;
+    node->context = weapon_context(*this);
     for (const auto& effect : weapon->effects) {
         if (effect) node->effects.push_back(effect->duplicate());
     }
