@@ -1,8 +1,8 @@
 #include "game/effects/effect.h"
 
+#include "game/data/record_fields.h"
 #include "game/effects/run_rules.h"
 #include "game/effects/text_formatter.h"
-#include "game/singletons/data/record_fields.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/effects_table.h"
 #include "game/effects/fielded_effect.h"
-#include "game/singletons/effects_table.h"
 
 namespace game {
 

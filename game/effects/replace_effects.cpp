@@ -1,8 +1,8 @@
 #include "game/effects/replace_effects.h"
 
+#include "game/data/effects_table.h"
 #include "game/effects/run_rules.h"
 #include "game/effects/text_formatter.h"
-#include "game/singletons/effects_table.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "engine/core/variant.h"
 #include "engine/math/color.h"
 #include "game/challenges/challenge_data.h"
+#include "game/data/effects_table.h"
 #include "game/effects/effect.h"
 #include "game/effects/effect_contributions.h"
 #include "game/effects/run_rules.h"
@@ -23,7 +24,6 @@
 #include "game/items/shop_offer.h"
 #include "game/items/upgrade_data.h"
 #include "game/items/weapon_data.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/service_access.h"
 
 namespace game {

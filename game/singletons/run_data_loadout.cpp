@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/engine.h"
+#include "game/data/effects_table.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/effect_context_source.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
 #include "game/singletons/mastery_manager.h"

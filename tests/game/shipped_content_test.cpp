@@ -12,15 +12,15 @@
 #include <set>
 #include <sstream>
 
+#include "game/data/effects_table.h"
+#include "game/data/stat_keys.h"
 #include "game/effects/structure_effects.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/effect_context_source.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
-#include "game/singletons/stat_keys.h"
 #include "game/singletons/text.h"
 #include "support/game_fixture.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/math/rounding.h"
+#include "game/data/record_fields.h"
 #include "game/effects/run_rules.h"
 #include "game/effects/text_formatter.h"
 #include "game/global/shared_utilities.h"
 #include "game/items/json_fields.h"
-#include "game/singletons/data/record_fields.h"
 #include "game/weapons/weapon_stats/weapon_text.h"
 
 namespace game {

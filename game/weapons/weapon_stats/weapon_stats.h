@@ -11,9 +11,9 @@
 
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
+#include "game/data/record_fields.h"
 #include "game/effects/burning_data.h"
 #include "game/effects/effect_context.h"
-#include "game/singletons/data/record_fields.h"
 
 namespace game {
 
