@@ -4,6 +4,7 @@
 #include "bench_options.h"
 #include "engine/engine.h"
 #include "engine/io/json_file_cache.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/game_root.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
@@ -67,8 +68,10 @@ void BM_LoadoutWeaponNumbers(benchmark::State& state) {
     run.add_character(catalogue.characters.front(), 10001);
     for (size_t i = 0; i < 6; ++i)
         run.add_weapon(catalogue.weapons[i * 7 % catalogue.weapons.size()]);
+    engine::Log* log = game::effect_context(weapons).log;
     for (auto _ : state) {
-        for (const auto& w : run.weapons) benchmark::DoNotOptimize(w->get_weapon_stats(weapons));
+        for (const auto& w : run.weapons)
+            benchmark::DoNotOptimize(w->get_weapon_stats(weapons, log));
     }
 }
 BENCHMARK(BM_LoadoutWeaponNumbers);

@@ -1,12 +1,11 @@
 #include "game/effects/burn_chance_effect.h"
 
 #include "engine/core/number_format.h"
-#include "engine/engine.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "engine/io/log.h"
+#include "game/data/effects_table.h"
+#include "game/effects/run_rules.h"
+#include "game/global/shared_utilities.h"
+#include "game/weapons/weapon_scaling.h"
 
 namespace game {
 
@@ -18,25 +17,27 @@ std::span<const RecordField<BurnChanceEffect>> BurnChanceEffect::fields() {
     return FIELDS;
 }
 
-BurningData* BurnChanceEffect::global_burning(RunData& run) {
-    auto record = rule_burning(run.effects, rules::BURN_CHANCE);
-    if (!record) engine_of(run).log().error("effects table: \"burn_chance\" holds no burning");
+BurningData* BurnChanceEffect::global_burning(RunRules& run) {
+    auto record = rule_burning(run.effects_table(), rules::BURN_CHANCE);
+    if (!record) run.log().error("effects table: \"burn_chance\" holds no burning");
     return record.get();
 }
 
-void BurnChanceEffect::apply(RunData& run) {
+void BurnChanceEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     if (!burning_data) return;
     if (BurningData* global = global_burning(run)) global->merge(*burning_data);
 }
 
-void BurnChanceEffect::unapply(RunData& run) {
+void BurnChanceEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     if (!burning_data) return;
     if (BurningData* global = global_burning(run)) global->remove(*burning_data);
 }
 
-std::vector<std::string> BurnChanceEffect::get_args(const Text& text) const {
-    const auto* weapons = service<WeaponService>(text);
-    const auto* utils = service<Utils>(text);
+std::vector<std::string> BurnChanceEffect::get_args(const EffectContext& context) const {
+    const WeaponScaling* weapons = context.weapons;
+    const SharedUtilities* utils = context.utils;
     const BurningData none;
     const BurningData& own = burning_data ? *burning_data : none;
     const std::shared_ptr<BurningData> shown =

@@ -22,15 +22,15 @@ public:
     std::shared_ptr<BurningData> burning_data;  // none until authored
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // From the burning the weapon service computes for `burning_data` as the global burning:
     // its chance in percent, damage and duration, then the elemental damage icon.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 
 private:
     // The run's global burning, or null (with a line) when the table holds none.
-    static BurningData* global_burning(RunData& run);
+    static BurningData* global_burning(RunRules& run);
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
-#include "game/singletons/data/record_fields.h"
+#include "game/data/record_fields.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/effects/class_bonus_effects.h"
 
 #include "game/effects/effect_table_entries.h"
-#include "game/singletons/item_service.h"
-#include "game/singletons/text.h"
+#include "game/effects/text_formatter.h"
+#include "game/items/item_catalogue.h"
 
 namespace game {
 
@@ -23,9 +23,10 @@ int64_t WeaponClassEffect::weapon_class_number() const {
     return weapon_class ? static_cast<int64_t>(*weapon_class) : -1;
 }
 
-std::vector<std::string> WeaponClassEffect::get_args(const Text& text) const {
-    return {std::to_string(value), text.tr(Text::upper(stat_displayed_name)),
-            text.tr(ItemService::get_weapon_class_text(static_cast<int>(weapon_class_number())))};
+std::vector<std::string> WeaponClassEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {std::to_string(value), text.tr(TextFormatter::upper(stat_displayed_name)),
+            text.tr(ItemCatalogue::get_weapon_class_text(static_cast<int>(weapon_class_number())))};
 }
 
 // ---- ClassBonusEffect
@@ -42,11 +43,13 @@ ClassBonusEntry ClassBonusEffect::entry() const {
     return {weapon_class_number(), stat_name, value, percent};
 }
 
-void ClassBonusEffect::apply(RunData& run) {
+void ClassBonusEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::push(run, rules::WEAPON_CLASS_BONUS, entry());
 }
 
-void ClassBonusEffect::unapply(RunData& run) {
+void ClassBonusEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::erase(run, rules::WEAPON_CLASS_BONUS, entry());
 }
 
@@ -56,11 +59,13 @@ ClassDamageEntry ClassDamageEffect::entry() const {
     return {weapon_class_number(), stat_name, value, stat_displayed_name};
 }
 
-void ClassDamageEffect::apply(RunData& run) {
+void ClassDamageEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::push(run, rules::WEAPON_CLASS_DAMAGE, entry());
 }
 
-void ClassDamageEffect::unapply(RunData& run) {
+void ClassDamageEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::erase(run, rules::WEAPON_CLASS_DAMAGE, entry());
 }
 

@@ -28,7 +28,7 @@ public:
     // The class as the table's entries hold it: its number, -1 for none.
     int64_t weapon_class_number() const;
     // The value, the shown stat's name, the class's name.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 // Weapons of the class get the value added to a field of their numbers; with `percent`, the
@@ -43,8 +43,8 @@ public:
     bool percent = false;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
 
 private:
     ClassBonusEntry entry() const;
@@ -57,8 +57,8 @@ public:
     static constexpr std::string_view ID = "class_damage";
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
 
 private:
     ClassDamageEntry entry() const;

@@ -4,8 +4,8 @@
 #include "engine/io/log.h"
 #include "engine/io/resource.h"
 #include "game/effects/effect_table_entries.h"
+#include "game/effects/text_formatter.h"
 #include "game/items/json_fields.h"
-#include "game/singletons/text.h"
 
 namespace game {
 
@@ -20,13 +20,19 @@ std::span<const RecordField<ConvertStatEffect>> ConvertStatEffect::fields() {
     return FIELDS;
 }
 
-void ConvertStatEffect::apply(RunData& run) { effect_table::push_self(run, effect_key, *this); }
+void ConvertStatEffect::apply(const EffectContext& context) {
+    effect_table::push_self(*context.run, effect_key, *this);
+}
 
-void ConvertStatEffect::unapply(RunData& run) { effect_table::erase_self(run, effect_key, *this); }
+void ConvertStatEffect::unapply(const EffectContext& context) {
+    effect_table::erase_self(*context.run, effect_key, *this);
+}
 
-std::vector<std::string> ConvertStatEffect::get_args(const Text& text) const {
-    return {engine::format_number(pct_converted), text.tr(Text::upper(key)),
-            text.tr(Text::upper(to_stat)), std::to_string(value), std::to_string(to_value)};
+std::vector<std::string> ConvertStatEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {engine::format_number(pct_converted), text.tr(TextFormatter::upper(key)),
+            text.tr(TextFormatter::upper(to_stat)), std::to_string(value),
+            std::to_string(to_value)};
 }
 
 void ConvertStatEffect::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {

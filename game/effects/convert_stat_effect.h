@@ -27,10 +27,10 @@ public:
     int64_t to_value = 1;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The percentage, the names of `key` and `to_stat`, the chunk, what a chunk adds.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     // Its fields, and a line when the chunk is not above 0.
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 };

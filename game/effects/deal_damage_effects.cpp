@@ -2,10 +2,9 @@
 
 #include "engine/math/rounding.h"
 #include "game/effects/effect_table_entries.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/utils.h"
+#include "game/effects/run_rules.h"
+#include "game/global/shared_utilities.h"
+#include "game/items/json_fields.h"
 
 namespace game {
 
@@ -18,19 +17,21 @@ std::span<const RecordField<LuckDamageEffect>> LuckDamageEffect::fields() {
     return FIELDS;
 }
 
-void LuckDamageEffect::apply(RunData& run) {
+void LuckDamageEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::add_to_pair(run, pair(), 0, chance);
     effect_table::add_to_pair(run, pair(), 1, value);
 }
 
-void LuckDamageEffect::unapply(RunData& run) {
+void LuckDamageEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::add_to_pair(run, pair(), 0, -chance);
     effect_table::add_to_pair(run, pair(), 1, -value);
 }
 
-std::vector<std::string> LuckDamageEffect::get_args(const Text& text) const {
-    const auto* utils = service<Utils>(text);
-    const auto* run = service<RunData>(text);
+std::vector<std::string> LuckDamageEffect::get_args(const EffectContext& context) const {
+    const SharedUtilities* utils = context.utils;
+    const RunRules* run = context.run;
     const double stat_sum = utils ? utils->get_stat(stat) : 0.0;
     const int64_t base = engine::to_whole(static_cast<double>(value) / 100.0 * stat_sum);
     return {std::to_string(chance), std::to_string(run ? run->get_dmg(base) : base),

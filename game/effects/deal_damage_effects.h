@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/effects_table.h"
 #include "game/effects/fielded_effect.h"
-#include "game/singletons/effects_table.h"
 
 namespace game {
 
@@ -23,10 +23,10 @@ public:
     int64_t chance = 3;
     std::string stat;  // names the stat in the text only: the content gives "stat_luck"
 
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The chance, the damage of value percent of the stat's sum, the stat's icon.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 
 protected:
     // The pair of running sums.

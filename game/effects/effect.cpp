@@ -1,8 +1,8 @@
 #include "game/effects/effect.h"
 
-#include "game/singletons/data/record_fields.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/text.h"
+#include "game/data/record_fields.h"
+#include "game/effects/run_rules.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
@@ -24,9 +24,9 @@ constexpr RecordField<E> FIELDS[] = {
 
 }  // namespace
 
-void Effect::apply(RunData& run) { run.add_effect_value(key, value); }
+void Effect::apply(const EffectContext& context) { context.run->add_effect_value(key, value); }
 
-void Effect::unapply(RunData& run) { run.add_effect_value(key, -value); }
+void Effect::unapply(const EffectContext& context) { context.run->add_effect_value(key, -value); }
 
 Sign Effect::text_sign() const {
     if (effect_sign != Sign::FROM_VALUE) return effect_sign;
@@ -35,13 +35,16 @@ Sign Effect::text_sign() const {
     return Sign::NEUTRAL;
 }
 
-std::string Effect::get_text(const Text& text, bool colored, bool use_alt_key) const {
+std::string Effect::get_text(const EffectContext& context, bool colored, bool use_alt_key) const {
+    const TextFormatter& text = *context.text;
     std::string chosen = use_alt_key ? alt_text_key : text_key;
     if (chosen.empty()) chosen = key;
-    return text.text(Text::upper(chosen), get_args(text), text_sign(), colored);
+    return text.text(TextFormatter::upper(chosen), get_args(context), text_sign(), colored);
 }
 
-std::vector<std::string> Effect::get_args(const Text&) const { return {std::to_string(value)}; }
+std::vector<std::string> Effect::get_args(const EffectContext&) const {
+    return {std::to_string(value)};
+}
 
 engine::Dictionary Effect::serialize() const {
     engine::Dictionary d{{"effect_id", get_id()}};

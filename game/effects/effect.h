@@ -8,14 +8,12 @@
 
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
+#include "game/effects/effect_context.h"
+#include "game/effects/text_sign.h"
 
 namespace game {
 
-class RunData;
-class Text;
-
-// How an effect's text is coloured: green, red, plain, or by the sign of its value.
-enum class Sign { POSITIVE = 0, NEGATIVE = 1, NEUTRAL = 2, FROM_VALUE = 3 };
+class RunRules;
 
 // One authored change of the run's rules: the base class adds `value` to the number at `key`
 // of the run's effects table, and takes it off again. Subclasses (special effects, weapon
@@ -42,16 +40,16 @@ public:
 
     // The class's effect id; rebuilding a saved effect finds its class by it.
     virtual std::string get_id() const { return std::string(ID); }
-    virtual void apply(RunData& run);
-    virtual void unapply(RunData& run);
+    virtual void apply(const EffectContext& context);
+    virtual void unapply(const EffectContext& context);
     // For a table laid back from a snapshot, which holds what the effect wrote but not RunData's
     // record of it: records the effect's contribution again, leaving the table as it is. Only
     // the effects whose writes do not add up keep such a record; the others do nothing.
-    virtual void restore_contribution(RunData&) {}
+    virtual void restore_contribution(RunRules&) {}
     // The display text, with colour tags when `colored`; `use_alt_key` picks `alt_text_key`.
-    virtual std::string get_text(const Text& text, bool colored = true,
+    virtual std::string get_text(const EffectContext& context, bool colored = true,
                                  bool use_alt_key = false) const;
-    virtual std::vector<std::string> get_args(const Text& text) const;
+    virtual std::vector<std::string> get_args(const EffectContext& context) const;
     virtual engine::Dictionary serialize() const;
     // Overwrites the fields that `serialize` writes with those the dictionary holds.
     virtual void deserialize_and_merge(const engine::Dictionary& saved);

@@ -5,23 +5,22 @@
 #include <string>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/io/log.h"
+#include "game/data/effects_table.h"
+#include "game/data/stored_records.h"
 #include "game/effects/effect.h"
-#include "game/singletons/data/stored_records.h"
-#include "game/singletons/effects_table.h"
-#include "game/singletons/run_data.h"
+#include "game/effects/run_rules.h"
 
 namespace game::effect_table {
 
 namespace {
 
-void complain(const RunData& run, std::string_view key, std::string_view shape) {
-    engine_of(run).log().error("effects table: \"" + std::string(key) + "\" holds no " +
-                               std::string(shape));
+void complain(const RunRules& run, std::string_view key, std::string_view shape) {
+    run.log().error("effects table: \"" + std::string(key) + "\" holds no " + std::string(shape));
 }
 
 // The pair at `key` with room for `index`, or null (with a line).
-engine::Variant* pair_slot(RunData& run, std::string_view key, size_t index) {
+engine::Variant* pair_slot(RunRules& run, std::string_view key, size_t index) {
     engine::Array* pair = list_at(run, key);
     if (!pair || index >= pair->size()) {
         complain(run, key, "pair");
@@ -31,11 +30,10 @@ engine::Variant* pair_slot(RunData& run, std::string_view key, size_t index) {
 }
 
 // The effect as a list element; null (with a line) when no shared pointer holds it.
-std::shared_ptr<Effect> shared_effect(RunData& run, Effect& effect) {
+std::shared_ptr<Effect> shared_effect(RunRules& run, Effect& effect) {
     std::shared_ptr<Effect> self = effect.weak_from_this().lock();
     if (!self) {
-        engine_of(run).log().error("effect " + effect.get_id() +
-                                   " is not shared and cannot be listed");
+        run.log().error("effect " + effect.get_id() + " is not shared and cannot be listed");
     }
     return self;
 }
@@ -50,12 +48,12 @@ engine::Variant stored_form(const engine::Variant& value) {
 
 }  // namespace
 
-engine::Array* list_at(RunData& run, std::string_view key) {
-    engine::Variant* slot = run.effects.find(key);
+engine::Array* list_at(RunRules& run, std::string_view key) {
+    engine::Variant* slot = run.effects_table().find(key);
     return slot && slot->is_array() ? &slot->as_array() : nullptr;
 }
 
-void push(RunData& run, std::string_view key, engine::Variant entry) {
+void push(RunRules& run, std::string_view key, engine::Variant entry) {
     engine::Array* list = list_at(run, key);
     if (!list) {
         complain(run, key, "list");
@@ -64,7 +62,7 @@ void push(RunData& run, std::string_view key, engine::Variant entry) {
     list->push_back(std::move(entry));
 }
 
-bool erase(RunData& run, std::string_view key, const engine::Variant& entry) {
+bool erase(RunRules& run, std::string_view key, const engine::Variant& entry) {
     engine::Array* list = list_at(run, key);
     if (!list) {
         complain(run, key, "list");
@@ -83,20 +81,20 @@ bool erase(RunData& run, std::string_view key, const engine::Variant& entry) {
     return true;
 }
 
-void push_self(RunData& run, std::string_view key, Effect& effect) {
+void push_self(RunRules& run, std::string_view key, Effect& effect) {
     if (auto self = shared_effect(run, effect)) push(run, key, std::move(self));
 }
 
-bool erase_self(RunData& run, std::string_view key, Effect& effect) {
+bool erase_self(RunRules& run, std::string_view key, Effect& effect) {
     auto self = shared_effect(run, effect);
     return self && erase(run, key, self);
 }
 
-void add_to_pair(RunData& run, std::string_view key, size_t index, int64_t delta) {
+void add_to_pair(RunRules& run, std::string_view key, size_t index, int64_t delta) {
     if (engine::Variant* slot = pair_slot(run, key, index)) add_to_number(*slot, delta);
 }
 
-void set_in_pair(RunData& run, std::string_view key, size_t index, engine::Variant value) {
+void set_in_pair(RunRules& run, std::string_view key, size_t index, engine::Variant value) {
     if (engine::Variant* slot = pair_slot(run, key, index)) *slot = std::move(value);
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
+#include "game/data/record_fields.h"
 #include "game/effects/effect.h"
-#include "game/singletons/data/record_fields.h"
 
 namespace game {
 

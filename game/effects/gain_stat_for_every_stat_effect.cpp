@@ -6,11 +6,9 @@
 #include "engine/io/resource.h"
 #include "engine/math/rounding.h"
 #include "game/effects/effect_table_entries.h"
+#include "game/effects/run_rules.h"
+#include "game/effects/text_formatter.h"
 #include "game/items/json_fields.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/temp_stats.h"
-#include "game/singletons/text.h"
 
 namespace game {
 
@@ -36,28 +34,31 @@ StatLinkEntry GainStatForEveryStatEffect::entry() const {
     return {key, value, stat_scaled, nb_stat_scaled};
 }
 
-void GainStatForEveryStatEffect::apply(RunData& run) {
+void GainStatForEveryStatEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::push(run, rules::STAT_LINKS, entry());
 }
 
-void GainStatForEveryStatEffect::unapply(RunData& run) {
+void GainStatForEveryStatEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::erase(run, rules::STAT_LINKS, entry());
 }
 
-int64_t GainStatForEveryStatEffect::current_bonus(const RunData& run) const {
+int64_t GainStatForEveryStatEffect::current_bonus(const RunRules& run) const {
     if (nb_stat_scaled <= 0) return 0;
-    if (stat_scaled == "materials") return value * engine::whole_div(run.gold, nb_stat_scaled);
-    const auto* temp = service<TempStats>(run);
-    const double n =
-        run.get_stat(stat_scaled) + (temp ? static_cast<double>(temp->get_stat(stat_scaled)) : 0.0);
+    if (stat_scaled == "materials")
+        return value * engine::whole_div(run.gold_held(), nb_stat_scaled);
+    const double n = run.get_stat(stat_scaled) + run.temporary_stat(stat_scaled);
     return engine::to_whole(
         std::floor(static_cast<double>(value) * (n / static_cast<double>(nb_stat_scaled))));
 }
 
-std::vector<std::string> GainStatForEveryStatEffect::get_args(const Text& text) const {
-    const auto* run = service<RunData>(text);
-    return {std::to_string(value), text.tr(Text::upper(key)), std::to_string(nb_stat_scaled),
-            text.tr(Text::upper(stat_scaled)), std::to_string(run ? current_bonus(*run) : 0)};
+std::vector<std::string> GainStatForEveryStatEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    const RunRules* run = context.run;
+    return {std::to_string(value), text.tr(TextFormatter::upper(key)),
+            std::to_string(nb_stat_scaled), text.tr(TextFormatter::upper(stat_scaled)),
+            std::to_string(run ? current_bonus(*run) : 0)};
 }
 
 }  // namespace game

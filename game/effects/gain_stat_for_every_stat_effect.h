@@ -27,14 +27,14 @@ public:
     std::string stat_scaled;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The value, the name of `key`, the step, the name of the scaled stat, the current bonus.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 
     // What the link gives now: value x (the scaled amount / the step), rounded down; with the
     // gold, whole numbers divided. 0 while the step is not above 0.
-    int64_t current_bonus(const RunData& run) const;
+    int64_t current_bonus(const RunRules& run) const;
 
 private:
     StatLinkEntry entry() const;

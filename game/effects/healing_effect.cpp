@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "engine/math/rounding.h"
-#include "game/singletons/run_data.h"
+#include "game/data/effects_table.h"
+#include "game/effects/run_rules.h"
 
 namespace game {
 
-void HealingEffect::apply(RunData& run) {
-    const int64_t bonus = rule_whole(run.effects, rules::CONSUMABLE_HEAL);
-    run.healing_effect.emit(std::max<int64_t>(1, value + bonus));
+void HealingEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
+    const int64_t bonus = rule_whole(run.effects_table(), rules::CONSUMABLE_HEAL);
+    run.heal(std::max<int64_t>(1, value + bonus));
 }
 
 std::shared_ptr<Effect> HealingEffect::duplicate() const {

@@ -15,8 +15,8 @@ public:
     static constexpr std::string_view ID = "healing";
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData&) override {}
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext&) override {}
     std::shared_ptr<Effect> duplicate() const override;
 };
 

@@ -2,10 +2,8 @@
 
 #include "engine/core/number_format.h"
 #include "engine/math/rounding.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/utils.h"
+#include "game/effects/run_rules.h"
+#include "game/global/shared_utilities.h"
 
 namespace game {
 
@@ -13,9 +11,8 @@ namespace {
 
 constexpr std::string_view HP_CAP = rules::HP_CAP.key;
 
-double max_hp_sum(const engine::Node& any) {
-    const auto* utils = service<Utils>(any);
-    return utils ? utils->get_stat("stat_max_hp") : 0.0;
+double max_hp_sum(const EffectContext& context) {
+    return context.utils ? context.utils->get_stat("stat_max_hp") : 0.0;
 }
 
 }  // namespace
@@ -28,30 +25,33 @@ std::span<const RecordField<HpCapEffect>> HpCapEffect::fields() {
     return FIELDS;
 }
 
-void HpCapEffect::apply(RunData& run) {
+void HpCapEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     const engine::Variant cap =
-        set_cap_to_current_max_hp ? engine::Variant(max_hp_sum(run)) : engine::Variant(value);
-    run.effects.set(HP_CAP, cap);
-    run.effect_contributions.add(std::string(HP_CAP), *this, cap);
+        set_cap_to_current_max_hp ? engine::Variant(max_hp_sum(context)) : engine::Variant(value);
+    run.effects_table().set(HP_CAP, cap);
+    run.contributions().add(std::string(HP_CAP), *this, cap);
 }
 
-void HpCapEffect::unapply(RunData& run) {
-    run.effect_contributions.remove(HP_CAP, *this);
-    const auto* held = run.effect_contributions.last(HP_CAP);
-    run.effects.set(HP_CAP, held ? held->written : engine::Variant(NO_CAP));
+void HpCapEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
+    run.contributions().remove(HP_CAP, *this);
+    const auto* held = run.contributions().last(HP_CAP);
+    run.effects_table().set(HP_CAP, held ? held->written : engine::Variant(NO_CAP));
 }
 
-void HpCapEffect::restore_contribution(RunData& run) {
-    const engine::Variant in_table = run.effects.get(HP_CAP);
+void HpCapEffect::restore_contribution(RunRules& run) {
+    const engine::Variant in_table = run.effects_table().get(HP_CAP);
     const engine::Variant cap = set_cap_to_current_max_hp ? in_table : engine::Variant(value);
-    run.effect_contributions.add_held(std::string(HP_CAP), *this, cap, in_table);
+    run.contributions().add_held(std::string(HP_CAP), *this, cap, in_table);
 }
 
-std::vector<std::string> HpCapEffect::get_args(const Text& text) const {
-    const auto* run = service<RunData>(text);
-    const double cap = run ? rule_number(run->effects, rules::HP_CAP) : static_cast<double>(NO_CAP);
+std::vector<std::string> HpCapEffect::get_args(const EffectContext& context) const {
+    const RunRules* run = context.run;
+    const double cap =
+        run ? rule_number(run->effects_table(), rules::HP_CAP) : static_cast<double>(NO_CAP);
     if (cap < static_cast<double>(SHOWN_CAP_LIMIT)) return {engine::format_number(cap)};
-    return {std::to_string(engine::to_whole(max_hp_sum(text)))};
+    return {std::to_string(engine::to_whole(max_hp_sum(context)))};
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/effects_table.h"
 #include "game/effects/fielded_effect.h"
-#include "game/singletons/effects_table.h"
 
 namespace game {
 
@@ -27,12 +27,12 @@ public:
     bool set_cap_to_current_max_hp = false;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // A cap taken from the maximum health of its moment is taken to be the cap in force.
-    void restore_contribution(RunData& run) override;
+    void restore_contribution(RunRules& run) override;
     // The cap in force, or the current maximum health while the cap is SHOWN_CAP_LIMIT or more.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

@@ -2,9 +2,7 @@
 
 #include "engine/core/number_format.h"
 #include "game/effects/effect_table_entries.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_scaling.h"
 
 namespace game {
 
@@ -16,13 +14,17 @@ std::span<const RecordField<ItemExplodingEffect>> ItemExplodingEffect::fields() 
     return FIELDS;
 }
 
-void ItemExplodingEffect::apply(RunData& run) { effect_table::push_self(run, key, *this); }
+void ItemExplodingEffect::apply(const EffectContext& context) {
+    effect_table::push_self(*context.run, key, *this);
+}
 
-void ItemExplodingEffect::unapply(RunData& run) { effect_table::erase_self(run, key, *this); }
+void ItemExplodingEffect::unapply(const EffectContext& context) {
+    effect_table::erase_self(*context.run, key, *this);
+}
 
-std::vector<std::string> ItemExplodingEffect::get_args(const Text& text) const {
+std::vector<std::string> ItemExplodingEffect::get_args(const EffectContext& context) const {
     std::vector<std::string> args{engine::format_number(chance * 100.0)};
-    const auto* weapons = service<WeaponService>(text);
+    const WeaponScaling* weapons = context.weapons;
     if (!weapons || !stats) return args;
     // As an exploding attack, so that the explosion-damage stat counts.
     const auto effective =

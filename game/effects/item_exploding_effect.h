@@ -24,11 +24,11 @@ public:
     std::shared_ptr<RangedWeaponStats> stats;  // none until authored
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The chance in percent, the effective damage of `stats` as an exploding attack, the icons of
     // their scaling stats (the chance alone without numbers).
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::vector<std::string> PacifistEffect::get_args(const Text&) const {
+std::vector<std::string> PacifistEffect::get_args(const EffectContext&) const {
     return {engine::format_number(static_cast<double>(value) / 100.0)};
 }
 

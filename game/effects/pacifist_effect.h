@@ -17,7 +17,7 @@ public:
 
     std::string get_id() const override { return std::string(ID); }
     // value / 100 ("0.5" for 50).
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     std::shared_ptr<Effect> duplicate() const override;
 };
 

@@ -18,20 +18,23 @@ std::span<const RecordField<ProjectileEffect>> ProjectileEffect::fields() {
 
 ProjectileEntry ProjectileEffect::entry() const { return {value, weapon_stats, auto_target_enemy}; }
 
-void ProjectileEffect::apply(RunData& run) { effect_table::push(run, key, entry().to_variant()); }
+void ProjectileEffect::apply(const EffectContext& context) {
+    effect_table::push(*context.run, key, entry().to_variant());
+}
 
-void ProjectileEffect::unapply(RunData& run) {
+void ProjectileEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::erase(run, key, entry().to_variant());
 }
 
-std::vector<std::string> ProjectileEffect::get_args(const Text& text) const {
-    return projectile_fields::args(text, value, weapon_stats.get());
+std::vector<std::string> ProjectileEffect::get_args(const EffectContext& context) const {
+    return projectile_fields::args(context, value, weapon_stats.get());
 }
 
 // ---- AlienEyesEffect
 
-std::vector<std::string> AlienEyesEffect::get_args(const Text& text) const {
-    std::vector<std::string> args = ProjectileEffect::get_args(text);
+std::vector<std::string> AlienEyesEffect::get_args(const EffectContext& context) const {
+    std::vector<std::string> args = ProjectileEffect::get_args(context);
     args.push_back(std::to_string(ALIEN_EYES_CD));
     return args;
 }

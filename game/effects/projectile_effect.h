@@ -25,11 +25,11 @@ public:
     bool auto_target_enemy = false;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The count, the effective damage of the numbers, their effective bounce plus 1, the icons
     // of their scaling stats.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 
 private:
     ProjectileEntry entry() const;
@@ -42,7 +42,7 @@ public:
     static constexpr int64_t ALIEN_EYES_CD = 3;  // seconds between two rounds
 
     // Those of a projectile effect, then the seconds between two rounds.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

@@ -1,14 +1,13 @@
 #include "game/effects/projectile_fields.h"
 
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_scaling.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 namespace game::projectile_fields {
 
-std::vector<std::string> args(const Text& text, int64_t count, const RangedWeaponStats* stats) {
-    const auto* weapons = service<WeaponService>(text);
+std::vector<std::string> args(const EffectContext& context, int64_t count,
+                              const RangedWeaponStats* stats) {
+    const WeaponScaling* weapons = context.weapons;
     if (!weapons) return {std::to_string(count)};
     const auto effective = weapons->init_ranged_stats(stats);
     return {std::to_string(count), std::to_string(effective->damage),

@@ -1,7 +1,7 @@
 #include "game/effects/remove_speed_effect.h"
 
 #include "game/effects/effect_table_entries.h"
-#include "game/singletons/run_data.h"
+#include "game/effects/run_rules.h"
 
 namespace game {
 
@@ -19,26 +19,28 @@ std::span<const RecordField<RemoveSpeedEffect>> RemoveSpeedEffect::fields() {
     return FIELDS;
 }
 
-void RemoveSpeedEffect::apply(RunData& run) {
+void RemoveSpeedEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::add_to_pair(run, REMOVE_SPEED, 0, value);
     effect_table::set_in_pair(run, REMOVE_SPEED, 1, max_removed);
-    run.effect_contributions.add(std::string(REMOVE_SPEED), *this, max_removed);
+    run.contributions().add(std::string(REMOVE_SPEED), *this, max_removed);
 }
 
-void RemoveSpeedEffect::unapply(RunData& run) {
+void RemoveSpeedEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::add_to_pair(run, REMOVE_SPEED, 0, -value);
-    run.effect_contributions.remove(REMOVE_SPEED, *this);
-    const auto* held = run.effect_contributions.last(REMOVE_SPEED);
+    run.contributions().remove(REMOVE_SPEED, *this);
+    const auto* held = run.contributions().last(REMOVE_SPEED);
     effect_table::set_in_pair(run, REMOVE_SPEED, 1,
                               held ? held->written : engine::Variant(int64_t{0}));
 }
 
-void RemoveSpeedEffect::restore_contribution(RunData& run) {
-    const engine::Variant in_table = run.effects.get(REMOVE_SPEED).at(1);
-    run.effect_contributions.add_held(std::string(REMOVE_SPEED), *this, max_removed, in_table);
+void RemoveSpeedEffect::restore_contribution(RunRules& run) {
+    const engine::Variant in_table = run.effects_table().get(REMOVE_SPEED).at(1);
+    run.contributions().add_held(std::string(REMOVE_SPEED), *this, max_removed, in_table);
 }
 
-std::vector<std::string> RemoveSpeedEffect::get_args(const Text&) const {
+std::vector<std::string> RemoveSpeedEffect::get_args(const EffectContext&) const {
     return {std::to_string(value), std::to_string(max_removed)};
 }
 

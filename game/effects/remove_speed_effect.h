@@ -23,11 +23,11 @@ public:
     int64_t max_removed = 20;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
-    void restore_contribution(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
+    void restore_contribution(RunRules& run) override;
     // The value, `max_removed`.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

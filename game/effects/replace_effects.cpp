@@ -1,31 +1,33 @@
 #include "game/effects/replace_effects.h"
 
-#include "game/singletons/effects_table.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/text.h"
+#include "game/data/effects_table.h"
+#include "game/effects/run_rules.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
 // ---- ReplaceEffect
 
-void ReplaceEffect::apply(RunData& run) {
-    base_value = run.effects.get(key, int64_t{0});
-    run.effects.set(key, value);
-    run.effect_contributions.add(key, *this, value, base_value);
+void ReplaceEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
+    base_value = run.effects_table().get(key, int64_t{0});
+    run.effects_table().set(key, value);
+    run.contributions().add(key, *this, value, base_value);
 }
 
-void ReplaceEffect::unapply(RunData& run) {
-    const auto removed = run.effect_contributions.remove(key, *this);
-    if (const auto* held = run.effect_contributions.last(key)) {
-        run.effects.set(key, held->written);
+void ReplaceEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
+    const auto removed = run.contributions().remove(key, *this);
+    if (const auto* held = run.contributions().last(key)) {
+        run.effects_table().set(key, held->written);
     } else {
-        run.effects.set(key, removed ? removed->replaced : base_value);
+        run.effects_table().set(key, removed ? removed->replaced : base_value);
     }
 }
 
-void ReplaceEffect::restore_contribution(RunData& run) {
-    run.effect_contributions.add_held(key, *this, value, run.effects.get(key),
-                                      init_effects().get(key, int64_t{0}));
+void ReplaceEffect::restore_contribution(RunRules& run) {
+    run.contributions().add_held(key, *this, value, run.effects_table().get(key),
+                                 init_effects().get(key, int64_t{0}));
 }
 
 engine::Dictionary ReplaceEffect::serialize() const {
@@ -47,7 +49,8 @@ std::shared_ptr<Effect> ReplaceEffect::duplicate() const {
 
 // ---- TierEffect
 
-std::vector<std::string> TierEffect::get_args(const Text& text) const {
+std::vector<std::string> TierEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
     switch (value) {
         case 1: return {text.tr("TIER_II")};
         case 2: return {text.tr("TIER_III")};

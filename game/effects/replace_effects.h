@@ -20,10 +20,10 @@ public:
     engine::Variant base_value{int64_t{0}};  // not authored: the number found at `apply`
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // What the key held before every replacing effect is taken to be its default.
-    void restore_contribution(RunData& run) override;
+    void restore_contribution(RunRules& run) override;
     engine::Dictionary serialize() const override;
     void deserialize_and_merge(const engine::Dictionary& saved) override;
     // The authored fields only: the copy has replaced nothing.
@@ -35,7 +35,7 @@ public:
 class TierEffect : public ReplaceEffect {
 public:
     // "TIER_II" to "TIER_IV" for 1 to 3, "TIER_I" for any other value, translated.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     std::shared_ptr<Effect> duplicate() const override;
 };
 

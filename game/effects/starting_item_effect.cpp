@@ -1,12 +1,11 @@
 #include "game/effects/starting_item_effect.h"
 
-#include "engine/engine.h"
+#include "engine/io/log.h"
 #include "game/effects/effect_table_entries.h"
+#include "game/effects/run_rules.h"
+#include "game/effects/text_formatter.h"
+#include "game/items/item_catalogue.h"
 #include "game/items/json_fields.h"
-#include "game/singletons/item_service.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
 
 namespace game {
 
@@ -48,31 +47,31 @@ std::span<const RecordField<S>> StartingItemEffect::fields() {
     return FIELDS;
 }
 
-std::shared_ptr<ItemParentData> StartingItemEffect::find_item(const engine::Node& any) const {
+std::shared_ptr<ItemParentData> StartingItemEffect::find_item(const EffectContext& context) const {
     if (item || saved_item_id.empty()) return item;
-    const auto* catalogue = service<ItemService>(any);
-    if (!catalogue) return nullptr;
-    if (auto found = ItemService::get_element(catalogue->items, saved_item_id)) return found;
-    return ItemService::get_element(catalogue->weapons, saved_item_id);
+    return context.items ? context.items->find_entry(saved_item_id) : nullptr;
 }
 
-void StartingItemEffect::apply(RunData& run) {
-    item = find_item(run);
+void StartingItemEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
+    item = find_item(context);
     if (!item) {
-        engine_of(run).log().error("starting item effect: no entry \"" + saved_item_id + "\"");
+        run.log().error("starting item effect: no entry \"" + saved_item_id + "\"");
         return;
     }
     for (int64_t i = 0; i < value; ++i) effect_table::push(run, key, item);
 }
 
-void StartingItemEffect::unapply(RunData& run) {
-    item = find_item(run);
+void StartingItemEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
+    item = find_item(context);
     if (!item) return;
     for (int64_t i = 0; i < value; ++i) effect_table::erase(run, key, item);
 }
 
-std::vector<std::string> StartingItemEffect::get_args(const Text& text) const {
-    const auto entry = find_item(text);
+std::vector<std::string> StartingItemEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    const auto entry = find_item(context);
     return {std::to_string(value), entry ? text.text(entry->name) : ""};
 }
 

@@ -25,14 +25,14 @@ public:
     std::string saved_item_id;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The value, the entry's name.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 
     // `item`, or else the catalogue's entry with `saved_item_id`: among the items first, then
     // among the weapons. Null when there is none.
-    std::shared_ptr<ItemParentData> find_item(const engine::Node& any) const;
+    std::shared_ptr<ItemParentData> find_item(const EffectContext& context) const;
 };
 
 }  // namespace game

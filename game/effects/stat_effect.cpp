@@ -1,7 +1,7 @@
 #include "game/effects/stat_effect.h"
 
 #include "game/effects/effect_table_entries.h"
-#include "game/singletons/text.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
@@ -15,14 +15,18 @@ std::span<const RecordField<StatEffect>> StatEffect::fields() {
 
 StatEntry StatEffect::entry() const { return {key, value}; }
 
-void StatEffect::apply(RunData& run) { effect_table::push(run, effect_key, entry().to_variant()); }
+void StatEffect::apply(const EffectContext& context) {
+    effect_table::push(*context.run, effect_key, entry().to_variant());
+}
 
-void StatEffect::unapply(RunData& run) {
+void StatEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::erase(run, effect_key, entry().to_variant());
 }
 
-std::vector<std::string> StatEffect::get_args(const Text& text) const {
-    return {std::to_string(value), text.tr(Text::upper(key))};
+std::vector<std::string> StatEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {std::to_string(value), text.tr(TextFormatter::upper(key))};
 }
 
 }  // namespace game

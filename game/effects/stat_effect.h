@@ -23,10 +23,10 @@ public:
     std::string effect_key;  // the list of the effects table
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The value, the name of `key`.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 
 private:
     StatEntry entry() const;

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "game/singletons/run_data.h"
-#include "game/singletons/text.h"
+#include "game/effects/run_rules.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
@@ -16,16 +16,19 @@ std::span<const RecordField<StatGainsModificationEffect>> StatGainsModificationE
     return FIELDS;
 }
 
-void StatGainsModificationEffect::apply(RunData& run) {
+void StatGainsModificationEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     for (const std::string& stat : stats_modified) run.add_effect_value("gain_" + stat, value);
 }
 
-void StatGainsModificationEffect::unapply(RunData& run) {
+void StatGainsModificationEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     for (const std::string& stat : stats_modified) run.add_effect_value("gain_" + stat, -value);
 }
 
-std::vector<std::string> StatGainsModificationEffect::get_args(const Text& text) const {
-    return {text.tr(Text::upper(stat_displayed)), std::to_string(std::llabs(value))};
+std::vector<std::string> StatGainsModificationEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {text.tr(TextFormatter::upper(stat_displayed)), std::to_string(std::llabs(value))};
 }
 
 }  // namespace game

@@ -7,11 +7,10 @@
 #include "engine/math/rounding.h"
 #include "game/effects/effect_registry.h"
 #include "game/effects/effect_table_entries.h"
+#include "game/effects/text_formatter.h"
 #include "game/effects/weapons/burning_effect.h"
 #include "game/items/json_fields.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_scaling.h"
 
 namespace game {
 
@@ -67,19 +66,23 @@ std::span<const RecordField<S>> StructureEffect::fields() {
     return FIELDS;
 }
 
-void StructureEffect::apply(RunData& run) { effect_table::push_self(run, STRUCTURES, *this); }
+void StructureEffect::apply(const EffectContext& context) {
+    effect_table::push_self(*context.run, STRUCTURES, *this);
+}
 
-void StructureEffect::unapply(RunData& run) { effect_table::erase_self(run, STRUCTURES, *this); }
+void StructureEffect::unapply(const EffectContext& context) {
+    effect_table::erase_self(*context.run, STRUCTURES, *this);
+}
 
 std::shared_ptr<RangedWeaponStats> StructureEffect::effective_stats(
-    const WeaponService& weapons) const {
+    const WeaponScaling& weapons) const {
     if (!stats) return nullptr;
     return weapons.init_ranged_stats(stats.get(), "", {}, effects, true);
 }
 
-std::vector<std::string> StructureEffect::get_args(const Text& text) const {
+std::vector<std::string> StructureEffect::get_args(const EffectContext& context) const {
     std::vector<std::string> args{std::to_string(value), std::to_string(spawn_cooldown)};
-    const auto* weapons = service<WeaponService>(text);
+    const WeaponScaling* weapons = context.weapons;
     if (!weapons || !stats) return args;
     args.push_back(std::to_string(effective_stats(*weapons)->damage));
     args.push_back(weapons->get_scaling_stats_icons(stats->scaling_stats));
@@ -102,8 +105,8 @@ std::span<const RecordField<TurretEffect>> TurretEffect::fields() {
     return FIELDS;
 }
 
-std::vector<std::string> TurretEffect::get_args(const Text& text) const {
-    const auto* weapons = service<WeaponService>(text);
+std::vector<std::string> TurretEffect::get_args(const EffectContext& context) const {
+    const WeaponScaling* weapons = context.weapons;
     if (!weapons || !stats) return {};
     const auto effective = effective_stats(*weapons);
     return {std::to_string(effective->damage),
@@ -113,8 +116,8 @@ std::vector<std::string> TurretEffect::get_args(const Text& text) const {
 
 // ---- TurretFlameEffect
 
-std::vector<std::string> TurretFlameEffect::get_args(const Text& text) const {
-    const auto* weapons = service<WeaponService>(text);
+std::vector<std::string> TurretFlameEffect::get_args(const EffectContext& context) const {
+    const WeaponScaling* weapons = context.weapons;
     if (!weapons || !stats) return {};
     const auto* burning =
         effects.empty() ? nullptr : dynamic_cast<const BurningEffect*>(effects.front().get());

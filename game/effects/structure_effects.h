@@ -12,7 +12,7 @@
 
 namespace game {
 
-class WeaponService;
+class WeaponScaling;
 
 // Structures that fight for the player (mines, turrets): the effect puts itself into
 // "structures", from which the spawner places `value` structures of `scene` at the wave's first
@@ -32,16 +32,16 @@ public:
     bool spawn_on_player = false;
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The count, the spawn cooldown, the damage of the structure's effective numbers, the icons
     // of the scaling stats.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     // A structure needs its scene and numbers: one authored without either is told with a line.
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 
     // The numbers the structure fights with in the run of the moment (null without `stats`).
-    std::shared_ptr<RangedWeaponStats> effective_stats(const WeaponService& weapons) const;
+    std::shared_ptr<RangedWeaponStats> effective_stats(const WeaponScaling& weapons) const;
 };
 
 // A turret: a structure that shoots the nearest enemy in range, its shooting animation played at
@@ -57,7 +57,7 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The damage of its effective numbers, the icons of the scaling stats, the projectiles of a
     // volley, the bounces.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 // A turret whose shots deal 1 and burn: the first of its `effects` must be the BurningEffect
@@ -69,7 +69,7 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The burning's damage plus the scaling stats' value (rounded, at least 1), its duration,
     // the icons of the scaling stats.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
     // Its first effect must be a burning effect: one authored otherwise is told with a line.
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 };

@@ -1,7 +1,7 @@
 #include "game/effects/weapon_bonus_effect.h"
 
 #include "game/effects/effect_table_entries.h"
-#include "game/singletons/text.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
@@ -18,17 +18,20 @@ std::span<const RecordField<WeaponBonusEffect>> WeaponBonusEffect::fields() {
 
 WeaponBonusEntry WeaponBonusEffect::entry() const { return {weapon_id, stat_name, value}; }
 
-void WeaponBonusEffect::apply(RunData& run) {
+void WeaponBonusEffect::apply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::push(run, rules::WEAPON_BONUS, entry());
 }
 
-void WeaponBonusEffect::unapply(RunData& run) {
+void WeaponBonusEffect::unapply(const EffectContext& context) {
+    RunRules& run = *context.run;
     effect_table::erase(run, rules::WEAPON_BONUS, entry());
 }
 
-std::vector<std::string> WeaponBonusEffect::get_args(const Text& text) const {
-    return {std::to_string(value), text.tr(Text::upper(stat_displayed_name)),
-            text.tr(Text::upper(weapon_name))};
+std::vector<std::string> WeaponBonusEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {std::to_string(value), text.tr(TextFormatter::upper(stat_displayed_name)),
+            text.tr(TextFormatter::upper(weapon_name))};
 }
 
 }  // namespace game

@@ -25,10 +25,10 @@ public:
     std::string stat_name = "damage";  // a field of the weapon numbers
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData& run) override;
-    void unapply(RunData& run) override;
+    void apply(const EffectContext& context) override;
+    void unapply(const EffectContext& context) override;
     // The value, the shown stat's name, the weapon's name.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 
 private:
     WeaponBonusEntry entry() const;

@@ -1,6 +1,6 @@
 #include "game/effects/weapon_gain_effect.h"
 
-#include "game/singletons/text.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
@@ -13,9 +13,10 @@ std::span<const RecordField<WeaponGainEffect>> WeaponGainEffect::fields() {
     return FIELDS;
 }
 
-std::vector<std::string> WeaponGainEffect::get_args(const Text& text) const {
-    return {std::to_string(value), text.tr(Text::upper(stat)),
-            text.tr(Text::upper(weapon_modified))};
+std::vector<std::string> WeaponGainEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {std::to_string(value), text.tr(TextFormatter::upper(stat)),
+            text.tr(TextFormatter::upper(weapon_modified))};
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
 
     std::string get_id() const override { return std::string(ID); }
     // The value, the names of `stat` and `weapon_modified`.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

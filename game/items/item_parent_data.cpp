@@ -4,10 +4,10 @@
 
 namespace game {
 
-std::string ItemParentData::get_effects_text(const Text& text) const {
+std::string ItemParentData::get_effects_text(const EffectContext& context) const {
     std::string out;
     for (const auto& effect : effects) {
-        std::string line = effect->get_text(text);
+        std::string line = effect->get_text(context);
         if (!line.empty()) out += line + "\n";
     }
     return out;

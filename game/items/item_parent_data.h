@@ -12,8 +12,6 @@
 
 namespace game {
 
-class Text;
-
 // Base of all content: everything a player can own, choose or unlock. Content resources are
 // loaded once from res/ and shared by the catalogue, the run and the draws: a run-time write
 // (a character's tier and effects at run start) is seen by every holder.
@@ -32,7 +30,7 @@ public:
     // -1 here and for difficulties; a Category value for items, weapons and challenges.
     virtual int get_category() const { return -1; }
     // The texts of `effects` (not `level_effects`), each non-empty one followed by a line break.
-    virtual std::string get_effects_text(const Text& text) const;
+    virtual std::string get_effects_text(const EffectContext& context) const;
 
     virtual void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader);
 };

@@ -1,10 +1,8 @@
 #include "game/items/weapon_data.h"
 
-#include "engine/engine.h"
+#include "engine/io/log.h"
 #include "game/items/json_fields.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_scaling.h"
 
 namespace game {
 
@@ -13,12 +11,12 @@ const WeaponStats* WeaponData::matching_stats() const {
     return dynamic_cast<const RangedWeaponStats*>(stats.get());
 }
 
-std::shared_ptr<WeaponStats> WeaponData::get_weapon_stats(const WeaponService& weapons) const {
+std::shared_ptr<WeaponStats> WeaponData::get_weapon_stats(const WeaponScaling& weapons,
+                                                          engine::Log* log) const {
     const WeaponStats* authored = matching_stats();
-    if (!authored && weapons.is_inside_tree()) {
-        engine_of(weapons).log().error("weapon " + my_id + ": its numbers are not " +
-                                       (type == WeaponType::MELEE ? "melee" : "ranged") +
-                                       " numbers");
+    if (!authored && log) {
+        log->error("weapon " + my_id + ": its numbers are not " +
+                   (type == WeaponType::MELEE ? "melee" : "ranged") + " numbers");
     }
     if (type == WeaponType::MELEE) {
         return weapons.init_melee_stats(static_cast<const MeleeWeaponStats*>(authored), weapon_id,
@@ -29,8 +27,8 @@ std::shared_ptr<WeaponStats> WeaponData::get_weapon_stats(const WeaponService& w
 }
 
 std::string WeaponData::get_weapon_stats_text(
-    const Text& text, const std::vector<std::string>& exclude_effects) const {
-    const WeaponService* weapons = service<WeaponService>(text);
+    const EffectContext& context, const std::vector<std::string>& exclude_effects) const {
+    const WeaponScaling* weapons = context.weapons;
     if (!weapons) return "";
     const MeleeWeaponStats melee_defaults;
     const RangedWeaponStats ranged_defaults;
@@ -39,7 +37,7 @@ std::string WeaponData::get_weapon_stats_text(
         authored ? *authored
                  : (type == WeaponType::MELEE ? static_cast<const WeaponStats&>(melee_defaults)
                                               : ranged_defaults);
-    return get_weapon_stats(*weapons)->get_text(text, base, exclude_effects);
+    return get_weapon_stats(*weapons, context.log)->get_text(context, base, exclude_effects);
 }
 
 void WeaponData::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {

@@ -7,10 +7,13 @@
 #include "game/items/item_parent_data.h"
 #include "game/weapons/weapon_stats/weapon_stats.h"
 
+namespace engine {
+class Log;
+}
+
 namespace game {
 
-class Text;
-class WeaponService;
+class WeaponScaling;
 
 // One weapon at one tier. The tiers of a weapon share its `weapon_id` (unlocks, per-weapon
 // bonuses, stacking) and have each their own `my_id` (removal, combining); `upgrades_into`
@@ -28,10 +31,11 @@ public:
     // The effective numbers for the run in progress: melee or ranged numbers by `type`, with
     // the weapon's id, classes and effects. Numbers of the other kind (a content fault) count
     // as the default numbers of the type, with a line.
-    std::shared_ptr<WeaponStats> get_weapon_stats(const WeaponService& weapons) const;
+    std::shared_ptr<WeaponStats> get_weapon_stats(const WeaponScaling& weapons,
+                                                  engine::Log* log) const;
     // The description of the effective numbers against the authored ones, leaving out the
     // parts named ("damage", "critical").
-    std::string get_weapon_stats_text(const Text& text,
+    std::string get_weapon_stats_text(const EffectContext& context,
                                       const std::vector<std::string>& exclude_effects = {}) const;
 
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "game/data/effects_table.h"
 #include "game/effects/item_exploding_effect.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
@@ -21,7 +22,6 @@
 #include "game/main/wave_timer.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/progress_data.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
@@ -347,6 +347,7 @@ void RunScene::spawn_consumables(Unit& unit) {
     std::unique_ptr<Consumable> consumable = instance_pickup<Consumable>(eng, consumable_scene);
     if (!consumable) return;
     consumable->consumable_data = data;
+    consumable->sound_player = service<SoundManager>(*this);
     consumable->picked_up.connect(this, &RunScene::on_consumable_picked_up);
     Consumable* raw = consumable.get();
     std::shared_ptr<engine::Texture> icon =

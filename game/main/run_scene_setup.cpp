@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/UINew/new_item_box_ui.h"
+#include "game/data/effects_table.h"
 #include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map.h"
@@ -21,7 +22,6 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/debug_service.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/run_data.h"
@@ -91,7 +91,7 @@ void RunScene::_ready() {
     start_wave_clock();
     wave_manager_->group_spawn_timing_reached.connect(
         spawner_, &EntitySpawner::on_group_spawn_timing_reached);
-    wave_manager_->init(wave_timer_, wave_data_);
+    wave_manager_->init(wave_timer_, wave_data_, service<RunData>(*this));
     connect_run_signals();
 
     map_->set_position((zones->current_zone_max_position - zones->current_zone_min_position) / 2);

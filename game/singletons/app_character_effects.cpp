@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/text.h"
@@ -146,7 +147,7 @@ std::string App::get_character_quality_effect_text(double character_id, int64_t 
     if (!text || !row) return {};
     std::string out;
     for (size_t i = 0; i < row->size(); ++i) {
-        const std::string line = (*row)[i]->get_text(*text, true);
+        const std::string line = (*row)[i]->get_text(effect_context(*text), true);
         out += line;
         if (!line.empty() && i + 1 < row->size()) out += "\n";
     }

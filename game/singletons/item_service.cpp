@@ -101,6 +101,11 @@ ItemService::Pool ItemService::get_pool(Tier tier, TierData kind) const {
     return tiers_[t].pools[static_cast<size_t>(kind)];
 }
 
+std::shared_ptr<ItemParentData> ItemService::find_entry(std::string_view id) const {
+    if (auto found = get_element(items, id)) return found;
+    return get_element(weapons, id);
+}
+
 std::shared_ptr<SetData> ItemService::get_set(WeaponClass weapon_class) const {
     for (const auto& set : sets) {
         if (set->weapon_class == weapon_class) return set;

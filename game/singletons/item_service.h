@@ -12,6 +12,7 @@
 #include "game/items/character_data.h"
 #include "game/items/consumable_data.h"
 #include "game/items/difficulty_data.h"
+#include "game/items/item_catalogue.h"
 #include "game/items/item_data.h"
 #include "game/items/quailty_res_config.h"
 #include "game/items/set_data.h"
@@ -44,7 +45,7 @@ enum class TierData { ITEMS = 0, WEAPONS = 1, CONSUMABLES = 2, UPGRADES = 3 };
 // A draw from a pool that is empty (a content fault) gives no entry and a warning; the lists of
 // offers and upgrades then leave that slot out. The draws are in item_service_draws.cpp, the
 // prices and presentation in item_service_prices.cpp.
-class ItemService : public engine::Node {
+class ItemService : public engine::Node, public ItemCatalogue {
 public:
     using Pool = std::vector<std::shared_ptr<ItemParentData>>;
     using Offers = std::vector<ShopOffer>;
@@ -75,11 +76,6 @@ public:
     static constexpr std::array<std::string_view, 7> claim_all_stats = {
         "stat_max_hp",     "stat_percent_damage", "stat_attack_speed", "stat_luck",
         "stat_harvesting", "stat_speed",          "stat_crit_chance"};
-
-    // ---- tier colours
-    static constexpr engine::Color TIER_UNCOMMON_COLOR = engine::Color::from_rgba8(90, 190, 255);
-    static constexpr engine::Color TIER_RARE_COLOR = engine::Color::from_rgba8(173, 90, 255);
-    static constexpr engine::Color TIER_LEGENDARY_COLOR = engine::Color::from_rgba8(255, 59, 59);
 
     ItemService() : engine::Node("ItemService") {}
 
@@ -187,8 +183,6 @@ public:
     int64_t get_recycling_value(int64_t wave, int64_t from_value) const;
 
     // ---- tier presentation (item_service_prices.cpp)
-    // The colour of a tier, or of a danger tier; white for any other value.
-    static engine::Color get_color_from_tier(int tier, bool dark_version = false);
     // Frame picture paths of the tier's record, else of the first record; "" without records.
     std::string get_texture_from_tier(int tier, bool inventory = false) const;
     std::string get_item_frame_from_tier(int tier) const;
@@ -205,11 +199,11 @@ public:
     // Translation keys.
     static std::string get_tier_text(int tier);
     static std::string get_category_text(int category);
-    static std::string get_weapon_class_text(int weapon_class);
     // The translated names of the classes, joined by ", ".
     std::string get_weapon_classes_text(const std::vector<WeaponClass>& weapon_classes) const;
 
     // ---- look-ups
+    std::shared_ptr<ItemParentData> find_entry(std::string_view id) const override;
     // The first entry whose `my_id` is `id`, or, for an empty id, whose `value` is `value`.
     template <class T>
     static std::shared_ptr<T> get_element(const std::vector<std::shared_ptr<T>>& from,

@@ -4,12 +4,13 @@
 
 #include "engine/engine.h"
 #include "engine/math/rounding.h"
+#include "game/data/effects_table.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/debug_service.h"
-#include "game/singletons/effects_table.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
@@ -48,7 +49,7 @@ engine::Dictionary RunData::init_effects() { return game::init_effects(); }
 
 void RunData::reset(bool restart) {
     if (enemy_strengh_effect) {
-        enemy_strengh_effect->unapply(*this);
+        enemy_strengh_effect->unapply(effect_context(*this));
         enemy_strengh_effect.reset();
     }
     const auto* progress = service<ProgressData>(*this);
@@ -92,7 +93,7 @@ void RunData::reset(bool restart) {
             auto difficulty =
                 ItemService::get_element(catalogue->difficulties, "", get_current_difficulty());
             if (difficulty) {
-                for (const auto& effect : difficulty->effects) effect->apply(*this);
+                for (const auto& effect : difficulty->effects) effect->apply(effect_context(*this));
             }
         }
     }
@@ -161,11 +162,11 @@ void RunData::add_character(std::shared_ptr<CharacterData> character, double cha
 
     // A character set up again on the same table (a selection outside a run) must not keep the
     // enemy strength of the one before it.
-    if (enemy_strengh_effect) enemy_strengh_effect->unapply(*this);
+    if (enemy_strengh_effect) enemy_strengh_effect->unapply(effect_context(*this));
     enemy_strengh_effect = std::make_shared<Effect>();
     enemy_strengh_effect->key = rules::ENEMY_STRENGTH.key;
     enemy_strengh_effect->value = record.config->enemy_strength.to_int();
-    enemy_strengh_effect->apply(*this);
+    enemy_strengh_effect->apply(effect_context(*this));
 }
 
 void RunData::add_starting_items() {

@@ -13,8 +13,10 @@
 #include "engine/core/variant.h"
 #include "engine/math/color.h"
 #include "game/challenges/challenge_data.h"
+#include "game/data/effects_table.h"
 #include "game/effects/effect.h"
 #include "game/effects/effect_contributions.h"
+#include "game/effects/run_rules.h"
 #include "game/global/background_data.h"
 #include "game/items/character_data.h"
 #include "game/items/item_appearance_data.h"
@@ -22,7 +24,6 @@
 #include "game/items/shop_offer.h"
 #include "game/items/upgrade_data.h"
 #include "game/items/weapon_data.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/service_access.h"
 
 namespace game {
@@ -44,7 +45,7 @@ class TempStats;
 //
 // A run begins with `reset` and `add_character`. The loadout operations are in
 // run_data_loadout.cpp, the stats in run_data_stats.cpp.
-class RunData : public engine::Node {
+class RunData : public engine::Node, public RunRules {
 public:
     static constexpr int64_t DEFAULT_COMBINE_AD_TIMES = 999;
     static constexpr int64_t DEFAULT_SHOP_A_COLLECT_TIMES = 2;
@@ -167,9 +168,9 @@ public:
     static int64_t get_xp_needed(int64_t level);
 
     // ---- others
-    int64_t get_current_difficulty() const { return 0; }
+    int64_t get_current_difficulty() const override { return 0; }
     // Emits `lifesteal_effect` with 1 when a draw falls below the chance (0 to 1).
-    void manage_life_steal(double lifesteal_chance);
+    void manage_life_steal(double lifesteal_chance) override;
     void reset_background();
     std::shared_ptr<BackgroundData> get_background() const { return current_background; }
     // A random colour of `background_colors` (white when there is none).
@@ -195,13 +196,13 @@ public:
 
     // ---- stats (run_data_stats.cpp)
     // The table value of the lower-case key times its gain factor.
-    double get_stat(std::string_view stat_name) const;
+    double get_stat(std::string_view stat_name) const override;
     // 1 + the "gain_" value of the key / 100.
     double get_stat_gain(std::string_view stat_name) const;
-    void add_stat(const std::string& stat_name, int64_t value);
+    void add_stat(const std::string& stat_name, int64_t value) override;
     void remove_stat(const std::string& stat_name, int64_t value);
     // Damage with the percent-damage stat, at least 1.
-    int64_t get_dmg(int64_t value) const;
+    int64_t get_dmg(int64_t value) const override;
     // The multiplier of damage the player takes.
     static double get_armor_coef(int64_t armor);
     // Seconds between regeneration ticks; 99 for none.
@@ -227,7 +228,17 @@ public:
 
     // Adds `delta` to the number at `key` of the effects table (what a plain effect does). A key
     // that holds no number is left alone with a console line.
-    void add_effect_value(std::string_view key, int64_t delta);
+    void add_effect_value(std::string_view key, int64_t delta) override;
+
+    // ---- the run as the effects see it (run_data_stats.cpp)
+    engine::Dictionary& effects_table() override { return effects; }
+    const engine::Dictionary& effects_table() const override { return effects; }
+    EffectContributions& contributions() override { return effect_contributions; }
+    double temporary_stat(std::string_view stat_name) const override;
+    int64_t gold_held() const override { return gold; }
+    // Emits `healing_effect`.
+    void heal(int64_t amount) override { healing_effect.emit(amount); }
+    engine::Log& log() const override;
 
 protected:
     void _ready() override;

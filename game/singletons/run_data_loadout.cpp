@@ -4,8 +4,9 @@
 #include <set>
 
 #include "engine/engine.h"
+#include "game/data/effects_table.h"
 #include "game/singletons/challenge_manager.h"
-#include "game/singletons/effects_table.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
 #include "game/singletons/mastery_manager.h"
@@ -15,15 +16,15 @@ namespace game {
 
 void RunData::apply_item_effects(const ItemParentData* item_data) {
     if (!item_data) return;
-    for (const auto& effect : item_data->effects) effect->apply(*this);
-    for (const auto& effect : item_data->level_effects) effect->apply(*this);
+    for (const auto& effect : item_data->effects) effect->apply(effect_context(*this));
+    for (const auto& effect : item_data->level_effects) effect->apply(effect_context(*this));
     check_stat_challenges();
 }
 
 void RunData::unapply_item_effects(const ItemParentData* item_data) {
     if (!item_data) return;
-    for (const auto& effect : item_data->effects) effect->unapply(*this);
-    for (const auto& effect : item_data->level_effects) effect->unapply(*this);
+    for (const auto& effect : item_data->effects) effect->unapply(effect_context(*this));
+    for (const auto& effect : item_data->level_effects) effect->unapply(effect_context(*this));
     check_stat_challenges();
 }
 
@@ -121,7 +122,8 @@ void RunData::add_appearances(const ItemData& item) {
 }
 
 void RunData::update_sets() {
-    for (const auto& [weapon_class, effect] : active_set_effects) effect->unapply(*this);
+    for (const auto& [weapon_class, effect] : active_set_effects)
+        effect->unapply(effect_context(*this));
     active_set_effects.clear();
     active_sets.clear();
     for (const auto& weapon : weapons) {
@@ -142,7 +144,7 @@ void RunData::update_sets() {
         const SetData::Bonuses* bonuses = set->bonuses_for(static_cast<int>(count));
         if (!bonuses) continue;
         for (const auto& effect : *bonuses) {
-            effect->apply(*this);
+            effect->apply(effect_context(*this));
             active_set_effects.emplace_back(weapon_class, effect);
         }
     }

@@ -10,11 +10,11 @@
 //
 // The undo records kept beside the effects table are not part of the snapshot: laying a run
 // back records again what its held effects contribute.
+#include "game/data/effects_table.h"
+#include "game/data/stored_fields.h"
 #include "game/effects/burning_data.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/progress_data.h"
-#include "game/singletons/data/stored_fields.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/zone_service.h"

@@ -8,8 +8,9 @@
 
 #include "engine/engine.h"
 #include "engine/math/rounding.h"
-#include "game/singletons/effects_table.h"
+#include "game/data/effects_table.h"
 #include "game/singletons/run_data.h"
+#include "game/singletons/temp_stats.h"
 #include "game/singletons/utils.h"
 
 namespace game {
@@ -85,5 +86,12 @@ double RunData::get_hp_regeneration_timer(int64_t hp_regen) {
     if (hp_regen <= 0) return 99.0;
     return 5.0 / (1.0 + static_cast<double>(std::llabs(hp_regen - 1)) / 2.25);
 }
+
+double RunData::temporary_stat(std::string_view stat_name) const {
+    const auto* temp = service<TempStats>(*this);
+    return temp ? static_cast<double>(temp->get_stat(stat_name)) : 0.0;
+}
+
+engine::Log& RunData::log() const { return engine_of(*this).log(); }
 
 }  // namespace game

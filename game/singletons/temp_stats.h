@@ -7,8 +7,8 @@
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
+#include "game/data/stat_keys.h"
 #include "game/singletons/service_access.h"
-#include "game/singletons/stat_keys.h"
 
 namespace game {
 

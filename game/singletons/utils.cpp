@@ -68,18 +68,6 @@ bool Utils::is_between(double number, double min_value, double max_value, bool i
     return including ? (n >= lo && n <= hi) : (n > lo && n < hi);
 }
 
-Utils::Nearest Utils::get_nearest(const std::vector<engine::Vector2>& targets, engine::Vector2 from,
-                                  int min_distance, int max_range) {
-    Nearest best;
-    for (size_t i = 0; i < targets.size(); ++i) {
-        const double d = from.distance_to(targets[i]);
-        const int64_t cut = engine::to_whole(d);
-        if (cut < min_distance || cut > max_range) continue;
-        if (best.index < 0 || d < best.distance) best = {static_cast<int>(i), d};
-    }
-    return best;
-}
-
 Direction Utils::get_direction_from_pos(engine::Vector2 pos, engine::Vector2 min_pos,
                                         engine::Vector2 max_pos, int distance) const {
     const bool near_top = pos.y <= min_pos.y + distance;

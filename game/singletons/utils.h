@@ -12,6 +12,7 @@
 #include "engine/math/random.h"
 #include "engine/math/vector2.h"
 #include "game/global/direction.h"
+#include "game/global/shared_utilities.h"
 #include "game/items/item_parent_data.h"
 #include "game/singletons/service_access.h"
 
@@ -23,15 +24,10 @@ class LinkedStats;
 
 // Small shared functions: the full stat value, random choices, positions near the arena's
 // edges, the physics frame unit, a deep merge of maps, colours and short number texts.
-class Utils : public engine::Node {
+class Utils : public engine::Node, public SharedUtilities {
 public:
-    static constexpr engine::Color SECONDARY_FONT_COLOR{234 / 255.0, 226 / 255.0, 176 / 255.0};
     static constexpr engine::Color GOLD_COLOR{0.0, 141 / 255.0, 217 / 255.0};
     static constexpr std::string_view GOLD_COIN_COLOR = "#F2D01D";
-    static constexpr std::string_view GRAY_COLOR_STR = "#999999";
-    static constexpr std::string_view WHITE_COLOR_STR = "#ffffff";
-    static constexpr std::string_view POS_COLOR_STR = "#00ff00";
-    static constexpr std::string_view NEG_COLOR_STR = "red";
     static constexpr int EDGE_MAP_DIST = 64;  // pixels kept from the arena's edges
     static constexpr int TILE_SIZE = 64;
 
@@ -45,10 +41,8 @@ public:
     std::shared_ptr<ItemParentData> last_elt_selected;
 
     // ---- stats and units
-    // The run's own value plus the temporary and linked bonuses.
-    double get_stat(std::string_view stat_name) const;
-    // The frame's length counted in physics frames (1 at the nominal rate).
-    double physics_one(double delta) const { return physics_fps * delta; }
+    double get_stat(std::string_view stat_name) const override;
+    double physics_one(double delta) const override { return physics_fps * delta; }
 
     // ---- random (the first two draw from the service's own generator)
     int64_t get_random_int(int64_t from, int64_t to) const;
@@ -63,17 +57,6 @@ public:
     // ---- geometry
     static bool is_between(double number, double min_value, double max_value,
                            bool including = true);
-    struct Nearest {
-        int index = -1;  // -1: no target qualified
-        double distance = 0.0;
-    };
-    // The nearest of the positions whose distance from `from`, cut to a whole number, lies
-    // between the bounds (inclusive); the earlier one among equals.
-    static Nearest get_nearest(const std::vector<engine::Vector2>& targets, engine::Vector2 from,
-                               int min_distance = 0, int max_range = 9999);
-    static bool is_facing_right(double rotation_degrees) {
-        return rotation_degrees > -90.0 && rotation_degrees < 90.0;
-    }
     static bool vectors_approx_equal(engine::Vector2 a, engine::Vector2 b, double precision) {
         return a.distance_to(b) <= precision;
     }
@@ -100,8 +83,7 @@ public:
     // " - 76%" for the gold challenge's scaling; empty for none.
     static std::string get_enemy_scaling_text(double enemy_health, double enemy_damage,
                                               double enemy_speed, bool with_hyphen = true);
-    // The stat's small icon as an inline image tag, 40 by 40.
-    std::string get_scaling_stat_text(std::string_view stat, double scaling = 1.0) const;
+    std::string get_scaling_stat_text(std::string_view stat, double scaling = 1.0) const override;
     // Fills "{0}" with the count; with a count of 1, "times" and "enemies" become singular.
     static std::string task_text_format(std::string tr_text, int64_t condition_num);
     // 9999, 10K, 999K, 1M, 1a ... 999j, then the number unchanged.

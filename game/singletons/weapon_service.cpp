@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/rounding.h"
+#include "game/data/effects_table.h"
 #include "game/effects/weapons/burning_effect.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/effects/weapons/weapon_stack_effect.h"
@@ -14,7 +15,6 @@
 #include "game/projectiles/player_explosion.h"
 #include "game/projectiles/player_projectile.h"
 #include "game/projectiles/projectile_pool.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/positional_sound_player.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/utils.h"

@@ -10,12 +10,13 @@
 #include "engine/core/node.h"
 #include "engine/math/vector2.h"
 #include "engine/scene2d/node2d.h"
+#include "game/data/effects_table.h"
 #include "game/effects/burning_data.h"
 #include "game/effects/effect.h"
 #include "game/items/item_enums.h"
 #include "game/projectiles/projectile_scenes.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/service_access.h"
+#include "game/weapons/weapon_arsenal.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
@@ -36,10 +37,8 @@ class Utils;
 // The effective numbers are always a new record that the caller owns (melee numbers for a melee
 // base, ranged numbers otherwise); the authored numbers never change. Projectiles and explosions
 // come from the projectile pool by scene path and belong to the current scene once added.
-class WeaponService : public engine::Node {
+class WeaponService : public engine::Node, public WeaponArsenal {
 public:
-    using Effects = std::vector<std::shared_ptr<Effect>>;
-
     static constexpr int64_t MIN_RANGE = 25;  // the shortest effective reach of a weapon
     static constexpr std::string_view DEFAULT_PROJECTILE_SCENE = BULLET_PROJECTILE_SCENE;
     // The cooldown stat divides a cooldown by 1 + stat / 100; at -100 or below that would be
@@ -52,27 +51,27 @@ public:
     std::shared_ptr<MeleeWeaponStats> init_melee_stats(
         const MeleeWeaponStats* from_stats = nullptr, std::string_view weapon_id = "",
         const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
-        bool is_structure = false) const;
+        bool is_structure = false) const override;
     std::shared_ptr<RangedWeaponStats> init_ranged_stats(
         const RangedWeaponStats* from_stats = nullptr, std::string_view weapon_id = "",
         const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
-        bool is_structure = false) const;
+        bool is_structure = false) const override;
     // The common part of both, as a melee or ranged record by the class of `from_stats`; used
     // directly for explosions.
     std::shared_ptr<WeaponStats> init_base_stats(
         const WeaponStats& from_stats, std::string_view weapon_id = "",
         const std::vector<WeaponClass>& weapon_classes = {}, const Effects& effects = {},
-        bool is_structure = false) const;
+        bool is_structure = false) const override;
     // The burning a hit applies, from a base burning (null: a record with chance 0). Unless
     // `is_global`, a base without chance takes the run's burn chance, damage and duration, and
     // one with a chance adds the run's burning damage.
     std::shared_ptr<BurningData> init_burning_data(const BurningData* base_burning_data = nullptr,
                                                    bool is_global = false,
-                                                   bool is_structure = false) const;
+                                                   bool is_structure = false) const override;
     // The sum of each stat's full value times its factor.
-    double get_scaling_stats_value(const ScalingStats& scaling_stats) const;
+    double get_scaling_stats_value(const ScalingStats& scaling_stats) const override;
     // The small icons of the stats, in order, as inline image tags.
-    std::string get_scaling_stats_icons(const ScalingStats& scaling_stats) const;
+    std::string get_scaling_stats_icons(const ScalingStats& scaling_stats) const override;
 
     // ---- projectiles and explosions
     // Fires a projectile of the numbers' scene (the default bullet without one) from `pos` at
@@ -85,7 +84,7 @@ public:
     PlayerProjectile* spawn_projectile(double rotation, const RangedWeaponStats& weapon_stats,
                                        engine::Vector2 pos,
                                        engine::Vector2 knockback_direction = {},
-                                       bool deferred = false, const Effects& effects = {});
+                                       bool deferred = false, const Effects& effects = {}) override;
     // A deferred projectile that `entity_from` fires on behalf of an effect: from its position,
     // with a copy of the numbers (so it never burns), a random shooting sound, and aimed at a
     // random other enemy of the spawner with `auto_target_enemy`, else along `direction`
@@ -98,7 +97,7 @@ public:
     void explode(const ExplodingEffect& effect, engine::Vector2 pos, int64_t damage,
                  double accuracy, double crit_chance, double crit_dmg,
                  std::shared_ptr<BurningData> burning_data, bool is_healing = false,
-                 std::vector<engine::Handle<engine::Node>> ignored_objects = {});
+                 std::vector<engine::Handle<engine::Node>> ignored_objects = {}) override;
 
 private:
     // The base numbers copied with the weapon and class bonuses and the weapon's effects on

@@ -11,21 +11,19 @@
 #include "engine/render/screen.h"
 #include "engine/render/textures.h"
 #include "engine/scene2d/sprite.h"
+#include "game/effects/run_rules.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/effects/weapons/gain_stat_every_killed_enemies_effect.h"
 #include "game/effects/weapons/projectiles_on_hit_effect.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/unit.h"
+#include "game/global/shared_utilities.h"
+#include "game/items/item_catalogue.h"
 #include "game/overlap/collision_layers.h"
 #include "game/overlap/hitbox.h"
 #include "game/overlap/hurtbox.h"
-#include "game/singletons/data/progress_data.h"
-#include "game/singletons/item_service.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
 #include "game/weapons/shooting_behaviors/weapon_shooting_behavior.h"
+#include "game/weapons/weapon_arsenal.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
@@ -114,16 +112,16 @@ void Weapon::_enter_tree() {
     _original_sprite = sprite_->get_texture();
     disable_hitbox();
     behavior_->init(this);
-    outline_->set_modulate(ItemService::get_color_from_tier(static_cast<int>(tier)));
+    outline_->set_modulate(ItemCatalogue::get_color_from_tier(static_cast<int>(tier)));
     if (stats) stats->crit_damage -= ENTRY_CRIT_DAMAGE_CUT;
     init_stats();
-    if (const auto* progress = service<ProgressData>(*this))
-        update_highlighting(progress->settings.get("weapon_highlighting").to_bool());
+    if (context.settings)
+        update_highlighting(context.settings->get("weapon_highlighting").to_bool());
     if (!effects.empty()) hitbox_->killed_something.connect(this, &Weapon::on_killed_something);
 }
 
 void Weapon::init_stats(bool at_wave_begin) {
-    const auto* weapons = service<WeaponService>(*this);
+    const WeaponArsenal* weapons = context.weapons;
     if (!weapons || !stats) return;
     if (const auto* melee = dynamic_cast<const MeleeWeaponStats*>(stats.get())) {
         current_stats = weapons->init_melee_stats(melee, weapon_id, weapon_classes, effects);
@@ -142,7 +140,7 @@ void Weapon::init_stats(bool at_wave_begin) {
     }
 
     const WeaponStats& numbers = *current_stats;
-    const auto* run = service<RunData>(*this);
+    const RunRules* run = context.run;
     const double crit_stat = run ? run->get_stat("stat_crit_damage") : 0.0;
     hitbox_->effect_scale = numbers.effect_scale;
     hitbox_->set_damage(numbers.damage, numbers.accuracy, numbers.crit_chance,
@@ -186,15 +184,16 @@ Unit* Weapon::parent_unit() const {
 }
 
 bool Weapon::manual_aim() const {
-    const auto* progress = service<ProgressData>(*this);
-    const engine::Variant* manual = progress ? progress->settings.find("manual_aim") : nullptr;
+    const engine::Variant* manual =
+        context.settings ? context.settings->find("manual_aim") : nullptr;
     return manual && manual->to_bool();
 }
 
 // ---- every step -----------------------------------------------------------------------------
 
 void Weapon::_process(double /*delta*/) {
-    const bool right = Utils::is_facing_right(wrapped(get_rotation()) * 180.0 / std::numbers::pi);
+    const bool right =
+        SharedUtilities::is_facing_right(wrapped(get_rotation()) * 180.0 / std::numbers::pi);
     sprite_->set_flip_v(!right);
     outline_->set_flip_v(!right);
     outline_->set_position(sprite_->get_position());
@@ -206,7 +205,7 @@ void Weapon::_physics_process(double delta) {
     if (_stop_shoot) return;
     aim();
     if (!_is_shooting) {
-        const auto* utils = service<Utils>(*this);
+        const SharedUtilities* utils = context.utils;
         const double frames =
             utils ? utils->physics_one(delta) : delta / engine::SceneTree::PHYSICS_DELTA;
         _current_cooldown = std::max(0.0, _current_cooldown - frames);
@@ -247,8 +246,8 @@ void Weapon::choose_target() {
     positions.clear();
     for (const auto& body : _targets_in_range) positions.push_back(body->get_global_position());
     const int min_range = current_stats ? static_cast<int>(current_stats->min_range) : 0;
-    const Utils::Nearest nearest =
-        Utils::get_nearest(positions, get_global_position(), min_range, TARGET_DISTANCE_BOUND);
+    const SharedUtilities::Nearest nearest = SharedUtilities::get_nearest(
+        positions, get_global_position(), min_range, TARGET_DISTANCE_BOUND);
     if (nearest.index < 0) {
         _current_target.reset();
         return;
@@ -266,9 +265,9 @@ void Weapon::turn_toward(engine::Vector2 global_point) {
 bool Weapon::should_shoot() const {
     if (_current_cooldown != 0.0 || !current_stats) return false;
     const Unit* owner = parent_unit();
-    const auto* run = service<RunData>(*this);
+    const RunRules* run = context.run;
     const engine::Variant* while_moving =
-        run ? run->effects.find(rules::CAN_ATTACK_WHILE_MOVING.key) : nullptr;
+        run ? run->effects_table().find(rules::CAN_ATTACK_WHILE_MOVING.key) : nullptr;
     const bool may_move = !while_moving || while_moving->to_int() != 0;
     if (!may_move && owner && owner->_current_movement != engine::Vector2{}) return false;
     if (_current_target) {
@@ -325,9 +324,9 @@ void Weapon::disable_hitbox() {
 }
 
 void Weapon::_on_Hitbox_hit_something(engine::Node* thing_hit) {
-    if (auto* run = service<RunData>(*this)) run->manage_life_steal(current_stats->lifesteal);
+    if (RunRules* run = context.run) run->manage_life_steal(current_stats->lifesteal);
     hitbox_->ignored_objects.emplace_back(thing_hit);
-    auto* weapons = service<WeaponService>(*this);
+    WeaponArsenal* weapons = context.weapons;
     const auto* body = dynamic_cast<const engine::Node2D*>(thing_hit);
     if (!weapons || !body) return;
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();
@@ -343,7 +342,7 @@ void Weapon::_on_Hitbox_hit_something(engine::Node* thing_hit) {
 
 void Weapon::on_killed_something(engine::Node* /*thing_killed*/) {
     ++nb_enemies_killed_this_wave;
-    auto* run = service<RunData>(*this);
+    RunRules* run = context.run;
     if (!run) return;
     for (const auto& effect : effects) {
         const auto* gain = dynamic_cast<const GainStatEveryKilledEnemiesEffect*>(effect.get());

@@ -10,6 +10,7 @@
 #include "engine/scene2d/node2d.h"
 #include "game/effects/effect.h"
 #include "game/items/item_parent_data.h"
+#include "game/weapons/weapon_context.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 #include "game/weapons/weapon_stats/weapon_stats.h"
 
@@ -59,6 +60,8 @@ public:
     Tier tier = Tier::COMMON;
     std::vector<WeaponClass> weapon_classes;
     std::vector<std::shared_ptr<Effect>> effects;
+    // What it asks of the game; set by whoever makes it, before it enters the tree.
+    WeaponContext context;
 
     // ---- state
     struct Target {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/service_access.h"
+#include "game/data/effects_table.h"
+#include "game/effects/run_rules.h"
 
 namespace game {
 
@@ -12,8 +12,10 @@ WaveManager::WaveManager(std::string name) : engine::Node2D(std::move(name)) {
     set_physics_process(true);
 }
 
-void WaveManager::init(engine::Timer* p_wave_timer, std::shared_ptr<WaveData> wave_data) {
+void WaveManager::init(engine::Timer* p_wave_timer, std::shared_ptr<WaveData> wave_data,
+                       const RunRules* run) {
     wave_timer_ = engine::Handle<engine::Timer>(p_wave_timer);
+    run_ = run;
     current_wave_data_ = std::move(wave_data);
     if (!current_wave_data_) return;
     for (const auto& group : groups_data_in_all_waves)
@@ -41,13 +43,13 @@ void WaveManager::_physics_process(double /*delta*/) {
 bool WaveManager::is_start_of_wave_group(const WaveGroupData& group, double time_left) const {
     if (group.is_boss) return true;
     if (!group.is_neutral) return false;
-    const auto* run = service<RunData>(*this);
-    const bool trees_start_wave = run && rule_flag(run->effects, rules::TREES_START_WAVE);
+    const RunRules* run = run_;
+    const bool trees_start_wave = run && rule_flag(run->effects_table(), rules::TREES_START_WAVE);
     return trees_start_wave && time_left >= wave_timer_->wait_time - TREES_START_WINDOW;
 }
 
 void WaveManager::check(double time_left) {
-    const auto* run = service<RunData>(*this);
+    const RunRules* run = run_;
     const auto difficulty = static_cast<double>(run ? run->get_current_difficulty() : 0);
     const double length = wave_timer_->wait_time;
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();

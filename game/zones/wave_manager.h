@@ -12,6 +12,8 @@
 
 namespace game {
 
+class RunRules;
+
 // Walks the spawn groups of the wave along the wave clock and announces each group when it falls
 // due, then at each of its repeats, through `group_spawn_timing_reached`; the spawner decides
 // where and how many. It is the run scene's node "WaveManager": the scene starts the clock,
@@ -44,8 +46,10 @@ public:
     std::vector<std::shared_ptr<WaveGroupData>> groups_data_in_all_waves;
 
     // Keeps the clock and the wave (a copy from the zone service, whose group list it shortens)
-    // and adds the groups of every wave at the end of its list.
-    void init(engine::Timer* p_wave_timer, std::shared_ptr<WaveData> wave_data);
+    // and adds the groups of every wave at the end of its list. `run` gives the difficulty and
+    // the start-of-wave trees; without one the difficulty is 0 and trees follow their timing.
+    void init(engine::Timer* p_wave_timer, std::shared_ptr<WaveData> wave_data,
+              const RunRules* run);
     // Stops walking for good and forgets the repeats; the wave's clean-up calls it.
     void clean_up_room();
 
@@ -66,6 +70,7 @@ private:
     void make_repeat(RepeatEntry& entry, size_t index);
 
     engine::Handle<engine::Timer> wave_timer_;
+    const RunRules* run_ = nullptr;
     std::shared_ptr<WaveData> current_wave_data_;
     std::vector<RepeatEntry> groups_to_repeat_;
     // Found during one walk, removed at its end.

@@ -7,6 +7,7 @@
 #include "game/items/consumable_data.h"
 #include "game/items/difficulty_data.h"
 #include "game/items/upgrade_data.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/text.h"
 #include "support/game_fixture.h"
@@ -33,7 +34,8 @@ TEST_F(ContentTypesTest, EffectsTextSkipsEmptyTexts) {
     game::ItemData item;
     item.effects = {make_effect("stat_armor", 2), silent};
     item.level_effects = {make_effect("stat_speed", 9)};  // not part of the text
-    EXPECT_EQ(item.get_effects_text(get<game::Text>()), "[color=#00ff00]+2[/color] Armor\n");
+    EXPECT_EQ(item.get_effects_text(effect_context(get<game::Text>())),
+              "[color=#00ff00]+2[/color] Armor\n");
 }
 
 TEST_F(ContentTypesTest, ChallengeTextArguments) {

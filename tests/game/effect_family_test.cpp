@@ -36,6 +36,7 @@
 #include "game/entities/structures/structure.h"
 #include "game/entities/structures/structure_scenes.h"
 #include "game/entities/structures/turret.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/text.h"
@@ -78,17 +79,17 @@ TEST_F(EffectFamilyTest, EveryClassChangesTheTableAndUndoesItselfExactly) {
     for (const auto& [type, effect] : one_of_each()) {
         run().reset();
         const engine::Dictionary fresh = table_form();
-        effect->apply(run());
+        effect->apply(effect_context(run()));
         const engine::Dictionary once = table_form();
         // The weapon effects (ItemExplodingEffect derives from one but is an item's).
         const bool rides_on_weapons = dynamic_cast<game::NullEffect*>(effect.get()) &&
                                       effect->get_id().starts_with("weapon_");
         EXPECT_EQ(once != fresh, !rides_on_weapons && type != "HealingEffect") << type;
         // The same instance applied twice is held twice; each unapply takes one off.
-        effect->apply(run());
-        effect->unapply(run());
+        effect->apply(effect_context(run()));
+        effect->unapply(effect_context(run()));
         EXPECT_EQ(table_form(), once) << type;
-        effect->unapply(run());
+        effect->unapply(effect_context(run()));
         EXPECT_EQ(table_form(), fresh) << type;
         EXPECT_TRUE(run().effect_contributions.records.empty()) << type;
     }
@@ -100,7 +101,7 @@ TEST_F(EffectFamilyTest, EntriesTheyPutIntoTheTable) {
     for (const char* type : {"ClassBonusEffect", "StatEffect", "ProjectileEffect",
                              "StructureEffect", "StartingItemEffect", "StatGainsModificationEffect",
                              "DealDamageWhenDeathEffect", "BurnChanceEffect", "PacifistEffect"}) {
-        all[type]->apply(run());
+        all[type]->apply(effect_context(run()));
     }
     const auto& projectile = static_cast<game::ProjectileEffect&>(*all["ProjectileEffect"]);
     EXPECT_EQ(run().effects.get("weapon_class_bonus"),
@@ -127,13 +128,13 @@ TEST_F(EffectFamilyTest, EntriesTheyPutIntoTheTable) {
     // Two class bonuses with equal fields sit twice; each unapply takes one out.
     auto bonus = std::static_pointer_cast<game::ClassBonusEffect>(all["ClassBonusEffect"]);
     auto twin = std::static_pointer_cast<game::ClassBonusEffect>(bonus->duplicate());
-    twin->apply(run());
-    bonus->unapply(run());
+    twin->apply(effect_context(run()));
+    bonus->unapply(effect_context(run()));
     EXPECT_EQ(run().effects.get("weapon_class_bonus").size(), 1u);
     // Taking off what was never applied finds nothing to erase.
     game::StatEffect stranger;
     stranger.key = "stat_speed", stranger.effect_key = "temp_stats_while_not_moving";
-    stranger.unapply(run());
+    stranger.unapply(effect_context(run()));
     EXPECT_EQ(run().effects.get("temp_stats_while_not_moving").size(), 1u);
 }
 
@@ -142,10 +143,10 @@ TEST_F(EffectFamilyTest, HealingHealsOnceAtLeastOne) {
     game::HealingEffect heal;
     heal.value = 3;
     run().effects.set("consumable_heal", -5);
-    heal.apply(run());
+    heal.apply(effect_context(run()));
     run().effects.set("consumable_heal", 2);
-    heal.apply(run());
-    heal.unapply(run());
+    heal.apply(effect_context(run()));
+    heal.unapply(effect_context(run()));
     EXPECT_EQ(heals.emissions(), (std::vector<int64_t>{1, 5}));
 }
 
@@ -158,34 +159,34 @@ TEST_F(EffectFamilyTest, SpeedRemovalAndHealthCapsStackAndUnstack) {
     };
     auto pair = [&] { return run().effects.get("remove_speed"); };
     auto slow = speed(20), slower = speed(40);
-    slow->apply(run());
-    slower->apply(run());
+    slow->apply(effect_context(run()));
+    slower->apply(effect_context(run()));
     EXPECT_EQ(pair(), engine::Variant(engine::Array{20, 40}));
-    slower->unapply(run());
+    slower->unapply(effect_context(run()));
     EXPECT_EQ(pair(), engine::Variant(engine::Array{10, 20}));
-    slower->apply(run());
-    slow->unapply(run());
+    slower->apply(effect_context(run()));
+    slow->unapply(effect_context(run()));
     EXPECT_EQ(pair(), engine::Variant(engine::Array{10, 40}));
-    slower->unapply(run());
+    slower->unapply(effect_context(run()));
     EXPECT_EQ(pair(), engine::Variant(engine::Array{0, 0}));
 
     auto fixed = make<game::HpCapEffect>([](auto& e) { e.value = 30; });
     auto current = make<game::HpCapEffect>([](auto& e) { e.set_cap_to_current_max_hp = true; });
     run().effects.set("stat_max_hp", 35);
-    fixed->apply(run());
-    current->apply(run());
+    fixed->apply(effect_context(run()));
+    current->apply(effect_context(run()));
     EXPECT_EQ(table("hp_cap"), 35);
-    EXPECT_EQ(current->get_args(text()), std::vector<std::string>{"35"});
-    fixed->unapply(run());
+    EXPECT_EQ(current->get_args(effect_context(text())), std::vector<std::string>{"35"});
+    fixed->unapply(effect_context(run()));
     EXPECT_EQ(table("hp_cap"), 35);  // the other cap is still held
-    fixed->apply(run());
-    fixed->unapply(run());
+    fixed->apply(effect_context(run()));
+    fixed->unapply(effect_context(run()));
     EXPECT_EQ(table("hp_cap"), 35);
-    current->unapply(run());
+    current->unapply(effect_context(run()));
     EXPECT_EQ(table("hp_cap"), game::HpCapEffect::NO_CAP);
-    fixed->apply(run());
-    current->apply(run());
-    current->unapply(run());
+    fixed->apply(effect_context(run()));
+    current->apply(effect_context(run()));
+    current->unapply(effect_context(run()));
     EXPECT_EQ(table("hp_cap"), 30);
 
     // The records go with the table.
@@ -200,18 +201,18 @@ TEST_F(EffectFamilyTest, ReplacingEffectsGoOffInAnyOrder) {
             [=](auto& e) { e.key = "max_weapon_tier", e.value = value; });
     };
     auto two = replace(2), three = replace(3);
-    two->apply(run());
+    two->apply(effect_context(run()));
     EXPECT_EQ(table("max_weapon_tier"), 2);
     EXPECT_EQ(two->base_value, engine::Variant(99));
-    two->unapply(run());
+    two->unapply(effect_context(run()));
     EXPECT_EQ(table("max_weapon_tier"), 99);
 
-    two->apply(run());
-    three->apply(run());
+    two->apply(effect_context(run()));
+    three->apply(effect_context(run()));
     EXPECT_EQ(table("max_weapon_tier"), 3);
-    two->unapply(run());
+    two->unapply(effect_context(run()));
     EXPECT_EQ(table("max_weapon_tier"), 3);
-    three->unapply(run());
+    three->unapply(effect_context(run()));
     EXPECT_EQ(table("max_weapon_tier"), 99);
 }
 
@@ -223,16 +224,16 @@ TEST_F(EffectFamilyTest, AnEqualEffectFindsTheRecordByItsStoredForm) {
     };
     auto low = cap(30), high = cap(40);
     auto tier = make<game::ReplaceEffect>([](auto& e) { e.key = "max_weapon_tier", e.value = 2; });
-    low->apply(run());
-    high->apply(run());
-    tier->apply(run());
+    low->apply(effect_context(run()));
+    high->apply(effect_context(run()));
+    tier->apply(effect_context(run()));
 
-    registry().rebuild(low->serialize())->unapply(run());
+    registry().rebuild(low->serialize())->unapply(effect_context(run()));
     EXPECT_EQ(table("hp_cap"), 40);
     auto rebuilt_tier = registry().rebuild(tier->serialize());
     // Not what the applied one found.
     std::static_pointer_cast<game::ReplaceEffect>(rebuilt_tier)->base_value = 0;
-    rebuilt_tier->unapply(run());
+    rebuilt_tier->unapply(effect_context(run()));
     EXPECT_EQ(table("max_weapon_tier"), 99);
     EXPECT_EQ(run().effect_contributions.records.size(), 1u);
 }
@@ -336,15 +337,16 @@ TEST_F(EffectFamilyTest, TextArguments) {
     };
     run().effects.set("stat_armor", 5);
     for (const Case& c : cases) {
-        EXPECT_EQ(c.effect->get_args(text()), c.args) << c.effect->get_id();
+        EXPECT_EQ(c.effect->get_args(effect_context(text())), c.args) << c.effect->get_id();
     }
     // The percent damage scales the luck damage; the text follows the run.
     run().effects.set("stat_percent_damage", -50);
-    EXPECT_EQ(all["DealDamageWhenDeathEffect"]->get_args(text())[1], "5");
+    EXPECT_EQ(all["DealDamageWhenDeathEffect"]->get_args(effect_context(text()))[1], "5");
     // A speed-removal text: both arguments are percentages.
     eng().translation().add("en", "EFFECT_REMOVE_SPEED", "Hits slow by {0}, up to {1}");
     all["RemoveSpeedEffect"]->text_key = "effect_remove_speed";
-    EXPECT_EQ(all["RemoveSpeedEffect"]->get_text(text(), false), "Hits slow by 10%, up to 30%");
+    EXPECT_EQ(all["RemoveSpeedEffect"]->get_text(effect_context(text()), false),
+              "Hits slow by 10%, up to 30%");
 }
 
 TEST_F(EffectFamilyTest, StoredFormsComeBackWithTheirClass) {
@@ -420,10 +422,10 @@ TEST_F(EffectFamilyTest, RebuiltRecordsAreTheirOwn) {
             [&](auto& e) { e.key = "starting_item", e.value = 1, e.item = entry; });
         auto back = std::static_pointer_cast<game::StartingItemEffect>(
             registry().rebuild(effect->serialize()));
-        EXPECT_EQ(back->find_item(run()), entry);
-        back->apply(run());
+        EXPECT_EQ(back->find_item(effect_context(run())), entry);
+        back->apply(effect_context(run()));
         EXPECT_EQ(run().effects.get("starting_item").as_array().back(), engine::Variant(entry));
-        back->unapply(run());
+        back->unapply(effect_context(run()));
     }
     EXPECT_TRUE(run().effects.get("starting_item").as_array().empty());
 }

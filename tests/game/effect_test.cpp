@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/effects/effect_registry.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/text.h"
 #include "support/game_fixture.h"
@@ -18,15 +19,15 @@ protected:
 TEST_F(EffectTest, ApplyThenUnapplyRestoresTheEntry) {
     auto a = make_effect("stat_armor", 3);
     auto b = make_effect("stat_armor", -5);
-    a->apply(run());
-    b->apply(run());
-    a->unapply(run());
+    a->apply(effect_context(run()));
+    b->apply(effect_context(run()));
+    a->unapply(effect_context(run()));
     EXPECT_EQ(table("stat_armor"), -5);
-    b->unapply(run());
+    b->unapply(effect_context(run()));
     EXPECT_EQ(table("stat_armor"), 0);
     // A key that holds no number is left alone with a line.
     auto odd = make_effect("stat_links", 1);
-    odd->apply(run());
+    odd->apply(effect_context(run()));
     EXPECT_TRUE(run().effects.get("stat_links").is_array());
     EXPECT_TRUE(eng().log().captured("\"stat_links\" holds no number"));
 }
@@ -54,7 +55,8 @@ TEST_F(EffectTest, TextsWithSignsAndColours) {
     for (const Case& c : cases) {
         auto e = make_effect(c.key, c.value);
         e->effect_sign = c.sign;
-        EXPECT_EQ(e->get_text(text(), c.colored), c.expected) << c.key << " " << c.value;
+        EXPECT_EQ(e->get_text(effect_context(text()), c.colored), c.expected)
+            << c.key << " " << c.value;
     }
 }
 
@@ -63,12 +65,13 @@ TEST_F(EffectTest, TextKeysFallBackToTheEffectKey) {
     eng().translation().add("en", "ROW_TEXT", "row {0}");
     auto e = make_effect("stat_luck", 4);
     e->effect_sign = game::Sign::NEUTRAL;
-    EXPECT_EQ(e->get_text(text(), true, true), "+4 Luck");  // no alternative key: the key
+    EXPECT_EQ(e->get_text(effect_context(text()), true, true),
+              "+4 Luck");  // no alternative key: the key
     e->text_key = "own_text";
-    EXPECT_EQ(e->get_text(text()), "own 4");
-    EXPECT_EQ(e->get_text(text(), true, true), "+4 Luck");
+    EXPECT_EQ(e->get_text(effect_context(text())), "own 4");
+    EXPECT_EQ(e->get_text(effect_context(text()), true, true), "+4 Luck");
     e->alt_text_key = "row_text";
-    EXPECT_EQ(e->get_text(text(), true, true), "row 4");
+    EXPECT_EQ(e->get_text(effect_context(text()), true, true), "row 4");
 }
 
 TEST_F(EffectTest, SavedFormRoundTripsTheWrittenFields) {

@@ -1,10 +1,10 @@
 // The run's effects table: its key set and defaults, and fresh containers on every call.
-#include "game/singletons/effects_table.h"
+#include "game/data/effects_table.h"
 
 #include <gtest/gtest.h>
 
+#include "game/data/stat_keys.h"
 #include "game/effects/burning_data.h"
-#include "game/singletons/stat_keys.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/items/character_data.h"
 #include "game/items/difficulty_data.h"
 #include "game/items/upgrade_data.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/text.h"
 #include "game/ui/menus/ingame/effect_row.h"
@@ -98,21 +99,22 @@ TEST_F(ItemCards, TheKindLineTellsWhatTheResourceIs) {
 TEST_F(ItemCards, ABurningWeaponShowsItsBurnInThePlainCardAndTheBoxesInTheRowsCard) {
     auto spark = weapon("spark_caster_2");
     ASSERT_TRUE(spark);
-    const std::string burn = spark->get_effects_text(text());
+    const std::string burn = spark->get_effects_text(effect_context(text()));
     ASSERT_FALSE(burn.empty());
 
     auto* plain = add_card<game::ItemDescription>();
     plain->set_item(spark);
     EXPECT_EQ(plain->get_effects()->get_text(), burn);
     EXPECT_TRUE(plain->get_weapon_stats()->is_visible());
-    EXPECT_EQ(plain->get_weapon_stats()->get_text(), spark->get_weapon_stats_text(text()));
+    EXPECT_EQ(plain->get_weapon_stats()->get_text(),
+              spark->get_weapon_stats_text(effect_context(text())));
 
     auto* rows = add_card<game::new_item_description>();
     rows->set_item(spark);
     EXPECT_FALSE(rows->get_effects()->is_visible());
     EXPECT_TRUE(rows->weapon_parametres()->is_visible());
     EXPECT_EQ(rows->get_weapon_stats()->get_text(),
-              spark->get_weapon_stats_text(text(), {"damage", "critical"}));
+              spark->get_weapon_stats_text(effect_context(text()), {"damage", "critical"}));
     EXPECT_TRUE(contains(rows->damage_value()->get_text(), "[center]"));
     EXPECT_TRUE(contains(rows->critical_value()->get_text(), "[/right] "));
 
@@ -132,8 +134,8 @@ TEST_F(ItemCards, AnItemListsOneRowPerEffectAndAShownItemReplacesThePreviousRows
     for (size_t i = 0; i < bomb->effects.size(); ++i) {
         const auto& effect = *bomb->effects[i];
         const std::string expected = effect.alt_text_key.empty()
-                                         ? effect.get_text(text())
-                                         : effect.get_text(text(), true, true);
+                                         ? effect.get_text(effect_context(text()))
+                                         : effect.get_text(effect_context(text()), true, true);
         auto* row = static_cast<game::EffectRow*>(card->effects_holder()->get_child(i));
         EXPECT_EQ(row->desc()->get_text(), expected);
     }
@@ -153,7 +155,7 @@ TEST_F(ItemCards, AnEffectWithAnAlternativeTextShowsItColouredInTheRows) {
     auto* card = add_card<game::new_item_description>();
     card->set_item(test_support::make_item("alt", {effect}));
     auto* row = static_cast<game::EffectRow*>(card->effects_holder()->get_child(0));
-    EXPECT_EQ(row->desc()->get_text(), effect->get_text(text(), true, true));
+    EXPECT_EQ(row->desc()->get_text(), effect->get_text(effect_context(text()), true, true));
     EXPECT_TRUE(contains(row->desc()->get_text(), "[color="));
 }
 

@@ -249,6 +249,7 @@ TEST_F(PickupTest, AConsumablePlaysOneOfItsSoundsAndWithoutItsDataPaysNothing) {
     auto& sounds = get<game::SoundManager>();
     auto* box = drop<Consumable>("Box", {0, 0}, {0, 0});
     box->consumable_data = get<game::ItemService>().item_box;
+    box->sound_player = &sounds;
     ASSERT_NE(box->consumable_data, nullptr);
     ASSERT_FALSE(box->consumable_data->pickup_sounds.empty());
     const size_t waiting = sounds.sounds_to_play.size();

@@ -12,14 +12,15 @@
 #include <set>
 #include <sstream>
 
+#include "game/data/effects_table.h"
+#include "game/data/stat_keys.h"
 #include "game/effects/structure_effects.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
 #include "game/singletons/data/progress_data.h"
-#include "game/singletons/effects_table.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
-#include "game/singletons/stat_keys.h"
 #include "game/singletons/text.h"
 #include "support/game_fixture.h"
 
@@ -175,8 +176,8 @@ TEST_F(ShippedContent, EveryEffectClassIsCarriedAndUndoesItself) {
     for (const auto& [where, e] : carried) {
         run().reset();
         const engine::Dictionary before = table_form();
-        e->apply(run());
-        e->unapply(run());
+        e->apply(effect_context(run()));
+        e->unapply(effect_context(run()));
         EXPECT_EQ(table_form(), before) << where << ": " << e->get_id();
     }
     for (const auto& line : eng().log().lines()) {
@@ -306,7 +307,7 @@ TEST_F(ShippedContent, ItemsAreOfferedTradedAndPricedByTier) {
             bool gain = false, cost = false;
             for (const auto& e : item->effects) {
                 (e->text_sign() == game::Sign::NEGATIVE ? cost : gain) = true;
-                const std::string text = e->get_text(get<game::Text>(), false);
+                const std::string text = e->get_text(effect_context(get<game::Text>()), false);
                 EXPECT_EQ(text.find('{'), std::string::npos) << item->my_id << ": " << text;
                 EXPECT_EQ(text.find(game::Text::upper(e->key)), std::string::npos)
                     << item->my_id << ": " << text;

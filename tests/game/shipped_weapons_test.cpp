@@ -9,6 +9,7 @@
 #include "engine/audio/audio_stream.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/singletons/app.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/text.h"
 #include "game/singletons/weapon_service.h"
@@ -39,7 +40,7 @@ TEST_F(ShippedWeapons, EveryTierYieldsItsNumbersAndItsText) {
     run().effects.set("stat_percent_damage", 15);
     for (const auto& w : weapons()) {
         ASSERT_TRUE(w->stats) << w->my_id;
-        auto numbers = w->get_weapon_stats(get<game::WeaponService>());
+        auto numbers = w->get_weapon_stats(get<game::WeaponService>(), &eng().log());
         const bool melee = w->type == game::WeaponType::MELEE;
         EXPECT_EQ(dynamic_cast<game::MeleeWeaponStats*>(numbers.get()) != nullptr, melee)
             << w->my_id;
@@ -47,14 +48,15 @@ TEST_F(ShippedWeapons, EveryTierYieldsItsNumbersAndItsText) {
         EXPECT_GE(numbers->cooldown, 2) << w->my_id;
         EXPECT_LE(numbers->cooldown, w->stats->cooldown) << w->my_id;  // attack speed is up
         EXPECT_GE(numbers->max_range, game::WeaponService::MIN_RANGE) << w->my_id;
-        const std::string text = w->get_weapon_stats_text(get<game::Text>());
+        const std::string text = w->get_weapon_stats_text(effect_context(get<game::Text>()));
         EXPECT_NE(text.find(melee ? "(Melee)" : "(Ranged)"), std::string::npos)
             << w->my_id << ": " << text;
         EXPECT_NE(text.find("Cooldown"), std::string::npos) << w->my_id;
         const std::string card =
-            w->get_weapon_stats_text(get<game::Text>(), {"damage", "critical"});
+            w->get_weapon_stats_text(effect_context(get<game::Text>()), {"damage", "critical"});
         EXPECT_EQ(card.find("Critical"), std::string::npos) << w->my_id;
-        EXPECT_EQ(w->get_effects_text(get<game::Text>()).find("EFFECT_"), std::string::npos)
+        EXPECT_EQ(w->get_effects_text(effect_context(get<game::Text>())).find("EFFECT_"),
+                  std::string::npos)
             << w->my_id;
     }
     for (const auto& line : eng().log().lines())

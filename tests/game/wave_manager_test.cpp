@@ -48,7 +48,7 @@ protected:
         wave->wave_duration = duration;
         wave->groups_data = std::move(groups);
         clock_->start(duration);
-        manager_->init(clock_, wave);
+        manager_->init(clock_, wave, &run());
     }
     void end_wave() {
         manager_->queue_free();
@@ -203,7 +203,7 @@ TEST_F(WaveManagerTest, GroupsOfEveryWaveFollowTheWavesOwnAndLeaveTheZoneAlone) 
     manager_->group_spawn_timing_reached.connect(manager_,
                                                  [&order](const Group& g) { order.push_back(g); });
     clock_->start(60);
-    manager_->init(clock_, zones.get_wave_data(0, 1));
+    manager_->init(clock_, zones.get_wave_data(0, 1), &run());
     play(2);
     EXPECT_EQ(order, (std::vector<Group>{own, every}));
     EXPECT_EQ(zones.current_zone->waves_data[0]->groups_data, (std::vector<Group>{own}));

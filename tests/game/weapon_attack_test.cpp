@@ -19,6 +19,7 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
+#include "game/singletons/weapon_context_source.h"
 #include "game/weapons/melee_weapon.h"
 #include "game/weapons/ranged_weapon.h"
 #include "game/weapons/shooting_behaviors/shooting_data.h"
@@ -41,6 +42,7 @@ protected:
     W* make_weapon(std::shared_ptr<S> numbers) {
         auto node = std::make_unique<W>();
         node->stats = std::move(numbers);
+        node->context = game::weapon_context(*root());
         node->set_position(ORIGIN);
         return root()->add_child(std::move(node));
     }

@@ -13,6 +13,7 @@
 #include "game/effects/weapons/projectiles_on_hit_effect.h"
 #include "game/effects/weapons/slow_in_zone_effect.h"
 #include "game/effects/weapons/weapon_stack_effect.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/text.h"
 #include "support/effect_samples.h"
@@ -59,35 +60,37 @@ TEST_F(WeaponEffectsTest, TakingAWeaponLeavesTheTableAlone) {
 
 TEST_F(WeaponEffectsTest, TextArguments) {
     auto effects = samples();
-    EXPECT_EQ(effects["NullEffect"]->get_args(text()), std::vector<std::string>{"20"});
+    EXPECT_EQ(effects["NullEffect"]->get_args(effect_context(text())),
+              std::vector<std::string>{"20"});
     // The effective burning of a weapon's own: the run's burning damage, elemental and percent
     // damage join it.
     run().effects.set("burn_chance", std::make_shared<game::BurningData>(0.1, 1, 1));
     run().effects.set("stat_elemental_damage", 2);
-    EXPECT_EQ(effects["BurningEffect"]->get_args(text()),
+    EXPECT_EQ(effects["BurningEffect"]->get_args(effect_context(text())),
               (std::vector<std::string>{"6", "4", ELEMENTAL_ICON}));
-    EXPECT_EQ(effects["GainStatEveryKilledEnemiesEffect"]->get_args(text()),
+    EXPECT_EQ(effects["GainStatEveryKilledEnemiesEffect"]->get_args(effect_context(text())),
               (std::vector<std::string>{"2", "Harvesting", "25"}));
     run().effects.set("stat_melee_damage", 3);
-    EXPECT_EQ(effects["ProjectilesOnHitEffect"]->get_args(text()),
+    EXPECT_EQ(effects["ProjectilesOnHitEffect"]->get_args(effect_context(text())),
               (std::vector<std::string>{
                   "2", "7", "2",
                   "[img=40x40]res://items/stats/icons/stat_melee_damage_small.svg[/img]"}));
-    EXPECT_TRUE(effects["SlowInZoneEffect"]->get_args(text()).empty());
+    EXPECT_TRUE(effects["SlowInZoneEffect"]->get_args(effect_context(text())).empty());
     eng().translation().add("en", "WEAPON_NAILER", "Nailer");
-    EXPECT_EQ(effects["WeaponStackEffect"]->get_args(text()),
+    EXPECT_EQ(effects["WeaponStackEffect"]->get_args(effect_context(text())),
               (std::vector<std::string>{"10", "Range", "Nailer"}));
 
     game::ExplodingEffect exploding;
     exploding.chance = 0.255;
-    EXPECT_EQ(exploding.get_args(text()), std::vector<std::string>{"26"});
+    EXPECT_EQ(exploding.get_args(effect_context(text())), std::vector<std::string>{"26"});
     exploding.chance = 1.0;
-    EXPECT_EQ(exploding.get_args(text()), std::vector<std::string>{"100"});
+    EXPECT_EQ(exploding.get_args(effect_context(text())), std::vector<std::string>{"100"});
 
     // A text without arguments.
     eng().translation().add("en", "EFFECT_SLOWS", "Slows what it touches");
     effects["SlowInZoneEffect"]->text_key = "effect_slows";
-    EXPECT_EQ(effects["SlowInZoneEffect"]->get_text(text()), "Slows what it touches");
+    EXPECT_EQ(effects["SlowInZoneEffect"]->get_text(effect_context(text())),
+              "Slows what it touches");
 }
 
 TEST_F(WeaponEffectsTest, CopiesAndStoredFormsKeepTheirClass) {

@@ -10,6 +10,7 @@
 #include "engine/scene2d/sprite.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/weapon_context_source.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_scenes.h"
 #include "support/game_fixture.h"
@@ -42,6 +43,7 @@ TEST_F(WeaponNodeTest, EnteringWorksOutItsNumbersFromItsOwnCopy) {
     node->weapon_id = data->weapon_id;
     node->weapon_classes = data->weapon_classes;
     node->tier = game::Tier::RARE;
+    node->context = game::weapon_context(*root());
     game::Weapon* weapon = root()->add_child(std::move(node));
     EXPECT_DOUBLE_EQ(weapon->stats->crit_damage, data->stats->crit_damage - 0.2);
     ASSERT_NE(weapon->current_stats, nullptr);

@@ -2,6 +2,7 @@
 // stored form.
 #include <gtest/gtest.h>
 
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/weapon_service.h"
@@ -113,7 +114,7 @@ TEST_F(WeaponStatsTest, TimingOfOneAttack) {
 TEST_F(WeaponStatsTest, DescribesDefaultMeleeNumbers) {
     const MeleeWeaponStats base;
     const auto effective = weapons().init_melee_stats(&base);
-    EXPECT_EQ(effective->get_text(text(), base),
+    EXPECT_EQ(effective->get_text(effect_context(text()), base),
               LABEL + "Damage[/color]: [color=white]1[/color] " + MELEE_ICON + "\n" + LABEL +
                   "Critical[/color]: [color=white]x1.3[/color] ([color=white]3[/color]% chance)\n" +
                   LABEL + "Cooldown[/color]: [color=white]1.56s[/color]\n" + LABEL +
@@ -123,7 +124,7 @@ TEST_F(WeaponStatsTest, DescribesDefaultMeleeNumbers) {
 TEST_F(WeaponStatsTest, DescriptionLines) {
     const RangedWeaponStats base;
     const auto plain = weapons().init_ranged_stats(&base);
-    const std::string text_of_plain = plain->get_text(text(), base);
+    const std::string text_of_plain = plain->get_text(effect_context(text()), base);
     EXPECT_TRUE(has(text_of_plain, "Cooldown[/color]: [color=white]1.2s[/color]"));
     EXPECT_TRUE(has(text_of_plain,
                     "Damage[/color]: [color=white]1[/color] " + MELEE_ICON));  // the default pair
@@ -148,7 +149,7 @@ TEST_F(WeaponStatsTest, DescriptionLines) {
     run().effects.set("stat_attack_speed", 50);
     run().effects.set("piercing_damage", 20);
     const auto effective = weapons().init_ranged_stats(&rich);
-    const std::string t = effective->get_text(text(), rich);
+    const std::string t = effective->get_text(effect_context(text()), rich);
     EXPECT_TRUE(has(t, "[color=#00ff00]6[/color]x3 " + RANGED_ICON)) << t;
     EXPECT_TRUE(has(t, "([color=#00ff00]100[/color]% chance)")) << t;  // capped at 100
     EXPECT_TRUE(has(t, "Cooldown[/color]: [color=#00ff00]0.8s[/color]"))
@@ -166,7 +167,8 @@ TEST_F(WeaponStatsTest, DescriptionLines) {
     EXPECT_TRUE(has(t, "Life Steal[/color]: [color=white]5%[/color]")) << t;
 
     // Parts left out: a description without the damage line starts with a line break.
-    const std::string card = effective->get_text(text(), rich, {"damage", "critical"});
+    const std::string card =
+        effective->get_text(effect_context(text()), rich, {"damage", "critical"});
     EXPECT_EQ(card.rfind("\n" + LABEL + "Cooldown", 0), 0u) << card;
     EXPECT_FALSE(has(card, "Critical"));
 
@@ -174,16 +176,18 @@ TEST_F(WeaponStatsTest, DescriptionLines) {
     MeleeWeaponStats saw;
     saw.deal_dmg_on_return = true;
     saw.alternate_attack_type = true;
-    const std::string melee_text = weapons().init_melee_stats(&saw)->get_text(text(), saw);
+    const std::string melee_text =
+        weapons().init_melee_stats(&saw)->get_text(effect_context(text()), saw);
     EXPECT_TRUE(has(melee_text, "\nAlso hits on the way back\nAlternates stabs and swings"))
         << melee_text;
 }
 
 TEST_F(WeaponStatsTest, CriticalMultiplierWithTheCritDamageStat) {
     const MeleeWeaponStats base;
-    EXPECT_EQ(base.get_crit_damage_text(text(), base), "[color=white]x1.3[/color]");
+    EXPECT_EQ(base.get_crit_damage_text(effect_context(text()), base), "[color=white]x1.3[/color]");
     run().effects.set("stat_crit_damage", 50);
-    EXPECT_EQ(base.get_crit_damage_text(text(), base), "[color=#00ff00]x1.95[/color]");
+    EXPECT_EQ(base.get_crit_damage_text(effect_context(text()), base),
+              "[color=#00ff00]x1.95[/color]");
     EXPECT_EQ(WeaponStats::get_col_a(1, 2), "[color=red]");
 }
 

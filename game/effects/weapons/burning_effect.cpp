@@ -1,10 +1,8 @@
 #include "game/effects/weapons/burning_effect.h"
 
 #include "engine/core/number_format.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/global/shared_utilities.h"
+#include "game/weapons/weapon_scaling.h"
 
 namespace game {
 
@@ -22,9 +20,9 @@ std::shared_ptr<BurningData> BurningEffect::weapon_burning() const {
                                          burning_data->duration, 0, BurningType::ELEMENTAL);
 }
 
-std::vector<std::string> BurningEffect::get_args(const Text& text) const {
-    const auto* weapons = service<WeaponService>(text);
-    const auto* utils = service<Utils>(text);
+std::vector<std::string> BurningEffect::get_args(const EffectContext& context) const {
+    const WeaponScaling* weapons = context.weapons;
+    const SharedUtilities* utils = context.utils;
     const std::shared_ptr<BurningData> own = weapon_burning();
     const std::shared_ptr<BurningData> effective =
         weapons ? weapons->init_burning_data(own.get()) : own;

@@ -28,7 +28,7 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The effective burning's damage and duration (as the weapon service computes it for a
     // weapon's own burning), then the elemental damage icon.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ std::span<const RecordField<ExplodingEffect>> ExplodingEffect::fields() {
     return FIELDS;
 }
 
-std::vector<std::string> ExplodingEffect::get_args(const Text&) const {
+std::vector<std::string> ExplodingEffect::get_args(const EffectContext&) const {
     return {std::to_string(engine::round_to_whole(chance * 100.0))};
 }
 

@@ -28,7 +28,7 @@ public:
 
     std::string get_id() const override { return std::string(ID); }
     // The chance in percent, rounded.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/effects/weapons/gain_stat_every_killed_enemies_effect.h"
 
-#include "game/singletons/text.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
@@ -14,8 +14,10 @@ GainStatEveryKilledEnemiesEffect::fields() {
     return FIELDS;
 }
 
-std::vector<std::string> GainStatEveryKilledEnemiesEffect::get_args(const Text& text) const {
-    return {std::to_string(stat_nb), text.tr(Text::upper(stat)), std::to_string(value)};
+std::vector<std::string> GainStatEveryKilledEnemiesEffect::get_args(
+    const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {std::to_string(stat_nb), text.tr(TextFormatter::upper(stat)), std::to_string(value)};
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
 
     std::string get_id() const override { return std::string(ID); }
     // `stat_nb`, the stat's name, the kill step.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

@@ -20,8 +20,8 @@ public:
     static constexpr std::string_view BOUNCE_ON_CRIT = "effect_bounce_on_crit";
 
     std::string get_id() const override { return std::string(ID); }
-    void apply(RunData&) override {}
-    void unapply(RunData&) override {}
+    void apply(const EffectContext&) override {}
+    void unapply(const EffectContext&) override {}
     std::shared_ptr<Effect> duplicate() const override;
 };
 

@@ -13,8 +13,8 @@ std::span<const RecordField<ProjectilesOnHitEffect>> ProjectilesOnHitEffect::fie
     return FIELDS;
 }
 
-std::vector<std::string> ProjectilesOnHitEffect::get_args(const Text& text) const {
-    return projectile_fields::args(text, value, weapon_stats.get());
+std::vector<std::string> ProjectilesOnHitEffect::get_args(const EffectContext& context) const {
+    return projectile_fields::args(context, value, weapon_stats.get());
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
     std::string get_id() const override { return std::string(ID); }
     // The count, the effective damage of the numbers, their effective bounce plus 1, and the
     // icons of their scaling stats.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view ID = "weapon_slow_in_zone";
 
     std::string get_id() const override { return std::string(ID); }
-    std::vector<std::string> get_args(const Text&) const override { return {}; }
+    std::vector<std::string> get_args(const EffectContext&) const override { return {}; }
     std::shared_ptr<Effect> duplicate() const override;
 };
 

@@ -1,6 +1,6 @@
 #include "game/effects/weapons/weapon_stack_effect.h"
 
-#include "game/singletons/text.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
@@ -15,9 +15,10 @@ std::span<const RecordField<WeaponStackEffect>> WeaponStackEffect::fields() {
     return FIELDS;
 }
 
-std::vector<std::string> WeaponStackEffect::get_args(const Text& text) const {
-    return {std::to_string(value), text.tr(Text::upper(stat_displayed_name)),
-            text.tr(Text::upper(weapon_stacked_name))};
+std::vector<std::string> WeaponStackEffect::get_args(const EffectContext& context) const {
+    const TextFormatter& text = *context.text;
+    return {std::to_string(value), text.tr(TextFormatter::upper(stat_displayed_name)),
+            text.tr(TextFormatter::upper(weapon_stacked_name))};
 }
 
 }  // namespace game

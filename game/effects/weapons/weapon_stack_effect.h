@@ -26,7 +26,7 @@ public:
 
     std::string get_id() const override { return std::string(ID); }
     // The value, the shown stat's name, the weapon's name.
-    std::vector<std::string> get_args(const Text& text) const override;
+    std::vector<std::string> get_args(const EffectContext& context) const override;
 };
 
 }  // namespace game

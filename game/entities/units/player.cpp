@@ -14,6 +14,7 @@
 #include "engine/render/textures.h"
 #include "engine/scene2d/shapes2d.h"
 #include "engine/scene2d/sprite.h"
+#include "game/data/effects_table.h"
 #include "game/effects/item_exploding_effect.h"
 #include "game/effects/projectile_effect.h"
 #include "game/effects/weapons/exploding_effect.h"
@@ -31,13 +32,13 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/debug_service.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/weapon_context_source.h"
 #include "game/singletons/weapon_service.h"
 #include "game/weapons/weapon.h"
 
@@ -496,6 +497,7 @@ void Player::add_weapon(const std::shared_ptr<WeaponData>& weapon) {
     node->weapon_id = weapon->weapon_id;
     node->tier = weapon->tier;
     node->weapon_classes = weapon->weapon_classes;
+    node->context = weapon_context(*this);
     for (const auto& effect : weapon->effects) {
         if (effect) node->effects.push_back(effect->duplicate());
     }

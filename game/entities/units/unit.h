@@ -8,10 +8,10 @@
 #include "engine/audio/audio_stream.h"
 #include "engine/core/signal.h"
 #include "engine/math/vector2.h"
+#include "game/data/effects_table.h"
 #include "game/effects/burning_data.h"
 #include "game/entities/entity.h"
 #include "game/entities/units/stats.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/service_access.h"
 
 namespace engine {

@@ -2,8 +2,7 @@
 
 #include "engine/audio/audio_stream.h"
 #include "engine/engine.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/sound_manager.h"
+#include "game/global/sound_player.h"
 
 namespace game {
 
@@ -23,7 +22,7 @@ void Consumable::pickup() {
         eng.log().error("pickup: the consumable " + data->my_id + " has no pickup sound");
         return;
     }
-    auto* player = service<SoundManager>(*this);
+    SoundPlayer* player = sound_player;
     auto sound =
         eng.resources().load_as<engine::AudioStream>(sounds[eng.rng().pick_index(sounds.size())]);
     if (player && sound) player->play(sound);

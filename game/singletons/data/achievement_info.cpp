@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/singletons/data/record_fields.h"
+#include "game/data/record_fields.h"
 
 namespace game {
 

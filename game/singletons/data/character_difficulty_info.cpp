@@ -1,6 +1,6 @@
 #include "game/singletons/data/character_difficulty_info.h"
 
-#include "game/singletons/data/stored_fields.h"
+#include "game/data/stored_fields.h"
 
 namespace game {
 

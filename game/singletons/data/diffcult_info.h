@@ -5,7 +5,7 @@
 
 #include "engine/core/number_format.h"
 #include "engine/core/variant.h"
-#include "game/singletons/data/stored_fields.h"
+#include "game/data/stored_fields.h"
 #include "game/singletons/data/stored_keys.h"
 
 namespace game {

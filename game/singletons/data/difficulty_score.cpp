@@ -1,7 +1,7 @@
 #include "game/singletons/data/difficulty_score.h"
 
 #include "engine/math/rounding.h"
-#include "game/singletons/data/stored_fields.h"
+#include "game/data/stored_fields.h"
 #include "game/singletons/run_data.h"
 
 namespace game {

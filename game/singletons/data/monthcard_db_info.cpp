@@ -1,7 +1,7 @@
 #include "game/singletons/data/monthcard_db_info.h"
 
 #include "engine/io/json.h"
-#include "game/singletons/data/stored_fields.h"
+#include "game/data/stored_fields.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/singletons/data/stored_fields.h"
+#include "game/data/stored_fields.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/io/json.h"
-#include "game/singletons/data/stored_fields.h"
+#include "game/data/stored_fields.h"
 
 namespace game {
 

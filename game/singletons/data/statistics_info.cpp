@@ -1,6 +1,6 @@
 #include "game/singletons/data/statistics_info.h"
 
-#include "game/singletons/data/record_fields.h"
+#include "game/data/record_fields.h"
 
 namespace game {
 

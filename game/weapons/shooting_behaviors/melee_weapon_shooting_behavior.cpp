@@ -5,8 +5,6 @@
 
 #include "engine/core/tween.h"
 #include "engine/scene2d/sprite.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/utils.h"
 #include "game/weapons/melee_weapon.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 
@@ -16,7 +14,7 @@ void MeleeWeaponShootingBehavior::shoot(double distance) {
     auto* owner = dynamic_cast<MeleeWeapon*>(weapon());
     if (!owner || !owner->current_stats) return;
     const WeaponStats& numbers = *owner->current_stats;
-    shooting_data.emplace(numbers, ShootingData::attack_speed(numbers, service<Utils>(*this)));
+    shooting_data.emplace(numbers, ShootingData::attack_speed(numbers, owner->context.utils));
     owner->set_shooting(true);
     if (owner->next_attack_type == MeleeAttackType::SWEEP) {
         start(sweep(distance));

@@ -4,9 +4,8 @@
 #include "engine/engine.h"
 #include "engine/scene2d/sprite.h"
 #include "game/projectiles/player_projectile.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/weapon_service.h"
 #include "game/weapons/weapon.h"
+#include "game/weapons/weapon_arsenal.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 namespace game {
@@ -32,7 +31,7 @@ void RangedWeaponShootingBehavior::shoot(double /*distance*/) {
 PlayerProjectile* RangedWeaponShootingBehavior::shoot_projectile(double rotation,
                                                                  engine::Vector2 knockback) {
     Weapon* owner = weapon();
-    auto* weapons = service<WeaponService>(*this);
+    WeaponArsenal* weapons = owner ? owner->context.weapons : nullptr;
     const auto* numbers =
         owner ? dynamic_cast<const RangedWeaponStats*>(owner->current_stats.get()) : nullptr;
     if (!weapons || !numbers) return nullptr;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/math/rounding.h"
-#include "game/singletons/utils.h"
+#include "game/global/shared_utilities.h"
 #include "game/weapons/weapon_stats/weapon_stats.h"
 
 namespace game {
 
-double ShootingData::attack_speed(const WeaponStats& stats, const Utils* utils,
+double ShootingData::attack_speed(const WeaponStats& stats, const SharedUtilities* utils,
                                   bool use_global_stats) {
     if (!use_global_stats || !utils) return 0.0;
     return (utils->get_stat("stat_attack_speed") + stats.attack_speed_mod) / 100.0;

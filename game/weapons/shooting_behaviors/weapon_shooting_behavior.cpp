@@ -4,8 +4,7 @@
 #include "engine/core/tween.h"
 #include "engine/engine.h"
 #include "engine/scene2d/sprite.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/sound_manager.h"
+#include "game/global/sound_player.h"
 #include "game/weapons/weapon.h"
 
 namespace game {
@@ -17,7 +16,7 @@ void WeaponShootingBehavior::play_shooting_sound() const {
     if (!owner || !owner->current_stats) return;
     const auto& sounds = owner->current_stats->shooting_sounds;
     if (sounds.empty()) return;
-    auto* player = service<SoundManager>(*this);
+    SoundPlayer* player = owner->context.sounds;
     if (!player) return;
     engine::Engine& eng = engine_of(*this);
     const std::string& path = sounds[eng.rng().pick_index(sounds.size())];

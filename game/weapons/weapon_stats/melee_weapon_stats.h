@@ -27,11 +27,13 @@ public:
     // Its own fields, in the stored form's order.
     static std::span<const RecordField<MeleeWeaponStats>> fields();
 
-    std::string get_cooldown_text(const Text& text, const WeaponStats& base_stats) const override;
-    std::string get_damage_text(const Text& text, const WeaponStats& base_stats) const override;
-    std::string get_type_text(const Text& text) const override;
-    std::string get_alternate_attack_type_text(const Text& text) const override;
-    std::string get_deal_dmg_on_return_text(const Text& text) const override;
+    std::string get_cooldown_text(const EffectContext& context,
+                                  const WeaponStats& base_stats) const override;
+    std::string get_damage_text(const EffectContext& context,
+                                const WeaponStats& base_stats) const override;
+    std::string get_type_text(const EffectContext& context) const override;
+    std::string get_alternate_attack_type_text(const EffectContext& context) const override;
+    std::string get_deal_dmg_on_return_text(const EffectContext& context) const override;
 };
 
 }  // namespace game

@@ -1,10 +1,8 @@
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/effects/text_formatter.h"
 #include "game/weapons/shooting_behaviors/shooting_data.h"
+#include "game/weapons/weapon_scaling.h"
 #include "game/weapons/weapon_stats/weapon_text.h"
 
 namespace game {
@@ -18,7 +16,7 @@ const RangedWeaponStats& ranged_base(const RangedWeaponStats& self, const Weapon
 }
 
 // "BOUNCE" or "PIERCING": the count and the damage lost at each, in percent, both coloured.
-std::string count_line(const Text& text, std::string_view label_key, int64_t count,
+std::string count_line(const TextFormatter& text, std::string_view label_key, int64_t count,
                        int64_t base_count, double reduction, double base_reduction) {
     const std::string coloured_count =
         WeaponStats::get_col_a(static_cast<double>(count), static_cast<double>(base_count)) +
@@ -48,16 +46,16 @@ std::span<const RecordField<RangedWeaponStats>> RangedWeaponStats::fields() {
     return FIELDS;
 }
 
-std::string RangedWeaponStats::get_cooldown_text(const Text& text,
+std::string RangedWeaponStats::get_cooldown_text(const EffectContext& context,
                                                  const WeaponStats& base_stats) const {
-    const RangedShootingData now(*this, ShootingData::attack_speed(*this, service<Utils>(text)));
+    const RangedShootingData now(*this, ShootingData::attack_speed(*this, context.utils));
     const RangedShootingData base(base_stats, 0.0);
     return weapon_text::cycle(now, cooldown, base, base_stats.cooldown);
 }
 
-std::string RangedWeaponStats::get_damage_text(const Text& text,
+std::string RangedWeaponStats::get_damage_text(const EffectContext& context,
                                                const WeaponStats& base_stats) const {
-    const WeaponService* weapons = service<WeaponService>(text);
+    const WeaponScaling* weapons = context.weapons;
     std::string out =
         get_col_a(static_cast<double>(damage), static_cast<double>(base_stats.damage)) +
         weapon_text::number(static_cast<double>(damage)) + weapon_text::CLOSE;
@@ -65,22 +63,24 @@ std::string RangedWeaponStats::get_damage_text(const Text& text,
     return out + " " + (weapons ? weapons->get_scaling_stats_icons(scaling_stats) : "");
 }
 
-std::string RangedWeaponStats::get_bouncing_text(const Text& text,
+std::string RangedWeaponStats::get_bouncing_text(const EffectContext& context,
                                                  const WeaponStats& base_stats) const {
     if (bounce <= 0) return "";
     const RangedWeaponStats& base = ranged_base(*this, base_stats);
-    return count_line(text, "BOUNCE", bounce, base.bounce, bounce_dmg_reduction,
+    return count_line(*context.text, "BOUNCE", bounce, base.bounce, bounce_dmg_reduction,
                       base.bounce_dmg_reduction);
 }
 
-std::string RangedWeaponStats::get_piercing_text(const Text& text,
+std::string RangedWeaponStats::get_piercing_text(const EffectContext& context,
                                                  const WeaponStats& base_stats) const {
     if (piercing <= 0) return "";
     const RangedWeaponStats& base = ranged_base(*this, base_stats);
-    return count_line(text, "PIERCING", piercing, base.piercing, piercing_dmg_reduction,
+    return count_line(*context.text, "PIERCING", piercing, base.piercing, piercing_dmg_reduction,
                       base.piercing_dmg_reduction);
 }
 
-std::string RangedWeaponStats::get_type_text(const Text& text) const { return text.tr("RANGED"); }
+std::string RangedWeaponStats::get_type_text(const EffectContext& context) const {
+    return context.text->tr("RANGED");
+}
 
 }  // namespace game

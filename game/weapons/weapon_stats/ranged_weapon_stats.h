@@ -28,11 +28,15 @@ public:
     // Its own fields, in the stored form's order.
     static std::span<const RecordField<RangedWeaponStats>> fields();
 
-    std::string get_cooldown_text(const Text& text, const WeaponStats& base_stats) const override;
-    std::string get_damage_text(const Text& text, const WeaponStats& base_stats) const override;
-    std::string get_bouncing_text(const Text& text, const WeaponStats& base_stats) const override;
-    std::string get_piercing_text(const Text& text, const WeaponStats& base_stats) const override;
-    std::string get_type_text(const Text& text) const override;
+    std::string get_cooldown_text(const EffectContext& context,
+                                  const WeaponStats& base_stats) const override;
+    std::string get_damage_text(const EffectContext& context,
+                                const WeaponStats& base_stats) const override;
+    std::string get_bouncing_text(const EffectContext& context,
+                                  const WeaponStats& base_stats) const override;
+    std::string get_piercing_text(const EffectContext& context,
+                                  const WeaponStats& base_stats) const override;
+    std::string get_type_text(const EffectContext& context) const override;
 };
 
 }  // namespace game

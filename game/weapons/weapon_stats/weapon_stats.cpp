@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/math/rounding.h"
+#include "game/data/record_fields.h"
+#include "game/effects/run_rules.h"
+#include "game/effects/text_formatter.h"
+#include "game/global/shared_utilities.h"
 #include "game/items/json_fields.h"
-#include "game/singletons/data/record_fields.h"
-#include "game/singletons/run_data.h"
-#include "game/singletons/service_access.h"
-#include "game/singletons/text.h"
-#include "game/singletons/utils.h"
 #include "game/weapons/weapon_stats/weapon_text.h"
 
 namespace game {
@@ -120,8 +119,9 @@ bool WeaponStats::set_number(std::string_view field, double value) {
 
 // ---- texts
 
-std::string WeaponStats::get_text(const Text& text, const WeaponStats& base_stats,
+std::string WeaponStats::get_text(const EffectContext& context, const WeaponStats& base_stats,
                                   const std::vector<std::string>& exclude_effects) const {
+    const TextFormatter& text = *context.text;
     auto excluded = [&](std::string_view part) {
         return std::find(exclude_effects.begin(), exclude_effects.end(), part) !=
                exclude_effects.end();
@@ -132,15 +132,15 @@ std::string WeaponStats::get_text(const Text& text, const WeaponStats& base_stat
     std::string out;
     if (!excluded("damage")) {
         out += text.text("DAMAGE_FORMATTED", {weapon_text::label(text, "STAT_DAMAGE"),
-                                              get_damage_text(text, base_stats)});
+                                              get_damage_text(context, base_stats)});
     }
     if (!excluded("critical")) {
         line(out, text.text("CRITICAL_FORMATTED", {weapon_text::label(text, "CRITICAL"),
-                                                   get_crit_damage_text(text, base_stats),
+                                                   get_crit_damage_text(context, base_stats),
                                                    get_crit_chance_text(base_stats)}));
     }
     line(out, text.text("STAT_FORMATTED", {weapon_text::label(text, "COOLDOWN"),
-                                           get_cooldown_text(text, base_stats)}));
+                                           get_cooldown_text(context, base_stats)}));
     if (knockback > 0) {
         const std::string value =
             get_col_a(static_cast<double>(knockback), static_cast<double>(base_stats.knockback)) +
@@ -149,27 +149,35 @@ std::string WeaponStats::get_text(const Text& text, const WeaponStats& base_stat
                       weapon_text::CLOSE);
     }
     line(out, text.text("RANGE_FORMATTED", {weapon_text::label(text, "STAT_RANGE"),
-                                            get_range_text(base_stats), get_type_text(text)}));
-    line(out, get_bouncing_text(text, base_stats));
-    line(out, get_piercing_text(text, base_stats));
+                                            get_range_text(base_stats), get_type_text(context)}));
+    line(out, get_bouncing_text(context, base_stats));
+    line(out, get_piercing_text(context, base_stats));
     if (lifesteal > 0.0) {
         const std::string value = get_col_a(lifesteal, base_stats.lifesteal) +
                                   weapon_text::number(engine::round_half_away(lifesteal * 100.0));
         line(out, text.text("STAT_FORMATTED", {weapon_text::label(text, "LIFESTEAL"), value}) +
                       "%" + weapon_text::CLOSE);
     }
-    line(out, get_deal_dmg_on_return_text(text));
-    line(out, get_alternate_attack_type_text(text));
+    line(out, get_deal_dmg_on_return_text(context));
+    line(out, get_alternate_attack_type_text(context));
     return out;
 }
 
-std::string WeaponStats::get_cooldown_text(const Text&, const WeaponStats&) const { return ""; }
-std::string WeaponStats::get_damage_text(const Text&, const WeaponStats&) const { return ""; }
-std::string WeaponStats::get_bouncing_text(const Text&, const WeaponStats&) const { return ""; }
-std::string WeaponStats::get_piercing_text(const Text&, const WeaponStats&) const { return ""; }
-std::string WeaponStats::get_type_text(const Text&) const { return ""; }
-std::string WeaponStats::get_alternate_attack_type_text(const Text&) const { return ""; }
-std::string WeaponStats::get_deal_dmg_on_return_text(const Text&) const { return ""; }
+std::string WeaponStats::get_cooldown_text(const EffectContext&, const WeaponStats&) const {
+    return "";
+}
+std::string WeaponStats::get_damage_text(const EffectContext&, const WeaponStats&) const {
+    return "";
+}
+std::string WeaponStats::get_bouncing_text(const EffectContext&, const WeaponStats&) const {
+    return "";
+}
+std::string WeaponStats::get_piercing_text(const EffectContext&, const WeaponStats&) const {
+    return "";
+}
+std::string WeaponStats::get_type_text(const EffectContext&) const { return ""; }
+std::string WeaponStats::get_alternate_attack_type_text(const EffectContext&) const { return ""; }
+std::string WeaponStats::get_deal_dmg_on_return_text(const EffectContext&) const { return ""; }
 
 std::string WeaponStats::get_crit_chance_text(const WeaponStats& base_stats) const {
     const double shown = engine::clampd(crit_chance * 100.0, 0.0, 100.0);
@@ -177,9 +185,9 @@ std::string WeaponStats::get_crit_chance_text(const WeaponStats& base_stats) con
     return get_col_a(shown, base) + weapon_text::number(shown) + weapon_text::CLOSE;
 }
 
-std::string WeaponStats::get_crit_damage_text(const Text& text,
+std::string WeaponStats::get_crit_damage_text(const EffectContext& context,
                                               const WeaponStats& base_stats) const {
-    const RunData* run = service<RunData>(text);
+    const RunRules* run = context.run;
     const double stat = run ? run->get_stat("stat_crit_damage") : 0.0;
     const double shown = (crit_damage - 0.2) * (1.0 + stat * 0.01);
     return get_col_a(shown, base_stats.crit_damage - 0.2) + "x" + weapon_text::number(shown) +
@@ -191,16 +199,16 @@ std::string WeaponStats::get_range_text(const WeaponStats& base_stats) const {
         get_col_a(static_cast<double>(max_range), static_cast<double>(base_stats.max_range)) +
         weapon_text::number(static_cast<double>(max_range)) + weapon_text::CLOSE;
     if (max_range != base_stats.max_range) {
-        out += " [color=" + std::string(Utils::GRAY_COLOR_STR) + "]| " +
+        out += " [color=" + std::string(SharedUtilities::GRAY_COLOR_STR) + "]| " +
                weapon_text::number(static_cast<double>(base_stats.max_range)) + weapon_text::CLOSE;
     }
     return out;
 }
 
 std::string WeaponStats::get_col_a(double value, double base_value) {
-    if (value > base_value) return "[color=" + std::string(Utils::POS_COLOR_STR) + "]";
+    if (value > base_value) return "[color=" + std::string(SharedUtilities::POS_COLOR_STR) + "]";
     if (value == base_value) return "[color=white]";
-    return "[color=" + std::string(Utils::NEG_COLOR_STR) + "]";
+    return "[color=" + std::string(SharedUtilities::NEG_COLOR_STR) + "]";
 }
 
 // ---- stored form

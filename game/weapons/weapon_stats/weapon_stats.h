@@ -11,12 +11,11 @@
 
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
+#include "game/data/record_fields.h"
 #include "game/effects/burning_data.h"
-#include "game/singletons/data/record_fields.h"
+#include "game/effects/effect_context.h"
 
 namespace game {
-
-class Text;
 
 // A stat whose value, times the factor, is added to the damage of a hit.
 using ScalingStat = std::pair<std::string, double>;
@@ -72,20 +71,25 @@ public:
     // ---- texts: these numbers described against `base_stats`, the authored numbers they were
     // computed from. A higher value shows green, an equal one white, a lower one red (the other
     // way round where less is better). `exclude_effects` may hold "damage" and "critical".
-    std::string get_text(const Text& text, const WeaponStats& base_stats,
+    std::string get_text(const EffectContext& context, const WeaponStats& base_stats,
                          const std::vector<std::string>& exclude_effects = {}) const;
     // The pieces, which the subclasses fill in; empty in this class.
-    virtual std::string get_cooldown_text(const Text& text, const WeaponStats& base_stats) const;
-    virtual std::string get_damage_text(const Text& text, const WeaponStats& base_stats) const;
-    virtual std::string get_bouncing_text(const Text& text, const WeaponStats& base_stats) const;
-    virtual std::string get_piercing_text(const Text& text, const WeaponStats& base_stats) const;
-    virtual std::string get_type_text(const Text& text) const;
-    virtual std::string get_alternate_attack_type_text(const Text& text) const;
-    virtual std::string get_deal_dmg_on_return_text(const Text& text) const;
+    virtual std::string get_cooldown_text(const EffectContext& context,
+                                          const WeaponStats& base_stats) const;
+    virtual std::string get_damage_text(const EffectContext& context,
+                                        const WeaponStats& base_stats) const;
+    virtual std::string get_bouncing_text(const EffectContext& context,
+                                          const WeaponStats& base_stats) const;
+    virtual std::string get_piercing_text(const EffectContext& context,
+                                          const WeaponStats& base_stats) const;
+    virtual std::string get_type_text(const EffectContext& context) const;
+    virtual std::string get_alternate_attack_type_text(const EffectContext& context) const;
+    virtual std::string get_deal_dmg_on_return_text(const EffectContext& context) const;
     // The critical chance in percent, capped at 100, coloured.
     std::string get_crit_chance_text(const WeaponStats& base_stats) const;
     // "x" and the critical multiplier with the run's crit-damage stat, coloured.
-    std::string get_crit_damage_text(const Text& text, const WeaponStats& base_stats) const;
+    std::string get_crit_damage_text(const EffectContext& context,
+                                     const WeaponStats& base_stats) const;
     // The reach, coloured, with the base reach in grey after it when they differ.
     std::string get_range_text(const WeaponStats& base_stats) const;
     // The opening colour tag of a value compared with its base value.

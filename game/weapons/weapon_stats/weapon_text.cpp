@@ -4,8 +4,8 @@
 
 #include "engine/core/number_format.h"
 #include "engine/math/rounding.h"
-#include "game/singletons/text.h"
-#include "game/singletons/utils.h"
+#include "game/effects/text_formatter.h"
+#include "game/global/shared_utilities.h"
 #include "game/weapons/shooting_behaviors/shooting_data.h"
 #include "game/weapons/weapon_stats/weapon_stats.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // "[color=#ffeae2b0]": the secondary font colour, alpha first.
 std::string secondary_tag() {
-    const engine::Color& c = Utils::SECONDARY_FONT_COLOR;
+    const engine::Color& c = SharedUtilities::SECONDARY_FONT_COLOR;
     char buf[32];
     std::snprintf(buf, sizeof buf, "[color=#%02x%02x%02x%02x]", c.a8(), c.r8(), c.g8(), c.b8());
     return buf;
@@ -23,7 +23,7 @@ std::string secondary_tag() {
 
 }  // namespace
 
-std::string label(const Text& text, std::string_view key) {
+std::string label(const TextFormatter& text, std::string_view key) {
     return secondary_tag() + text.tr(key) + CLOSE;
 }
 

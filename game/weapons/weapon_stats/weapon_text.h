@@ -7,7 +7,7 @@
 namespace game {
 
 class ShootingData;
-class Text;
+class TextFormatter;
 
 // Pieces of the descriptions of weapon numbers.
 namespace weapon_text {
@@ -16,7 +16,7 @@ namespace weapon_text {
 inline constexpr const char CLOSE[] = "[/color]";
 
 // A label of a description line: the translation of the key in the secondary font colour.
-std::string label(const Text& text, std::string_view key);
+std::string label(const TextFormatter& text, std::string_view key);
 // A number as the descriptions write it: "25" for a whole value, "1.3" otherwise.
 std::string number(double v);
 // The seconds of one full attack cycle (the attack, then the cooldown's frames), shorter being

@@ -7,6 +7,7 @@
 #include "engine/physics/collision_shape2d.h"
 #include "engine/render/material.h"
 #include "engine/scene2d/sprite.h"
+#include "game/data/effects_table.h"
 #include "game/entities/units/enemies/attack_behaviors/attack_behavior.h"
 #include "game/entities/units/enemies/attack_behaviors/spawning_attack_behavior.h"
 #include "game/entities/units/enemies/enemy_animations.h"
@@ -15,7 +16,6 @@
 #include "game/overlap/hitbox.h"
 #include "game/overlap/hurtbox.h"
 #include "game/singletons/app.h"
-#include "game/singletons/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 

@@ -13,6 +13,7 @@
 #include "game/items/item_data.h"
 #include "game/items/upgrade_data.h"
 #include "game/items/weapon_data.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -141,14 +142,14 @@ void ItemDescription::fill_header() {
 std::string ItemDescription::effects_text() const {
     const Text* text = service<Text>(*this);
     if (!text || !item) return {};
-    return item->get_effects_text(*text);
+    return item->get_effects_text(effect_context(*text));
 }
 
 std::string ItemDescription::weapon_stats_text(const WeaponData& weapon, bool shortened) const {
     const Text* text = service<Text>(*this);
     if (!text) return {};
-    return shortened ? weapon.get_weapon_stats_text(*text, {"damage", "critical"})
-                     : weapon.get_weapon_stats_text(*text);
+    return shortened ? weapon.get_weapon_stats_text(effect_context(*text), {"damage", "critical"})
+                     : weapon.get_weapon_stats_text(effect_context(*text));
 }
 
 void ItemDescription::fill_body() {
@@ -188,9 +189,10 @@ void new_item_description::fill_weapon_boxes(const WeaponData& weapon) {
     get_weapon_stats()->show();
     get_weapon_stats()->set_text(weapon_stats_text(weapon, true));
     if (!text || !weapons || !weapon.stats) return;
-    const auto stats = weapon.get_weapon_stats(*weapons);
+    const EffectContext context = effect_context(*this);
+    const auto stats = weapon.get_weapon_stats(*weapons, context.log);
     if (!stats) return;
-    damage_->set_text("[center]" + stats->get_damage_text(*text, *weapon.stats) + "[/center]");
+    damage_->set_text("[center]" + stats->get_damage_text(context, *weapon.stats) + "[/center]");
     critical_->set_text("[right]" + stats->get_crit_chance_text(*weapon.stats) + "[/right] ");
 }
 
@@ -206,8 +208,9 @@ void new_item_description::rebuild_rows() {
     auto& textures = engine_of(*this).textures();
     for (const auto& effect : item->effects) {
         if (!effect) continue;
-        const std::string line = effect->alt_text_key.empty() ? effect->get_text(*text)
-                                                              : effect->get_text(*text, true, true);
+        const std::string line = effect->alt_text_key.empty()
+                                     ? effect->get_text(effect_context(*text))
+                                     : effect->get_text(effect_context(*text), true, true);
         auto* row = effects_holder_->add_child(std::make_unique<EffectRow>());
         row->show_label_info(effect->icon.empty() ? nullptr : textures.load(effect->icon), line);
     }

@@ -8,6 +8,7 @@
 #include "game/assets/ui_res/panel_look.h"
 #include "game/items/set_data.h"
 #include "game/items/weapon_data.h"
+#include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
@@ -47,7 +48,7 @@ void SynergyPanel::set_data(WeaponClass weapon_class) {
         const auto& bonus = set->set_bonuses[static_cast<size_t>(i)];
         for (size_t k = 0; k < bonus.size(); ++k) {
             if (k > 0) line += ", ";
-            if (bonus[k]) line += bonus[k]->get_text(*text, applied);
+            if (bonus[k]) line += bonus[k]->get_text(effect_context(*text), applied);
         }
         if (!applied) line = "[color=#ffffff]" + line + "[/color]";
         if (i > 0) lines += "\n";

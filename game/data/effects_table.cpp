@@ -1,12 +1,12 @@
-#include "game/singletons/effects_table.h"
+#include "game/data/effects_table.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/rounding.h"
+#include "game/data/stat_keys.h"
 #include "game/effects/burning_data.h"
-#include "game/singletons/stat_keys.h"
 
 namespace game {
 
