@@ -217,7 +217,7 @@ void SceneTree::node_entered(Node* node) {
     if (node->process_input_ || node->process_unhandled_input_) process_lists_dirty_ = true;
     if (wants_process(node) || wants_physics(node)) wait_for_step_lists(node);
     for (const auto& g : node->groups_) groups_[g].push_back(Handle<Node>(node));
-    if (auto* timer = dynamic_cast<Timer*>(node)) register_timer(timer);
+    if (auto* timer = node->as_tagged<Timer>(NODE_TAG_TIMER)) register_timer(timer);
 }
 
 void SceneTree::node_exited(Node* node) {
@@ -244,7 +244,7 @@ void SceneTree::node_exited(Node* node) {
         std::erase_if(it->second,
                       [node](const Handle<Node>& h) { return h.get_unchecked() == node; });
     }
-    if (auto* timer = dynamic_cast<Timer*>(node)) unregister_timer(timer);
+    if (auto* timer = node->as_tagged<Timer>(NODE_TAG_TIMER)) unregister_timer(timer);
 }
 
 void SceneTree::rebuild_process_lists() {
