@@ -123,14 +123,20 @@ void CanvasItem::mark_global_dirty(bool own) {
 
 void CanvasItem::attach_child_item(CanvasItem* child) {
     const bool visited = needs_visits();
+    child->item_slot_ = static_cast<uint32_t>(child_items_.size());
     child_items_.push_back(child);
     if (!visited && parent_item_) parent_item_->attach_child_item(this);
 }
 
 void CanvasItem::detach_child_item(CanvasItem* child) {
-    // Children leave last first, so look from the back.
-    auto it = std::find(child_items_.rbegin(), child_items_.rend(), child);
-    if (it != child_items_.rend()) child_items_.erase(std::next(it).base());
+    // The last one takes the leaving one's place.
+    const uint32_t slot = child->item_slot_;
+    if (slot < child_items_.size() && child_items_[slot] == child) {
+        CanvasItem* last = child_items_.back();
+        child_items_[slot] = last;
+        last->item_slot_ = slot;
+        child_items_.pop_back();
+    }
     if (!needs_visits() && parent_item_) parent_item_->detach_child_item(this);
 }
 
