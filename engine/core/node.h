@@ -203,6 +203,9 @@ private:
     void propagate_ready();
     void propagate_exit();
     void propagate_exited();
+    // The node's own effective mode from its parent's; update_effective_mode also the
+    // inheriting nodes below it.
+    void inherit_mode();
     void update_effective_mode();
     void finish_routine(Routine* routine);
     // Destroys this node's routines and those below it, before the node itself is deleted.
@@ -224,6 +227,10 @@ private:
     int32_t physics_slot_ = -1;
     // Where the tree's list of nodes waiting to join the step lists holds this node, or -1.
     int32_t waiting_slot_ = -1;
+    // The tree's note, while it adds waiting nodes to a step list, of the first listed node
+    // after this one and all below it (see SceneTree::first_listed_after).
+    mutable uint32_t after_found_ = 0;
+    mutable bool after_noted_ = false;
     bool process_internal_ = false;
     bool physics_process_internal_ = false;
     bool process_input_ = false;
