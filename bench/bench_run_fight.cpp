@@ -21,6 +21,7 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "bench_options.h"
@@ -242,7 +243,7 @@ void print(const char* name, const Case& c, const Figures& f) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
     // One core, as on a phone's busy thread: the one it started on (`taskset -c N` picks it).
     cpu_set_t one;
@@ -250,7 +251,15 @@ int main() {
     CPU_SET(sched_getcpu(), &one);
     sched_setaffinity(0, sizeof one, &one);
 
+    // "large" measures the large case alone, "full" the full fight alone (for a profiler).
+    const std::string_view only = argc > 1 ? argv[1] : "";
     const Case full{2000, 1000, 500};
+    const Case large{10000, 5000, 500};
+    if (only == "full" || only == "large") {
+        const Case& c = only == "full" ? full : large;
+        print(only == "full" ? "full fight" : "large fight", c, measure(c));
+        return 0;
+    }
     const Figures all = measure(full);
     print("full fight", full, all);
     Case quiet = full;
@@ -278,7 +287,6 @@ int main() {
         cost(without_shots));
     std::printf("goal: at least 1000 frames/s and no allocation a frame once warm\n\n");
 
-    const Case large{10000, 5000, 500};
     print("large fight", large, measure(large));
     std::printf("goal: at least 240 frames/s\n");
     return 0;

@@ -288,12 +288,16 @@ void Node::set_process_mode(ProcessMode mode) {
     update_effective_mode();
 }
 
-void Node::update_effective_mode() {
+void Node::inherit_mode() {
     if (process_mode_ != ProcessMode::INHERIT) {
         effective_mode_ = process_mode_;
     } else {
         effective_mode_ = parent_ ? parent_->effective_mode_ : ProcessMode::PAUSABLE;
     }
+}
+
+void Node::update_effective_mode() {
+    inherit_mode();
     for (auto& c : children_)
         if (c->process_mode_ == ProcessMode::INHERIT) c->update_effective_mode();
 }
@@ -384,7 +388,8 @@ std::shared_ptr<Tween> Node::create_tween() {
 
 void Node::propagate_enter(SceneTree* tree) {
     tree_ = tree;
-    update_effective_mode();
+    // The children work out their own as they enter.
+    inherit_mode();
     tree->node_entered(this);
     enter_tree_internal();
     _enter_tree();

@@ -23,6 +23,16 @@ class Tween;
 // whatever the pause; DISABLED never runs.
 enum class ProcessMode : uint8_t { INHERIT, PAUSABLE, WHEN_PAUSED, ALWAYS, DISABLED };
 
+// The engine's own node types that its hot paths (entering and leaving the tree, drawing) look
+// for: a node carries the tags of what it is, so that telling costs a bit test instead of a
+// cast. Each type tags itself in its constructor.
+enum NodeTag : uint8_t {
+    NODE_TAG_TIMER = 1u << 0,
+    NODE_TAG_CANVAS_ITEM = 1u << 1,
+    NODE_TAG_CANVAS_LAYER = 1u << 2,
+    NODE_TAG_COLLISION_OBJECT = 1u << 3,
+};
+
 // A node of the scene tree. A parent owns its children; a node outside the tree is owned by
 // whoever holds its unique_ptr. `queue_free` deletes a node in the tree at the end of the step;
 // keep a Handle<Node> (or Handle<T>) to refer to a node that may be freed meanwhile. A node owns
@@ -41,6 +51,12 @@ public:
 
     // ---- identity
     const std::string& get_name() const { return name_; }
+    bool has_tag(NodeTag tag) const { return (tags_ & tag) != 0; }
+    // The node as `T` when it carries `tag` (T's own), else null.
+    template <class T>
+    T* as_tagged(NodeTag tag) {
+        return has_tag(tag) ? static_cast<T*>(this) : nullptr;
+    }
     void set_name(std::string name) { name_ = std::move(name); }
     // "/root/Main/Player" in the tree, the names from the topmost ancestor outside it.
     std::string get_path() const;
@@ -165,6 +181,9 @@ protected:
     // An input event that no `_input` hook and no control handled.
     virtual void _unhandled_input(InputEvent& /*event*/) {}
 
+    // For the engine's own node types, from their constructors.
+    void add_tag(NodeTag tag) { tags_ |= tag; }
+
     // For the engine's own node types: `enter_tree_internal` runs just before `_enter_tree`,
     // `exit_tree_internal` just after `_exit_tree`, so a game class that overrides the hooks
     // above never has to call up. An override calls its base class's first.
@@ -184,6 +203,9 @@ private:
     void propagate_ready();
     void propagate_exit();
     void propagate_exited();
+    // The node's own effective mode from its parent's; update_effective_mode also the
+    // inheriting nodes below it.
+    void inherit_mode();
     void update_effective_mode();
     void finish_routine(Routine* routine);
     // Destroys this node's routines and those below it, before the node itself is deleted.
@@ -205,6 +227,10 @@ private:
     int32_t physics_slot_ = -1;
     // Where the tree's list of nodes waiting to join the step lists holds this node, or -1.
     int32_t waiting_slot_ = -1;
+    // The tree's note, while it adds waiting nodes to a step list, of the first listed node
+    // after this one and all below it (see SceneTree::first_listed_after).
+    mutable uint32_t after_found_ = 0;
+    mutable bool after_noted_ = false;
     bool process_internal_ = false;
     bool physics_process_internal_ = false;
     bool process_input_ = false;
@@ -212,6 +238,7 @@ private:
     bool unique_name_ = false;
     bool ready_done_ = false;
     bool queued_free_ = false;
+    uint8_t tags_ = 0;
 };
 
 }  // namespace engine

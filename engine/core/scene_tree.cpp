@@ -217,7 +217,7 @@ void SceneTree::node_entered(Node* node) {
     if (node->process_input_ || node->process_unhandled_input_) process_lists_dirty_ = true;
     if (wants_process(node) || wants_physics(node)) wait_for_step_lists(node);
     for (const auto& g : node->groups_) groups_[g].push_back(Handle<Node>(node));
-    if (auto* timer = dynamic_cast<Timer*>(node)) register_timer(timer);
+    if (auto* timer = node->as_tagged<Timer>(NODE_TAG_TIMER)) register_timer(timer);
 }
 
 void SceneTree::node_exited(Node* node) {
@@ -244,7 +244,7 @@ void SceneTree::node_exited(Node* node) {
         std::erase_if(it->second,
                       [node](const Handle<Node>& h) { return h.get_unchecked() == node; });
     }
-    if (auto* timer = dynamic_cast<Timer*>(node)) unregister_timer(timer);
+    if (auto* timer = node->as_tagged<Timer>(NODE_TAG_TIMER)) unregister_timer(timer);
 }
 
 void SceneTree::rebuild_process_lists() {
@@ -310,26 +310,24 @@ void SceneTree::update_process_lists() {
 void SceneTree::add_waiting_to(std::vector<Node*>& list, int32_t Node::*slot,
                                bool (*wants)(const Node*)) {
     joining_.clear();
-    after_memo_.clear();
     for (Node* n : waiting_) {
         if (!n || !wants(n) || n->*slot >= 0) continue;
         size_t before = first_listed_below(n, list, slot);
         if (before == list.size()) before = first_listed_after(n, list, slot);
         joining_.push_back({before, joining_.size(), n});
     }
+    for (const Node* n : after_noted_) n->after_noted_ = false;
+    after_noted_.clear();
     if (joining_.empty()) return;
     // In waiting order among those going before the same node; a plain sort on both keys needs
     // none of a stable sort's scratch memory.
     std::sort(joining_.begin(), joining_.end(), [](const Joining& a, const Joining& b) {
         return a.before != b.before ? a.before < b.before : a.order < b.order;
     });
-    auto tree_order = [this](const Joining& a, const Joining& b) {
-        return before_in_tree(a.node, b.node);
-    };
     for (auto run = joining_.begin(); run != joining_.end();) {
         auto end = std::find_if(run, joining_.end(),
                                 [run](const Joining& j) { return j.before != run->before; });
-        if (!std::is_sorted(run, end, tree_order)) std::sort(run, end, tree_order);
+        put_in_tree_order(run, end);
         run = end;
     }
     merged_.clear();
@@ -358,7 +356,7 @@ size_t SceneTree::first_listed_below(const Node* node, const std::vector<Node*>&
 
 // The slot of the first listed node after `node` and all below it in tree order, or the list's
 // size. Nodes joining together are mostly siblings at the end of one parent, so the answer for
-// every node passed on the way is kept for the rest of the pass.
+// every node passed on the way is noted on it for the rest of the pass.
 size_t SceneTree::first_listed_after(const Node* node, const std::vector<Node*>& list,
                                      int32_t Node::*slot) {
     // The nodes passed on the way (scratch space shared with before_in_tree, which runs later).
@@ -366,10 +364,8 @@ size_t SceneTree::first_listed_after(const Node* node, const std::vector<Node*>&
     passed.clear();
     size_t found = list.size();
     for (const Node* n = node; n && n->parent_;) {
-        auto known = std::find_if(after_memo_.rbegin(), after_memo_.rend(),
-                                  [n](const auto& memo) { return memo.first == n; });
-        if (known != after_memo_.rend()) {
-            found = known->second;
+        if (n->after_noted_) {
+            found = n->after_found_;
             break;
         }
         passed.push_back(n);
@@ -388,8 +384,57 @@ size_t SceneTree::first_listed_after(const Node* node, const std::vector<Node*>&
         if (found != list.size()) break;
         n = next;
     }
-    for (const Node* n : passed) after_memo_.emplace_back(n, found);
+    for (const Node* n : passed) {
+        n->after_noted_ = true;
+        n->after_found_ = static_cast<uint32_t>(found);
+        after_noted_.push_back(n);
+    }
     return found;
+}
+
+// The nodes are mostly below one parent, each under a child of its own (shots, with the nodes
+// they hold, joining their pool's parent by the hundred): their places there are then read in one
+// walk over the parent's children, instead of a walk for each pair.
+void SceneTree::put_in_tree_order(std::vector<Joining>::iterator from,
+                                  std::vector<Joining>::iterator to) {
+    if (to - from < 2) return;
+    const auto tree_order = [this](const Joining& a, const Joining& b) {
+        return before_in_tree(a.node, b.node);
+    };
+    const Node* parent = from->node->parent_;
+    // The child of `parent` that holds the node (or is it), null when none does.
+    const auto top_of = [parent](const Node* n) {
+        while (n && n->parent_ != parent) n = n->parent_;
+        return n;
+    };
+    places_.clear();
+    for (auto j = from; j != to; ++j) {
+        const Node* top = parent ? top_of(j->node) : nullptr;
+        if (!top) {
+            if (!std::is_sorted(from, to, tree_order)) std::sort(from, to, tree_order);
+            return;
+        }
+        places_.emplace_back(top, 0);
+    }
+    std::sort(places_.begin(), places_.end());
+    places_.erase(std::unique(places_.begin(), places_.end()), places_.end());
+    const auto by_node = [](const std::pair<const Node*, size_t>& p, const Node* n) {
+        return p.first < n;
+    };
+    const auto& children = parent->children_;
+    for (size_t i = 0; i < children.size(); ++i) {
+        auto at = std::lower_bound(places_.begin(), places_.end(), children[i].get(), by_node);
+        if (at != places_.end() && at->first == children[i].get()) at->second = i;
+    }
+    const auto place = [this, &by_node, &top_of](const Joining& j) {
+        return std::lower_bound(places_.begin(), places_.end(), top_of(j.node), by_node)->second;
+    };
+    // Nodes under one child are few: compared as before.
+    const auto order = [&place, &tree_order](const Joining& a, const Joining& b) {
+        const size_t pa = place(a), pb = place(b);
+        return pa != pb ? pa < pb : tree_order(a, b);
+    };
+    if (!std::is_sorted(from, to, order)) std::sort(from, to, order);
 }
 
 bool SceneTree::before_in_tree(const Node* a, const Node* b) {

@@ -185,6 +185,8 @@ private:
     size_t first_listed_after(const Node* node, const std::vector<Node*>& list,
                               int32_t Node::*slot);
     bool before_in_tree(const Node* a, const Node* b);
+    struct Joining;
+    void put_in_tree_order(std::vector<Joining>::iterator from, std::vector<Joining>::iterator to);
     void run_timers(bool physics, double delta);
     void run_tweens(double delta);
     void finish_step();
@@ -228,8 +230,10 @@ private:
         Node* node = nullptr;
     };
     std::vector<Joining> joining_;
+    // The children holding the nodes of a run in put_in_tree_order, by address, and their places.
+    std::vector<std::pair<const Node*, size_t>> places_;
     std::vector<Node*> merged_;
-    std::vector<std::pair<const Node*, size_t>> after_memo_;
+    std::vector<const Node*> after_noted_;  // the nodes noted in the pass, unnoted at its end
     std::vector<const Node*> chain_a_;
     std::vector<const Node*> chain_b_;
     std::vector<Handle<Node>> input_list_;

@@ -13,7 +13,7 @@ class Timer : public Node {
 public:
     enum class Callback { IDLE, PHYSICS };
 
-    explicit Timer(std::string name = "Timer") : Node(std::move(name)) {}
+    explicit Timer(std::string name = "Timer") : Node(std::move(name)) { add_tag(NODE_TAG_TIMER); }
 
     double wait_time = 1.0;
     bool one_shot = false;

@@ -35,6 +35,7 @@ void CollisionObject2D::collision_changed() {
 
 CollisionObject2D::CollisionObject2D(std::string name, Kind kind)
     : Node2D(std::move(name)), kind_(kind) {
+    add_tag(NODE_TAG_COLLISION_OBJECT);
     on_global_transform_change(&CollisionObject2D::global_transform_changed);
 }
 

@@ -26,7 +26,8 @@ void CollisionShape2D::global_transform_changed(CanvasItem& item, bool own) {
 
 void CollisionShape2D::enter_tree_internal() {
     Node2D::enter_tree_internal();
-    owner_ = dynamic_cast<CollisionObject2D*>(get_parent());
+    Node* parent = get_parent();
+    owner_ = parent ? parent->as_tagged<CollisionObject2D>(NODE_TAG_COLLISION_OBJECT) : nullptr;
     if (!owner_) return;
     owner_->shapes_.push_back(this);
     if (owner_->world_) owner_->world_->add_shape(*this);

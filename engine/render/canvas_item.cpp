@@ -8,10 +8,18 @@
 
 namespace engine {
 
-CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {}
+namespace {
+
+CanvasItem* as_item(Node* node) {
+    return node ? node->as_tagged<CanvasItem>(NODE_TAG_CANVAS_ITEM) : nullptr;
+}
+
+}  // namespace
+
+CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) { add_tag(NODE_TAG_CANVAS_ITEM); }
 
 CanvasItem* CanvasItem::parent_item() const {
-    return inside_tree_ ? parent_item_ : dynamic_cast<CanvasItem*>(get_parent());
+    return inside_tree_ ? parent_item_ : as_item(get_parent());
 }
 
 void CanvasItem::set_visible(bool visible) {
@@ -24,7 +32,7 @@ void CanvasItem::set_visible(bool visible) {
 void CanvasItem::propagate_visibility_changed() {
     visibility_changed.emit();
     for (size_t i = 0; i < get_child_count(); ++i) {
-        auto* child = dynamic_cast<CanvasItem*>(get_child(i));
+        auto* child = as_item(get_child(i));
         if (child && child->visible_) child->propagate_visibility_changed();
     }
 }
@@ -81,7 +89,7 @@ Transform2D CanvasItem::get_screen_transform() const {
 
 CanvasLayer* CanvasItem::get_canvas_layer() const {
     for (Node* n = get_parent(); n; n = n->get_parent()) {
-        if (auto* layer = dynamic_cast<CanvasLayer*>(n)) return layer;
+        if (auto* layer = n->as_tagged<CanvasLayer>(NODE_TAG_CANVAS_LAYER)) return layer;
     }
     return nullptr;
 }
@@ -106,8 +114,7 @@ void CanvasItem::mark_global_dirty(bool own) {
     if (global_hook_) global_hook_(*this, own);
     if (!inside_tree_) {
         for (size_t i = 0; i < get_child_count(); ++i) {
-            if (auto* child = dynamic_cast<CanvasItem*>(get_child(i)))
-                child->mark_global_dirty(false);
+            if (auto* child = as_item(get_child(i))) child->mark_global_dirty(false);
         }
         return;
     }
@@ -116,21 +123,27 @@ void CanvasItem::mark_global_dirty(bool own) {
 
 void CanvasItem::attach_child_item(CanvasItem* child) {
     const bool visited = needs_visits();
+    child->item_slot_ = static_cast<uint32_t>(child_items_.size());
     child_items_.push_back(child);
     if (!visited && parent_item_) parent_item_->attach_child_item(this);
 }
 
 void CanvasItem::detach_child_item(CanvasItem* child) {
-    // Children leave last first, so look from the back.
-    auto it = std::find(child_items_.rbegin(), child_items_.rend(), child);
-    if (it != child_items_.rend()) child_items_.erase(std::next(it).base());
+    // The last one takes the leaving one's place.
+    const uint32_t slot = child->item_slot_;
+    if (slot < child_items_.size() && child_items_[slot] == child) {
+        CanvasItem* last = child_items_.back();
+        child_items_[slot] = last;
+        last->item_slot_ = slot;
+        child_items_.pop_back();
+    }
     if (!needs_visits() && parent_item_) parent_item_->detach_child_item(this);
 }
 
 void CanvasItem::enter_tree_internal() {
     Node::enter_tree_internal();
     inside_tree_ = true;
-    parent_item_ = dynamic_cast<CanvasItem*>(get_parent());
+    parent_item_ = as_item(get_parent());
     if (parent_item_ && needs_visits()) parent_item_->attach_child_item(this);
     global_dirty_ = true;
     queue_redraw();

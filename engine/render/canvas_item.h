@@ -137,9 +137,11 @@ private:
     bool inside_tree_ = false;
     mutable Transform2D global_;
     // While in the tree: the parent when it is a canvas item, and the children that are and
-    // need its visits.
+    // need its visits, in no particular order (a visit only marks), each knowing its place
+    // there so that leaving takes no search.
     CanvasItem* parent_item_ = nullptr;
     std::vector<CanvasItem*> child_items_;
+    uint32_t item_slot_ = 0;
     GlobalChangeHook global_hook_ = nullptr;
 };
 

@@ -13,7 +13,9 @@ namespace engine {
 class CanvasLayer : public Node {
 public:
     explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1)
-        : Node(std::move(name)), layer_(layer) {}
+        : Node(std::move(name)), layer_(layer) {
+        add_tag(NODE_TAG_CANVAS_LAYER);
+    }
 
     int get_layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }

@@ -105,7 +105,7 @@ CanvasRenderer::~CanvasRenderer() = default;
 
 void CanvasRenderer::walk(Node* node, int layer, const Transform2D& base, const Color& modulate,
                           int z, bool chain, const Rect2* clip) {
-    if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(node)) {
+    if (auto* canvas_layer = node->as_tagged<CanvasLayer>(NODE_TAG_CANVAS_LAYER)) {
         if (!canvas_layer->is_visible()) return;
         layer = canvas_layer->get_layer();
         Transform2D layer_base = canvas_layer->get_transform();
@@ -113,7 +113,7 @@ void CanvasRenderer::walk(Node* node, int layer, const Transform2D& base, const 
             walk(node->get_child(i), layer, layer_base, colors::WHITE, 0, false, nullptr);
         return;
     }
-    auto* item = dynamic_cast<CanvasItem*>(node);
+    auto* item = node->as_tagged<CanvasItem>(NODE_TAG_CANVAS_ITEM);
     if (!item) {
         for (size_t i = 0; i < node->get_child_count(); ++i)
             walk(node->get_child(i), layer, base, colors::WHITE, 0, false, nullptr);

@@ -1,7 +1,10 @@
 // The 2D nodes: transforms, sprites, the camera, tile maps, particles, the screen notifier,
 // animated sprites, gradients and the vignette.
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "engine/render/canvas_layer.h"
 #include "engine/render/gradient_texture.h"
@@ -62,6 +65,35 @@ TEST_F(Scene2DTest, TransformsChainScaleRotateThenMove) {
     parent->set_scale({-1, 1});  // mirrored and turned
     parent->set_rotation(0);
     EXPECT_NEAR_V(child->get_global_position(), Vector2(-20, 0));
+}
+
+// Children coming and going in any order (shots through a pool): every child still in the tree
+// follows its parent's next move, and one gone, or back under another parent, follows only that.
+TEST_F(Scene2DTest, ChildrenLeavingInAnyOrderLeaveTheOthersFollowingTheirParent) {
+    auto* parent = root()->add_new<Node2D>("P");
+    auto* other = root()->add_new<Node2D>("Other");
+    other->set_position({0, 500});
+    std::vector<Node2D*> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(parent->add_new<Node2D>("C" + std::to_string(i)));
+        children.back()->set_position({static_cast<double>(i), 0});
+    }
+    for (Node2D* c : children) (void)c->get_global_position();  // each keeps its transform
+    auto gone = parent->remove_child(children[1]);
+    other->add_child(parent->remove_child(children[3]));
+    auto* late = parent->add_new<Node2D>("Late");
+    (void)late->get_global_position();
+    auto back = parent->remove_child(children[0]);
+    parent->add_child(std::move(back));
+
+    parent->set_position({100, 0});
+    for (int i : {0, 2, 4, 5})
+        EXPECT_NEAR_V(children[static_cast<size_t>(i)]->get_global_position(), Vector2(100 + i, 0));
+    EXPECT_NEAR_V(late->get_global_position(), Vector2(100, 0));
+    EXPECT_NEAR_V(children[3]->get_global_position(), Vector2(3, 500));
+    EXPECT_NEAR_V(children[1]->get_global_position(), Vector2(1, 0));  // outside the tree
+    other->set_position({0, 600});
+    EXPECT_NEAR_V(children[3]->get_global_position(), Vector2(3, 600));
 }
 
 TEST_F(Scene2DTest, SpriteIsCentredOffsetFlippedAndCutToItsRegion) {

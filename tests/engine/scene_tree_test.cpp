@@ -283,6 +283,79 @@ TEST_F(SceneTreeTest, EditsMidFrameKeepTheStepsInTreeOrder) {
     EXPECT_GT(editor->next_id, 40);
 }
 
+// A node joining both step lists at once finds its place in each by what each holds: what the
+// joining learnt of the idle list must not place it in the physics list.
+TEST_F(SceneTreeTest, ANodeJoiningBothStepListsTakesItsPlaceInEach) {
+    struct Recorder : Node {
+        std::string tag;
+        std::vector<std::string>* idle;
+        std::vector<std::string>* physics;
+        Recorder(std::string tag_, bool steps_idle, bool steps_physics,
+                 std::vector<std::string>* idle_, std::vector<std::string>* physics_)
+            : Node(tag_), tag(std::move(tag_)), idle(idle_), physics(physics_) {
+            set_process(steps_idle);
+            set_physics_process(steps_physics);
+        }
+        void _process(double) override { idle->push_back(tag); }
+        void _physics_process(double) override { physics->push_back(tag); }
+    };
+    std::vector<std::string> idle, physics;
+    auto make = [&](const char* tag, bool steps_idle, bool steps_physics) {
+        return std::make_unique<Recorder>(tag, steps_idle, steps_physics, &idle, &physics);
+    };
+    for (const char* tag : {"p1", "p2", "p3"}) root()->add_child(make(tag, false, true));
+    Node* field = root()->add_new<Node>("Field");
+    root()->add_child(make("idle after", true, false));
+    root()->add_child(make("physics after", false, true));
+    step();
+    field->add_child(make("new", true, true));
+    idle.clear();
+    physics.clear();
+    step();
+    EXPECT_EQ(idle, (std::vector<std::string>{"new", "idle after"}));
+    EXPECT_EQ(physics, (std::vector<std::string>{"p1", "p2", "p3", "new", "physics after"}));
+}
+
+// Many nodes, each holding one that steps too, joining one parent in a single frame at places
+// out of their order of arrival (shots into a pool's parent): both steps run them in tree order,
+// each holder before what it holds.
+TEST_F(SceneTreeTest, NodesJoiningOneParentTogetherStepInTreeOrder) {
+    struct Recorder : Node {
+        std::vector<std::string>* log;
+        Recorder(std::string name, std::vector<std::string>* log_)
+            : Node(std::move(name)), log(log_) {
+            set_process(true);
+            set_physics_process(true);
+        }
+        void _process(double) override { log->push_back("idle " + get_name()); }
+        void _physics_process(double) override { log->push_back("physics " + get_name()); }
+    };
+    std::vector<std::string> log;
+    Node* pool_parent = root()->add_new<Node>("Shots");
+    root()->add_child(std::make_unique<Recorder>("after", &log));
+    step();
+    for (int i : {3, 0, 4, 1, 2}) {
+        auto shot = std::make_unique<Recorder>("s" + std::to_string(i), &log);
+        shot->add_child(std::make_unique<Recorder>("s" + std::to_string(i) + "+", &log));
+        // Each at its number's place among those already there.
+        int place = 0;
+        for (Node* c : pool_parent->get_children())
+            place += c->get_name() < shot->get_name() ? 1 : 0;
+        pool_parent->add_child(std::move(shot), place);
+    }
+    log.clear();
+    step();
+    std::vector<std::string> want;
+    for (const char* step_name : {"physics ", "idle "}) {
+        for (int i = 0; i < 5; ++i) {
+            want.push_back(step_name + ("s" + std::to_string(i)));
+            want.push_back(step_name + ("s" + std::to_string(i)) + "+");
+        }
+        want.push_back(std::string(step_name) + "after");
+    }
+    EXPECT_EQ(log, want);
+}
+
 // The engine's node types reach the services they use through the tree; asking outside it, or
 // for a service the root does not provide, is a programmer error that stops at once.
 TEST_F(SceneTreeTest, NodesReachOnlyTheServicesTheTreeWasGiven) {
