@@ -26,6 +26,7 @@
 #include "game/singletons/utils.h"
 #include "game/singletons/zone_service.h"
 #include "game/zones/zone_data.h"
+#include "median.h"
 
 namespace {
 
@@ -65,11 +66,6 @@ struct Fight {
     game::GameRoot game;
     game::EntitySpawner* spawner = nullptr;
 };
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Frames a second and allocations a frame over the next turns of the fight.
 void measure(Fight& fight, int enemies, const char* phase) {

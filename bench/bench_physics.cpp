@@ -23,6 +23,7 @@
 #include "engine/physics/collision_shape2d.h"
 #include "engine/physics/overlap_grid.h"
 #include "engine/physics/physics_body2d.h"
+#include "median.h"
 
 namespace {
 
@@ -199,11 +200,6 @@ double timed_steps(Run& run, int steps) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) run.step();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 void run(const Case& c) {

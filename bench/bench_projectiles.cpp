@@ -51,6 +51,7 @@
 #include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
 #include "game/zones/zone_data.h"
+#include "median.h"
 
 namespace {
 
@@ -244,11 +245,6 @@ struct Fight {
     size_t deaths = 0;
     uint64_t replacement_allocations = 0;
 };
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Frames a second, allocations, hits and deaths a frame over the next turns of the fight.
 void measure(Fight& fight, size_t in_flight) {

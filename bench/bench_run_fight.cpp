@@ -46,6 +46,7 @@
 #include "game/singletons/zone_service.h"
 #include "game/visual_effects/effects_manager.h"
 #include "game/visual_effects/floating_text_manager.h"
+#include "median.h"
 
 namespace {
 
@@ -187,11 +188,6 @@ struct Figures {
     int live_effects = 0;
     int live_texts = 0;
 };
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Turns of frames until a few seconds have passed (a slow fight measures fewer frames).
 Figures measure(const Case& c) {
