@@ -86,19 +86,22 @@ def main():
         print(f"no game at {options.game}: build it first", file=sys.stderr)
         return 1
 
+    def launch_once(seed, user_dir):
+        return play(
+            options.game,
+            seed,
+            user_dir,
+            not options.full_waves,
+            options.time_limit,
+            options.win,
+            options.item,
+        )
+
     faults = []
     for seed in range(options.first_seed, options.first_seed + options.seeds):
         with tempfile.TemporaryDirectory() as user_dir:
             for launch in ("first launch", "later launch"):
-                told, fault = play(
-                    options.game,
-                    seed,
-                    user_dir,
-                    not options.full_waves,
-                    options.time_limit,
-                    options.win,
-                    options.item,
-                )
+                told, fault = launch_once(seed, user_dir)
                 print(f"seed {seed}, {launch}: {told[-1] if told else 'nothing told'}", flush=True)
                 if fault:
                     faults.append(f"seed {seed}, {launch}: {fault}")
@@ -106,15 +109,7 @@ def main():
                     first = told
         if options.repeat and not any(f.startswith(f"seed {seed},") for f in faults):
             with tempfile.TemporaryDirectory() as user_dir:
-                again, fault = play(
-                    options.game,
-                    seed,
-                    user_dir,
-                    not options.full_waves,
-                    options.time_limit,
-                    options.win,
-                    options.item,
-                )
+                again, fault = launch_once(seed, user_dir)
                 if fault or again != first:
                     faults.append(f"seed {seed}: played again it told {again[-2:]}, not {first[-2:]}")
     for fault in faults:
