@@ -4,8 +4,8 @@
 // it wires every arrival's) walking at the player, shots of a shipped ranged weapon kept flying
 // in random directions from beside the player, and 500 scrap bolts lying on the ground. The
 // enemies cannot die and the player cannot either, so the crowd stays; every hit goes through the
-// damage pipeline into the sparks, the damage numbers and the shake. The wave clock is held off
-// and the wave's live-enemy cap lifted.
+// damage pipeline into the sparks, the damage numbers and the shake. The wave clock is held off,
+// the wave's own spawn groups taken away and its live-enemy cap lifted.
 //
 // One line per case: whole frames (a physics and an idle step) a second on one core, heap
 // allocations a frame once warm (counted by replacing operator new), hits a frame and the time of
@@ -52,6 +52,9 @@ namespace {
 
 constexpr int ENEMY_KIND = 1;
 constexpr int64_t OUT_OF_REACH = 1'000'000'000;
+// Enough for the whole bench, and short enough that the HUD's life text ("999999 / 999999")
+// stays as short as a real run's.
+constexpr int64_t PLAYER_HEALTH = 999'999;
 constexpr const char* WEAPON = "rivet_gun";
 constexpr double SHOOTER_RING = 60.0;   // about where the player's weapons hang
 constexpr double PICKUPS_AWAY = 500.0;  // the bolts lie beyond the player's reach
@@ -97,13 +100,16 @@ struct RunFight {
         scene = dynamic_cast<game::RunScene*>(eng.tree().current_scene());
         if (!scene) return;
         scene->wave_timer()->start(HELD_OFF);
-        // The wave's live-enemy cap would kill the crowd down to its own size.
-        if (scene->wave_data())
+        // The wave's live-enemy cap would kill the crowd down to its own size, and its spawn
+        // groups would add to it as the seconds pass: the crowd is the bench's own.
+        if (scene->wave_data()) {
             scene->wave_data()->max_enemies = static_cast<double>(c.enemies) * 2;
+            scene->wave_data()->groups_data.clear();
+        }
         game::Player* player = scene->_player.get();
         if (player) {
-            player->max_stats.health = OUT_OF_REACH;
-            player->current_stats.health = OUT_OF_REACH;
+            player->max_stats.health = PLAYER_HEALTH;
+            player->current_stats.health = PLAYER_HEALTH;
         }
         game::EntitySpawner* spawner = scene->spawner();
         auto kind = eng.scenes().load(game::enemy_scene_path(ENEMY_KIND));
@@ -191,15 +197,24 @@ struct Figures {
 
 // Turns of frames until a few seconds have passed (a slow fight measures fewer frames).
 Figures measure(const Case& c) {
-    constexpr int WARM_FRAMES = 60, FRAMES_PER_TURN = 20, MAX_TURNS = 10;
-    constexpr double ENOUGH_SECONDS = 3.0;
+    constexpr int WARM_FRAMES = 300, FRAMES_PER_TURN = 20, MAX_TURNS = 10;
+    constexpr double ENOUGH_SECONDS = 3.0, WARM_SECONDS = 8.0;
     RunFight fight(c);
     Figures out;
     if (!fight.scene) {
         std::printf("the run scene did not load\n");
         return out;
     }
-    for (int i = 0; i < WARM_FRAMES; ++i) fight.frame();
+    // Warm: five seconds of the game, long enough for the pools of shots, hit flashes and
+    // floating texts to reach the sizes the fight needs (or as much of it as a slow fight
+    // gets through in a few seconds).
+    const auto warming = std::chrono::steady_clock::now();
+    for (int i = 0; i < WARM_FRAMES; ++i) {
+        fight.frame();
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - warming).count() >
+            WARM_SECONDS)
+            break;
+    }
     std::vector<double> rates;
     uint64_t allocations = 0;
     const size_t hits_before = fight.hits;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/growing_fill.h"
+
 namespace engine {
 namespace {
 
@@ -61,7 +63,7 @@ void OverlapGrid::build(const std::vector<PlacedShape>& shapes, const std::vecto
     rows_ = static_cast<int>((hi.y - lo.y) / cell) + 1;
 
     const size_t cells = static_cast<size_t>(cols_) * static_cast<size_t>(rows_);
-    cell_start_.assign(cells + 1, 0);
+    fill_growing(cell_start_, cells + 1, 0u);
     cell_of_.clear();
     for (uint32_t i : seen) {
         const PlacedShape& s = shapes[i];

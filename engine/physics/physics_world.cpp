@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/growing_fill.h"
 #include "engine/physics/area2d.h"
 #include "engine/physics/collision_shape2d.h"
 #include "engine/physics/physics_body2d.h"
@@ -260,7 +261,7 @@ void PhysicsWorld::index_by_slot(const std::vector<Item>& items, std::vector<uin
             return item.pair;
         }
     };
-    start.assign(slots_.size() + 1, 0);
+    fill_growing(start, slots_.size() + 1, 0u);
     for (const Item& item : items) {
         ++start[pair_of(item).seer + 1];
         ++start[pair_of(item).seen + 1];
@@ -308,7 +309,7 @@ void PhysicsWorld::diff_and_report() {
             events_.push_back(make(current_[j], true));
     }
     previous_.swap(current_);
-    pair_gone_.assign(previous_.size(), 0);
+    fill_growing(pair_gone_, previous_.size(), uint8_t{0});
     index_by_slot(previous_, pair_start_, pair_index_);
     index_by_slot(events_, event_start_, event_index_);
     stats_.events = events_.size();

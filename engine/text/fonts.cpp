@@ -44,10 +44,12 @@ std::vector<fs::path> system_font_dirs() {
     return dirs;
 }
 
-std::string join(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const auto& p : parts) out += p + '\n';
-    return out;
+void join_into(std::string& out, const std::vector<std::string>& parts) {
+    out.clear();
+    for (const auto& p : parts) {
+        out += p;
+        out += '\n';
+    }
 }
 
 }  // namespace
@@ -118,9 +120,10 @@ FontFace* Fonts::face(const std::string& path, int size, int outline) {
 }
 
 const std::vector<FontFace*>& Fonts::faces(const Font& font, int size, int outline) {
-    auto key = std::make_tuple(join(font.files()), size, outline);
-    auto it = sets_.find(key);
+    join_into(set_key_, font.files());
+    auto it = sets_.find(SetLookup{set_key_, size, outline});
     if (it != sets_.end()) return it->second;
+    SetKey key{set_key_, size, outline};
     std::vector<FontFace*> set;
     std::string missing;
     for (const std::string& name : font.files()) {
@@ -132,7 +135,7 @@ const std::vector<FontFace*>& Fonts::faces(const Font& font, int size, int outli
         if (FontFace* f = face(path, size, outline)) set.push_back(f);
     }
     // One line for each font, whatever the sizes it is asked for.
-    if (!missing.empty() && reported_.insert(join(font.files())).second) {
+    if (!missing.empty() && reported_.insert(std::get<0>(key)).second) {
         if (set.empty()) {
             log_.get("text").error("No font file found (" + missing + "): its text is not drawn");
         } else {

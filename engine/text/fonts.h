@@ -53,7 +53,23 @@ private:
     std::optional<std::unordered_map<std::string, std::filesystem::path>>
         index_;  // file name -> path
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<FontFace>> faces_;
-    std::map<std::tuple<std::string, int, int>, std::vector<FontFace*>> sets_;
+    // Keyed by the font's files, one a line, with the size and outline; looked up through
+    // `set_key_`, written in place so that asking again for a known set allocates nothing.
+    using SetKey = std::tuple<std::string, int, int>;
+    using SetLookup = std::tuple<std::string_view, int, int>;
+    struct SetKeyLess {
+        using is_transparent = void;
+        static SetLookup view(const SetKey& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+        static SetLookup view(const SetLookup& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
+    std::map<SetKey, std::vector<FontFace*>, SetKeyLess> sets_;
+    std::string set_key_;
     std::unordered_set<std::string> reported_;  // fonts with missing files, told once
     GlyphAtlas atlas_;
 };

@@ -30,10 +30,16 @@ void TextBlock::set_text(std::string_view text, HAlign align) {
     if (spans_.size() == 1 && !spans_[0].image && spans_[0].text == text &&
         spans_[0].align == align && spans_[0].color == colors::WHITE)
         return;
-    TextSpan span;
-    span.text = std::string(text);
+    // Written into the one span in place: a text changing every frame keeps its buffer.
+    spans_.resize(1);
+    TextSpan& span = spans_[0];
+    span.text.assign(text);
+    span.color = colors::WHITE;
+    span.image.reset();
+    span.image_path.clear();
+    span.image_size = {};
     span.align = align;
-    set_spans({std::move(span)});
+    layout_dirty_ = true;
 }
 
 void TextBlock::set_font(std::shared_ptr<Font> font, int size) {

@@ -54,7 +54,8 @@ void TextLayout::build(const std::vector<FontFace*>& faces, std::span<const Text
     FontFace* primary = faces.front();
 
     // Characters (with the line breaks as '\n') and pictures, in order.
-    std::vector<Atom> seq;
+    std::vector<Atom>& seq = seq_;
+    seq.clear();
     for (uint32_t s = 0; s < spans.size(); ++s) {
         const TextSpan& span = spans[s];
         if (span.image) {
@@ -62,7 +63,8 @@ void TextLayout::build(const std::vector<FontFace*>& faces, std::span<const Text
             seq.push_back({0, 0, s, 0, size.x, size.y});
             continue;
         }
-        for (char32_t cp : utf8_decode(span.text)) {
+        for (size_t at = 0; at < span.text.size();) {
+            char32_t cp = utf8_next(span.text, at);
             if (cp == U'\r') continue;
             if (cp == U'\t') cp = U' ';
             Atom a{cp, 0, s, 0, 0, 0};
@@ -91,10 +93,8 @@ void TextLayout::build(const std::vector<FontFace*>& faces, std::span<const Text
 
     // Greedy line filling: a line ends at '\n', or before the atom that passes the width, at
     // the last place where it may break (or right there, when the line has none).
-    struct Range {
-        size_t start, end;
-    };
-    std::vector<Range> ranges;
+    std::vector<Range>& ranges = ranges_;
+    ranges.clear();
     const bool wrap = wrap_width > 0;
     size_t i = 0;
     for (;;) {
@@ -126,7 +126,8 @@ void TextLayout::build(const std::vector<FontFace*>& faces, std::span<const Text
     }
 
     double y = 0, widest = 0;
-    std::vector<uint32_t> line_spans;
+    std::vector<uint32_t>& line_spans = line_spans_;
+    line_spans.clear();
     for (const Range& r : ranges) {
         Line line;
         line.first = atoms_.size();

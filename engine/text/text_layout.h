@@ -73,9 +73,18 @@ public:
     size_t char_count() const { return atoms_.size(); }
 
 private:
+    struct Range {
+        size_t start, end;
+    };
+
     std::vector<Atom> atoms_;
     std::vector<Line> lines_;
     Vector2 size_;
+    // Working lists kept from one build to the next, so that a text changing every frame (a
+    // counter, a damage number) lays out without allocating.
+    std::vector<Atom> seq_;
+    std::vector<Range> ranges_;
+    std::vector<uint32_t> line_spans_;
 };
 
 }  // namespace engine

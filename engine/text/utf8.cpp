@@ -2,43 +2,42 @@
 
 namespace engine {
 
-std::u32string utf8_decode(std::string_view text) {
+char32_t utf8_next(std::string_view text, size_t& i) {
     constexpr char32_t BAD = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t extra = 0;
+    char32_t cp = lead;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else if (lead >= 0x80) {
+        ++i;
+        return BAD;
+    }
+    bool ok = i + extra < text.size();
+    for (size_t k = 1; ok && k <= extra; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        ok = (c & 0xC0) == 0x80;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!ok) {
+        ++i;
+        return BAD;
+    }
+    i += extra + 1;
+    return cp;
+}
+
+std::u32string utf8_decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        char32_t cp = lead;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else if (lead >= 0x80) {
-            out.push_back(BAD);
-            ++i;
-            continue;
-        }
-        bool ok = i + extra < text.size();
-        for (size_t k = 1; ok && k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(BAD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
+    for (size_t i = 0; i < text.size();) out.push_back(utf8_next(text, i));
     return out;
 }
 

@@ -24,29 +24,28 @@ void BoxContainer::set_alignment(Alignment alignment) {
 Vector2 BoxContainer::_get_minimum_size() const {
     const double sep = get_theme_constant("separation");
     double length = 0, width = 0;
-    auto children = layout_children();
-    for (const Control* c : children) {
+    size_t count = 0;
+    for_each_layout_child([&](const Control* c) {
         Vector2 m = c->get_combined_minimum_size();
         length += along(m, vertical_);
         width = std::max(width, across(m, vertical_));
-    }
-    if (!children.empty()) length += sep * static_cast<double>(children.size() - 1);
+        ++count;
+    });
+    if (count > 0) length += sep * static_cast<double>(count - 1);
     return vertical_ ? Vector2{width, length} : Vector2{length, width};
 }
 
 void BoxContainer::_sort_children() {
-    auto children = layout_children();
+    std::vector<Control*>& children = sorted_;
+    children.clear();
+    for_each_layout_child([&children](Control* c) { children.push_back(c); });
     if (children.empty()) return;
     const double sep = get_theme_constant("separation");
     const double total = along(get_size(), vertical_);
     const double width = across(get_size(), vertical_);
 
-    struct Slot {
-        double min;
-        double final;
-        bool expand;
-    };
-    std::vector<Slot> slots;
+    std::vector<Slot>& slots = slots_;
+    slots.clear();
     double used = sep * static_cast<double>(children.size() - 1);
     double ratio_sum = 0;
     for (const Control* c : children) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/container.h"
 
@@ -25,8 +26,18 @@ protected:
     void _sort_children() override;
 
 private:
+    struct Slot {
+        double min;
+        double final;
+        bool expand;
+    };
+
     bool vertical_;
     Alignment alignment_ = Alignment::BEGIN;
+    // The sort's lists, kept from one sort to the next: a HUD box sorts again at each hit. A
+    // sort runs only from the deferred queue, never inside another of the same box.
+    std::vector<Control*> sorted_;
+    std::vector<Slot> slots_;
 };
 
 class HBoxContainer : public BoxContainer {

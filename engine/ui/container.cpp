@@ -35,19 +35,16 @@ void Container::enter_tree_internal() {
 
 std::vector<Control*> Container::layout_children() const {
     std::vector<Control*> out;
-    for (size_t i = 0; i < get_child_count(); ++i) {
-        auto* c = dynamic_cast<Control*>(get_child(i));
-        if (c && c->is_visible()) out.push_back(c);
-    }
+    for_each_layout_child([&out](Control* c) { out.push_back(c); });
     return out;
 }
 
 Vector2 Container::largest_child_minimum() const {
     Vector2 m;
-    for (const Control* c : layout_children()) {
+    for_each_layout_child([&m](const Control* c) {
         Vector2 cm = c->get_combined_minimum_size();
         m = {std::max(m.x, cm.x), std::max(m.y, cm.y)};
-    }
+    });
     return m;
 }
 

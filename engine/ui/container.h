@@ -28,6 +28,14 @@ protected:
     virtual void _sort_children() {}
     // The visible child controls, in order.
     std::vector<Control*> layout_children() const;
+    // Calls `visit` with each of them, in order, keeping no list: for the passes that run often.
+    template <class Visit>
+    void for_each_layout_child(Visit&& visit) const {
+        for (size_t i = 0; i < get_child_count(); ++i) {
+            auto* c = dynamic_cast<Control*>(get_child(i));
+            if (c && c->is_visible()) visit(c);
+        }
+    }
     // The largest minimum size among them, on each axis.
     Vector2 largest_child_minimum() const;
     void _size_changed() override { queue_sort(); }

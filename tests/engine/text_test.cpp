@@ -6,6 +6,7 @@
 #include "engine/text/font_face.h"
 #include "engine/text/fonts.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_block.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/box_container.h"
@@ -160,6 +161,36 @@ TEST_F(TextTest, CjkComesFromTheFallbackFaceAndBreaksBetweenCharacters) {
               (std::vector<std::u32string>{U"中文中", U"文。"}));
     EXPECT_EQ(lines(lay_out("robot机器人", lay_out("robot机").size().x + 1)),
               (std::vector<std::u32string>{U"robot机", U"器人"}));
+}
+
+// A layout and a block are used again for each new text (a damage number, a counter): what
+// the last text left behind must not show in the next.
+TEST_F(TextTest, ALayoutOrBlockUsedAgainGivesWhatAFreshOneGives) {
+    ASSERT_EQ(faces().size(), 2u);
+    const double wrap = lay_out("aaa bbb").size().x + 1;
+    TextLayout reused;
+    std::vector<TextSpan> long_text{text("aaa bbb ccc ddd eee 修理机器人"),
+                                    image("icon", {30, 30})};
+    reused.build(faces(), long_text, wrap, 0, 0);
+    ASSERT_GT(reused.lines().size(), 2u);
+    for (const std::string& next : {std::string("12"), std::string("a\nbb"), std::string()}) {
+        std::vector<TextSpan> spans{text(next, PLAIN, HAlign::CENTER)};
+        reused.build(faces(), spans, wrap, 0, 0);
+        TextLayout fresh;
+        fresh.build(faces(), spans, wrap, 0, 0);
+        EXPECT_EQ(lines(reused), lines(fresh)) << next;
+        EXPECT_EQ(reused.size(), fresh.size()) << next;
+        ASSERT_EQ(reused.lines().size(), fresh.lines().size());
+        for (size_t i = 0; i < fresh.lines().size(); ++i)
+            EXPECT_DOUBLE_EQ(reused.lines()[i].x, fresh.lines()[i].x) << next;
+    }
+
+    // Plain text over a block of coloured text with a picture is plain text alone.
+    TextBlock block;
+    block.set_spans({text("gold", colors::RED, HAlign::RIGHT), image("icon", {30, 30})});
+    block.set_text("7", HAlign::LEFT);
+    ASSERT_EQ(block.spans().size(), 1u);
+    EXPECT_EQ(describe(block.spans()), describe({text("7", colors::WHITE)}));
 }
 
 TEST_F(TextTest, LabelsMeasureTheirTextAndWrapToTheirWidth) {
