@@ -23,6 +23,9 @@ inline bool runs_now(ProcessMode mode, bool paused) {
     }
 }
 
+// The step loops call nodes scattered over the heap: each is fetched this many calls ahead.
+constexpr size_t STEP_AHEAD = 4;
+
 }  // namespace
 
 SceneTree::SceneTree(SceneRegistry& scenes, ErrorLog& log) : scenes_(scenes), log_(log) {
@@ -32,6 +35,12 @@ SceneTree::SceneTree(SceneRegistry& scenes, ErrorLog& log) : scenes_(scenes), lo
 }
 
 SceneTree::~SceneTree() { tear_down(); }
+
+void SceneTree::prefetch_for_step(const Node* node) {
+    if (!node) return;
+    __builtin_prefetch(node);
+    __builtin_prefetch(&node->effective_mode_);
+}
 
 std::vector<std::string> SceneTree::tear_down() {
     std::vector<std::string> left;
@@ -137,6 +146,7 @@ void SceneTree::physics_step() {
     update_process_lists();
     const size_t count = physics_list_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + STEP_AHEAD < count) prefetch_for_step(physics_list_[i + STEP_AHEAD]);
         Node* n = physics_list_[i];
         if (!n || !n->tree_ || !runs_now(n->effective_mode_, paused_)) continue;
         if (n->physics_process_internal_) n->physics_process_internal(PHYSICS_DELTA);
@@ -155,6 +165,7 @@ void SceneTree::idle_step(double delta) {
     update_process_lists();
     const size_t count = process_list_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + STEP_AHEAD < count) prefetch_for_step(process_list_[i + STEP_AHEAD]);
         Node* n = process_list_[i];
         if (!n || !n->tree_ || !runs_now(n->effective_mode_, paused_)) continue;
         if (n->process_internal_) n->process_internal(delta);

@@ -159,6 +159,8 @@ public:
                                             bool physics = false);
 
 private:
+    // Starts fetching what a step loop reads of a node: its type's table and its flags.
+    static void prefetch_for_step(const Node* node);
     friend class Node;
     friend class Timer;
     friend class Routine;

@@ -216,7 +216,14 @@ void PhysicsWorld::physics_step(double) {
 }
 
 void PhysicsWorld::refresh() {
-    for (uint32_t slot : unread_) {
+    // The moved objects are scattered over the heap: each is fetched a few reads ahead.
+    constexpr size_t AHEAD = 8;
+    for (size_t k = 0; k < unread_.size(); ++k) {
+        if (k + AHEAD < unread_.size()) {
+            if (const CollisionObject2D* ahead = slots_[unread_[k + AHEAD]].object)
+                ahead->prefetch_global_transform();
+        }
+        const uint32_t slot = unread_[k];
         is_unread_[slot] = false;
         if (CollisionObject2D* object = slots_[slot].object)
             place_shapes(slot, object->get_global_transform());

@@ -118,6 +118,8 @@ void CanvasItem::mark_global_dirty(bool own) {
         }
         return;
     }
+    // The children lie apart on the heap: all are fetched at once before they are marked.
+    for (const CanvasItem* child : child_items_) __builtin_prefetch(&child->global_dirty_);
     for (CanvasItem* child : child_items_) child->mark_global_dirty(false);
 }
 

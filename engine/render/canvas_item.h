@@ -68,6 +68,14 @@ public:
     virtual Transform2D get_transform() const { return {}; }
     // From the item's coordinates to its canvas's (the world, or its canvas layer's).
     Transform2D get_global_transform() const;
+    // For callers about to read many items' global transforms in a row (the physics world after
+    // a step's moves): starts fetching what the reading touches, the type's table and the
+    // transform's flags with the local transform beside them.
+    void prefetch_global_transform() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&global_dirty_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&global_) + 64);
+    }
     // From the item's coordinates to logical screen coordinates (camera or layer included).
     Transform2D get_screen_transform() const;
     // The nearest canvas layer above the item, or null for the world canvas.
