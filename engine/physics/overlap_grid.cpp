@@ -63,7 +63,8 @@ void OverlapGrid::build(const std::vector<PlacedShape>& shapes, const std::vecto
     rows_ = static_cast<int>((hi.y - lo.y) / cell) + 1;
 
     const size_t cells = static_cast<size_t>(cols_) * static_cast<size_t>(rows_);
-    fill_growing(cell_start_, cells + 1, 0u);
+    cells_ = cells;
+    grid_layers_.clear();
     cell_of_.clear();
     for (uint32_t i : seen) {
         const PlacedShape& s = shapes[i];
@@ -73,11 +74,15 @@ void OverlapGrid::build(const std::vector<PlacedShape>& shapes, const std::vecto
         }
         int cx = std::min(cols_ - 1, static_cast<int>((s.geom.center.x - lo.x) / cell));
         int cy = std::min(rows_ - 1, static_cast<int>((s.geom.center.y - lo.y) / cell));
-        auto c = static_cast<uint32_t>(cy * cols_ + cx);
-        cell_of_.push_back(c);
-        ++cell_start_[c + 1];
+        cell_of_.push_back(layer_grid(s.layer) * static_cast<uint32_t>(cells) +
+                           static_cast<uint32_t>(cy * cols_ + cx));
     }
-    for (size_t c = 0; c < cells; ++c) cell_start_[c + 1] += cell_start_[c];
+    const size_t keys = grid_layers_.size() * cells;
+    fill_growing(cell_start_, keys + 1, 0u);
+    for (uint32_t c : cell_of_) {
+        if (c != UINT32_MAX) ++cell_start_[c + 1];
+    }
+    for (size_t c = 0; c < keys; ++c) cell_start_[c + 1] += cell_start_[c];
     entries_.resize(small);
     // Fill by walking the cell starts forward, then shift them back.
     for (size_t k = 0; k < seen.size(); ++k) {
@@ -87,8 +92,19 @@ void OverlapGrid::build(const std::vector<PlacedShape>& shapes, const std::vecto
         double radius = s.geom.kind == ShapeGeometry::Kind::CIRCLE ? s.geom.radius : -1.0;
         entries_[cell_start_[c]++] = {s.geom.center, radius, seen[k], s.layer, s.owner, s.serial};
     }
-    for (size_t c = cells; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
+    for (size_t c = keys; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
     cell_start_[0] = 0;
+}
+
+uint32_t OverlapGrid::layer_grid(uint32_t layer) {
+    const size_t own = std::min(grid_layers_.size(), MAX_LAYER_GRIDS);
+    for (size_t g = 0; g < own; ++g) {
+        if (grid_layers_[g] == layer) return static_cast<uint32_t>(g);
+    }
+    // A grid of its own while there is room, else the grid of the rest (made at the first).
+    if (grid_layers_.size() <= MAX_LAYER_GRIDS) grid_layers_.push_back(0);
+    grid_layers_.back() |= layer;
+    return static_cast<uint32_t>(grid_layers_.size() - 1);
 }
 
 void OverlapGrid::test(const PlacedShape& seer, const PlacedShape& other,
@@ -99,13 +115,27 @@ void OverlapGrid::test(const PlacedShape& seer, const PlacedShape& other,
         out.push_back({overlap_key(seer.serial, other.serial), seer.owner, other.owner});
 }
 
+void OverlapGrid::sort_run(std::vector<OverlapPair>& out, size_t start) {
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+              [](const OverlapPair& a, const OverlapPair& b) { return a.key < b.key; });
+}
+
 void OverlapGrid::find(const std::vector<PlacedShape>& shapes, const std::vector<uint32_t>& seers,
                        std::vector<OverlapPair>& out) {
     out.clear();
     candidates_ = 0;
     const double reach = cell_ * 0.5;  // no small shape reaches farther from its centre
+    // Seers come in serial order, so the pairs need sorting only within each seer's run (its
+    // shapes' pairs together): a crowd's pairs come in runs of dozens.
+    size_t run_start = 0;
+    uint32_t run_serial = 0;
     for (uint32_t si : seers) {
         const PlacedShape& s = shapes[si];
+        if (s.serial != run_serial) {
+            sort_run(out, run_start);
+            run_start = out.size();
+            run_serial = s.serial;
+        }
         const bool seer_circle = s.geom.kind == ShapeGeometry::Kind::CIRCLE;
         const uint64_t seer_key = overlap_key(s.serial, 0);
         if (cols_ > 0) {
@@ -117,20 +147,24 @@ void OverlapGrid::find(const std::vector<PlacedShape>& shapes, const std::vector
             y0 = std::max(y0, 0);
             x1 = std::min(x1, cols_ - 1);
             y1 = std::min(y1, rows_ - 1);
-            for (int y = y0; y <= y1; ++y) {
-                if (x0 > x1) break;
-                const uint32_t begin = cell_start_[static_cast<size_t>(y * cols_ + x0)];
-                const uint32_t end = cell_start_[static_cast<size_t>(y * cols_ + x1 + 1)];
-                for (uint32_t k = begin; k < end; ++k) {
-                    const Entry& e = entries_[k];
-                    if (e.owner == s.owner || !(s.mask & e.layer)) continue;
-                    if (seer_circle && e.radius >= 0.0) {
-                        ++candidates_;
-                        double r = s.geom.radius + e.radius;
-                        if (s.geom.center.distance_squared_to(e.center) < r * r)
-                            out.push_back({seer_key | e.serial, s.owner, e.owner});
-                    } else {
-                        test(s, shapes[e.shape], out);
+            for (size_t g = 0; g < grid_layers_.size() && x0 <= x1; ++g) {
+                if (!(s.mask & grid_layers_[g])) continue;
+                const size_t base = g * cells_;
+                for (int y = y0; y <= y1; ++y) {
+                    const uint32_t begin = cell_start_[base + static_cast<size_t>(y * cols_ + x0)];
+                    const uint32_t end =
+                        cell_start_[base + static_cast<size_t>(y * cols_ + x1 + 1)];
+                    for (uint32_t k = begin; k < end; ++k) {
+                        const Entry& e = entries_[k];
+                        if (e.owner == s.owner || !(s.mask & e.layer)) continue;
+                        if (seer_circle && e.radius >= 0.0) {
+                            ++candidates_;
+                            double r = s.geom.radius + e.radius;
+                            if (s.geom.center.distance_squared_to(e.center) < r * r)
+                                out.push_back({seer_key | e.serial, s.owner, e.owner});
+                        } else {
+                            test(s, shapes[e.shape], out);
+                        }
                     }
                 }
             }
@@ -141,17 +175,7 @@ void OverlapGrid::find(const std::vector<PlacedShape>& shapes, const std::vector
             test(s, o, out);
         }
     }
-    // Seers come in serial order, so only each seer's own run needs sorting: insertion sort
-    // moves nothing past the start of its run.
-    for (size_t i = 1; i < out.size(); ++i) {
-        OverlapPair p = out[i];
-        size_t j = i;
-        while (j > 0 && out[j - 1].key > p.key) {
-            out[j] = out[j - 1];
-            --j;
-        }
-        out[j] = p;
-    }
+    sort_run(out, run_start);
     out.erase(
         std::unique(out.begin(), out.end(),
                     [](const OverlapPair& a, const OverlapPair& b) { return a.key == b.key; }),

@@ -39,7 +39,10 @@ inline uint64_t overlap_key(uint32_t seer_serial, uint32_t seen_serial) {
 // The overlap search over placed shapes, with no knowledge of nodes. The shapes that can be
 // seen go into a uniform grid, its cells as wide as the largest of them; shapes far larger
 // than usual go in a list of their own, so one huge area does not make every cell huge. Each
-// seer then looks at the cells its box covers. Buffers are kept from search to search.
+// seer then looks at the cells its box covers. Each cell keeps its shapes by layer, so that a
+// seer passes over those its mask cannot see without a look (a crowd's own hurtboxes, piled
+// in the cells around the player, are nothing to the crowd's contact hitboxes). Buffers are
+// kept from search to search.
 class OverlapGrid {
 public:
     // Sorts the `seen` shapes (indices into `shapes`) into the grid.
@@ -67,14 +70,26 @@ private:
 
     void test(const PlacedShape& seer, const PlacedShape& other, std::vector<OverlapPair>& out);
 
+    // Up to this many layers get a grid of their own; beyond them, one more grid takes the
+    // rest, its seers testing each shape's layer.
+    static constexpr size_t MAX_LAYER_GRIDS = 16;
+
+    uint32_t layer_grid(uint32_t layer);
+    // Sorts the pairs from `start` on by key.
+    static void sort_run(std::vector<OverlapPair>& out, size_t start);
+
     std::vector<uint32_t> large_;
     std::vector<double> scratch_;
+    // Entries by layer grid, then by cell: the entries of grid g's cell c are those from
+    // cell_start_[g * cells + c] to cell_start_[g * cells + c + 1].
     std::vector<uint32_t> cell_start_;
     std::vector<uint32_t> cell_of_;
     std::vector<Entry> entries_;
+    std::vector<uint32_t> grid_layers_;  // the layer of each grid (the rest's: all of theirs)
     Vector2 origin_;
     double cell_ = 1.0;
     int cols_ = 0, rows_ = 0;
+    size_t cells_ = 0;
     size_t candidates_ = 0;
 };
 
