@@ -123,7 +123,6 @@ const std::vector<FontFace*>& Fonts::faces(const Font& font, int size, int outli
     join_into(set_key_, font.files());
     auto it = sets_.find(SetLookup{set_key_, size, outline});
     if (it != sets_.end()) return it->second;
-    SetKey key{set_key_, size, outline};
     std::vector<FontFace*> set;
     std::string missing;
     for (const std::string& name : font.files()) {
@@ -135,14 +134,14 @@ const std::vector<FontFace*>& Fonts::faces(const Font& font, int size, int outli
         if (FontFace* f = face(path, size, outline)) set.push_back(f);
     }
     // One line for each font, whatever the sizes it is asked for.
-    if (!missing.empty() && reported_.insert(std::get<0>(key)).second) {
+    if (!missing.empty() && reported_.insert(set_key_).second) {
         if (set.empty()) {
             log_.get("text").error("No font file found (" + missing + "): its text is not drawn");
         } else {
             log_.get("text").warn("Font file not found (" + missing + "): the others stand in");
         }
     }
-    return sets_[key] = std::move(set);
+    return sets_.emplace(SetKey{set_key_, size, outline}, std::move(set)).first->second;
 }
 
 }  // namespace engine
