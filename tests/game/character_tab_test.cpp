@@ -108,8 +108,13 @@ TEST_F(CharacterTab, EveryActiveRobotHasACardAndTheOwnRobotIsInDetail) {
     EXPECT_EQ(info->quality_text()->get_text(), "Common");
     EXPECT_EQ(info->level_label()->get_text(), "0/50");
     EXPECT_EQ(info->lit_stars(), 1);
-    // The run state holds the robot in detail once the tab is built.
-    EXPECT_EQ(get<game::RunData>().current_character->my_id, "character_tinker");
+    // The run state holds the robot in detail once the tab is built, with the numbers a fresh
+    // set-up gives: the cards that put every robot there in turn left nothing behind.
+    game::RunData& run = get<game::RunData>();
+    EXPECT_EQ(run.current_character->my_id, "character_tinker");
+    const double shown = run.get_stat("stat_max_hp");
+    app().add_temp_character(10001);
+    EXPECT_EQ(run.get_stat("stat_max_hp"), shown);
 }
 
 TEST_F(CharacterTab, APieceRobotIsBuiltWithExactlyItsPiecesAndCrystals) {

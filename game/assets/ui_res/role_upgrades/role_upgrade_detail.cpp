@@ -136,9 +136,10 @@ void RoleUpgradeDetail::open(const engine::Dictionary& msg) {
         role_container_->set_texture(eng.textures().load(resource->icon));
         title_label()->set_text(eng.translation().tr(resource->name));
     }
-    if (auto* resources = service<ResourceManager>(*this))
+    if (auto* resources = service<ResourceManager>(*this)) {
         role_tag_->set_texture(
             resources->get_character_tag_quality_texture(record.config->role_quality.to_int()));
+    }
     tag_label_->set_text(record.config->role_tag.to_string());
     effect_details_->show_info(detail_character_id, std::max<int64_t>(record.store->quality, 1));
     for (EffectStatContainer* row : all_stats)

@@ -161,9 +161,10 @@ void RoleInfoPanel::show_info(double character_id) {
     const auto resource = app->get_character_res_by_id(character_id);
     const std::string name = resource ? eng.translation().tr(resource->name) : std::string();
     if (resource) role_container_->set_texture(eng.textures().load(resource->icon));
-    if (auto* resources = service<ResourceManager>(*this))
+    if (auto* resources = service<ResourceManager>(*this)) {
         role_tag_->set_texture(
             resources->get_character_tag_quality_texture(row.role_quality.to_int()));
+    }
     tag_label_->set_text(row.role_tag.to_string());
     detail_->set_visible(active && unlocked);
 
