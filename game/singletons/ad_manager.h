@@ -36,6 +36,9 @@ public:
     static constexpr std::string_view ADD_DIAMOND = "Add_Diamond";
     static constexpr std::string_view ADD_GOLD = "Add_Gold";
     static constexpr std::string_view DIAMOND_AD_CHEST = "DIAMOND_AD_CHEST";
+    // The character tab: a view toward building an advert robot, and the advert level-up.
+    static constexpr std::string_view PORVENA_GLIMMER_KNOT = "Porvena_GlimmerKnot";
+    static constexpr std::string_view AD_CHARACTER_UPGRADE = "AD_CHARACTER_UPGRADE";
     // The run's offers: a weapon at wave 2, materials after even waves.
     static constexpr std::string_view AD_MINIGUN_OFFER = "AD_MINIGUN_OFFER";
     static constexpr std::string_view AD_MATERIALS_OFFER = "AD_MATERIALS_OFFER";

@@ -1,5 +1,7 @@
 #include "game/singletons/resource_manager.h"
 
+#include <string>
+
 #include "engine/engine.h"
 #include "engine/render/textures.h"
 
@@ -23,6 +25,26 @@ std::shared_ptr<engine::Texture> ResourceManager::get_enemy_image(
     if (!picture) return nullptr;
     enemy_images_.emplace(std::move(key), picture);
     return picture;
+}
+
+namespace {
+
+std::shared_ptr<engine::Texture> picture_if_shipped(engine::Engine& eng, const std::string& path) {
+    return eng.resources().exists(path) ? eng.textures().load(path) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> ResourceManager::get_character_tag_quality_texture(
+    int64_t role_quality) {
+    return picture_if_shipped(engine_of(*this), std::string(ROLE_TAG_FOLDER) + "role_tag_" +
+                                                    std::to_string(role_quality) + ".svg");
+}
+
+std::shared_ptr<engine::Texture> ResourceManager::get_character_tag_quality_small_icon(
+    int64_t role_quality) {
+    return picture_if_shipped(engine_of(*this), std::string(ROLE_TAG_FOLDER) + "role_tag_small_" +
+                                                    std::to_string(role_quality) + ".svg");
 }
 
 }  // namespace game

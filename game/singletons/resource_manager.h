@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ public:
     // None for the player, and for a skin that does not exist.
     std::shared_ptr<engine::Texture> get_enemy_image(std::string_view enemies_res,
                                                      std::string_view enemy_file_name);
+
+    // A robot's rarity tag by the character table's `role_quality`, large and small; none for
+    // a class without a picture.
+    static constexpr std::string_view ROLE_TAG_FOLDER = "res://assets/texture_new/ui_roles/";
+    std::shared_ptr<engine::Texture> get_character_tag_quality_texture(int64_t role_quality);
+    std::shared_ptr<engine::Texture> get_character_tag_quality_small_icon(int64_t role_quality);
 
 private:
     std::unordered_map<std::string, std::shared_ptr<engine::Texture>> enemy_images_;

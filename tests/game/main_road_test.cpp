@@ -119,7 +119,9 @@ TEST_F(MainRoad, StartNeedsFivePowerAndShortOfItOnlyOpensThePowerPanel) {
         EXPECT_EQ(get<game::UI>().get_ui("add_power") != nullptr, !c.leaves);
         if (!c.leaves) {
             EXPECT_EQ(scene(), get<game::MenuData>().title_screen_scene);
-            EXPECT_EQ(run().current_character, nullptr);
+            // No run was prepared: the run state holds only the robot the character tab shows.
+            EXPECT_TRUE(run().weapons.empty());
+            EXPECT_EQ(run().items.size(), 1u);
             shoot("home_short_of_power");
             get<game::UI>().close("add_power");
         }
@@ -230,7 +232,9 @@ TEST_F(MainRoad, ReturnGoesHomeAndMarksItButTheBackActionDoesNotMark) {
         }
         ASSERT_TRUE(step_until_scene(get<game::MenuData>().title_screen_scene, 2));
         EXPECT_EQ(app().is_from_weapon_select(), by_button);
-        EXPECT_EQ(run().current_character, nullptr);
+        // The run was dropped; the new title screen's character tab shows the player's robot.
+        ASSERT_NE(run().current_character, nullptr);
+        EXPECT_EQ(run().items.size(), 1u);
         EXPECT_TRUE(run().weapons.empty());
         EXPECT_EQ(power(), 5);
         step(90);  // the greetings mark the return as read

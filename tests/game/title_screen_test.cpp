@@ -25,8 +25,8 @@
 #include "game/singletons/ui.h"
 #include "game/ui/main_ui/main_ui_button.h"
 #include "game/ui/main_ui/main_ui_button_container.h"
+#include "game/ui/menus/role_upgrades/ui_role_upgrade.h"
 #include "game/ui/menus/title_screen/home_page.h"
-#include "game/ui/menus/title_screen/role_tab_page.h"
 #include "support/launch_fixture.h"
 #include "support/signal_spy.h"
 
@@ -264,6 +264,12 @@ TEST_F(FrontDoor, UnlockPopupsComeFirstAndTheCharacterGuideFollowsThem) {
     step(2);
     EXPECT_TRUE(title->buttons_container->character_button->selected);
     EXPECT_TRUE(title->role_panel->is_visible_in_tree());
+    // The tab takes the guide over: its finger on Upgrade, whose first press is free and ends it.
+    guides = finger_guides();
+    ASSERT_EQ(guides.size(), 1u);
+    guides[0]->_on_TextureButton_pressed();
+    step(2);
+    EXPECT_EQ(get<game::App>().get_character_store(10001)->level, 1);
     EXPECT_TRUE(tutorials().is_module_tutorial_completed(TutorialManager::CHARACTER));
     EXPECT_FALSE(tutorials().is_tutorial_opened());
     EXPECT_TRUE(finger_guides().empty());

@@ -220,7 +220,6 @@ MENU_TEXTS = {
     "MAIN_BUTTON_ACTIVITY": "Events open after your second run",
     "MAIN_BUTTON_MASTERY": "Know-how opens at player level 1",
     "TAB_SHOP_DESC": "Crystals, brass tokens and crates of robot parts will be sold here.",
-    "TAB_CHARACTER_DESC": "Your robots will wait here to be built, upgraded and refitted.",
     "TAB_ACTIVITY_DESC": "Special runs and limited events of the junkyard will start here.",
     "TAB_TALENT_DESC": "Tricks of the trade that make every robot stronger will be learnt here.",
     "MENU_START": "Start",
@@ -239,6 +238,23 @@ MENU_TEXTS = {
     "MONTH_CARD_2_NAME": "Foreman card",
     "MONTH_CARD_DESC": "Crystals every day for 30 days.\nTinker card: {0} days left\n"
                        "Foreman card: {1} days left",
+}
+
+# The character tab, its robot cards, the refit screen and the guide to more brass tokens.
+ROBOT_TEXTS = {
+    "ROLE_SELECT": "Pick",
+    "ROLE_UNLOCK": "Build",
+    "ROLE_DETAIL": "Details",
+    "ROLE_UPGRADE": "Upgrade",
+    "ROLE_EVOLUTION": "Refit",
+    "ROLE_DISABLED": "Still in the workshop",
+    "LOCKED": "Not built yet",
+    "TUTORIAL_ROLE_SELECT": "Tap this robot",
+    "GOLD_GAIN_TITLE": "Short of brass tokens?",
+    "GOLD_GAIN_TEXT": "Here is where they come from:",
+    "GOLD_GAIN_DEC_SHOP": "Buy them in the shop",
+    "GOLD_GAIN_DEC_TASK": "Finish the daily tasks",
+    "GOLD_GAIN_DEC_ACTIVITY": "Play the token runs of the events",
 }
 
 # The home page, its entries, the zone card and the selection screens.
@@ -342,7 +358,7 @@ def table():
     rows.extend(items.texts())
     for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
                   BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS,
-                  INTERFACE_TEXTS, RUN_TEXTS, MENU_TEXTS, HOME_TEXTS):
+                  INTERFACE_TEXTS, RUN_TEXTS, MENU_TEXTS, HOME_TEXTS, ROBOT_TEXTS):
         rows.extend(group.items())
     rows.extend(ui_texts.texts())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)

@@ -10,6 +10,7 @@
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
 #include "game/assets/ui_res/panel_continue_game2.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
+#include "game/assets/ui_res/panel_gold_gain_guide.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
 #include "game/assets/ui_res/panel_minigun_offer.h"
@@ -17,6 +18,8 @@
 #include "game/assets/ui_res/panel_revive.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
+#include "game/assets/ui_res/role_upgrades/role_upgrade_detail.h"
+#include "game/assets/ui_res/role_upgrades/ui_role_evolution.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
@@ -78,6 +81,10 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelMonthcardTimeout>(scenes, ui_dir, PanelMonthcardTimeout::NAME,
                                      PanelMonthcardTimeout::SUB_DIR);
     add_panel<ZoneUnlockPanel>(scenes, ui_dir, ZoneUnlockPanel::NAME);
+    add_panel<PanelGoldGainGuide>(scenes, ui_dir, PanelGoldGainGuide::NAME);
+    add_panel<RoleUpgradeDetail>(scenes, ui_dir, RoleUpgradeDetail::NAME,
+                                 RoleUpgradeDetail::SUB_DIR);
+    add_panel<UIRoleEvolution>(scenes, ui_dir, UIRoleEvolution::NAME);
     for (const FeaturePage& page : FEATURE_PAGES) {
         scenes.add(std::string(ui_dir) + page.sub_dir + page.name + std::string(UI::SCENE_SUFFIX),
                    [page] {

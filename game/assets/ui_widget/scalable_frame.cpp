@@ -1,5 +1,8 @@
 #include "game/assets/ui_widget/scalable_frame.h"
 
+#include <algorithm>
+
+#include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
@@ -19,6 +22,14 @@ ScalableFrame::ScalableFrame(std::string name) : engine::Control(std::move(name)
 }
 
 void ScalableFrame::_ready() {
+    engine::Textures& textures = engine_of(*this).textures();
+    collapsed_icon_->set_texture(textures.load(COLLAPSED_ICON));
+    expanded_icon_->set_texture(textures.load(EXPANDED_ICON));
+    for (engine::TextureRect* icon : {collapsed_icon_, expanded_icon_}) {
+        icon->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+        icon->set_expand(true);
+        icon->set_mouse_filter(engine::MouseFilter::IGNORE);
+    }
     init_bg_size_ = bg_->get_size();
     target_rect_size_ = init_bg_size_;
     btn_expand_->pressed.connect(this, &ScalableFrame::on_expand_pressed);
@@ -42,8 +53,13 @@ void ScalableFrame::on_layout_resized() {
 void ScalableFrame::on_expand_pressed() {
     expand = !expand;
     show_icons();
-    const double overflow = vlayout_->get_size().y - content_->get_size().y;
-    bg_->set_size({bg_->get_size().x, expand ? init_bg_size_.y + overflow : init_bg_size_.y});
+    const double overflow = std::max(0.0, vlayout_->get_size().y - init_bg_size_.y);
+    const double height = expand ? init_bg_size_.y + overflow : init_bg_size_.y;
+    bg_->set_size({bg_->get_size().x, height});
+    // The window grows with its background, so that the rows it clipped come into view.
+    content_->set_size({content_->get_size().x, height});
+    btn_expand_->set_position({btn_expand_->get_position().x, height + expand_button_offset});
+    expand_toggled.emit();
 }
 
 void ScalableFrame::reset() {

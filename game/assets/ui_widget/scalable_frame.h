@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/control.h"
 
 namespace engine {
 class Control;
 class TextureButton;
+class TextureRect;
 class VBoxContainer;
 }  // namespace engine
 
@@ -19,6 +21,8 @@ namespace game {
 class ScalableFrame : public engine::Control {
 public:
     static constexpr double EXPAND_BUTTON_OFFSET = 86;
+    static constexpr const char* COLLAPSED_ICON = "res://ui/panels/expand_more.svg";
+    static constexpr const char* EXPANDED_ICON = "res://ui/panels/expand_less.svg";
 
     explicit ScalableFrame(std::string name = "ScalableFrame");
 
@@ -37,6 +41,9 @@ public:
     engine::Vector2 init_bg_size() const { return init_bg_size_; }
     engine::Vector2 target_rect_size() const { return target_rect_size_; }
 
+    // After the expand button grew or shrank the frame.
+    engine::Signal<> expand_toggled;
+
 protected:
     void _ready() override;
 
@@ -47,8 +54,8 @@ private:
 
     engine::Control* bg_ = nullptr;
     engine::TextureButton* btn_expand_ = nullptr;
-    engine::Control* collapsed_icon_ = nullptr;
-    engine::Control* expanded_icon_ = nullptr;
+    engine::TextureRect* collapsed_icon_ = nullptr;
+    engine::TextureRect* expanded_icon_ = nullptr;
     engine::Control* content_ = nullptr;
     engine::VBoxContainer* vlayout_ = nullptr;
     engine::Vector2 init_bg_size_;

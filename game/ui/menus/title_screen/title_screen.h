@@ -15,8 +15,8 @@ namespace game {
 class HomePage;
 class MainUIButton;
 class MainUIButtonContainer;
-class RoleTabPage;
 class TopCurrency;
+class UIRoleUpgrade;
 
 // The title screen "TitleScreen", the hub outside a run: the currency bar across the top, five
 // tab pages (0 shop, 1 character, 2 home, 3 activity, 4 talent) over the bottom bar. Every visit is
@@ -42,7 +42,7 @@ public:
     engine::Control* tabs = nullptr;
     MainUIButtonContainer* buttons_container = nullptr;
     HomePage* menus = nullptr;
-    RoleTabPage* role_panel = nullptr;
+    UIRoleUpgrade* role_panel = nullptr;
     TopCurrency* top_currency = nullptr;
     bool is_checking_redpoints = false;
 

@@ -15,8 +15,8 @@
 #include "game/singletons/ui.h"
 #include "game/ui/main_ui/main_ui_button.h"
 #include "game/ui/main_ui/main_ui_button_container.h"
+#include "game/ui/menus/role_upgrades/ui_role_upgrade.h"
 #include "game/ui/menus/title_screen/home_page.h"
-#include "game/ui/menus/title_screen/role_tab_page.h"
 #include "game/ui/menus/title_screen/title_screen.h"
 
 namespace game {
