@@ -11,6 +11,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
@@ -241,6 +242,8 @@ TEST_F(FrontDoor, UnlockPopupsComeFirstAndTheCharacterGuideFollowsThem) {
     EXPECT_TRUE(finger_guides().empty());
     const engine::Rect2 character = title->buttons_container->character_button->get_global_rect();
     EXPECT_EQ(popup->target_position(), character.position + character.size * 0.5);
+    // The tab's name is plural: the text reads right with it.
+    EXPECT_EQ(popup->description()->get_text(), "Now open: Robots");
 
     // A tap before the lock has broken is not taken; after it, the icon flies and it closes.
     EXPECT_FALSE(popup->tap_button()->is_visible());
@@ -259,7 +262,12 @@ TEST_F(FrontDoor, UnlockPopupsComeFirstAndTheCharacterGuideFollowsThem) {
     std::vector<game::PanelTutorial*> guides = finger_guides();
     ASSERT_EQ(guides.size(), 1u);
     EXPECT_TRUE(tutorials().in_tutorial(TutorialManager::CHARACTER));
-    EXPECT_EQ(guides[0]->special_label()->get_text(), "Unlock and strengthen roles here.");
+    EXPECT_EQ(guides[0]->special_label()->get_displayed_text(),
+              "Unlock and strengthen robots here.");
+    const engine::Rect2 tab = title->buttons_container->character_button->get_global_rect();
+    const engine::Vector2 tip =
+        guides[0]->hand()->get_global_transform().xform(game::PanelTutorial::HAND_TIP);
+    EXPECT_TRUE(tab.has_point(tip)) << tip.x << ", " << tip.y;
     guides[0]->_on_TextureButton_pressed();
     step(2);
     EXPECT_TRUE(title->buttons_container->character_button->selected);
