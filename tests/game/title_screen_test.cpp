@@ -22,6 +22,8 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/red_point/red_point.h"
+#include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "game/ui/main_ui/main_ui_button.h"
@@ -180,6 +182,36 @@ TEST_F(FrontDoor, AModuleOpensOnceWithOneSignalAndTheBarFollowsTheActivityModule
     EXPECT_FALSE(activity.is_locked());
     relaunch();
     EXPECT_EQ(tutorials().get_module_status(TutorialManager::FUND), 1);
+}
+
+TEST_F(FrontDoor, TabsWhosePagesAreStillToComeShowNoRedPointAndEveryDotStaysOnTheScreen) {
+    player().play_count = 2;
+    player().gold = 100000;  // a robot level and a talent within reach
+    player().level = 5;
+    for (int64_t module : {TutorialManager::CHARACTER_MODULE_UNLOCK, TutorialManager::CHARACTER,
+                           TutorialManager::TALENT_MODULE_UNLOCK, TutorialManager::TALENT})
+        open_module(module);
+    game::TitleScreen* title = open_title();
+    ASSERT_NE(title, nullptr);
+    step(90);  // the red points' checks have run
+    auto& red_points = get<game::RedPointManager>();
+    ASSERT_GT(
+        red_points.get_red_point_node(game::RedPointManager::MAIN_CHARACTER_BUTTON)->point_num, 0);
+    int dots = 0;
+    for (game::MainUIButton* tab : title->buttons_container->buttons) {
+        SCOPED_TRACE(tab->button_index);
+        auto* dot = tab->find_child_as<game::RedPoint>(game::RedPoint::NAME);
+        if (!dot) continue;
+        ++dots;
+        // The shop, robots and know-how pages are still to come: nothing there answers a dot.
+        EXPECT_FALSE(dot->is_visible_in_tree() && dot->dot_image()->is_visible());
+        const engine::Rect2 placed = dot->get_global_rect();
+        EXPECT_TRUE(engine::Rect2(0, 0, 1080, 1920)
+                        .grow(-game::MainUIButton::RED_POINT_INSET)
+                        .encloses(placed))
+            << placed.position.x << ", " << placed.end().x;
+    }
+    EXPECT_EQ(dots, 3);
 }
 
 TEST_F(FrontDoor, AModuleTutorialHoldsQueuedPanelsUntilItEnds) {
