@@ -11,8 +11,10 @@
 #include "engine/input/input.h"
 #include "engine/io/log.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/vibration.h"
 #include "engine/render/display.h"
+#include "engine/render/window.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,12 @@ namespace {
 uint64_t progress_interval(uint64_t frames) {
     return std::max<uint64_t>(frames / 10,
                               static_cast<uint64_t>(std::llround(1.0 / SceneTree::PHYSICS_DELTA)));
+}
+
+// How many times a second the window's display refreshes; 0 when it does not say.
+int refresh_rate(const Window& window) {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window.sdl_window(), &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 }  // namespace
@@ -67,6 +75,7 @@ int run_main_loop(LoopedEngine& eng, const RunOptions& options,
     } else {
         eng.log().print("Close the window or press Ctrl+C to stop.");
         EventPump events(eng.input(), eng.display(), tree);
+        FramePacer pacer(FramePacer::frame_seconds_for(refresh_rate(*eng.display().window())));
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!done() && events.poll()) {
@@ -75,6 +84,7 @@ int run_main_loop(LoopedEngine& eng, const RunOptions& options,
             eng.step_frame(static_cast<double>(now - last) / freq);
             last = now;
             eng.display().render(tree);
+            pacer.frame_shown();
         }
     }
 

@@ -55,9 +55,7 @@ std::string hint_of(int64_t type) {
         case TutorialManager::COLLECT_GOLD:  // its page shows no hint
             return "Collect energy and use it to buy weapons or items";
         case TutorialManager::LEVEL_UP: return "Select a property to upgrade";
-        case TutorialManager::SHOP_BUY:
-            return "Gold is used to buy equipment and items\nWhen you buy three,\n you can refresh "
-                   "them for free";
+        case TutorialManager::SHOP_BUY: return "TUTORIAL_SHOP_BUY";
         case TutorialManager::SHOP_COMBINE1: return "Click Equipment to organize equipment";
         case TutorialManager::SHOP_COMBINE2:
             return "Click \u201ccombine\u201d, you can combine two\nsame quality into high quality";

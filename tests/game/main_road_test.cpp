@@ -17,7 +17,10 @@
 #include "engine/ui/texture_rect.h"
 #include "game/UINew/select/panel_select_weapon.h"
 #include "game/UINew/select/select_inventory_element.h"
+#include "game/assets/ui_res/panel_revive.h"
+#include "game/entities/units/player.h"
 #include "game/items/character_data.h"
+#include "game/main/run_scene.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
@@ -160,6 +163,25 @@ TEST_F(MainRoad, OkOnAPlainOrTheRandomCellStartsTheRunWithThatWeapon) {
         EXPECT_FALSE(app().is_from_weapon_select());
         step(5);
     }
+}
+
+TEST_F(MainRoad, TheFirstRunStartedAfterTheTutorialRunIsOfferedARevive) {
+    player().play_count = 1;  // the tutorial run's
+    power() = 12;
+    PanelSelectWeapon* screen = open_selection();
+    ASSERT_NE(screen, nullptr);
+    step(3);
+    press(*screen, cell_where(*screen, &MainRoad::plain_cell));
+    ASSERT_TRUE(step_until_scene(get<game::MenuData>().game_scene));
+    step(5);
+    auto* main = dynamic_cast<game::RunScene*>(tree().current_scene());
+    ASSERT_NE(main, nullptr);
+    game::Player* hero = main->_player.get();
+    ASSERT_NE(hero, nullptr);
+    hero->die();
+    step();
+    EXPECT_NE(get<game::UI>().get_ui(game::PanelRevive::NAME), nullptr);
+    EXPECT_FALSE(hero->dead);
 }
 
 TEST_F(MainRoad, TheListOffersTheRandomCellTheUnlockedWeaponsAndTheAdWeaponLast) {

@@ -223,6 +223,26 @@ TEST_F(PauseMenuTest, OptionsOpenThePanelWhoseChangesAreSavedAndReachTheRun) {
     EXPECT_TRUE(tree().is_paused());  // still under the pause menu
 }
 
+TEST_F(PauseMenuTest, TheVolumeSlidersLineUpWhateverTheirValues) {
+    load();
+    menu()->pause();
+    step();
+    press(main_page()->options_button());
+    auto* options =
+        get<game::UI>().get_ui_as<game::SimpleMenuOptions>(game::SimpleMenuOptions::NAME);
+    ASSERT_NE(options, nullptr);
+    for (double music : {0.5, 1.0, 0.0}) {
+        SCOPED_TRACE(music);
+        options->music_volume()->set_value(music);
+        options->sound_volume()->set_value(0.75);
+        step(30);  // the board has grown in
+        const engine::Rect2 a = options->music_volume()->slider()->get_global_rect();
+        const engine::Rect2 b = options->sound_volume()->slider()->get_global_rect();
+        EXPECT_NEAR(a.position.x, b.position.x, 0.5);
+        EXPECT_NEAR(a.size.x, b.size.x, 0.5);
+    }
+}
+
 TEST_F(PauseMenuTest, TheRunSwitchesShowOnThePlayerAtOnce) {
     // Only weapons above the common tier wear the highlighting.
     for (const auto& weapon : get<game::ItemService>().weapons) {

@@ -204,7 +204,7 @@ TEST_F(RunEnd, QuittingGrantsNothingClearsTheSavedRunAndCountsAnEndedRun) {
     auto* dialog =
         get<game::UI>().open_as<game::PanelContinueGame2>(game::PanelContinueGame2::NAME);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->dec()->get_text(), "This game will yield no eranings.\nBack to Home?");
+    EXPECT_EQ(dialog->dec()->get_text(), "This game will yield no earnings.\nBack to Home?");
     dialog->_on_BtnNo_pressed();
     step();
     EXPECT_EQ(get<game::UI>().get_ui(game::PanelContinueGame2::NAME), nullptr);

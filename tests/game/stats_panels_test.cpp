@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/items/set_data.h"
 #include "game/singletons/item_service.h"
@@ -175,6 +176,11 @@ TEST_F(StatsPanels, TheSynergyListShowsAPanelPerClassOfAWeaponAndNoneOtherwise) 
     EXPECT_TRUE(list->synergy_panels[0]->is_visible());
     EXPECT_TRUE(list->synergy_panels[1]->is_visible());
     EXPECT_FALSE(list->synergy_panels[2]->is_visible());
+    // Read on a phone: no smaller than the body text of the other panels.
+    for (auto* p : list->synergy_panels) {
+        EXPECT_GE(p->synergy_effects()->get_theme_font_size(), game::panel_look::SMALL_BODY_FONT);
+        EXPECT_GE(p->synergy_name()->get_theme_font_size(), game::panel_look::SMALL_BODY_FONT);
+    }
     list->set_synergies_text(test_support::make_item("i"));
     for (auto* p : list->synergy_panels) EXPECT_FALSE(p->is_visible());
 

@@ -11,6 +11,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
@@ -21,6 +22,8 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/red_point/red_point.h"
+#include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "game/ui/main_ui/main_ui_button.h"
@@ -181,6 +184,36 @@ TEST_F(FrontDoor, AModuleOpensOnceWithOneSignalAndTheBarFollowsTheActivityModule
     EXPECT_EQ(tutorials().get_module_status(TutorialManager::FUND), 1);
 }
 
+TEST_F(FrontDoor, TabsWhosePagesAreStillToComeShowNoRedPointAndEveryDotStaysOnTheScreen) {
+    player().play_count = 2;
+    player().gold = 100000;  // a robot level and a talent within reach
+    player().level = 5;
+    for (int64_t module : {TutorialManager::CHARACTER_MODULE_UNLOCK, TutorialManager::CHARACTER,
+                           TutorialManager::TALENT_MODULE_UNLOCK, TutorialManager::TALENT})
+        open_module(module);
+    game::TitleScreen* title = open_title();
+    ASSERT_NE(title, nullptr);
+    step(90);  // the red points' checks have run
+    auto& red_points = get<game::RedPointManager>();
+    ASSERT_GT(
+        red_points.get_red_point_node(game::RedPointManager::MAIN_CHARACTER_BUTTON)->point_num, 0);
+    int dots = 0;
+    for (game::MainUIButton* tab : title->buttons_container->buttons) {
+        SCOPED_TRACE(tab->button_index);
+        auto* dot = tab->find_child_as<game::RedPoint>(game::RedPoint::NAME);
+        if (!dot) continue;
+        ++dots;
+        // The shop, robots and know-how pages are still to come: nothing there answers a dot.
+        EXPECT_FALSE(dot->is_visible_in_tree() && dot->dot_image()->is_visible());
+        const engine::Rect2 placed = dot->get_global_rect();
+        EXPECT_TRUE(engine::Rect2(0, 0, 1080, 1920)
+                        .grow(-game::MainUIButton::RED_POINT_INSET)
+                        .encloses(placed))
+            << placed.position.x << ", " << placed.end().x;
+    }
+    EXPECT_EQ(dots, 3);
+}
+
 TEST_F(FrontDoor, AModuleTutorialHoldsQueuedPanelsUntilItEnds) {
     tutorials().set_external_type(TutorialManager::CHARACTER);
     ui().enqueue_or_open_ui("PanelMonthCard", {}, "/month_card/");
@@ -241,6 +274,8 @@ TEST_F(FrontDoor, UnlockPopupsComeFirstAndTheCharacterGuideFollowsThem) {
     EXPECT_TRUE(finger_guides().empty());
     const engine::Rect2 character = title->buttons_container->character_button->get_global_rect();
     EXPECT_EQ(popup->target_position(), character.position + character.size * 0.5);
+    // The tab's name is plural: the text reads right with it.
+    EXPECT_EQ(popup->description()->get_text(), "Now open: Robots");
 
     // A tap before the lock has broken is not taken; after it, the icon flies and it closes.
     EXPECT_FALSE(popup->tap_button()->is_visible());
@@ -259,7 +294,12 @@ TEST_F(FrontDoor, UnlockPopupsComeFirstAndTheCharacterGuideFollowsThem) {
     std::vector<game::PanelTutorial*> guides = finger_guides();
     ASSERT_EQ(guides.size(), 1u);
     EXPECT_TRUE(tutorials().in_tutorial(TutorialManager::CHARACTER));
-    EXPECT_EQ(guides[0]->special_label()->get_text(), "Unlock and strengthen roles here.");
+    EXPECT_EQ(guides[0]->special_label()->get_displayed_text(),
+              "Unlock and strengthen robots here.");
+    const engine::Rect2 tab = title->buttons_container->character_button->get_global_rect();
+    const engine::Vector2 tip =
+        guides[0]->hand()->get_global_transform().xform(game::PanelTutorial::HAND_TIP);
+    EXPECT_TRUE(tab.has_point(tip)) << tip.x << ", " << tip.y;
     guides[0]->_on_TextureButton_pressed();
     step(2);
     EXPECT_TRUE(title->buttons_container->character_button->selected);

@@ -102,7 +102,14 @@ TEST_F(TutorialOverlay, TheSpecialHandServesOneGuide) {
     step(2);
     ASSERT_NE(guide, nullptr);
     EXPECT_NEAR(guide->hand()->get_rotation(), -130 * std::numbers::pi / 180, 1e-9);
-    EXPECT_EQ(guide->hand()->get_position(), engine::Vector2(700 + 100, 400));
+    // The turned hand's fingertip rests on the middle of its control, however it pulses.
+    for (double pulse : {1.0, 0.85}) {
+        guide->hand()->set_scale({pulse, pulse});
+        const engine::Vector2 tip =
+            guide->hand()->get_global_transform().xform(game::PanelTutorial::HAND_TIP);
+        EXPECT_NEAR(tip.x, 700 + 100, 1e-6);
+        EXPECT_NEAR(tip.y, 400 + 50, 1e-6);
+    }
     EXPECT_TRUE(guide->special_label()->is_visible());
     EXPECT_EQ(guide->special_label()->get_text(), "Unlock talent to improve ability.");
     EXPECT_FALSE(tutorials().special_finger);

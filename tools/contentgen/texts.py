@@ -228,8 +228,11 @@ MENU_TEXTS = {
     "HOME_POWER": "Power {0}/{1}",
     "TUTORIAL_MOVE": "Drag anywhere to steer your robot. Tap to begin!",
     "TUTORIAL_COLLECT_GOLD": "Scrap bolts! Walk over them to pick them up.",
+    "TUTORIAL_SHOP_BUY":
+        "Scrap bolts buy weapons and items.\nWhen you buy three,\nyou can refresh them for free.",
+    "TUTORIAL_CHARACTER_TAB": "Unlock and strengthen robots here.",
     "UNLOCK_NEW_FUN_TITLE": "Something new!",
-    "UNLOCK_NEW_FUN_DEC": "{0} is open now",
+    "UNLOCK_NEW_FUN_DEC": "Now open: {0}",
     "MONTH_CARD_TITLE": "Month cards",
     "MONTH_CARD_DAILY_TITLE": "Crystals of the day",
     "MONTH_CARD_DAILY_DESC": "Your month cards bring {0} crystals today",

@@ -20,7 +20,7 @@ class PanelClose;
 class PanelContinueGame2 : public engine::Control {
 public:
     static constexpr const char* NAME = "PanelContinueGame2";
-    static constexpr const char* DEC_TEXT = "This game will yield no eranings.\nBack to Home?";
+    static constexpr const char* DEC_TEXT = "This game will yield no earnings.\nBack to Home?";
 
     PanelContinueGame2();
 

@@ -16,6 +16,9 @@ inline constexpr engine::Color ACCENT = engine::Color::from_rgba8(242, 166, 60);
 inline constexpr engine::Color TEXT = engine::Color::from_rgba8(234, 226, 176);
 inline constexpr engine::Color BACKDROP = engine::Color::from_rgba8(16, 14, 20, 170);
 
+// The smallest body text a panel shows, in logical units: 15 pixels high on a phone 540 wide.
+inline constexpr int SMALL_BODY_FONT = 30;
+
 // A rounded board with an outline; `margin` keeps the content off its edge.
 inline std::shared_ptr<engine::StyleBoxFlat> board(engine::Color fill = BOARD, double margin = 36) {
     auto box = std::make_shared<engine::StyleBoxFlat>();

@@ -101,9 +101,21 @@ void MainUIButton::set_status(bool status) {
 void MainUIButton::set_is_locked(bool is_locked) {
     locked_->set_visible(is_locked);
     _is_locked = is_locked;
-    if (auto* dot = dynamic_cast<RedPoint*>(get_node_or_null("RedPoint")))
-        dot->visible_redpoint_texture(!is_locked);
+    show_red_point();
     set_current_texture();
+}
+
+void MainUIButton::set_red_point_answered(bool answered) {
+    red_point_answered_ = answered;
+    show_red_point();
+}
+
+void MainUIButton::show_red_point() {
+    auto* dot = dynamic_cast<RedPoint*>(get_node_or_null("RedPoint"));
+    if (!dot) return;
+    // Inside the corner, so that the last tab's dot keeps clear of the screen's edge.
+    dot->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_RIGHT, RED_POINT_INSET);
+    dot->visible_redpoint_texture(!_is_locked && red_point_answered_);
 }
 
 void MainUIButton::set_current_texture() {

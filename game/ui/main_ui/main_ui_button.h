@@ -22,6 +22,8 @@ class MainUIButton : public engine::BaseButton {
 public:
     static constexpr const char* LOCK_ICON = "res://ui/title/tab_lock.svg";
     static constexpr double HEIGHT = 210;
+    // How far its red point sits inside its top right corner.
+    static constexpr double RED_POINT_INSET = 14;
 
     MainUIButton(std::string name, std::string title_key, std::string icon_path);
 
@@ -31,6 +33,9 @@ public:
     void set_status(bool status);
     void set_is_locked(bool is_locked);
     bool is_locked() const { return _is_locked; }
+    // Whether the tab's page can answer what its red point tells. One still to come cannot:
+    // its dot stays hidden rather than call the player to a tab with nothing to do.
+    void set_red_point_answered(bool answered);
     void set_current_texture();
 
     engine::TextureRect* icon() const { return icon_; }
@@ -45,7 +50,10 @@ protected:
     void _pressed() override;
 
 private:
+    void show_red_point();
+
     bool _is_locked = false;
+    bool red_point_answered_ = true;
     std::string icon_path_;
     engine::TextureRect* icon_ = nullptr;
     engine::TextureRect* sel_icon_ = nullptr;

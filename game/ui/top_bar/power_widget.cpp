@@ -40,6 +40,8 @@ PowerWidget::PowerWidget() : engine::HBoxContainer("PowerWidget") {
     texture_button_->set_expand(true);
     auto* texts = add_new<engine::VBoxContainer>("Texts");
     texts->set_mouse_filter(engine::MouseFilter::IGNORE);
+    // Beside the battery's middle, alone or with the countdown under it.
+    texts->set_alignment(engine::BoxContainer::Alignment::CENTER);
     label_ = amount(texts, "Label", 36);
     count_down_label_ = amount(texts, "CountDownLabel", 26);
 }

@@ -73,7 +73,7 @@ PanelTutorial::PanelTutorial() : engine::CanvasLayer(NAME, LAYER) {
     dim_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     hand_ = simple_content_->add_new<engine::TextureRect>("Hand");
     hand_->set_size({HAND_SIZE, HAND_SIZE});
-    hand_->set_pivot_offset({0, 0});
+    hand_->set_pivot_offset(HAND_TIP);
     hand_->set_expand(true);
     hand_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     hand_->set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -280,8 +280,9 @@ void PanelTutorial::show_hand_tutorial(const engine::Control& target) {
     hand_->set_position(rect.position + rect.size * 0.8);
     auto* tutorials = service<TutorialManager>(*this);
     if (tutorials && tutorials->special_finger && tutorials->special_hand_applies()) {
+        // Turned to point down at the middle of the control, its fingertip on it.
         hand_->set_rotation_degrees(SPECIAL_HAND_ROTATION);
-        hand_->set_position({rect.position.x + rect.size.x * 0.5, rect.position.y});
+        hand_->set_position(rect.position + rect.size * 0.5 - HAND_TIP);
         // The tip reads across the screen, above the turned hand.
         special_label_->set_anchors_preset(engine::LayoutPreset::TOP_LEFT);
         special_label_->set_position({0, rect.position.y - HAND_SIZE - 100});

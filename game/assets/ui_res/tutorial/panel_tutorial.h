@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
+#include "engine/math/vector2.h"
 #include "engine/render/canvas_layer.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
     static constexpr double BUBBLE_HEIGHT = 230;
     // The special hand's turn, in degrees.
     static constexpr double SPECIAL_HAND_ROTATION = -130;
+    // Where the hand's fingertip is in its picture: it turns and pulses about it.
+    static constexpr engine::Vector2 HAND_TIP{HAND_SIZE * 0.16, HAND_SIZE * 0.08};
 
     using Callback = std::function<void()>;
 

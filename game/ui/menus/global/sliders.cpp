@@ -1,5 +1,6 @@
 #include "game/ui/menus/global/sliders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -36,7 +37,22 @@ SliderOption::SliderOption(std::string name, std::string title)
     slider_->value_changed.connect(this, &SliderOption::on_change);
 }
 
+void SliderOption::align_titles(std::initializer_list<SliderOption*> options) {
+    double widest = 0;
+    for (const SliderOption* option : options)
+        widest = std::max(widest, option->title_->get_combined_minimum_size().x);
+    for (SliderOption* option : options) option->title_->set_custom_minimum_size({widest, 0});
+}
+
 void SliderOption::_enter_tree() { show_percent(); }
+
+void SliderOption::_ready() {
+    // The widest value keeps its room, so that the slider keeps its length as it moves.
+    percent_->set_text("100%");
+    percent_->set_custom_minimum_size({percent_->get_combined_minimum_size().x, 0});
+    percent_->set_align(engine::HAlign::RIGHT);
+    show_percent();
+}
 
 void SliderOption::set_value(double value) {
     slider_->set_value_no_signal(value);

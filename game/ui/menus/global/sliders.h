@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -34,6 +35,9 @@ class SliderOption : public engine::HBoxContainer {
 public:
     explicit SliderOption(std::string name = "SliderOption", std::string title = "");
 
+    // Gives the options' titles the width of the widest, so that their sliders line up.
+    static void align_titles(std::initializer_list<SliderOption*> options);
+
     void set_value(double value);
     engine::Signal<double> value_changed;
 
@@ -43,6 +47,7 @@ public:
 
 protected:
     void _enter_tree() override;
+    void _ready() override;
 
 private:
     void on_change(double value);

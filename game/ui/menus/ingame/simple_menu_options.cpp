@@ -44,6 +44,7 @@ SimpleMenuOptions::SimpleMenuOptions() : engine::Control(NAME) {
 }
 
 void SimpleMenuOptions::_ready() {
+    SliderOption::align_titles({music_, sound_});
     if (const auto* progress = service<ProgressData>(*this)) {
         const engine::Variant volume = progress->settings.get("volume");
         music_->set_value(volume.get(MUSIC, 0.5).to_real());

@@ -23,7 +23,7 @@ SynergyPanel::SynergyPanel() : engine::PanelContainer("SynergyPanel") {
     name_->add_theme_color_override("font_color", panel_look::ACCENT);
     effects_ = column->add_new<engine::RichTextLabel>("SynergyEffects");
     effects_->set_fit_content_height(true);
-    effects_->add_theme_font_size_override("font_size", 26);
+    effects_->add_theme_font_size_override("font_size", panel_look::SMALL_BODY_FONT);
 }
 
 void SynergyPanel::set_data(WeaponClass weapon_class) {

@@ -83,6 +83,15 @@ TitleScreen::TitleScreen() : engine::Control(NAME) {
 
 void TitleScreen::_ready() {
     background_->set_texture(engine_of(*this).textures().load(BACKGROUND));
+    // A tab page still to come answers none of its red point's calls.
+    const auto& pages = tabs->get_children();
+    for (MainUIButton* button : buttons_container->buttons) {
+        const auto index = static_cast<size_t>(button->button_index);
+        const engine::Node* page = index < pages.size() && pages[index]->get_child_count() > 0
+                                       ? pages[index]->get_child(0)
+                                       : nullptr;
+        button->set_red_point_answered(!dynamic_cast<const TabPage*>(page));
+    }
     start(enter());
 }
 

@@ -46,7 +46,7 @@ void TitleScreen::check_show_tutorial() {
     MainUIButtonContainer& bar = *buttons_container;
     if (tutorials->check_show_tutorial(TutorialManager::CHARACTER)) {
         tutorials->special_finger = true;
-        tutorials->special_text = "Unlock and strengthen roles here.";
+        tutorials->special_text = "TUTORIAL_CHARACTER_TAB";
         tutorial_to_character(TutorialManager::CHARACTER);
         return;
     }
