@@ -1,17 +1,26 @@
-// The whole fight through the real run scene, headless: the first zone's first wave loaded as the
-// game loads it (its HUD, camera, effects and floating texts, screen shaker and vignette), with
-// 2,000 enemies of the first kind born through the spawner (so the scene wires their feedback as
-// it wires every arrival's) walking at the player, shots of a shipped ranged weapon kept flying
-// in random directions from beside the player, and 500 scrap bolts lying on the ground. The
-// enemies cannot die and the player cannot either, so the crowd stays; every hit goes through the
-// damage pipeline into the sparks, the damage numbers and the shake. The wave clock is held off,
-// the wave's own spawn groups taken away and its live-enemy cap lifted.
+// The whole fight through the real run scene, headless, against a flat reference of the same
+// fight (plain arrays and one loop: bench/flat_fight.h) run turn by turn beside it in the same
+// process, so the ratio of the two says how near the fight is to what the machine can do.
 //
-// One line per case: whole frames (a physics and an idle step) a second on one core, heap
-// allocations a frame once warm (counted by replacing operator new), hits a frame and the time of
-// the overlap detection with the hit signals it sends. Then where the time goes, by the same
-// fight run again without one part: without the feedback (its three settings off), with the
-// enemies standing, without shots. The large case (10,000 enemies, 5,000 shots) prints its line.
+// - "realistic": the heaviest wave the content allows, the last zone's last wave as the game
+//   loads it (its HUD, camera, effects and floating texts, screen shaker and vignette): its
+//   live-enemy cap of its kinds, its two bosses among them, born through the spawner; enemies
+//   die to the shots and drop their loot, and the crowd is topped back up between the timed
+//   turns with births that hatch during them (as the cap lets the wave's groups do); the
+//   enemies' own hatchings and shots come on top. 50 structures fight beside the player, 300 of
+//   its shots fly with a chance to burn, 500 scrap bolts lie beyond its reach, damage numbers,
+//   sparks and the shake on. "realistic drawn" also draws every frame into an off-screen frame
+//   with the software renderer.
+// - "stress": 2,000 enemies of the first kind that cannot die, walking at the player, 1,000
+//   shots and 500 bolts, in the first zone's first wave; "large": 10,000 enemies and 5,000
+//   shots.
+//
+// One table: steps (a physics and an idle step) a second on one core, ms a step, heap
+// allocations a step once warm (counted by replacing operator new), the heap each enemy holds as
+// born (all its parts), and the ratio of the fight's time a step to the flat reference's.
+// `bench_run_fight NAME` measures one case alone (for a profiler); `bench_run_fight parts`
+// tells where the stress fight's time goes, by the fight run again without one part.
+#include <SDL.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -21,6 +30,7 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +38,17 @@
 #include "counted_allocations.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/uploaded_textures.h"
+#include "flat_fight.h"
+#include "game/effects/burning_data.h"
+#include "game/entities/structures/structure.h"
+#include "game/entities/structures/structure_scenes.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/unit.h"
 #include "game/entities/units/unit_scenes.h"
+#include "game/global/entity_birth.h"
 #include "game/global/entity_spawner.h"
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/items/weapon_data.h"
@@ -41,16 +59,16 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/game_root.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/run_data.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
-#include "game/visual_effects/effects_manager.h"
-#include "game/visual_effects/floating_text_manager.h"
 #include "median.h"
 
 namespace {
 
 constexpr int ENEMY_KIND = 1;
+constexpr int64_t LAST_ZONE = 5;
 constexpr int64_t OUT_OF_REACH = 1'000'000'000;
 // Enough for the whole bench, and short enough that the HUD's life text ("999999 / 999999")
 // stays as short as a real run's.
@@ -59,32 +77,64 @@ constexpr const char* WEAPON = "rivet_gun";
 constexpr double SHOOTER_RING = 60.0;   // about where the player's weapons hang
 constexpr double PICKUPS_AWAY = 500.0;  // the bolts lie beyond the player's reach
 constexpr double HELD_OFF = 1e9;        // seconds on the wave clock
+constexpr double BIRTHS_AWAY = 300.0;   // births keep this far from the player, as the waves'
+constexpr double STRUCTURE_RANGE = 400, STRUCTURE_COOLDOWN = 20;
 
 struct Case {
-    int enemies = 0;
+    const char* name = "";
+    int enemies = 0;  // bosses among them
     size_t shots = 0;
     int pickups = 0;
+    int structures = 0;
+    bool realistic = false;  // the last zone's last wave, its enemies mortal
+    bool drawn = false;
     bool feedback = true;
     bool walking = true;
 };
 
-// Overlap detection with the enter and exit signals it sends (the hits), timed.
-class TimedPhysics : public engine::PhysicsStepper {
+// Draws the tree every frame as the window would, through the software renderer into a frame
+// of one pixel: every item is collected, sorted, recorded and turned into triangles, and the
+// renderer takes them, but filling the screen's pixels (a phone's graphics chip's work, some
+// 80 ms a frame on this processor) is left out.
+class OffscreenFrame {
 public:
-    explicit TimedPhysics(engine::PhysicsWorld& world) : world_(world) {}
-    void physics_step(double delta) override {
-        const auto start = std::chrono::steady_clock::now();
-        world_.physics_step(delta);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    explicit OffscreenFrame(engine::Engine& eng) : eng_(eng) {
+        surface_ = engine::new_rgba_surface(1, 1);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (renderer_) uploads_ = std::make_unique<engine::UploadedTextures>(renderer_);
     }
-    double seconds = 0;
+    ~OffscreenFrame() {
+        uploads_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    OffscreenFrame(const OffscreenFrame&) = delete;
+    OffscreenFrame& operator=(const OffscreenFrame&) = delete;
+
+    void draw() {
+        if (!uploads_) return;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        eng_.display().canvas_renderer().render(
+            eng_.tree().root(), eng_.display().get_canvas_transform(), renderer_, *uploads_);
+        SDL_RenderPresent(renderer_);
+    }
 
 private:
-    engine::PhysicsWorld& world_;
+    engine::Engine& eng_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::UploadedTextures> uploads_;
 };
 
 struct RunFight {
-    explicit RunFight(const Case& c) : game(eng), fight(c), timed(eng.physics()) {
+    // A kind of the wave: its scene and the wave-unit row whose numbers it is born with.
+    struct Kind {
+        std::shared_ptr<const engine::PackedScene> scene;
+        double wave_unit_id = -1;
+        bool boss = false;
+    };
+    explicit RunFight(const Case& c) : game(eng), fight(c) {
         // The silent backend's record of every sound is for tests; a device keeps none.
         eng.audio().record_played(false);
         auto& progress = game.get<game::ProgressData>();
@@ -93,49 +143,111 @@ struct RunFight {
             for (const char* key : {"visual_effects", "damage_display", "screenshake"})
                 progress.settings.set(key, false);
         }
-        game.get<game::ZoneService>().current_zone =
-            game.get<game::App>().create_selected_game_zone();
+        auto& app = game.get<game::App>();
+        if (c.realistic) {
+            auto& run = game.get<game::RunData>();
+            game.get<game::ZoneService>().current_zone = app.create_game_zone(LAST_ZONE);
+            run.current_zone = LAST_ZONE;
+            run.current_wave =
+                static_cast<int64_t>(game.get<game::ZoneService>().current_zone->waves_data.size());
+        } else {
+            game.get<game::ZoneService>().current_zone = app.create_selected_game_zone();
+        }
         static_cast<void>(eng.tree().change_scene(game::RunScene::PATH));
         eng.step_fixed();
         scene = dynamic_cast<game::RunScene*>(eng.tree().current_scene());
         if (!scene) return;
         scene->wave_timer()->start(HELD_OFF);
-        // The wave's live-enemy cap would kill the crowd down to its own size, and its spawn
-        // groups would add to it as the seconds pass: the crowd is the bench's own.
-        if (scene->wave_data()) {
-            scene->wave_data()->max_enemies = static_cast<double>(c.enemies) * 2;
-            scene->wave_data()->groups_data.clear();
-        }
+        take_the_waves_kinds();
         game::Player* player = scene->_player.get();
         if (player) {
             player->max_stats.health = PLAYER_HEALTH;
             player->current_stats.health = PLAYER_HEALTH;
         }
-        game::EntitySpawner* spawner = scene->spawner();
-        auto kind = eng.scenes().load(game::enemy_scene_path(ENEMY_KIND));
+        corner = scene->arena() ? engine::Vector2{static_cast<double>(scene->arena()->width * 64),
+                                                  static_cast<double>(scene->arena()->height * 64)}
+                                : engine::Vector2{2048, 2240};
+        middle = player ? player->get_global_position() : corner / 2;
+        // One of each kind first, so that what the kinds load once is not counted per enemy.
+        for (size_t i = 0; i < kinds.size() && i < static_cast<size_t>(c.enemies); ++i)
+            spawn_enemy(kinds[i]);
+        const size_t crowd = static_cast<size_t>(c.enemies) - bosses.size();
+        const size_t counted = crowd - spawner()->enemies.size();
+        const int64_t before = counted_live_bytes();
+        while (spawner()->enemies.size() < crowd)
+            spawn_enemy(kinds[spawner()->enemies.size() % kinds.size()]);
+        if (counted > 0)
+            bytes_per_enemy = (counted_live_bytes() - before) / static_cast<int64_t>(counted);
+        for (const auto& boss : bosses) spawn_enemy(boss);
+        place_pickups();
+        place_structures();
+        for (const auto& weapon : game.get<game::ItemService>().weapons) {
+            if (weapon->weapon_id != WEAPON || weapon->tier != game::Tier::COMMON) continue;
+            numbers = game.get<game::WeaponService>().init_ranged_stats(
+                dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()), WEAPON);
+            break;
+        }
+        if (numbers && c.realistic)
+            numbers->burning_data = std::make_shared<game::BurningData>(0.2, 3, 3);
+        if (c.drawn) frame_drawn = std::make_unique<OffscreenFrame>(eng);
+    }
+
+    game::EntitySpawner* spawner() const { return scene->spawner(); }
+
+    // The wave's enemy kinds and bosses; its groups are taken away (the bench brings the crowd)
+    // and, outside the realistic case, its live-enemy cap lifted.
+    void take_the_waves_kinds() {
+        if (const auto& wave = scene->wave_data(); wave && fight.realistic) {
+            for (const auto& group : wave->groups_data) {
+                if (!group || group->is_neutral) continue;
+                for (const auto& unit : group->wave_units_data) {
+                    if (!unit || !unit->unit_scene) continue;
+                    const bool boss = group->is_boss || unit->type == game::EntityType::BOSS;
+                    if (!boss && unit->type != game::EntityType::ENEMY) continue;
+                    (boss ? bosses : kinds).push_back({unit->unit_scene, unit->wave_unit_id, boss});
+                }
+            }
+        }
+        if (kinds.empty()) kinds.push_back({eng.scenes().load(game::enemy_scene_path(ENEMY_KIND))});
+        if (scene->wave_data()) {
+            if (!fight.realistic)
+                scene->wave_data()->max_enemies = static_cast<double>(fight.enemies) * 2;
+            scene->wave_data()->groups_data.clear();
+        }
+    }
+
+    engine::Vector2 away_from_player() {
         engine::RandomNumberGenerator& rng = eng.rng();
-        const engine::Vector2 corner =
-            scene->arena() ? engine::Vector2{static_cast<double>(scene->arena()->width * 64),
-                                             static_cast<double>(scene->arena()->height * 64)}
-                           : engine::Vector2{2048, 2240};
-        for (int i = 0; i < c.enemies; ++i) {
+        for (;;) {
             const engine::Vector2 at{rng.randf_range(64, corner.x - 64),
                                      rng.randf_range(64, corner.y - 64)};
-            spawner->on_entity_birth_timeout(nullptr, game::EntityType::ENEMY, kind, at, nullptr,
-                                             -1, -1);
-            auto* enemy = dynamic_cast<game::Unit*>(spawner->enemies.back().get());
-            if (!enemy) continue;
+            if (!fight.realistic || at.distance_to(middle) >= BIRTHS_AWAY) return at;
+        }
+    }
+
+    void spawn_enemy(const Kind& kind) {
+        spawner()->on_entity_birth_timeout(
+            nullptr, kind.boss ? game::EntityType::BOSS : game::EntityType::ENEMY, kind.scene,
+            away_from_player(), nullptr, kind.wave_unit_id, -1);
+        auto& list = kind.boss ? spawner()->bosses : spawner()->enemies;
+        if (list.empty()) return;
+        auto* enemy = list.back().get();
+        if (!enemy) return;
+        if (!fight.realistic || kind.boss) {  // the crowd stays; in a real wave the bosses do too
             enemy->max_stats.health = OUT_OF_REACH;
             enemy->current_stats.health = OUT_OF_REACH;
-            if (!c.walking) {
-                enemy->current_stats.speed = 0;
-                enemy->_speed_rand_value = 0;
-            }
-            enemy->took_damage.connect(enemy, [this](auto&&...) { ++hits; });
         }
+        if (!fight.walking) {
+            enemy->current_stats.speed = 0;
+            enemy->_speed_rand_value = 0;
+        }
+        enemy->took_damage.connect(enemy, [this](auto&&...) { ++hits; });
+    }
+
+    void place_pickups() {
         engine::Node* items = scene->get_node("Items");
-        const engine::Vector2 middle = player ? player->get_global_position() : corner / 2;
-        for (int i = 0; i < c.pickups && items; ++i) {
+        engine::RandomNumberGenerator& rng = eng.rng();
+        for (int i = 0; i < fight.pickups && items; ++i) {
             auto gold = eng.scenes().instance(game::GOLD_SCENE);
             auto* placed = dynamic_cast<engine::Node2D*>(gold.get());
             if (!placed) break;
@@ -144,13 +256,42 @@ struct RunFight {
                                               rng.randf_range(PICKUPS_AWAY, PICKUPS_AWAY * 2));
             items->add_child(std::move(gold));
         }
-        for (const auto& weapon : game.get<game::ItemService>().weapons) {
-            if (weapon->weapon_id != WEAPON || weapon->tier != game::Tier::COMMON) continue;
-            numbers = game.get<game::WeaponService>().init_ranged_stats(
-                dynamic_cast<const game::RangedWeaponStats*>(weapon->stats.get()), WEAPON);
-            break;
+    }
+
+    // Turrets and mines about the arena, each with a gun's numbers.
+    void place_structures() {
+        engine::Node* entities = scene->get_node("Entities");
+        for (int i = 0; i < fight.structures && entities; ++i) {
+            auto placed = eng.scenes().instance(i % 2 ? game::LANDMINE_SCENE : game::TURRET_SCENE);
+            auto* structure = dynamic_cast<game::Structure*>(placed.get());
+            if (!structure) break;
+            structure->base_stats = std::make_shared<game::RangedWeaponStats>();
+            structure->base_stats->max_range = STRUCTURE_RANGE;
+            structure->base_stats->cooldown = STRUCTURE_COOLDOWN;
+            structure->set_position(away_from_player());
+            entities->add_child(std::move(placed));
+            structure->init({0, 0}, corner, scene->_player.get(), spawner());
         }
-        eng.tree().set_physics_stepper(&timed);
+    }
+
+    // What the live-enemy cap lets a wave's groups do: births for the fallen, hatching during
+    // the frames that follow; the bolts beyond the 500 taken away again.
+    void top_up() {
+        if (!fight.realistic) return;
+        spawner()->on_group_spawn_timing_reached(nothing_due);  // the cap, and no group's units
+        std::erase_if(our_births, [](const auto& birth) { return !birth.get(); });
+        const size_t wanted = static_cast<size_t>(fight.enemies) - bosses.size();
+        for (size_t n = spawner()->enemies.size() + our_births.size(); n < wanted; ++n) {
+            const Kind& kind = kinds[static_cast<size_t>(eng.rng().randi()) % kinds.size()];
+            our_births.emplace_back(spawner()->spawn_entity_birth(game::EntityType::ENEMY,
+                                                                  kind.scene, away_from_player(),
+                                                                  nullptr, kind.wave_unit_id));
+        }
+        if (engine::Node* items = scene->get_node("Items")) {
+            const auto count = static_cast<int>(items->get_child_count());
+            for (int i = 0; i < count - fight.pickups; ++i)
+                items->get_child(static_cast<size_t>(i))->queue_free();
+        }
     }
 
     // Shots in flight: those made less those waiting in the pool.
@@ -174,30 +315,39 @@ struct RunFight {
             }
         }
         eng.step_fixed();
+        if (frame_drawn) frame_drawn->draw();
     }
 
     engine::Engine eng{bench_options("kelb-bench-run-fight")};
     game::GameRoot game;
     Case fight;
-    TimedPhysics timed;
     game::RunScene* scene = nullptr;
+    std::vector<Kind> kinds, bosses;
+    std::vector<engine::Handle<game::EntityBirth>> our_births;  // not yet hatched
+    const std::shared_ptr<game::WaveGroupData> nothing_due =
+        std::make_shared<game::WaveGroupData>();
+    engine::Vector2 corner, middle;
     std::shared_ptr<game::RangedWeaponStats> numbers;
+    std::unique_ptr<OffscreenFrame> frame_drawn;
+    int64_t bytes_per_enemy = 0;
     size_t made = 0;
     size_t hits = 0;
 };
 
 struct Figures {
-    double frames_per_second = 0;
-    double allocations_per_frame = 0;
-    double hits_per_frame = 0;
-    double overlap_share = 0;
-    int live_effects = 0;
-    int live_texts = 0;
+    double steps_per_second = 0;
+    double allocations_per_step = 0;
+    double hits_per_step = 0;
+    int64_t bytes_per_enemy = 0;
+    double enemies_alive = 0;  // on average through the timed turns
+    double flat_steps_per_second = 0;
+    double ratio() const { return flat_steps_per_second / steps_per_second; }
 };
 
-// Turns of frames until a few seconds have passed (a slow fight measures fewer frames).
+// Turns of steps until a few seconds have passed (a slow fight measures fewer), each followed
+// by a turn of the flat reference.
 Figures measure(const Case& c) {
-    constexpr int WARM_FRAMES = 300, FRAMES_PER_TURN = 20, MAX_TURNS = 10;
+    constexpr int WARM_STEPS = 300, STEPS_PER_TURN = 20, MAX_TURNS = 25;
     constexpr double ENOUGH_SECONDS = 3.0, WARM_SECONDS = 8.0;
     RunFight fight(c);
     Figures out;
@@ -205,51 +355,88 @@ Figures measure(const Case& c) {
         std::printf("the run scene did not load\n");
         return out;
     }
+    FlatFight flat({c.enemies, static_cast<int>(c.shots), c.pickups, c.structures},
+                   static_cast<float>(fight.corner.x), static_cast<float>(fight.corner.y));
     // Warm: five seconds of the game, long enough for the pools of shots, hit flashes and
     // floating texts to reach the sizes the fight needs (or as much of it as a slow fight
     // gets through in a few seconds).
     const auto warming = std::chrono::steady_clock::now();
-    for (int i = 0; i < WARM_FRAMES; ++i) {
+    for (int i = 0; i < WARM_STEPS; ++i) {
+        if (i % STEPS_PER_TURN == 0) fight.top_up();
         fight.frame();
+        flat.step();
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - warming).count() >
             WARM_SECONDS)
             break;
     }
-    std::vector<double> rates;
+    const auto seconds_since = [](auto start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> rates, flat_rates;
     uint64_t allocations = 0;
     const size_t hits_before = fight.hits;
-    fight.timed.seconds = 0;
-    double total = 0;
+    double total = 0, alive = 0;
     int turns = 0;
     while (turns < MAX_TURNS && total < ENOUGH_SECONDS) {
+        fight.top_up();
+        alive +=
+            static_cast<double>(fight.spawner()->enemies.size() + fight.spawner()->bosses.size());
         const uint64_t before = counted_allocations();
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < FRAMES_PER_TURN; ++i) fight.frame();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (int i = 0; i < STEPS_PER_TURN; ++i) fight.frame();
+        const double seconds = seconds_since(start);
         allocations += counted_allocations() - before;
         total += seconds;
-        rates.push_back(FRAMES_PER_TURN / seconds);
+        rates.push_back(STEPS_PER_TURN / seconds);
+        const auto flat_start = std::chrono::steady_clock::now();
+        for (int i = 0; i < STEPS_PER_TURN; ++i) flat.step();
+        flat_rates.push_back(STEPS_PER_TURN / seconds_since(flat_start));
         ++turns;
     }
-    const double frames = turns * FRAMES_PER_TURN;
-    out.frames_per_second = median(rates);
-    out.allocations_per_frame = static_cast<double>(allocations) / frames;
-    out.hits_per_frame = static_cast<double>(fight.hits - hits_before) / frames;
-    out.overlap_share = fight.timed.seconds / total;
-    out.live_effects =
-        fight.scene->get_node_as<game::EffectsManager>("EffectsManager")->current_graphical_effects;
-    out.live_texts = fight.scene->get_node_as<game::FloatingTextManager>("FloatingTextManager")
-                         ->current_nb_of_texts;
+    const double steps = turns * STEPS_PER_TURN;
+    out.steps_per_second = median(rates);
+    out.flat_steps_per_second = median(flat_rates);
+    out.allocations_per_step = static_cast<double>(allocations) / steps;
+    out.hits_per_step = static_cast<double>(fight.hits - hits_before) / steps;
+    out.bytes_per_enemy = fight.bytes_per_enemy;
+    out.enemies_alive = alive / turns;
+    if (flat.hits() == 0) std::printf("the flat reference landed no hit\n");
     return out;
 }
 
-void print(const char* name, const Case& c, const Figures& f) {
+void print_head() {
+    std::printf("%-16s %7s %6s %6s %7s %6s %8s %8s %9s %8s %7s  %s\n", "case", "enemies", "alive",
+                "shots", "pickups", "struct", "steps/s", "ms/step", "allocs/st", "B/enemy",
+                "hits/st", "game/flat");
+}
+
+void print(const Case& c, const Figures& f) {
+    std::printf("%-16s %7d %6.0f %6zu %7d %6d %8.0f %8.3f %9.2f %8lld %7.1f  %8.1fx\n", c.name,
+                c.enemies, f.enemies_alive, c.shots, c.pickups, c.structures, f.steps_per_second,
+                1000.0 / f.steps_per_second, f.allocations_per_step,
+                static_cast<long long>(f.bytes_per_enemy), f.hits_per_step, f.ratio());
+}
+
+// Where the stress fight's time goes: the fight again without one part each time.
+void print_parts(const Case& stress) {
+    const Figures all = measure(stress);
+    Case quiet = stress, standing = stress, unarmed = stress;
+    quiet.name = "without feedback", quiet.feedback = false;
+    standing.name = "enemies standing", standing.walking = false;
+    unarmed.name = "without shots", unarmed.shots = 0;
+    print_head();
+    print(stress, all);
+    const double step = 1000.0 / all.steps_per_second;
+    double costs[3] = {};
+    int i = 0;
+    for (const Case& c : {quiet, standing, unarmed}) {
+        const Figures without = measure(c);
+        print(c, without);
+        costs[i++] = step - 1000.0 / without.steps_per_second;
+    }
     std::printf(
-        "%-22s %6d enemies %5zu shots %4d pickups: %7.1f frames/s  %7.2f allocations/frame  "
-        "%6.1f hits/frame  overlap %4.1f%%  live effects %2d, texts %2d\n",
-        name, c.enemies, c.shots, c.pickups, f.frames_per_second, f.allocations_per_frame,
-        f.hits_per_frame, 100 * f.overlap_share, f.live_effects, f.live_texts);
+        "where a step's %.2f ms go: feedback %.2f ms, enemy movement %.2f ms, shots %.2f ms\n",
+        step, costs[0], costs[1], costs[2]);
 }
 
 }  // namespace
@@ -262,43 +449,23 @@ int main(int argc, char** argv) {
     CPU_SET(sched_getcpu(), &one);
     sched_setaffinity(0, sizeof one, &one);
 
-    // "large" measures the large case alone, "full" the full fight alone (for a profiler).
+    Case realistic{"realistic", 150, 300, 500, 50, true};
+    Case drawn = realistic;
+    drawn.name = "realistic drawn";
+    drawn.drawn = true;
+    const Case stress{"stress", 2000, 1000, 500};
+    const Case large{"large", 10000, 5000, 500};
     const std::string_view only = argc > 1 ? argv[1] : "";
-    const Case full{2000, 1000, 500};
-    const Case large{10000, 5000, 500};
-    if (only == "full" || only == "large") {
-        const Case& c = only == "full" ? full : large;
-        print(only == "full" ? "full fight" : "large fight", c, measure(c));
+    if (only == "parts") {
+        print_parts(stress);
         return 0;
     }
-    const Figures all = measure(full);
-    print("full fight", full, all);
-    Case quiet = full;
-    quiet.feedback = false;
-    const Figures without_feedback = measure(quiet);
-    print("without feedback", quiet, without_feedback);
-    Case standing = full;
-    standing.walking = false;
-    const Figures without_walking = measure(standing);
-    print("enemies standing", standing, without_walking);
-    Case unarmed = full;
-    unarmed.shots = 0;
-    const Figures without_shots = measure(unarmed);
-    print("without shots", unarmed, without_shots);
-
-    // A part's cost is the time a frame that the fight saves without it.
-    const double frame = 1000.0 / all.frames_per_second;
-    const auto cost = [frame](const Figures& without) {
-        return frame - 1000.0 / without.frames_per_second;
-    };
+    print_head();
+    for (const Case& c : {realistic, drawn, stress, large}) {
+        if (only.empty() || only == c.name) print(c, measure(c));
+    }
     std::printf(
-        "where a frame's %.2f ms go: overlap and its hit signals %.2f ms (measured), feedback "
-        "%.2f ms, enemy movement %.2f ms, shots %.2f ms (each by the fight without it)\n",
-        frame, frame * all.overlap_share, cost(without_feedback), cost(without_walking),
-        cost(without_shots));
-    std::printf("goal: at least 1000 frames/s and no allocation a frame once warm\n\n");
-
-    print("large fight", large, measure(large));
-    std::printf("goal: at least 240 frames/s\n");
+        "goals: realistic at least 2000 steps/s and 10x the flat reference at most, "
+        "drawn 1000; stress 500, large 100; no allocation a step once warm\n");
     return 0;
 }

@@ -83,6 +83,10 @@ SDL_Surface* make_vignette(double multiplier) {
     SDL_Surface* out = new_rgba_surface(SIDE, SIDE);
     if (!out) return nullptr;
     const double m = std::clamp(multiplier, 0.0, 1.0);
+    // The rim fades in as the multiplier falls below the clear value: none at 0.8, full at 0.3.
+    const double strength = std::clamp(
+        (Textures::VIGNETTE_CLEAR - m) / (Textures::VIGNETTE_CLEAR - Textures::VIGNETTE_FULL), 0.0,
+        1.0);
     const double half = SIDE / 2.0;
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
@@ -91,7 +95,7 @@ SDL_Surface* make_vignette(double multiplier) {
             double t = std::clamp((d - m) / std::max(1.05 - m, 0.05), 0.0, 1.0);
             uint8_t* p = pixel_at(out, x, y);
             p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<uint8_t>(std::lround(t * t * MAX_ALPHA * 255));
+            p[3] = static_cast<uint8_t>(std::lround(t * t * strength * MAX_ALPHA * 255));
         }
     }
     return out;

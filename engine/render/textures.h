@@ -36,7 +36,10 @@ public:
     // larger on every side: drawn under it, tinted, for "outline_color".
     std::shared_ptr<Texture> outline_of(const std::shared_ptr<Texture>& source, int width);
     // A square picture dark at the corners and clear in the middle: the clear part reaches out
-    // to `multiplier` of the way to the corners (0.8: a faint rim, 0.3: a heavy vignette).
+    // to `multiplier` of the way to the corners, and the rim darkens as it falls from
+    // VIGNETTE_CLEAR (wholly clear) to VIGNETTE_FULL (a heavy vignette).
+    static constexpr double VIGNETTE_CLEAR = 0.8;
+    static constexpr double VIGNETTE_FULL = 0.3;
     std::shared_ptr<Texture> vignette(double multiplier);
 
     // Forgets derived pictures whose source is gone.

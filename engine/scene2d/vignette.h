@@ -7,8 +7,9 @@
 namespace engine {
 
 // A darkening of the screen's edges over the whole screen (put it in a canvas layer). Its
-// material's "multiplier" says how far the clear middle reaches toward the corners: 0.8 a
-// faint rim, 0.3 a heavy vignette (0.8 without a material). Tinted by `color`.
+// material's "multiplier" says how far the clear middle reaches toward the corners and how dark
+// the rim is: from 0.8 up (and without a material) nothing shows, 0.3 is a heavy vignette.
+// Tinted by `color`.
 class Vignette : public CanvasItem {
 public:
     explicit Vignette(std::string name = "Vignette");

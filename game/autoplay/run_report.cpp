@@ -22,6 +22,15 @@ std::string RunReport::end_line(bool won, int64_t wave) {
     return std::string("run ") + (won ? "won" : "lost") + " at wave " + std::to_string(wave);
 }
 
+std::string RunReport::held_line(const std::vector<std::string>& items,
+                                 const std::vector<std::string>& weapons) {
+    std::string line = "held: items";
+    for (const auto& id : items) line += " " + id;
+    line += ", weapons";
+    for (const auto& id : weapons) line += " " + id;
+    return line;
+}
+
 void RunReport::look(engine::Node& scene) {
     if (const auto* wave = dynamic_cast<const RunScene*>(&scene)) {
         // A wave has ended once its room is being cleared: by its clock, its bosses or a death.
@@ -31,6 +40,11 @@ void RunReport::look(engine::Node& scene) {
     if (dynamic_cast<const GameEnd*>(&scene) && !ended_) {
         const auto* run = service<RunData>(scene);
         if (!run) return;
+        std::vector<std::string> items;
+        for (const auto& item : run->items) items.push_back(item ? item->my_id : "-");
+        std::vector<std::string> weapons;
+        for (const auto& weapon : run->weapons) weapons.push_back(weapon ? weapon->my_id : "-");
+        log_.print(held_line(items, weapons));
         log_.print(end_line(run->run_won, run->current_wave));
         ended_ = true;
     }

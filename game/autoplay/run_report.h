@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -15,8 +16,9 @@ namespace game {
 class RunScene;
 
 // The pilot's account of its run on the console: a line as each wave ends, with the run's
-// gold, level and kills and the player's health, and a line for the run's end, won or lost at
-// which wave.
+// gold, level and kills and the player's health, and for the run's end a line of what the
+// player held (items, the character among them, and weapons) and one saying won or lost at which
+// wave. A seeded run tells the same lines every time.
 class RunReport {
 public:
     explicit RunReport(engine::Log& log) : log_(log) {}
@@ -32,6 +34,8 @@ public:
     static std::string wave_line(int64_t wave, int64_t gold, int64_t level, int64_t kills,
                                  int64_t health, int64_t max_health);
     static std::string end_line(bool won, int64_t wave);
+    static std::string held_line(const std::vector<std::string>& items,
+                                 const std::vector<std::string>& weapons);
 
 private:
     void tell_wave(const RunScene& scene);

@@ -288,9 +288,16 @@ TEST_F(Scene2DTest, GradientAndVignetteFollowTheirParameters) {
     v->color = colors::WHITE;
     auto m = std::make_shared<Material>();
     v->set_material(m);
-    m->set_param("multiplier", 0.8);
+    // From 0.8 up the screen shows no tint at all, not even in its corners.
+    for (double clear : {0.8, 0.95}) {
+        m->set_param("multiplier", clear);
+        step();
+        expect_color(pixel(2, 2), colors::BLACK);
+    }
+    m->set_param("multiplier", 0.6);
     step();
-    double faint = pixel(2, 2).r;
+    const double faint = pixel(2, 2).r;
+    EXPECT_GT(faint, 0.0);
     expect_color(pixel(100, 100), colors::BLACK);  // clear in the middle
     m->set_param("multiplier", 0.3);
     step();

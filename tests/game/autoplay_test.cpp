@@ -95,6 +95,9 @@ TEST(PilotReport, TellsEachWaveAndTheRunsEndInOneLine) {
               "wave 7: gold 0, level 2, kills 9, health 0/20");
     EXPECT_EQ(game::RunReport::end_line(true, 20), "run won at wave 20");
     EXPECT_EQ(game::RunReport::end_line(false, 7), "run lost at wave 7");
+    EXPECT_EQ(game::RunReport::held_line({"character_a", "item_b", "item_b"}, {"weapon_c"}),
+              "held: items character_a item_b item_b, weapons weapon_c");
+    EXPECT_EQ(game::RunReport::held_line({}, {}), "held: items, weapons");
 }
 
 // A button in the middle of the screen and, on demand, a cover over it.

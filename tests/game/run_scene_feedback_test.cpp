@@ -21,6 +21,7 @@
 #include "game/main/run_scene.h"
 #include "game/overlap/hitbox.h"
 #include "game/particles/burning_particles.h"
+#include "game/visual_effects/damage_vignette.h"
 #include "game/visual_effects/effects_manager.h"
 #include "game/visual_effects/floating_text_manager.h"
 #include "game/visual_effects/screenshaker.h"
@@ -166,6 +167,43 @@ TEST_F(RunSceneTest, ABusyWaveShowsSparksNumbersFlamesAndStructures) {
         if (warm) ++glowing;
     }
     EXPECT_GE(glowing, 3);
+}
+
+// The vignette follows the player's health alone: clear from 80 % up (so a fresh wave shows no
+// tint), heavier down to 30 %, and no enemy's hit or the player's hit by itself changes it.
+TEST_F(RunSceneTest, TheDamageVignetteFollowsOnlyThePlayersHealth) {
+    game::RunScene* main = load();
+    ASSERT_NE(main, nullptr);
+    game::Player* player = main->spawner()->player();
+    ASSERT_NE(player, nullptr);
+    auto* vignette = main->get_node_as<game::DamageVignette>("UI/DamageVignette");
+    ASSERT_NE(vignette, nullptr);
+    step(2);
+    EXPECT_DOUBLE_EQ(vignette->get_multiplier(), game::DamageVignette::MAX_MULTIPLIER);
+
+    main->spawner()->on_entity_birth_timeout(
+        nullptr, game::EntityType::ENEMY, eng().scenes().load(game::enemy_scene_path(1)),
+        player->get_global_position() + Vector2{600, 0}, nullptr, -1, -1);
+    game::Unit* enemy = main->spawner()->enemies.back().get();
+    ASSERT_NE(enemy, nullptr);
+    enemy->max_stats.health = enemy->current_stats.health = 1000;
+    enemy->take_damage(6);
+    step();
+    EXPECT_DOUBLE_EQ(vignette->get_multiplier(), game::DamageVignette::MAX_MULTIPLIER);
+    vignette->update_from_taking_damage();
+    EXPECT_DOUBLE_EQ(vignette->get_multiplier(), game::DamageVignette::MAX_MULTIPLIER);
+
+    struct Case {
+        int64_t hp;
+        double multiplier;
+    };
+    for (const Case c : {Case{90, 0.8}, Case{80, 0.8}, Case{55, 0.55}, Case{30, 0.3}, Case{5, 0.3},
+                         Case{100, 0.8}}) {
+        SCOPED_TRACE(c.hp);
+        player->health_updated.emit(c.hp, 100);
+        step();
+        EXPECT_NEAR(vignette->get_multiplier(), c.multiplier, 1e-9);
+    }
 }
 
 }  // namespace
