@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The game's command line, run for real: bad input is refused with one line saying what is
-wrong, --help lists the settings and the actions, and good input plays.
+wrong, --help lists the settings and the actions, good input plays, and the console shows the
+developers' detail only with --verbose.
 
     python3 tests/apps/game_command_line_test.py PATH/TO/game
 """
@@ -62,6 +63,12 @@ def main():
             said = played.returncode == 0 and "frames: 3" in played.stdout
             if not said or not os.path.isfile(written):
                 faults.append(f"{shot}: exit {played.returncode}, said {played.stdout!r}")
+
+        # The console: the developers' detail only with --verbose.
+        for args, shows in [(["--frames", "3"], False), (["--frames", "3", "--verbose"], True)]:
+            played = run(game, args, cwd)
+            if played.returncode != 0 or ("app -> ready" in played.stdout) != shows:
+                faults.append(f"{args}: exit {played.returncode}, said {played.stdout!r}")
 
     for f in faults:
         print(f)
