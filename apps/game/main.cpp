@@ -188,8 +188,8 @@ int main(int argc, char** argv) {
                  "vibrations...)");
     bool developer_keys = false;
     cli.add_flag("--developer-keys", developer_keys,
-                 "Development: the screenshot key (F12) ends the run, + and - add and take 50 "
-                 "crystals");
+                 "Development: in a run the screenshot key (F12) kills the player; + and - add "
+                 "and take 50 crystals");
     std::vector<std::string> items;
     cli.add_option("--item", items,
                    "Give the player this item at the start of every run, by its id (for "

@@ -227,18 +227,20 @@ bool ContentCheck::check_input_map(const engine::Variant& value, const std::stri
         engine::Variant events = bindings;
         if (bindings.is_dictionary()) {
             const engine::Variant deadzone = bindings.get("deadzone", 0.5);
-            if (!deadzone.is_number() || deadzone.to_real() < 0 || deadzone.to_real() >= 1)
+            if (!deadzone.is_number() || deadzone.to_real() < 0 || deadzone.to_real() >= 1) {
                 return fail(file, at + ".deadzone",
                             "is not a number from 0 to 1: " + shown(deadzone));
+            }
             events = bindings.get("events");
         }
         if (!events.is_array())
             return fail(file, at, "is not a list of bindings: " + shown(events));
         for (size_t i = 0; i < events.size(); ++i) {
             const engine::Variant& event = events.at(i);
-            if (!event.is_string() || !engine::InputBinding::parse(event.as_string()))
+            if (!event.is_string() || !engine::InputBinding::parse(event.as_string())) {
                 return fail(file, indexed(at, i),
                             "is not a binding such as \"key:A\": " + shown(event));
+            }
         }
     }
     return true;
