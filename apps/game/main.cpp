@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -105,14 +106,25 @@ std::string help_footer(const std::vector<std::string>& actions) {
                             : wrapped(actions));
 }
 
-// Empty when `text` is a frame count; else why not.
-std::string frames_problem(const std::string& text) {
+// Whether `text` is all digits of a whole number from 0 to `most`.
+bool is_whole_up_to(const std::string& text, uint64_t most) {
     uint64_t n = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (!text.empty() && ec == std::errc() && end == text.data() + text.size() && n <= MOST_FRAMES)
-        return "";
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && n <= most;
+}
+
+// Empty when `text` is a frame count; else why not.
+std::string frames_problem(const std::string& text) {
+    if (is_whole_up_to(text, MOST_FRAMES)) return "";
     return "\"" + text + "\" is not a whole number of frames from 0 to " +
            std::to_string(MOST_FRAMES);
+}
+
+// Empty when `text` is a seed; else why not. Every seed the generators take is accepted.
+std::string seed_problem(const std::string& text) {
+    constexpr uint64_t MOST_SEED = std::numeric_limits<uint64_t>::max();
+    if (is_whole_up_to(text, MOST_SEED)) return "";
+    return "\"" + text + "\" is not a whole number from 0 to " + std::to_string(MOST_SEED);
 }
 
 // Empty when the screenshot's folder exists (or the path is one of the engine's, such as
@@ -158,10 +170,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", autoplay,
                  "A pilot plays one whole run from launch, telling each wave's end and the "
                  "run's; the game ends with the run (exit code 1 when the run hangs)");
-    uint64_t seed = 0;
+    std::string seed;
     cli.add_option("--seed", seed,
                    "Seed the random generators: the same seed plays the same game (default: the "
                    "clock)")
+        ->check(CLI::Validator(seed_problem, ""))
         ->type_name("N");
     bool instant_waves = false;
     cli.add_flag("--instant-waves", instant_waves, "Every wave but the bosses' lasts one second");
@@ -169,6 +182,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--invulnerable", invulnerable,
                  "The player takes no hits: with --autoplay, a run that plays on to its last "
                  "wave's bosses");
+    bool verbose = false;
+    cli.add_flag("--verbose", verbose,
+                 "Also print the developers' detail on the console (analytics events, saves, "
+                 "vibrations...)");
+    bool developer_keys = false;
+    cli.add_flag("--developer-keys", developer_keys,
+                 "Development: in a run the screenshot key (F12) kills the player; + and - add "
+                 "and take 50 crystals");
     std::vector<std::string> items;
     cli.add_option("--item", items,
                    "Give the player this item at the start of every run, by its id (for "
@@ -195,7 +216,7 @@ int main(int argc, char** argv) {
         run.presses.push_back(*press);
     }
     if (!frames.empty()) run.frames = std::stoull(frames);
-    if (cli.count("--seed") > 0) options.seed = seed;
+    if (cli.count("--seed") > 0) options.seed = std::stoull(seed);
     run.until_quit = autoplay;
     run.title = game::NAME;
 
@@ -206,10 +227,13 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         engine::Engine eng(options);
-        game::GameRoot game_root(eng, [instant_waves, invulnerable](game::DebugService& debug) {
-            debug.instant_waves = instant_waves;
-            debug.invulnerable = invulnerable;
-        });
+        if (verbose) eng.log().set_level(engine::LogLevel::DEBUG);
+        game::GameRoot game_root(
+            eng, [instant_waves, invulnerable, developer_keys](game::DebugService& debug) {
+                debug.instant_waves = instant_waves;
+                debug.invulnerable = invulnerable;
+                debug.developer_keys = developer_keys;
+            });
         if (!game_root.problem().empty()) {
             eng.log().error(game_root.problem());
             return 1;

@@ -40,9 +40,9 @@ bool Log::captured(std::string_view text) const {
 }
 
 void Log::write(const std::string& logger, LogLevel level, std::string_view line) {
-    if (level < level_) return;
+    // Captured lines are for tests, which read debug lines too; the level is the console's.
     if (capture_) captured_.push_back(Line{logger, level, std::string(line)});
-    if (!console_) return;
+    if (!console_ || level < level_) return;
     auto& sink = level >= LogLevel::WARNING ? sinks_->err : sinks_->out;
     sink->info("{}", line);
 }

@@ -16,7 +16,7 @@ bool Vibration::is_phone() {
 
 void Vibration::vibrate(int duration_ms) {
     ++calls_;
-    if (log_calls_) log_.get("vibration").info("vibrate " + std::to_string(duration_ms) + " ms");
+    if (log_calls_) log_.get("vibration").debug("vibrate " + std::to_string(duration_ms) + " ms");
     if (!is_phone()) return;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
     if (SDL_Haptic* haptic = SDL_HapticOpen(0)) {

@@ -242,7 +242,7 @@ void PanelShop::check_show_inter() {
     auto* ads = service<AdManager>(*this);
     if (!run || !ads || run->shop_inter_ad_count <= 0 || !ads->has_interstitial()) return;
     --run->shop_inter_ad_count;
-    engine_of(*this).log().print("AD SHOWED check_show_inter()");
+    engine_of(*this).log().debug("AD SHOWED check_show_inter()");
     ads->show_inter(AdManager::IN_GAME_SHOP_INTER, true);
     auto* other = service<OtherData>(*this);
     if (other && other->get_GiftDBInfo().is_active_noads()) {

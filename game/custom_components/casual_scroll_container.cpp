@@ -22,7 +22,7 @@ void casual_scroll_container::_ready() {
 void casual_scroll_container::_process(double /*delta*/) {
     if (!is_scrolling_) return;
     const double now = is_v_scroll_ ? get_v_scroll() : get_h_scroll();
-    engine_of(*this).log().print("delta_scroll : " + engine::format_number(now - last_scroll_));
+    engine_of(*this).log().debug("delta_scroll : " + engine::format_number(now - last_scroll_));
     last_scroll_ = now;
 }
 

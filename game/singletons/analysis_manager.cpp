@@ -13,7 +13,7 @@ std::string ad_value(std::string_view placement) { return "adPlacement=" + std::
 void AnalysisManager::send(const std::string& event, std::string_view value) {
     std::string line = event;
     if (!value.empty()) line += " " + std::string(value);
-    engine_of(*this).log().get(LOGGER).info(line);
+    engine_of(*this).log().get(LOGGER).debug(line);
 }
 
 void AnalysisManager::game_start(int64_t zone_id, int64_t character_id, int64_t character_level) {

@@ -39,7 +39,7 @@ void App::_ready() {
     }
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &App::on_ad_event_handler);
-    engine_of(*this).log().print("app -> ready ");
+    engine_of(*this).log().debug("app -> ready ");
     LoadedConfig loaded = load_config_tables(engine_of(*this).files());
     config_ = std::move(loaded.types);
     config_problem_ = std::move(loaded.problem);
@@ -72,7 +72,7 @@ bool App::is_test_mode() const { return config_ && config_->DTGlobal.TestMode().
 void App::unlock_partrol() {
     const auto* players = service<PlayerData>(*this);
     const int64_t start = players ? players->getPlayer().partrol_start_time : 0;
-    engine_of(*this).log().print("player_data.partrol_start_time " + std::to_string(start));
+    engine_of(*this).log().debug("player_data.partrol_start_time " + std::to_string(start));
 }
 
 void App::purchase_init() {

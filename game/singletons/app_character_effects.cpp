@@ -28,7 +28,7 @@ std::shared_ptr<CharacterData> App::get_character_res(const GameDRCharacter& row
 std::shared_ptr<CharacterData> App::get_character_res_by_id(double id) const {
     const GameDRCharacter* row = config_ ? config_->DTCharacter.get(id) : nullptr;
     if (!row) {
-        engine_of(*this).log().print("id : " + engine::format_number(id));
+        engine_of(*this).log().debug("id : " + engine::format_number(id));
         return nullptr;
     }
     return get_character_res(*row);

@@ -166,7 +166,7 @@ void App::set_levelup_info(int64_t start_exp, int64_t final_exp, int64_t start_l
 void App::add_exper(int64_t num, bool play_anim) {
     PlayerData* players = this->players();
     if (!players) return;
-    engine_of(*this).log().print("add_exper ----> " + std::to_string(num));
+    engine_of(*this).log().debug("add_exper ----> " + std::to_string(num));
     PlayerInfo& player = players->getPlayer();
     const int64_t start_level = player.level;
     const int64_t start_exp = player.exper;

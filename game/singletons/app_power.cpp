@@ -11,7 +11,7 @@
 namespace game {
 
 void App::power_init() {
-    engine_of(*this).log().print("app -> power_init");
+    engine_of(*this).log().debug("app -> power_init");
     PlayerData* players = this->players();
     if (!players) return;
     PowerInfo& power = players->get_power_info();

@@ -35,6 +35,10 @@ public:
     // Read by the save service (ProgressData).
     bool reinitialize_save = false;
     bool generate_full_unlocked_save_file = false;
+    // Read by the player and the title screen: the developer's keys (the screenshot key ends
+    // the run, "ui_plus" and "ui_minus" add and take crystals). Off for players, whose usual
+    // keys those are.
+    bool developer_keys = false;
     // Read by nothing.
     bool no_fullscreen_on_launch = false;
 

@@ -18,6 +18,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/content_check.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
@@ -69,6 +70,9 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     register_panel_scenes(engine.scenes(), UI::DEFAULT_UI_DIR);
     register_run_scenes(engine.scenes());
     register_red_point_scene(engine.scenes());
+    // Broken content would start a game that is missing what it needs: stop instead.
+    problem_ = check_content(engine.files(), engine.resources(), engine.scenes());
+    if (!problem_.empty()) return;
     if (engine.translation().load_csv(engine.files(), TRANSLATIONS_PATH) != engine::Error::OK) {
         engine.log().error("cannot read the translation table " + std::string(TRANSLATIONS_PATH));
     }

@@ -24,7 +24,8 @@ public:
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
 
-    // Why the game cannot start (no resources folder, a broken configuration table), or empty.
+    // Why the game cannot start (no resources folder, a broken content file or configuration
+    // table), or empty.
     // Services that need the tables are not built then; without resources, none is.
     const std::string& problem() const { return problem_; }
 

@@ -65,7 +65,7 @@ std::shared_ptr<const engine::PackedScene> UI::scene_of(std::string_view ui_name
     const std::string key(ui_name);
     auto cached = ui_res_map.find(key);
     if (cached != ui_res_map.end()) {
-        engine_of(*this).log().print("ui_res_map has that ui");
+        engine_of(*this).log().debug("ui_res_map has that ui");
         return cached->second;
     }
     const std::string path = ui_dir + std::string(sub_dir) + key + std::string(suffix);
@@ -86,12 +86,12 @@ engine::Node* UI::open(std::string_view ui_name, const engine::Dictionary& msg,
         if (made) {
             panel = parent->add_child(std::move(made));
         } else {
-            engine_of(*this).log().print("ui scn = null or scn cannot be instantiated");
+            engine_of(*this).log().debug("ui scn = null or scn cannot be instantiated");
         }
     }
     if (!panel) {
         const std::string failed = "Failed to open UI:" + std::string(ui_name);
-        engine_of(*this).log().print(failed);
+        engine_of(*this).log().debug(failed);
         logger().error(failed);
         return nullptr;
     }
@@ -117,7 +117,7 @@ bool UI::is_has_showing_ui() const {
     for (const engine::Node* child : ui_root->get_children()) {
         if (!is_visible_panel(child)) continue;
         if (child->get_name() == TEST_PANEL || child->get_name() == TIP_MESSAGE) continue;
-        engine_of(*this).log().print(child->get_name());
+        engine_of(*this).log().debug(child->get_name());
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The game's command line, run for real: bad input is refused with one line saying what is
-wrong, --help lists the settings and the actions, and good input plays.
+wrong, --help lists the settings and the actions, good input plays, and the console shows the
+developers' detail only with --verbose.
 
     python3 tests/apps/game_command_line_test.py PATH/TO/game
 """
@@ -15,6 +16,10 @@ REFUSED = [
     (["--frames", "abc"], '--frames: "abc" is not a whole number of frames'),
     (["--frames", "99999999999999999999"], '"99999999999999999999" is not a whole number'),
     (["--frames", "1000000001"], '"1000000001" is not a whole number'),
+    (["--seed", "-1"], '--seed: "-1" is not a whole number from 0 to 18446744073709551615'),
+    (["--seed", "99999999999999999999999"], '"99999999999999999999999" is not a whole number'),
+    (["--seed", ""], '--seed: "" is not a whole number'),
+    (["--seed", "12x"], '--seed: "12x" is not a whole number'),
     (["--press", "ui_up:2"], '--press ui_up:2: the strength "2" is not a number from 0 to 1'),
     (["--press", "ui_up@9-4"], "the press ends at frame 4, not after it starts (9)"),
     (["--press", "jump"], '--press jump: no action "jump"; the actions are ui_left, ui_right,'),
@@ -58,6 +63,12 @@ def main():
             said = played.returncode == 0 and "frames: 3" in played.stdout
             if not said or not os.path.isfile(written):
                 faults.append(f"{shot}: exit {played.returncode}, said {played.stdout!r}")
+
+        # The console: the developers' detail only with --verbose.
+        for args, shows in [(["--frames", "3"], False), (["--frames", "3", "--verbose"], True)]:
+            played = run(game, args, cwd)
+            if played.returncode != 0 or ("app -> ready" in played.stdout) != shows:
+                faults.append(f"{args}: exit {played.returncode}, said {played.stdout!r}")
 
     for f in faults:
         print(f)

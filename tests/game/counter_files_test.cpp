@@ -37,10 +37,13 @@ TEST_F(CounterFilesTest, TheValuesReadAtStartUpAreDebugLines) {
     EXPECT_EQ(loaded, 16u);  // one per counter
     EXPECT_TRUE(eng().log().captured("custom_data loaded value: 4"));
 
-    relaunch();  // at the usual level
+    relaunch();  // at the usual level, which leaves them off the console
     EXPECT_EQ(custom().revives_count.value, 4);
-    EXPECT_FALSE(eng().log().captured("custom_data loaded value"));
-    EXPECT_FALSE(eng().log().captured("value changed to"));
+    for (const engine::Log::Line& line : eng().log().lines()) {
+        if (line.level == engine::LogLevel::DEBUG) continue;
+        EXPECT_EQ(line.text.find("custom_data loaded value"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("value changed to"), std::string::npos) << line.text;
+    }
 }
 
 TEST_F(CounterFilesTest, EveryChangeIsWrittenAtOnceAndReadAtTheNextLaunch) {

@@ -99,4 +99,30 @@ TEST_F(RunPlayerTest, AFatalContactOpensTheReviveOfferAndARefusalLosesTheRun) {
     EXPECT_FALSE(main->end_wave_timer()->is_stopped());
 }
 
+// The screenshot key and "+" and "-" are a player's usual keys: they do nothing in a run unless
+// the developer's keys are switched on, and then the screenshot key ends the life.
+TEST_F(RunPlayerTest, TheDeveloperKeysWorkOnlyWhenSwitchedOn) {
+    game::RunScene* main = load();
+    game::Player* player = main->spawner()->player();
+    ASSERT_NE(player, nullptr);
+    const int64_t diamonds = get<game::PlayerData>().getPlayer().diamond;
+    auto tap = [this](const char* action) {
+        eng().input().action_press(action);
+        step();
+        eng().input().action_release(action);
+        step();
+    };
+    tap("ui_screenshot");
+    tap("ui_plus");
+    EXPECT_FALSE(player->dead);
+    EXPECT_EQ(revive_panel(), nullptr);
+    EXPECT_EQ(get<game::PlayerData>().getPlayer().diamond, diamonds);
+
+    debug().developer_keys = true;
+    tap("ui_plus");
+    EXPECT_EQ(get<game::PlayerData>().getPlayer().diamond, diamonds + game::Player::DEV_DIAMONDS);
+    tap("ui_screenshot");
+    EXPECT_TRUE(player->dead || revive_panel() != nullptr);
+}
+
 }  // namespace

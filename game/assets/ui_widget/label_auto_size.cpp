@@ -23,7 +23,7 @@ void LabelAutoSize::_on_Dec_resized() {
     const int size = static_cast<int>(font_defalut_size * width_ / get_size().x);
     add_theme_font_size_override("font_size", size);
     set_size({width_, get_size().y});
-    engine_of(*this).log().print("_on_Dec_resized " + get_name());
+    engine_of(*this).log().debug("_on_Dec_resized " + get_name());
     isResize = false;
 }
 

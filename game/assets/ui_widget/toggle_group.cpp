@@ -41,7 +41,7 @@ void ToggleGroup::init() {
 void ToggleGroup::on_toggle_pressed(Toggle* toggle) {
     for (Toggle* t : toggles_) t->sel(t == toggle);
     current_ = toggle;
-    engine_of(*this).log().print("on_toggle_pressed:" + toggle->get_name());
+    engine_of(*this).log().debug("on_toggle_pressed:" + toggle->get_name());
     toggle_sel_item.emit(toggle);
 }
 

@@ -537,6 +537,8 @@ void Player::update_weapon_highlighting(bool value) {
 // ---- developer keys ----------------------------------------------------------------------------
 
 void Player::_process(double /*delta*/) {
+    auto* debug = service<DebugService>(*this);
+    if (!debug || !debug->developer_keys) return;
     engine::Input& input = engine_of(*this).input();
     if (input.is_action_just_pressed("ui_screenshot")) die();
     auto* app = service<App>(*this);

@@ -13,10 +13,10 @@ public:
 
     // App hands it the position of every press and release of the pointer.
     void dispatchTouchEvent(double /*pos_x*/, double /*pos_y*/) {}
-    void refresh_web_show_more() { engine_of(*this).log().print("SDK refresh_web_show_more "); }
+    void refresh_web_show_more() { engine_of(*this).log().debug("SDK refresh_web_show_more "); }
 
 protected:
-    void _ready() override { engine_of(*this).log().print("SDK ready "); }
+    void _ready() override { engine_of(*this).log().debug("SDK ready "); }
 };
 
 }  // namespace game

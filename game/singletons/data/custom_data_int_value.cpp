@@ -35,7 +35,7 @@ void CustomDataIntValue::init(const engine::FileSystem& files, engine::Log& log,
 
 void CustomDataIntValue::add(int64_t amount) {
     value += amount;
-    if (log_) log_->print(save_key + " custom int data changed to " + std::to_string(value));
+    if (log_) log_->debug(save_key + " custom int data changed to " + std::to_string(value));
     save();
 }
 
@@ -93,7 +93,7 @@ void CustomDataIntValue::save() {
                                     {path, engine::error_code(err)}));
         return;
     }
-    log_->print("save()");
+    log_->debug("save()");
 }
 
 }  // namespace game

@@ -53,7 +53,7 @@ void ProgressData::init_save_paths() {
     save_path_ = dir + "/save.json";
     save_latest_path_ = dir + "/save_latest.json";
     save_stable_path_ = dir + "/save_stable.json";
-    engine_of(*this).log().print("SAVE_PATH : " + save_path_);
+    engine_of(*this).log().debug("SAVE_PATH : " + save_path_);
 }
 
 // ---- writing --------------------------------------------------------------------------------

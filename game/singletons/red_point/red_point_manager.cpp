@@ -51,7 +51,7 @@ RedPointInfo* RedPointManager::get_red_point_node(std::string_view key) const {
 }
 
 void RedPointManager::set_num(RedPointInfo& node, int64_t num) {
-    if (!node.set_red_point_num(num)) engine_of(*this).log().print("last root");
+    if (!node.set_red_point_num(num)) engine_of(*this).log().debug("last root");
 }
 
 void RedPointManager::set_red_point_num(std::string_view key, int64_t num) {

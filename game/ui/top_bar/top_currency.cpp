@@ -68,7 +68,7 @@ void TopCurrency::_ready() {
     diamond_button->pressed.connect(this, [this] { shop_pressed(true); });
     gold_button->pressed.connect(this, [this] { shop_pressed(false); });
     talent_button->pressed.connect(
-        this, [this] { engine_of(*this).log().print("top bar -> talent pressed"); });
+        this, [this] { engine_of(*this).log().debug("top bar -> talent pressed"); });
     if (auto* app = service<App>(*this)) {
         app->tab_toggle_event.connect(this, &TopCurrency::on_bottom_button_toggle);
         app->diamond_changed_event.connect(this, &TopCurrency::on_diamond_change_handler);

@@ -12,6 +12,7 @@
 #include "game/singletons/data/monthcard_db_info.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/debug_service.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/service_access.h"
@@ -190,6 +191,8 @@ void TitleScreen::on_tutorial_role_upgrade_handler() {
 }
 
 void TitleScreen::_process(double /*delta*/) {
+    auto* debug = service<DebugService>(*this);
+    if (!debug || !debug->developer_keys) return;
     engine::Input& input = engine_of(*this).input();
     auto* app = service<App>(*this);
     if (!app) return;

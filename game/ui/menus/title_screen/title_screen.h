@@ -33,7 +33,8 @@ public:
     static constexpr int64_t HOME_TAB = 2;
     // The first visit's window of doubled crystal purchases.
     static constexpr int64_t DOUBLE_DIAMOND_HOURS = 72;
-    // The developer's keys "ui_plus" and "ui_minus" add and take this many crystals.
+    // The developer's keys "ui_plus" and "ui_minus" (DebugService::developer_keys) add and
+    // take this many crystals.
     static constexpr int64_t DEV_DIAMONDS = 50;
     static constexpr double GOLD_CHECK_DELAY = 1.0;
 

@@ -257,7 +257,7 @@ engine::Task<> PanelUpgrade::pick(std::shared_ptr<UpgradeData> upgrade) {
             if (upgraded && *upgraded && next) upgrade = next;
         }
     }
-    engine_of(*this).log().print("level-up: chose " + upgrade->upgrade_id + " at tier " +
+    engine_of(*this).log().debug("level-up: chose " + upgrade->upgrade_id + " at tier " +
                                  std::to_string(static_cast<int>(upgrade->tier)));
     answer(upgrade);
 }
