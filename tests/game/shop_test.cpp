@@ -431,6 +431,20 @@ TEST_F(ShopTest, ATappedBuyingHintBuysTheFirstOfferAndCompletesItsStep) {
     return result;
 }
 
+// Whether the card's texts end within its body, that is none is cut at the card's bottom.
+::testing::AssertionResult body_fits(game::ShopItem& card) {
+    game::ItemDescription* description = card.description();
+    const double bottom = description->scrolled_area()->get_global_rect().end().y;
+    for (engine::Control* text : {static_cast<engine::Control*>(description->get_effects()),
+                                  static_cast<engine::Control*>(description->get_weapon_stats())}) {
+        if (text->is_visible_in_tree() && text->get_global_rect().end().y > bottom)
+            return ::testing::AssertionFailure()
+                   << text->get_name() << " ends at " << text->get_global_rect().end().y
+                   << ", below the card's body at " << bottom;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(ShopTest, ACardsNameBreaksOnlyBetweenWordsAndShrinksOnlyForAWordTooWide) {
     pass_steps({Tutorial::SHOP_BUY});
     eng().display().set_headless_size({1080, 1920});
@@ -473,14 +487,7 @@ TEST_F(ShopTest, EveryOfferOfTheCatalogueShowsItsWholeTextOnItsCard) {
         SCOPED_TRACE(offer->my_id);
         put_on_sale({{offer, 12}, {offer, 12}, {offer, 12}});
         step(2);
-        game::ItemDescription* description = card(1)->description();
-        const engine::Rect2 board = description->scrolled_area()->get_global_rect();
-        for (engine::Control* text :
-             {static_cast<engine::Control*>(description->get_effects()),
-              static_cast<engine::Control*>(description->get_weapon_stats())}) {
-            if (!text->is_visible_in_tree()) continue;
-            EXPECT_LE(text->get_global_rect().end().y, board.end().y);
-        }
+        EXPECT_TRUE(body_fits(*card(1)));
         // However tall the cards grow, Go stays on the screen.
         EXPECT_LE(shop()->go_button()->get_global_rect().end().y, 1920);
     }
@@ -533,6 +540,7 @@ TEST_F(ShopTest, TheShopAtPhoneSize) {
     play(0.6);
     card(1)->lock_button()->set_pressed(true);
     step(2);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(body_fits(*card(i))) << i;
     // The row and Go stand centred, with margins on both sides.
     const double left = card(0)->get_global_rect().position.x;
     const double right = 1080 - card(2)->get_global_rect().end().x;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/engine.h"
@@ -67,7 +68,8 @@ ShopItem::ShopItem(int p_index) : engine::VBoxContainer("ShopItem"), index(p_ind
     if (auto* icon_panel = dynamic_cast<engine::Control*>(description_->icon()->get_parent()))
         icon_panel->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     // The text's width is known once the row has laid the card out.
-    description_->scrolled_area()->resized.connect(this, &ShopItem::fit_body);
+    description_->get_effects()->resized.connect(this, &ShopItem::fit_body);
+    description_->get_weapon_stats()->resized.connect(this, &ShopItem::fit_body);
     description_->mouse_hovered_category.connect(this, [this] {
         if (active) mouse_hovered_category.emit(this);
     });
@@ -146,11 +148,13 @@ void ShopItem::set_shop_item(std::shared_ptr<ItemParentData> item, int64_t p_wav
 }
 
 void ShopItem::fit_body() {
-    engine::ScrollContainer* area = description_->scrolled_area();
-    if (fitting_body_ || area->get_size().x <= 0) return;
-    fitting_body_ = true;
     engine::RichTextLabel* texts[] = {description_->get_effects(),
                                       description_->get_weapon_stats()};
+    const bool laid_out = std::any_of(std::begin(texts), std::end(texts), [](const auto* text) {
+        return text->is_visible() && text->get_size().x > 0;
+    });
+    if (fitting_body_ || !laid_out) return;
+    fitting_body_ = true;
     const bool both = texts[0]->is_visible() && texts[1]->is_visible();
     const auto* column = dynamic_cast<const engine::Control*>(texts[0]->get_parent());
     double height = 0;
@@ -163,7 +167,8 @@ void ShopItem::fit_body() {
         if (height <= BODY_HEIGHT) break;
     }
     // The card takes its text's height; only a text too long even in the least size scrolls.
-    area->set_custom_minimum_size({0, std::min(std::ceil(height), BODY_HEIGHT)});
+    description_->scrolled_area()->set_custom_minimum_size(
+        {0, std::min(std::ceil(height), BODY_HEIGHT)});
     fitting_body_ = false;
 }
 
