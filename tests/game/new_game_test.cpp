@@ -3,6 +3,7 @@
 // of the run's start, done once on each road where the run really starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -252,7 +253,13 @@ TEST_F(NewGame, TheWeaponSelectionStandsWithinThePhoneScreenAndShowsTheRobot) {
     EXPECT_TRUE(inside(tip));
     // Every weapon, the random and the lent one included, is on the screen.
     ASSERT_GE(screen->cells().size(), 6u);
-    for (game::SelectInventoryElement* cell : screen->cells()) EXPECT_TRUE(inside(cell));
+    double left = 1080, right = 0;
+    for (game::SelectInventoryElement* cell : screen->cells()) {
+        EXPECT_TRUE(inside(cell));
+        left = std::min(left, cell->get_global_rect().position.x);
+        right = std::max(right, cell->get_global_rect().end().x);
+    }
+    EXPECT_NEAR(left, 1080 - right, 1);
     // The title and the Back / Go! pair stand centred.
     const engine::Rect2 back = screen->back_button()->get_global_rect();
     const engine::Rect2 ok = screen->ok_button()->get_global_rect();

@@ -71,11 +71,14 @@ PanelSelectCharacter::PanelSelectCharacter(std::string name) : engine::Node(std:
     scroll_ = column->add_new<engine::ScrollContainer>("ScrollContainer");
     scroll_->set_horizontal_scroll_mode(engine::ScrollContainer::ScrollMode::DISABLED);
     scroll_->set_custom_minimum_size({0, 500});
-    inventory_ = scroll_->add_new<Inventory>("Inventory");
+    // The grid stands centred between the margins.
+    auto* centre = scroll_->add_new<engine::HBoxContainer>("Centre");
+    centre->set_alignment(engine::BoxContainer::Alignment::CENTER);
+    inventory_ = centre->add_new<Inventory>("Inventory");
     inventory_->set_columns(COLUMNS);
     inventory_->add_theme_constant_override("h_separation", CELL_GAP);
     inventory_->add_theme_constant_override("v_separation", CELL_GAP);
-    inventory_->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
+    inventory_->set_v_size_flags(engine::SIZE_SHRINK_BEGIN);
     inventory_->element_scene = [] { return std::make_unique<SelectInventoryElement>(); };
 
     auto* description = column->add_new<engine::VBoxContainer>("DescriptionContainer");
