@@ -314,7 +314,11 @@ void PanelShop::on_element_pressed(engine::Control* element) {
 void PanelShop::_on_StatsButton_pressed() {
     stats_panel_->show();
     stats_->update_stats();
-    if (auto* tweens = service<TweenManager>(*this)) tweens->do_panel_show(stats_panel_, {0, 0});
+    // The shared pop-in grows the panel from nothing to its full size.
+    if (auto* tweens = service<TweenManager>(*this)) {
+        stats_panel_->set_scale({0, 0});
+        tweens->do_panel_show(stats_panel_);
+    }
 }
 
 void PanelShop::_on_CloseBtn_pressed() { stats_panel_->hide(); }

@@ -3,10 +3,14 @@
 // of the run's start, done once on each road where the run really starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "engine/render/display.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
 #include "game/UINew/select/panel_select_weapon.h"
 #include "game/UINew/select/select_inventory_element.h"
 #include "game/singletons/app.h"
@@ -222,6 +226,48 @@ TEST_F(NewGame, TheWeaponSelectionStartsTheRunWithTheChosenWeapon) {
     ASSERT_EQ(run().weapons.size(), 1u);
     EXPECT_EQ(run().weapons[0], offered[1]);
     EXPECT_EQ(power(), 4);
+}
+
+TEST_F(NewGame, TheWeaponSelectionStandsWithinThePhoneScreenAndShowsTheRobot) {
+    learn_shop_buy();
+    power() = 5;
+    eng().display().set_headless_size({1080, 1920});
+    app().new_game();
+    ASSERT_TRUE(step_until_scene(game::PanelSelectWeapon::PATH, 1));
+    step(2);
+    auto* screen = dynamic_cast<game::PanelSelectWeapon*>(tree().current_scene());
+    ASSERT_NE(screen, nullptr);
+    const auto inside = [](engine::Control* control) {
+        const engine::Rect2 r = control->get_global_rect();
+        return r.position.x >= 0 && r.end().x <= 1080 && r.position.y >= 0 && r.end().y <= 1920;
+    };
+    // The robot's picture in its quality's frame, above its level.
+    ASSERT_NE(screen->character_icon()->get_texture(), nullptr);
+    EXPECT_EQ(screen->character_icon()->get_texture(),
+              eng().textures().load(run().current_character->icon));
+    EXPECT_TRUE(screen->quality_frame()->get_global_rect().encloses(
+        screen->character_icon()->get_global_rect()));
+    // The character's hint wraps within the screen.
+    engine::Label* tip = screen->role_tip();
+    ASSERT_TRUE(tip->is_visible());
+    EXPECT_TRUE(inside(tip));
+    // Every weapon, the random and the lent one included, is on the screen.
+    ASSERT_GE(screen->cells().size(), 6u);
+    double left = 1080, right = 0;
+    for (game::SelectInventoryElement* cell : screen->cells()) {
+        EXPECT_TRUE(inside(cell));
+        left = std::min(left, cell->get_global_rect().position.x);
+        right = std::max(right, cell->get_global_rect().end().x);
+    }
+    EXPECT_NEAR(left, 1080 - right, 1);
+    // The title and the Back / Go! pair stand centred.
+    const engine::Rect2 back = screen->back_button()->get_global_rect();
+    const engine::Rect2 ok = screen->ok_button()->get_global_rect();
+    EXPECT_NEAR(back.position.x, 1080 - ok.end().x, 1);
+    EXPECT_GT(back.position.x, 0);
+    const engine::Rect2 title =
+        dynamic_cast<engine::Control*>(screen->find_child("Title"))->get_global_rect();
+    EXPECT_NEAR(title.position.x, 1080 - title.end().x, 1);
 }
 
 TEST_F(NewGame, PowerSpentMeanwhileStopsTheWeaponSelectionsStart) {

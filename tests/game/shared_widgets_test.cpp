@@ -15,6 +15,7 @@
 #include "game/assets/ui_widget/currecy_label.h"
 #include "game/assets/ui_widget/goto_button.h"
 #include "game/assets/ui_widget/inventory_element.h"
+#include "game/assets/ui_widget/label_auto_size.h"
 #include "game/assets/ui_widget/scalable_frame.h"
 #include "game/assets/ui_widget/toggle_group.h"
 #include "game/custom_components/scroll_view_d2u.h"
@@ -202,6 +203,40 @@ TEST_F(SharedWidgets, ABottomUpListStacksFromTheBottomAndScrollsOnlyWhenTallerTh
     EXPECT_DOUBLE_EQ(list->get_position().y, 500 - list->get_size().y);
     view->scroll_to_bottom();
     EXPECT_DOUBLE_EQ(list->get_position().y, 0);
+}
+
+TEST_F(SharedWidgets, AWrappedAutoSizeLabelBreaksAtBlanksAndShrinksOnlyForAWordTooWide) {
+    auto* probe = add<engine::Label>("Probe");
+    probe->add_theme_font_size_override("font_size", 40);
+    probe->set_text("Magnet");
+    const double room = probe->measure_text().x + 2;
+    // It takes the size it has when it enters the tree as its own.
+    auto made = std::make_unique<game::LabelAutoSize>("Name");
+    made->add_theme_font_size_override("font_size", 40);
+    made->set_autowrap(true);
+    auto* label = layer_->add_child(std::move(made));
+    label->set_size({room, 0});
+    step();
+    // Each word fits a line of its own: the size stays.
+    label->set_text("Magnet Strip");
+    step();
+    EXPECT_EQ(label->get_theme_font_size(), 40);
+    EXPECT_EQ(label->get_line_count(), 2);
+    // A word wider than the label shrinks the font just enough, and stays whole.
+    label->set_text("Magnetometer");
+    step();
+    const int shrunk = label->get_theme_font_size();
+    EXPECT_LT(shrunk, 40);
+    EXPECT_EQ(label->get_line_count(), 1);
+    probe->set_text("Magnetometer");
+    probe->add_theme_font_size_override("font_size", shrunk);
+    EXPECT_LE(probe->measure_text().x, room);
+    probe->add_theme_font_size_override("font_size", shrunk + 1);
+    EXPECT_GT(probe->measure_text().x, room);
+    // A shorter text brings the size back.
+    label->set_text("Wrench");
+    step();
+    EXPECT_EQ(label->get_theme_font_size(), 40);
 }
 
 TEST_F(SharedWidgets, APriceLabelIsInItsNormalColourWhileThePlayerHasEnough) {

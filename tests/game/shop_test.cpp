@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input_event.h"
 #include "engine/render/display.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/rich_text_label.h"
+#include "engine/ui/scroll_container.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 #include "game/assets/ui_widget/inventory_element.h"
@@ -19,6 +23,7 @@
 #include "game/ui/menus/global/my_texture_button.h"
 #include "game/ui/menus/global/price_buttons.h"
 #include "game/ui/menus/ingame/inventory_panels.h"
+#include "game/ui/menus/ingame/item_description.h"
 #include "game/ui/menus/shop/gold_label.h"
 #include "support/shop_fixture.h"
 
@@ -406,6 +411,119 @@ TEST_F(ShopTest, ATappedBuyingHintBuysTheFirstOfferAndCompletesItsStep) {
     EXPECT_TRUE(tutorials.panels.empty());
 }
 
+// Whether every word of the label's text fits its width at the size it is drawn with, so that
+// its lines break only at blanks.
+::testing::AssertionResult words_fit(engine::Label& label) {
+    auto* probe = label.add_new<engine::Label>("Probe");
+    probe->add_theme_font_size_override("font_size", label.get_theme_font_size());
+    const std::string text = label.get_displayed_text();
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        probe->set_text(text.substr(start, end - start));
+        if (probe->measure_text().x > label.get_size().x)
+            result = ::testing::AssertionFailure()
+                     << "\"" << probe->get_text() << "\" is wider than " << label.get_size().x;
+        start = end + 1;
+    }
+    label.remove_child(probe);
+    return result;
+}
+
+// Whether the card's texts end within its body, that is none is cut at the card's bottom.
+::testing::AssertionResult body_fits(game::ShopItem& card) {
+    game::ItemDescription* description = card.description();
+    const double bottom = description->scrolled_area()->get_global_rect().end().y;
+    for (engine::Control* text : {static_cast<engine::Control*>(description->get_effects()),
+                                  static_cast<engine::Control*>(description->get_weapon_stats())}) {
+        if (text->is_visible_in_tree() && text->get_global_rect().end().y > bottom)
+            return ::testing::AssertionFailure()
+                   << text->get_name() << " ends at " << text->get_global_rect().end().y
+                   << ", below the card's body at " << bottom;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ShopTest, ACardsNameBreaksOnlyBetweenWordsAndShrinksOnlyForAWordTooWide) {
+    pass_steps({Tutorial::SHOP_BUY});
+    eng().display().set_headless_size({1080, 1920});
+    open_shop();
+    const auto item = [this](const char* id) {
+        return game::ItemService::get_element(get<game::ItemService>().items, id);
+    };
+    put_on_sale(
+        {{weapon("wrench_1"), 1}, {item("item_magnet_strip"), 1}, {weapon("bolt_thrower_2"), 1}});
+    step(2);
+    for (size_t i = 0; i < 3; ++i) {
+        engine::Label* name = card(i)->description()->name_label();
+        SCOPED_TRACE(name->get_text());
+        EXPECT_TRUE(words_fit(*name));
+        // Names whose words fit keep the card's size.
+        EXPECT_EQ(name->get_theme_font_size(), game::ItemDescription::NAME_FONT_SIZE);
+    }
+    EXPECT_EQ(card(0)->description()->name_label()->get_line_count(), 1);
+    put_on_sale({{item("item_coffee_thermos"), 1}});
+    step(2);
+    EXPECT_TRUE(words_fit(*card(0)->description()->name_label()));
+}
+
+TEST_F(ShopTest, EveryOfferOfTheCatalogueShowsItsWholeTextOnItsCard) {
+    pass_steps({Tutorial::SHOP_BUY});
+    for (const char* id :
+         {"rivet_gun_1", "nailer_2", "shock_rod_3", "wrench_1", "rivet_gun_1", "nailer_2"}) {
+        if (auto w = weapon(id)) run().add_weapon(w);
+    }
+    auto& catalogue = get<game::ItemService>();
+    for (size_t i = 0; i < 12 && i < catalogue.items.size(); ++i)
+        run().add_item(catalogue.items[i]);
+    eng().display().set_headless_size({1080, 1920});
+    run().current_wave = 12;
+    open_shop();
+    std::vector<std::shared_ptr<game::ItemParentData>> offers(catalogue.weapons.begin(),
+                                                              catalogue.weapons.end());
+    offers.insert(offers.end(), catalogue.items.begin(), catalogue.items.end());
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer->my_id);
+        put_on_sale({{offer, 12}, {offer, 12}, {offer, 12}});
+        step(2);
+        EXPECT_TRUE(body_fits(*card(1)));
+        // However tall the cards grow, Go stays on the screen.
+        EXPECT_LE(shop()->go_button()->get_global_rect().end().y, 1920);
+    }
+}
+
+TEST_F(ShopTest, TheStatsButtonOpensTheStatsPanelEveryTimeItIsTapped) {
+    pass_steps({Tutorial::SHOP_BUY});
+    eng().display().set_headless_size({1080, 1920});
+    open_shop();
+    play(0.6);
+    const auto tap = [this](engine::Control* control) {
+        const engine::Vector2 at = control->get_global_rect().center();
+        eng().input().push<engine::MouseButtonEvent>(engine::MouseButton::LEFT, true, at);
+        eng().input().push<engine::MouseButtonEvent>(engine::MouseButton::LEFT, false, at);
+        step();
+    };
+    engine::Control* panel = shop()->stats_panel();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        tap(shop()->stats_button());
+        play(0.5);
+        ASSERT_TRUE(panel->is_visible());
+        EXPECT_EQ(panel->get_scale(), engine::Vector2(1, 1));
+        const engine::Rect2 shown = panel->get_global_rect();
+        EXPECT_GE(shown.position.x, 0);
+        EXPECT_GE(shown.position.y, 0);
+        EXPECT_LE(shown.end().x, 1080);
+        EXPECT_LE(shown.end().y, 1920);
+        auto* close = dynamic_cast<engine::Control*>(panel->find_child("CloseBtn"));
+        ASSERT_NE(close, nullptr);
+        tap(close);
+        play(0.1);
+        EXPECT_FALSE(panel->is_visible());
+    }
+}
+
 TEST_F(ShopTest, TheShopAtPhoneSize) {
     pass_shop_steps_but_lock();
     for (const char* id : {"rivet_gun_1", "rivet_gun_1", "nailer_2", "shock_rod_3"}) {
@@ -422,12 +540,19 @@ TEST_F(ShopTest, TheShopAtPhoneSize) {
     play(0.6);
     card(1)->lock_button()->set_pressed(true);
     step(2);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(body_fits(*card(i))) << i;
+    // The row and Go stand centred, with margins on both sides.
+    const double left = card(0)->get_global_rect().position.x;
+    const double right = 1080 - card(2)->get_global_rect().end().x;
+    EXPECT_GT(left, 10);
+    EXPECT_NEAR(left, right, 1);
     for (size_t i = 0; i < 3; ++i) {
-        const engine::Rect2 r = card(i)->get_global_rect();
-        EXPECT_GE(r.position.x, 0);
-        EXPECT_LE(r.end().x, 1080);
+        EXPECT_GE(card(i)->buy_button()->get_global_rect().position.x, left - 0.5) << i;
+        EXPECT_LE(card(i)->buy_button()->get_global_rect().end().x, 1080 - right + 0.5) << i;
     }
     const engine::Rect2 go = shop()->go_button()->get_global_rect();
+    EXPECT_NEAR(go.position.x, 1080 - go.end().x, 1);
+    EXPECT_GT(go.position.x, 10);
     EXPECT_LE(go.end().y, 1920);
     EXPECT_TRUE(shop()->ad_reroll_button()->is_visible());
     const auto dir = std::filesystem::temp_directory_path() / "kelb-run-screens";

@@ -94,6 +94,38 @@ TEST_F(TutorialOverlay, APointerWaitsOutItsDelayBehindTheTouchMaskThenFramesItsC
     EXPECT_TRUE(eng().log().captured("in_game_tutorial_LEVEL_UP_3"));
 }
 
+TEST_F(TutorialOverlay, EachHintBubbleHoldsItsWholeTextAndTheBuyingOneGrowsUpward) {
+    struct Case {
+        int64_t type;
+        bool second_bubble;
+    };
+    for (const Case c :
+         {Case{TutorialManager::SHOP_BUY, true}, Case{TutorialManager::SHOP_COMBINE2, false},
+          Case{TutorialManager::SHOP_LOCK, false}}) {
+        SCOPED_TRACE(c.type);
+        tutorials().show_panel_by_control(target_, c.type);
+        step(2);
+        ASSERT_EQ(tutorials().panels.size(), 1u);
+        game::PanelTutorial& overlay = *tutorials().panels[0];
+        engine::Control* bubble = c.second_bubble ? overlay.info_bg2() : overlay.info_bg();
+        engine::Label* label = c.second_bubble ? overlay.info_label2() : overlay.info_label();
+        ASSERT_TRUE(bubble->is_visible());
+        const engine::Rect2 room = label->get_global_rect();
+        EXPECT_TRUE(bubble->get_global_rect().encloses(room));
+        EXPECT_LE(label->measure_text(room.size.x).y, room.size.y);
+        if (c.second_bubble) {
+            // Above the hand, its bottom stays where a bubble of the picture's height ends.
+            const engine::Vector2 hand = overlay.hand()->get_position();
+            const engine::Vector2 hand_size = overlay.hand()->get_size();
+            EXPECT_DOUBLE_EQ(bubble->get_position().y + bubble->get_size().y,
+                             hand.y + 0.7 * hand_size.y - 0.8 * game::PanelTutorial::BUBBLE_WIDTH +
+                                 game::PanelTutorial::BUBBLE_HEIGHT);
+        }
+        overlay._on_TextureButton_pressed();
+        step();
+    }
+}
+
 TEST_F(TutorialOverlay, TheSpecialHandServesOneGuide) {
     tutorials().special_finger = true;
     tutorials().special_text = "Unlock talent to improve ability.";

@@ -24,6 +24,7 @@
 #include "game/singletons/menu_data.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/ingame/inventory.h"
@@ -35,7 +36,11 @@ namespace game {
 namespace {
 
 constexpr double BUTTON_HEIGHT = 140;
-constexpr int COLUMNS = 6;
+constexpr double MARGIN = 48;
+constexpr double CELL_GAP = 12;
+// As many cells a row as the screen's width holds between its margins; the rest wrap.
+constexpr int COLUMNS = static_cast<int>((UI::DEFAULT_WIDTH - 2 * MARGIN + CELL_GAP) /
+                                         (Inventory::SPECIAL_CELL_SIZE + CELL_GAP));
 
 MyMenuButton* bottom_button(engine::Node* row, const char* name, const char* key,
                             engine::Color fill) {
@@ -54,7 +59,7 @@ PanelSelectCharacter::PanelSelectCharacter(std::string name) : engine::Node(std:
         layer->add_new<engine::ColorRect>("Ground", engine::Color::from_rgba8(38, 34, 48));
     ground->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     auto* column = layer->add_new<engine::VBoxContainer>("Column");
-    column->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, 48);
+    column->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, MARGIN);
     column->add_theme_constant_override("separation", 24);
     title_ = column->add_new<engine::Label>("Title", "SELECT_WEAPON_TITLE");
     title_->add_theme_font_size_override("font_size", 64);
@@ -66,9 +71,14 @@ PanelSelectCharacter::PanelSelectCharacter(std::string name) : engine::Node(std:
     scroll_ = column->add_new<engine::ScrollContainer>("ScrollContainer");
     scroll_->set_horizontal_scroll_mode(engine::ScrollContainer::ScrollMode::DISABLED);
     scroll_->set_custom_minimum_size({0, 500});
-    inventory_ = scroll_->add_new<Inventory>("Inventory");
+    // The grid stands centred between the margins.
+    auto* centre = scroll_->add_new<engine::HBoxContainer>("Centre");
+    centre->set_alignment(engine::BoxContainer::Alignment::CENTER);
+    inventory_ = centre->add_new<Inventory>("Inventory");
     inventory_->set_columns(COLUMNS);
-    inventory_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+    inventory_->add_theme_constant_override("h_separation", CELL_GAP);
+    inventory_->add_theme_constant_override("v_separation", CELL_GAP);
+    inventory_->set_v_size_flags(engine::SIZE_SHRINK_BEGIN);
     inventory_->element_scene = [] { return std::make_unique<SelectInventoryElement>(); };
 
     auto* description = column->add_new<engine::VBoxContainer>("DescriptionContainer");

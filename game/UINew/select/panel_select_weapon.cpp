@@ -42,9 +42,15 @@ PanelSelectWeapon::PanelSelectWeapon()
     card_row->add_theme_constant_override("separation", 24);
     auto* frame_box = card_row->add_new<engine::VBoxContainer>("Quality");
     quality_frame_ = frame_box->add_new<engine::TextureRect>("QualityFrame");
-    quality_frame_->set_custom_minimum_size({150, 150});
+    quality_frame_->set_custom_minimum_size({FRAME_SIZE, FRAME_SIZE});
     quality_frame_->set_expand(true);
     quality_frame_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    // The robot inside its quality's frame.
+    character_icon_ = quality_frame_->add_new<engine::TextureRect>("CharacterIcon");
+    character_icon_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT,
+                                                    FRAME_SIZE * FRAME_RIM);
+    character_icon_->set_expand(true);
+    character_icon_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     level_label_ = frame_box->add_new<engine::Label>("LevelLabel");
     level_label_->set_auto_translate(false);
     level_label_->add_theme_font_size_override("font_size", 40);
@@ -55,7 +61,6 @@ PanelSelectWeapon::PanelSelectWeapon()
     role_tip_ = header()->add_new<engine::Label>("RoleTip");
     role_tip_->set_auto_translate(false);
     role_tip_->set_autowrap(true);
-    role_tip_->set_custom_minimum_size({UI::DEFAULT_WIDTH - 120, 0});
     role_tip_->add_theme_font_size_override("font_size", 36);
     role_tip_->add_theme_color_override("font_color", panel_look::ACCENT);
     role_tip_->set_align(engine::HAlign::CENTER);
@@ -71,14 +76,19 @@ void PanelSelectWeapon::_ready() {
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &PanelSelectWeapon::on_ad_handler);
     if (auto* app = service<App>(*this)) app->change_from_weapon_select(false);
-    if (const auto* run = service<RunData>(*this); run && run->current_character)
+    if (const auto* run = service<RunData>(*this); run && run->current_character) {
         character_card_->set_data(run->current_character);
+        const std::string& icon = run->current_character->icon;
+        character_icon_->set_texture(icon.empty() ? nullptr
+                                                  : engine_of(*this).textures().load(icon));
+    }
     _show_character_level();
     _show_role_tip();
     info_panel()->hide();
     const auto* ui = service<UI>(*this);
     const bool tall = ui && ui->window_logic_size.y > UI::DEFAULT_HEIGHT + TALL_SCREEN_EXTRA;
-    scroll()->set_custom_minimum_size({UI::DEFAULT_WIDTH, tall ? TALL_LIST_HEIGHT : LIST_HEIGHT});
+    // Its width is the screen's between the margins; more weapons than a row holds wrap.
+    scroll()->set_custom_minimum_size({0, tall ? TALL_LIST_HEIGHT : LIST_HEIGHT});
 }
 
 std::vector<std::string> PanelSelectWeapon::get_elements_unlocked() {

@@ -30,6 +30,9 @@ public:
     static constexpr double LIST_HEIGHT = 500;
     static constexpr double TALL_LIST_HEIGHT = 750;
     static constexpr double TALL_SCREEN_EXTRA = 250;
+    static constexpr double FRAME_SIZE = 150;
+    // The frame's rim around the robot's picture, a share of its size.
+    static constexpr double FRAME_RIM = 0.15;
 
     PanelSelectWeapon();
 
@@ -52,6 +55,7 @@ public:
     ItemPanelUI* character_card() const { return character_card_; }
     engine::Label* level_label() const { return level_label_; }
     engine::TextureRect* quality_frame() const { return quality_frame_; }
+    engine::TextureRect* character_icon() const { return character_icon_; }
     engine::Label* role_tip() const { return role_tip_; }
     MyMenuButton* back_button() const { return return_button(); }
 
@@ -70,6 +74,7 @@ private:
     ItemPanelUI* character_card_ = nullptr;
     engine::Label* level_label_ = nullptr;
     engine::TextureRect* quality_frame_ = nullptr;
+    engine::TextureRect* character_icon_ = nullptr;
     engine::Label* role_tip_ = nullptr;
 };
 

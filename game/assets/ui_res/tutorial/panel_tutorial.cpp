@@ -1,5 +1,6 @@
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,6 +24,8 @@ namespace game {
 namespace {
 
 constexpr double HINT_FONT = 38;
+// Between the bubble's edge and its text: the plate's rim and its tail.
+constexpr double BUBBLE_PADDING = 34;
 // The movement page's figure eight: its half width and half height, and one loop's time.
 constexpr double EIGHT_HALF_WIDTH = 260;
 constexpr double EIGHT_HALF_HEIGHT = 150;
@@ -58,8 +61,19 @@ engine::Control* bubble(engine::Node* parent, const char* name, engine::TextureR
     picture->set_stretch_mode(engine::StretchMode::SCALE);
     picture->set_mouse_filter(engine::MouseFilter::IGNORE);
     label = hint_label(box, "Label");
-    label->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, 34);
+    label->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, BUBBLE_PADDING);
     return box;
+}
+
+// Gives the bubble its text and its height: its picture's own, or taller when the wrapped text
+// needs it, so that no line runs out of the bubble.
+void fill_bubble(engine::Control& box, engine::Label& label, const std::string& text) {
+    label.set_text(text);
+    const double text_height =
+        label.measure_text(PanelTutorial::BUBBLE_WIDTH - 2 * BUBBLE_PADDING).y;
+    box.set_size(
+        {PanelTutorial::BUBBLE_WIDTH,
+         std::max(PanelTutorial::BUBBLE_HEIGHT, std::ceil(text_height) + 2 * BUBBLE_PADDING)});
 }
 
 }  // namespace
@@ -308,17 +322,19 @@ void PanelTutorial::place_bubble(const std::string& text) {
     info_bg2_->set_visible(buy && !text.empty());
     if (text.empty()) return;
     if (buy) {
+        fill_bubble(*info_bg2_, *info_label2_, text);
+        // Its tail points down at the hand: a taller bubble grows upward.
+        const double growth = info_bg2_->get_size().y - BUBBLE_HEIGHT;
         info_bg2_->set_position(
-            {hand.x - 0.5 * hand_size.x, hand.y + 0.7 * hand_size.y - 0.8 * BUBBLE_WIDTH});
-        info_label2_->set_text(text);
+            {hand.x - 0.5 * hand_size.x, hand.y + 0.7 * hand_size.y - 0.8 * BUBBLE_WIDTH - growth});
         return;
     }
     const bool mirrored = hand.x > 0.5 * panel_size().x;
     info_bubble_->set_flip_h(mirrored);
     double x = hand.x - 0.5 * hand_size.x;
     if (mirrored) x -= 0.5 * BUBBLE_WIDTH;
+    fill_bubble(*info_bg_, *info_label_, text);
     info_bg_->set_position({x, hand.y + 0.7 * hand_size.y});
-    info_label_->set_text(text);
     if (currency_type == TutorialManager::SHOP_COMBINE2) special_label_->set_visible(false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_widget/label_auto_size.h"
 #include "game/items/character_data.h"
 #include "game/items/difficulty_data.h"
 #include "game/items/item_data.h"
@@ -52,7 +53,8 @@ ItemDescription::ItemDescription(std::string name) : engine::VBoxContainer(std::
     auto* titles = header->add_new<engine::VBoxContainer>("Titles");
     titles->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     titles->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
-    name_ = titles->add_new<engine::Label>("Name");
+    // A long name wraps at its blanks; only a word too wide for the card shrinks the font.
+    name_ = titles->add_new<LabelAutoSize>("Name");
     name_->add_theme_font_size_override("font_size", NAME_FONT_SIZE);
     name_->set_autowrap(true);
     category_ = titles->add_new<engine::Label>("Category");

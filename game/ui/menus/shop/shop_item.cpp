@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/rich_text_label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/style_box.h"
 #include "engine/ui/texture_rect.h"
@@ -28,7 +30,11 @@ namespace {
 constexpr double FRAME_MARGIN = 22;
 constexpr double BUTTON_HEIGHT = 104;
 constexpr double LOCK_SIZE = 88;
-constexpr double BODY_HEIGHT = 400;
+// The card's text: at most this tall, in a size from the first down to the second. Smaller than
+// other cards' text, since three cards share the row.
+constexpr double BODY_HEIGHT = 430;
+constexpr int BODY_FONT_SIZE = 30;
+constexpr int MIN_BODY_FONT_SIZE = 20;
 constexpr engine::Color LOCK_LIGHT = engine::Color::from_rgba8(242, 166, 60, 70);
 
 std::shared_ptr<engine::StyleBoxFlat> locked_board() {
@@ -59,7 +65,11 @@ ShopItem::ShopItem(int p_index) : engine::VBoxContainer("ShopItem"), index(p_ind
     auto description = std::make_unique<ItemDescription>();
     description->expand_indefinitely = false;
     description_ = board->add_child(std::move(description));
-    description_->scrolled_area()->set_custom_minimum_size({0, BODY_HEIGHT});
+    if (auto* icon_panel = dynamic_cast<engine::Control*>(description_->icon()->get_parent()))
+        icon_panel->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
+    // The text's width is known once the row has laid the card out.
+    description_->get_effects()->resized.connect(this, &ShopItem::fit_body);
+    description_->get_weapon_stats()->resized.connect(this, &ShopItem::fit_body);
     description_->mouse_hovered_category.connect(this, [this] {
         if (active) mouse_hovered_category.emit(this);
     });
@@ -134,6 +144,32 @@ void ShopItem::set_shop_item(std::shared_ptr<ItemParentData> item, int64_t p_wav
     ad_collect_count_ = ad_collect_count;
     show_ad_button();
     if (!locked) set_tier_background();
+    fit_body();
+}
+
+void ShopItem::fit_body() {
+    engine::RichTextLabel* texts[] = {description_->get_effects(),
+                                      description_->get_weapon_stats()};
+    const bool laid_out = std::any_of(std::begin(texts), std::end(texts), [](const auto* text) {
+        return text->is_visible() && text->get_size().x > 0;
+    });
+    if (fitting_body_ || !laid_out) return;
+    fitting_body_ = true;
+    const bool both = texts[0]->is_visible() && texts[1]->is_visible();
+    const auto* column = dynamic_cast<const engine::Control*>(texts[0]->get_parent());
+    double height = 0;
+    for (int size = BODY_FONT_SIZE; size >= MIN_BODY_FONT_SIZE; --size) {
+        height = both && column ? column->get_theme_constant("separation") : 0;
+        for (engine::RichTextLabel* text : texts) {
+            text->add_theme_font_size_override("font_size", size);
+            if (text->is_visible()) height += text->get_content_height();
+        }
+        if (height <= BODY_HEIGHT) break;
+    }
+    // The card takes its text's height; only a text too long even in the least size scrolls.
+    description_->scrolled_area()->set_custom_minimum_size(
+        {0, std::min(std::ceil(height), BODY_HEIGHT)});
+    fitting_body_ = false;
 }
 
 void ShopItem::set_shop_item_challenge_start(std::shared_ptr<ItemParentData> item,

@@ -31,7 +31,10 @@ class MyTextureButton;
 // reaches the card as the button's grandparent.
 class ShopItem : public engine::VBoxContainer {
 public:
-    static constexpr double WIDTH = 340;
+    // The least width of a card; in the shop's row the three share the row's width.
+    static constexpr double WIDTH = 320;
+    // A smaller icon than other cards', which leaves the name room for its longer words.
+    static constexpr double ICON_SIZE = 96;
     static constexpr double DEACTIVATE_SECONDS = 0.12;
     static constexpr double HP_ICON_SIZE = 64;
     // Under the pay-with-health rule a price is this many times smaller.
@@ -105,6 +108,8 @@ private:
     void on_lock_toggled(bool pressed);
     void show_lock(bool is_locked);
     void set_tier_background();
+    // The text's size and the card's height for the offer's text (see shop_item.cpp).
+    void fit_body();
 
     engine::PanelContainer* background_ = nullptr;
     engine::ColorRect* lock_light_ = nullptr;
@@ -120,6 +125,7 @@ private:
     bool force_ad_ = false;
     int64_t ad_collect_count_ = 0;
     bool gold_connected_ = false;
+    bool fitting_body_ = false;
 };
 
 }  // namespace game

@@ -33,6 +33,8 @@ ShopItemsContainer::ShopItemsContainer() : engine::HBoxContainer("ShopItemsConta
     for (int i = 0; i < NB_CARDS; ++i) {
         auto* card = add_child(std::make_unique<ShopItem>(i));
         card->set_name("ShopItem" + std::to_string(i + 1));
+        // The three share the row's width, which leaves the screen's margins even.
+        card->set_h_size_flags(engine::SIZE_EXPAND_FILL);
         card->buy_button_pressed.connect(this, &ShopItemsContainer::on_buy_button_pressed);
         card->ad_button_pressed.connect(this, &ShopItemsContainer::on_ad_button_pressed);
         card->shop_item_deactivated.connect(this, [this](ShopItem*) { focus(); });
