@@ -156,6 +156,8 @@ int run_tour(engine::EngineOptions options, const std::string& folder) {
         return 1;
     }
     options.user_dir = user_dir;
+    // The folder is thrown away: its saves need not wait for the disk.
+    options.flush_writes = false;
     std::vector<std::string> faults;
     {
         engine::Engine eng(options);
