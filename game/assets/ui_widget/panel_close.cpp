@@ -63,12 +63,13 @@ void PanelClose::on_pressed() {
     if (prevent_click) return;
     if (force_emit_close_signal) close_event.emit(key_);
     if (!close_handler_from_parent) {
-        auto* ui = service<UI>(*this);
-        engine::Node* panel = ui ? ui->panel_of(*this) : nullptr;
-        if (panel) {
-            ui->close(*panel);
-        } else if (ui) {
-            ui->close(key_);
+        if (auto* ui = service<UI>(*this)) {
+            // Outside any open panel, the name is all it has.
+            if (engine::Node* panel = ui->panel_of(*this)) {
+                ui->close(*panel);
+            } else {
+                ui->close(key_);
+            }
         }
     } else {
         close_event.emit(key_);
