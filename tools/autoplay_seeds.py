@@ -7,12 +7,15 @@ crash or a run that outlives its time limit is a fault.
 Each seed plays in a fresh player folder twice: the first launch (the tutorial run) and a later
 launch (the title screen, the home page and the weapon selection before the run). With
 --repeat, the first launch is played once more in another fresh folder and must tell the same
-waves: the same seed plays the same run.
+waves: the same seed plays the same run. With --in-a-row, the seeds play one after another on
+one player folder instead, as one player plays many runs: the first launch, then later ones,
+the power spent and bought or waited for, the day's offers and popups answered.
 
     python3 tools/autoplay_seeds.py                   # 20 seeds, the optimised build
     python3 tools/autoplay_seeds.py --game build/dev/apps/game/game --seeds 1 --first-seed 3
     python3 tools/autoplay_seeds.py --full-waves --win --seeds 3   # no hits taken: runs won
     python3 tools/autoplay_seeds.py --item item_torch_turret --item item_tin_can_mines
+    python3 tools/autoplay_seeds.py --in-a-row --seeds 20     # 20 runs on one folder
 
 Exit code 0 when every run ended well, 1 otherwise (each fault on a line of its own).
 """
@@ -73,6 +76,9 @@ def main():
     parser.add_argument("--full-waves", action="store_true", help="waves of their own length")
     parser.add_argument("--repeat", action="store_true", help="check that a seed plays the same")
     parser.add_argument(
+        "--in-a-row", action="store_true", help="every seed plays one launch on one player folder"
+    )
+    parser.add_argument(
         "--win",
         action="store_true",
         help="the player takes no hits; check that each run is won and leads back home",
@@ -98,7 +104,17 @@ def main():
         )
 
     faults = []
-    for seed in range(options.first_seed, options.first_seed + options.seeds):
+    seeds = range(options.first_seed, options.first_seed + options.seeds)
+    if options.in_a_row:
+        with tempfile.TemporaryDirectory() as user_dir:
+            for played, seed in enumerate(seeds, 1):
+                told, fault = launch_once(seed, user_dir)
+                print(f"run {played}, seed {seed}: {told[-1] if told else 'nothing told'}", flush=True)
+                if fault:
+                    faults.append(f"run {played}, seed {seed}: {fault}")
+                    break
+        seeds = []
+    for seed in seeds:
         with tempfile.TemporaryDirectory() as user_dir:
             for launch in ("first launch", "later launch"):
                 told, fault = launch_once(seed, user_dir)

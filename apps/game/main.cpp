@@ -6,6 +6,8 @@
 // A pilot plays one whole run from launch and the game ends with it:
 //   game --headless --autoplay --seed 1
 //   game --headless --autoplay --seed 1 --item item_torch_turret --item item_tin_can_mines
+// The tour opens every tab and panel on a throwaway player folder, a screenshot of each:
+//   game --headless --tour shots
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -32,6 +34,7 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/ui.h"
+#include "game/tour/panel_tour.h"
 
 namespace {
 
@@ -138,6 +141,53 @@ std::string screenshot_problem(const std::string& path) {
     return "the folder \"" + folder.string() + "\" does not exist";
 }
 
+// A fresh player folder of the tour's own, in the system's temporary folder; empty when none can
+// be made.
+std::filesystem::path make_throwaway_folder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "kelb-tour-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+// Empty when the tour's screenshots can go into `path` (made when missing); else why not.
+std::string tour_folder_problem(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "";
+    if (std::filesystem::exists(path, ec)) return "\"" + path + "\" is not a folder";
+    std::filesystem::create_directories(path, ec);
+    return ec ? "the folder \"" + path + "\" cannot be made: " + ec.message() : "";
+}
+
+// The tour on its own player folder: opening panels saves and pays, and the player's files stay
+// as they are. Its faults go to the error stream; exit code 1 when there was any.
+int run_tour(engine::EngineOptions options, const std::string& folder) {
+    const std::filesystem::path user_dir = make_throwaway_folder();
+    if (user_dir.empty()) {
+        std::fprintf(stderr, "--tour: no throwaway player folder can be made\n");
+        return 1;
+    }
+    options.user_dir = user_dir;
+    // The folder is thrown away: its saves need not wait for the disk.
+    options.flush_writes = false;
+    std::vector<std::string> faults;
+    {
+        engine::Engine eng(options);
+        game::GameRoot game_root(eng);
+        if (!game_root.problem().empty()) {
+            faults.push_back(game_root.problem());
+        } else {
+            faults = game::run_panel_tour(eng, folder);
+        }
+        for (const std::string& fault : faults) eng.log().error(fault);
+        eng.log().print(faults.empty() ? "tour: every screen opened"
+                                       : "tour: " + std::to_string(faults.size()) + " faults");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(user_dir, ec);
+    return faults.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +245,13 @@ int main(int argc, char** argv) {
                    "Give the player this item at the start of every run, by its id (for "
                    "example item_torch_turret); one --item for each")
         ->type_name("ID");
+    std::string tour;
+    cli.add_option("--tour", tour,
+                   "Open every tab and panel in turn on a throwaway player folder, writing a "
+                   "screenshot of each into FOLDER (made when missing), and end (exit code 1 when "
+                   "one fails to open or an error is logged); implies --headless")
+        ->check(CLI::Validator(tour_folder_problem, ""))
+        ->type_name("FOLDER");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -222,7 +279,12 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);
-    if (run.headless) use_dummy_drivers();
+    if (run.headless || !tour.empty()) use_dummy_drivers();
+    if (!tour.empty()) {
+        const int tour_code = run_tour(options, tour);
+        SDL_Quit();
+        return tour_code;
+    }
 
     int code = 0;
     {

@@ -22,9 +22,17 @@ class UI;
 // A tutorial hint or finger waiting for its tap, pointing: where it points.
 engine::BaseButton* tutorial_tap(const TutorialManager& tutorials);
 
-// The topmost panel opened by name: its answer (decline the ad offers, close what only
-// informs, give up at the revive offer once that shows).
+// The topmost panel opened by name: its answer, the control that lets a player out of it
+// (ClosablePanel: decline the ad offers, close what only informs, give up at the revive offer
+// once that shows), but for the power panel, where the pilot buys power for crystals when they
+// pay for it. Null when the topmost panel passes by itself (the fade cover).
 engine::BaseButton* panel_answer(const UI& ui);
+
+// Power for a run (power.cpp): whether the power left pays for a normal run, and whether the
+// crystals pay for the next refill while refills are left today. Short of power that crystals
+// cannot buy, the pilot waits for it to come back.
+bool power_pays_a_run(const engine::Node& in_game);
+bool crystals_pay_for_power(const engine::Node& in_game);
 
 // A cell's popup opened over the scene (the shop's weapons and items): cancel, keeping it.
 engine::BaseButton* popup_answer(const engine::Node& root);

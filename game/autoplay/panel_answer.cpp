@@ -2,18 +2,10 @@
 
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/button.h"
-#include "engine/ui/texture_button.h"
-#include "game/assets/ui_res/ad_offer_panel.h"
-#include "game/assets/ui_res/feature_page_panel.h"
-#include "game/assets/ui_res/panel_crystals_offer.h"
-#include "game/assets/ui_res/panel_revive.h"
-#include "game/assets/ui_res/tutorial/panel_unlock_module.h"
-#include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
-#include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
-#include "game/assets/ui_widget/panel_close.h"
+#include "game/assets/ui_res/add_power.h"
 #include "game/autoplay/choices.h"
-#include "game/singletons/fade_cover.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/ui_panel.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/ingame/new_item_popup.h"
 
@@ -21,30 +13,13 @@ namespace game {
 
 namespace {
 
-// The first close widget showing inside `node`: most informing panels close by one.
-engine::BaseButton* close_widget_in(const engine::Node& node) {
-    for (engine::Node* child : node.get_children()) {
-        if (const auto* close = dynamic_cast<const PanelClose*>(child);
-            close && close->is_visible_in_tree())
-            return close->button();
-        if (engine::BaseButton* found = close_widget_in(*child)) return found;
-    }
-    return nullptr;
-}
-
-// The answer of one open panel, or null while it asks for none.
+// The answer of one open panel; null when it passes by itself.
 engine::BaseButton* answer_of(engine::Node& panel) {
-    if (auto* unlock = dynamic_cast<PanelUnlockModule*>(&panel)) return unlock->tap_button();
-    // Giving up is offered after a few seconds; until then the pilot waits for it.
-    if (auto* revive = dynamic_cast<PanelRevive*>(&panel)) return revive->close_button();
-    if (auto* offer = dynamic_cast<AdOfferPanel*>(&panel)) return offer->decline_button();
-    if (auto* tier_up = dynamic_cast<UiAdStatUpgrade*>(&panel)) return tier_up->refuse_button();
-    if (auto* tier_up = dynamic_cast<UiAdWeaponUpgrade*>(&panel)) return tier_up->close_button();
-    if (auto* crystals = dynamic_cast<PanelCrystalsOffer*>(&panel)) return crystals->close_button();
-    if (auto* page = dynamic_cast<FeaturePagePanel*>(&panel)) return page->ok_button();
-    // The fade between scenes only passes.
-    if (dynamic_cast<FadeCover*>(&panel)) return nullptr;
-    return close_widget_in(panel);
+    if (auto* power = dynamic_cast<AddPowerPanel*>(&panel); power && crystals_pay_for_power(panel))
+        return power->diamond_button();
+    if (const auto* closable = dynamic_cast<const ClosablePanel*>(&panel))
+        return closable->close_control();
+    return nullptr;
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void Pilot::_physics_process(double /*delta*/) {
     if (frames_to_next_tap_ > 0) --frames_to_next_tap_;
     engine::BaseButton* button = next_button(*scene);
     if (!button) {
+        wait_for_power(*scene);
         walk(*scene);
         return;
     }
@@ -101,6 +102,13 @@ void Pilot::walk(engine::Node& scene) {
         return;
     }
     steering_->press(Steering::way(Steering::look(*wave)));
+}
+
+void Pilot::wait_for_power(engine::Node& scene) {
+    if (!dynamic_cast<const TitleScreen*>(&scene) || power_pays_a_run(scene)) return;
+    engine::Engine& eng = engine_of(*this);
+    // Nobody watches a headless game: the wait need not take real time.
+    if (!eng.display().has_window()) eng.clock().advance(WAIT_SECONDS_A_FRAME);
 }
 
 void Pilot::watch_progress(engine::Node& scene) {

@@ -19,6 +19,9 @@ namespace game {
 // with its finger, and in a wave walks by the move actions (steering.h). It tells each wave's
 // end and the run's end on the console (run_report.h).
 //
+// Short of power for a run and of crystals to buy it with, it waits on the title screen for the
+// power to come back, as a player would; headless, the device clock runs ahead meanwhile.
+//
 // A run that makes no progress (no wave begun or ended, no end told or claimed) for HANG_SECONDS of
 // game time hangs: the pilot says where it is stuck in an error line and quits with exit code 1.
 //
@@ -30,6 +33,9 @@ public:
     // Physics frames from a tap to the next: time for a panel to answer and come in.
     static constexpr uint64_t TAP_GAP_FRAMES = 20;
     static constexpr double HANG_SECONDS = 600;
+    // Headless, how far the device clock runs ahead each frame while the pilot waits for power:
+    // a point comes back every POWER_RECOVERY_DURATION seconds.
+    static constexpr int64_t WAIT_SECONDS_A_FRAME = 60;
 
     Pilot();
 
@@ -43,6 +49,8 @@ private:
     engine::BaseButton* next_button(engine::Node& scene);
     // Walks when a wave is being fought, else stands.
     void walk(engine::Node& scene);
+    // On the title screen short of power, lets the time pass until it has come back.
+    void wait_for_power(engine::Node& scene);
     void watch_progress(engine::Node& scene);
     // Where the pilot stands, for the hang's line.
     std::string whereabouts(engine::Node& scene) const;

@@ -95,7 +95,12 @@ engine::BaseButton* weapon_choice(PanelSelectWeapon& selection) {
 }
 
 engine::BaseButton* title_choice(const TitleScreen& title) {
-    if (title.menus && title.menus->is_visible_in_tree()) return title.menus->start_button;
+    if (title.menus && title.menus->is_visible_in_tree()) {
+        // Start opens the power panel when the power is short: the pilot goes there only to
+        // buy some.
+        if (!power_pays_a_run(title) && !crystals_pay_for_power(title)) return nullptr;
+        return title.menus->start_button;
+    }
     return title.buttons_container ? title.buttons_container->home_button : nullptr;
 }
 

@@ -123,9 +123,21 @@ bool UI::is_has_showing_ui() const {
     return false;
 }
 
+engine::Node* UI::panel_of(engine::Node& node) const {
+    for (engine::Node* at = &node; at; at = at->get_parent()) {
+        const engine::Node* parent = at->get_parent();
+        if (parent == normal_ || parent == middle_) return is_open(at) ? at : nullptr;
+    }
+    return nullptr;
+}
+
 void UI::free_panel(std::string_view ui_name, UI_LAYER which) {
+    if (engine::Node* panel = get_ui(ui_name, which)) free_panel(*panel);
+}
+
+void UI::free_panel(engine::Node& panel) {
     // Freed at the end of the step; from now on it no longer counts as open or showing.
-    if (engine::Node* panel = get_ui(ui_name, which)) panel->queue_free();
+    if (panel_of(panel) == &panel) panel.queue_free();
 }
 
 void UI::open_queued_panel() {
@@ -139,12 +151,23 @@ void UI::open_queued_panel() {
 
 void UI::close(std::string_view ui_name, UI_LAYER which) {
     free_panel(ui_name, which);
+    after_close();
+}
+
+void UI::close(engine::Node& panel) {
+    free_panel(panel);
+    after_close();
+}
+
+void UI::after_close() {
     open_queued_panel();
     auto* tutorials = service<TutorialManager>(*this);
     if (can_show_tutorial() && tutorials) tutorials->enter_next_tutorial();
 }
 
 void UI::close2(std::string_view ui_name, UI_LAYER which) { free_panel(ui_name, which); }
+
+void UI::close2(engine::Node& panel) { free_panel(panel); }
 
 void UI::close_all() {
     if (!ui_root) return;

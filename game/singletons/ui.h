@@ -73,16 +73,23 @@ public:
     // when the screen is then free, lets the tutorial go on. Both steps run even when no panel
     // of that name was open.
     void close(std::string_view ui_name, UI_LAYER layer = UI_LAYER::NORMAL);
+    // The same for the open panel `panel`, on whichever layer holds it: how a panel closes
+    // itself, whatever it was opened by and wherever it was opened.
+    void close(engine::Node& panel);
     // Opens the first queued panel when nothing shows and no module tutorial runs: the queue
     // step of `close`, also taken when a module tutorial ends.
     void open_queued_panel();
     // Frees the panel only: no queue step, no tutorial step.
     void close2(std::string_view ui_name, UI_LAYER layer = UI_LAYER::NORMAL);
+    void close2(engine::Node& panel);
     // Frees every panel of the current layer; nothing before the first open.
     void close_all();
     void free_queue() { ui_queue.clear(); }
     // The open panel of that name on the layer, or null.
     engine::Node* get_ui(std::string_view ui_name, UI_LAYER layer = UI_LAYER::NORMAL) const;
+    // The open panel that holds `node` (the node itself, or its ancestor that is a child of a
+    // layer), or null when it lies in no open panel.
+    engine::Node* panel_of(engine::Node& node) const;
     template <class T>
     T* get_ui_as(std::string_view ui_name, UI_LAYER layer = UI_LAYER::NORMAL) const {
         return dynamic_cast<T*>(get_ui(ui_name, layer));
@@ -120,6 +127,9 @@ private:
                                                         std::string_view sub_dir,
                                                         std::string_view suffix);
     void free_panel(std::string_view ui_name, UI_LAYER layer);
+    void free_panel(engine::Node& panel);
+    // What follows every close: the queue step and the tutorial step.
+    void after_close();
     engine::Logger& logger() const;
 
     engine::CanvasLayer* normal_ = nullptr;

@@ -2,6 +2,10 @@
 
 #include "engine/core/variant.h"
 
+namespace engine {
+class BaseButton;
+}  // namespace engine
+
 namespace game {
 
 // The panel contract. Every screen that UI opens by name follows it:
@@ -13,9 +17,12 @@ namespace game {
 //    a MessagePanel, hands it the message through `open`.
 // 3. `open` runs again, with the new message, each time UI names a panel that is already
 //    open on that layer: a panel must take a second message while it shows.
-// 4. A panel closes itself with UI.close and its own node name (or through a PanelClose
-//    widget); a few close with UI.close2 so that no queued panel follows them.
+// 4. A panel closes itself with UI.close on itself (or through a PanelClose widget, wherever
+//    that sits in it), so that it closes on whichever layer it was opened; a few close with
+//    UI.close2 so that no queued panel follows them.
 // 5. The message keys are the panel's own.
+// 6. A panel that stays until the player acts is a ClosablePanel: it names the control that
+//    lets the player out without paying or watching an ad.
 //
 // Opening can fail: a panel whose scene is not registered (or cannot be instanced) comes back
 // as null. Every caller that connects to a panel's signal, or waits on one, handles null by
@@ -25,6 +32,17 @@ class MessagePanel {
 public:
     virtual ~MessagePanel() = default;
     virtual void open(const engine::Dictionary& msg) = 0;
+};
+
+// A panel's way out for the player: its close widget's button, its Back, No or OK, or the tap
+// anywhere of a notice; several taps for a notice that shows one page a tap. The control may
+// not take taps yet (the revive offer's give-up shows after a few seconds). The pilot answers
+// by it, and the tests close every panel by it. The panels that play out and close by
+// themselves (the fade cover) and the toast, which never stands in the way, have none.
+class ClosablePanel {
+public:
+    virtual ~ClosablePanel() = default;
+    virtual engine::BaseButton* close_control() const = 0;
 };
 
 }  // namespace game

@@ -309,6 +309,51 @@ TEST_F(PanelManager, TheCloseWidgetClosesItsPanelOrLeavesThatToIt) {
     }
 }
 
+// A panel whose close widget sits in its header, as most boards have it.
+class PanelWithHeaderClose : public engine::Control {
+public:
+    PanelWithHeaderClose() : engine::Control("PanelWithHeaderClose") {
+        close = add_new<engine::Control>("Header")->add_new<game::PanelClose>();
+    }
+    game::PanelClose* close = nullptr;
+};
+
+TEST_F(PanelManager, TheCloseWidgetClosesThePanelHoldingItWhereverItSitsOnEitherLayer) {
+    eng().scenes().add(std::string(UI::DEFAULT_UI_DIR) + "/PanelWithHeaderClose.tscn",
+                       [] { return std::make_unique<PanelWithHeaderClose>(); });
+    for (const Layer layer : {Layer::NORMAL, Layer::MIDDLE}) {
+        SCOPED_TRACE(static_cast<int>(layer));
+        auto* host = dynamic_cast<PanelWithHeaderClose*>(
+            ui().open("PanelWithHeaderClose", {}, "/", ".tscn", layer));
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->close->key(), "PanelWithHeaderClose");
+        EXPECT_EQ(ui().panel_of(*host->close), host);
+        // A panel waiting for the screen follows the close, as after any close.
+        ui().enqueue_or_open_ui("PanelA");
+        ASSERT_EQ(ui().queue().size(), 1u);
+        host->close->button()->pressed.emit();
+        EXPECT_EQ(ui().get_ui("PanelWithHeaderClose", layer), nullptr);
+        EXPECT_NE(panel("PanelA"), nullptr);
+        ui().close2("PanelA");
+        step();
+    }
+}
+
+TEST_F(PanelManager, APanelClosesItselfOnTheLayerItWasOpenedOn) {
+    auto* a = ui().open("PanelA", {}, "/", ".tscn", Layer::MIDDLE);
+    ASSERT_NE(a, nullptr);
+    ui().close(*a);
+    EXPECT_EQ(ui().get_ui("PanelA", Layer::MIDDLE), nullptr);
+    // A node of no open panel: nothing is freed.
+    auto* b = ui().open("PanelB");
+    ASSERT_NE(b, nullptr);
+    engine::Node* inside = b->add_new<engine::Node>("Inside");
+    ui().close2(*inside);
+    EXPECT_EQ(ui().get_ui("PanelB"), b);
+    EXPECT_EQ(ui().panel_of(*inside), b);
+    EXPECT_EQ(ui().panel_of(*ui().layer(Layer::NORMAL)), nullptr);
+}
+
 TEST_F(PanelManager, TheCloseWidgetsHintBlinksOnlyWhileItShows) {
     eng().scenes().add(std::string(UI::DEFAULT_UI_DIR) + "/PanelWithClose.tscn",
                        [] { return std::make_unique<PanelWithClose>(); });

@@ -62,10 +62,12 @@ void AdOfferPanel::on_ad_event(const std::string& place, bool given) {
     close();
 }
 
+engine::BaseButton* AdOfferPanel::close_control() const { return decline_; }
+
 void AdOfferPanel::close() {
     if (processed_) return;
     processed_ = true;
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
     offer_processed.emit();
 }
 

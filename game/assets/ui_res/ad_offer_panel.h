@@ -19,11 +19,12 @@ namespace game {
 // ad at the offer's placement, and one that declines. When the ad is watched the offer pays
 // (`grant`) and closes; declined, it closes with nothing given. However it closes (freed with
 // the scene too) it emits `offer_processed` once, so the run that waits on it goes on.
-class AdOfferPanel : public engine::Control, public MessagePanel {
+class AdOfferPanel : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     AdOfferPanel(std::string name, std::string_view placement, std::string title_key);
 
     void open(const engine::Dictionary& msg) override;
+    engine::BaseButton* close_control() const override;
 
     engine::Button* ad_button() const { return ad_button_; }
     engine::Button* decline_button() const { return decline_; }

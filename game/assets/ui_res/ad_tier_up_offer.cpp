@@ -40,7 +40,7 @@ void AdTierUpOffer::answer(bool is_upgraded) {
     if (answered_) return;
     answered_ = true;
     // Emitted after the close: the freeing is queued, so the offer is still whole here.
-    if (auto* ui = service<UI>(*this)) ui->close2(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close2(*this);
     emit_answer(is_upgraded);
 }
 

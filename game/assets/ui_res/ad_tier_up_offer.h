@@ -5,6 +5,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+#include "game/singletons/ui_panel.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 // given exactly once — true once that ad has paid, false however else the offer goes (its
 // refusal, its close widget, or freed with the scene) — after which the offer closes itself
 // without opening a queued panel. Each offer lays out its own board and says how it answers.
-class AdTierUpOffer : public engine::Control {
+class AdTierUpOffer : public engine::Control, public ClosablePanel {
 protected:
     AdTierUpOffer(std::string name, std::string_view ad_place);
 

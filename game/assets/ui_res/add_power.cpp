@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
@@ -48,6 +49,15 @@ AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
     const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
     content_ = parts.board;
     auto* column = parts.column;
+    // A tap beside the board closes the panel too: the board takes its own taps, the centring
+    // lets the others through to the button under it.
+    outside_ = add_new<engine::Button>("OutsideButton");
+    outside_->set_flat(true);
+    outside_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    move_child(outside_, 1);
+    outside_->pressed.connect(this, &AddPowerPanel::close);
+    if (auto* centre = dynamic_cast<engine::Control*>(find_child("Centre")))
+        centre->set_mouse_filter(engine::MouseFilter::IGNORE);
 
     auto* header = column->add_new<engine::HBoxContainer>("Header");
     auto* title = add_board_label(header, "Title", 56);
@@ -91,6 +101,8 @@ engine::Task<> AddPowerPanel::pop_in() {
     }
 }
 
+engine::BaseButton* AddPowerPanel::close_control() const { return close_->button(); }
+
 void AddPowerPanel::_exit_tree() { ui_close.emit(); }
 
 void AddPowerPanel::open(const engine::Dictionary& /*msg*/) { refresh(); }
@@ -130,7 +142,11 @@ void AddPowerPanel::on_diamond_pressed() {
 void AddPowerPanel::bought() {
     if (auto* challenges = service<ChallengeManager>(*this))
         challenges->trigger_challenge_event("BUY_POWER", 1);
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    close();
+}
+
+void AddPowerPanel::close() {
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 void AddPowerPanel::on_ad_pressed() {

@@ -21,14 +21,17 @@ class PanelClose;
 // refills, for diamonds (at the price of the next one) and for a rewarded ad, each with the buys
 // left today. A refill adds the power, counts the "BUY_POWER" challenge and closes the panel; a
 // refill whose buys are used up is disabled, and one short of diamonds shows the toast and
-// stays. Closing, by any road, emits `ui_close`.
-class AddPowerPanel : public engine::Control, public MessagePanel {
+// stays. The close widget and a tap beside the board close it too; closing, by any road, emits
+// `ui_close`.
+class AddPowerPanel : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "add_power";
 
     AddPowerPanel();
 
     void open(const engine::Dictionary& msg) override;
+    // Its close widget's button.
+    engine::BaseButton* close_control() const override;
     // Shows the power and the refills left as they stand.
     void refresh();
 
@@ -41,6 +44,7 @@ public:
     engine::Button* diamond_button() const { return diamond_button_; }
     engine::Label* diamond_left_label() const { return diamond_left_; }
     PanelClose* close_widget() const { return close_; }
+    engine::Button* outside_button() const { return outside_; }
 
 protected:
     void _ready() override;
@@ -50,6 +54,7 @@ private:
     void on_ad_pressed();
     void on_diamond_pressed();
     void bought();
+    void close();
     void on_ad_event(const std::string& place, bool given);
     engine::Task<> pop_in();
 
@@ -61,6 +66,7 @@ private:
     engine::Button* diamond_button_ = nullptr;
     engine::Label* diamond_left_ = nullptr;
     PanelClose* close_ = nullptr;
+    engine::Button* outside_ = nullptr;
 };
 
 }  // namespace game

@@ -58,7 +58,7 @@ engine::Task<> BoardPanel::pop_in() {
 }
 
 void BoardPanel::close_panel() {
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 void BoardPanel::_exit_tree() { ui_close.emit(); }

@@ -21,7 +21,7 @@ namespace game {
 // and a row of buttons, popped in when it opens. Panels of this shape derive from it and fill
 // the text and the buttons; `close_panel` closes it through UI by its own name, and `ui_close`
 // is emitted when it leaves the tree, by whatever road it closed.
-class BoardPanel : public engine::Control, public MessagePanel {
+class BoardPanel : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     explicit BoardPanel(std::string name);
 

@@ -3,6 +3,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_button.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
@@ -42,12 +43,14 @@ FeaturePagePanel::FeaturePagePanel(std::string name, std::string title_key,
 
 void FeaturePagePanel::open(const engine::Dictionary& /*msg*/) { closed_ = false; }
 
+engine::BaseButton* FeaturePagePanel::close_control() const { return close_->button(); }
+
 void FeaturePagePanel::close_page() {
     if (closed_) return;
     closed_ = true;
     // Emitted before the close frees this panel; listeners must not keep it.
     ui_close.emit();
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/texture_button.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/ad_manager.h"
@@ -66,8 +67,10 @@ void PanelContinueGame2::_ready() {
     if (auto* tweens = service<TweenManager>(*this)) tweens->do_panel_show(board_);
 }
 
+engine::BaseButton* PanelContinueGame2::close_control() const { return close_->button(); }
+
 void PanelContinueGame2::close() {
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 void PanelContinueGame2::_on_BtnNo_pressed() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+#include "game/singletons/ui_panel.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,7 @@ class PanelClose;
 // Yes abandons the run without earnings: the run and its saved state are cleared, the run
 // counts as ended, and the game fades back to the title screen. No, the close button and the
 // close widget only close the dialog, leaving the pause menu.
-class PanelContinueGame2 : public engine::Control {
+class PanelContinueGame2 : public engine::Control, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelContinueGame2";
     static constexpr const char* DEC_TEXT = "This game will yield no earnings.\nBack to Home?";
@@ -32,6 +33,8 @@ public:
     engine::Button* close_button() const { return close_button_; }
     engine::Label* dec() const { return dec_; }
     PanelClose* close_widget() const { return close_; }
+    // Its close widget's button: the run goes on.
+    engine::BaseButton* close_control() const override;
 
 protected:
     void _ready() override;

@@ -89,11 +89,13 @@ void PanelCrystalsOffer::on_purchase(const std::string& iap_id) {
     close();
 }
 
+engine::BaseButton* PanelCrystalsOffer::close_control() const { return close_; }
+
 void PanelCrystalsOffer::close() {
     if (closed_) return;
     closed_ = true;
     auto* ui = service<UI>(*this);
-    if (ui) ui->close2(get_name());
+    if (ui) ui->close2(*this);
     if (previous_ == PREV_PANEL_TYPE::PARTROL) ui_close.emit();
     if (previous_ == PREV_PANEL_TYPE::REVIVE) back_to_revive(ui);
 }

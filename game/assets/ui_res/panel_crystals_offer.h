@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
+#include "game/singletons/ui_panel.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ class UI;
 // one pack of the store table for its price. The bought pack grants its crystals. What its
 // closing leads to depends on where it was opened from: from the shop it only closes; from the
 // quick patrol it also emits `ui_close`; from the revive offer it brings that panel back.
-class PanelCrystalsOffer : public engine::Control {
+class PanelCrystalsOffer : public engine::Control, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelCrystalsOffer";
     static constexpr const char* PRODUCT_WORD = "diamond1";
@@ -38,6 +39,7 @@ public:
 
     engine::Button* buy_button() const { return buy_; }
     engine::Button* close_button() const { return close_; }
+    engine::BaseButton* close_control() const override;
     engine::Label* amount_label() const { return amount_; }
 
 protected:

@@ -73,7 +73,7 @@ void PanelInOutGame::on_animation_finished(const std::string& name) {
     }
     animation_out_completed.emit();
     if (!close_self) return;
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 }  // namespace game

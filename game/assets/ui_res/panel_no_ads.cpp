@@ -70,8 +70,10 @@ void PanelNoAds::on_purchase(const std::string& iap_id) {
     close();
 }
 
+engine::BaseButton* PanelNoAds::close_control() const { return close_; }
+
 void PanelNoAds::close() {
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/singletons/ui_panel.h"
 
 namespace engine {
 class Button;
@@ -14,7 +15,7 @@ namespace game {
 
 // The no-ads pack "PanelNoAds": ads gone for good, with a robot of its own. Bought, it builds
 // that robot, or gives its pieces when the robot is already built, and closes.
-class PanelNoAds : public engine::Control {
+class PanelNoAds : public engine::Control, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelNoAds";
     static constexpr double PACK_CHARACTER = 10022;
@@ -24,6 +25,7 @@ public:
 
     engine::Button* buy_button() const { return buy_; }
     engine::Button* close_button() const { return close_; }
+    engine::BaseButton* close_control() const override;
 
 protected:
     void _ready() override;

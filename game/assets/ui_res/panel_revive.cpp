@@ -235,13 +235,15 @@ void PanelRevive::refuse() {
     finish();
 }
 
+engine::BaseButton* PanelRevive::close_control() const { return close_btn_; }
+
 void PanelRevive::finish() {
     answered_ = true;
     countdown_->stop();
     give_up_->stop();
     if (_clock_tween) _clock_tween->kill();
     game_revive.emit();
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 void PanelRevive::_exit_tree() {

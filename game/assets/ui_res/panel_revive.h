@@ -32,7 +32,7 @@ class PanelClose;
 // the character invincible for INVINCIBLE_SECONDS through App and counts itself in
 // `revives_count`. However it ends (a revive, giving up, the time running out, or the panel
 // freed with the scene) it emits `game_revive` once and closes; the opener then reads `death`.
-class PanelRevive : public engine::Control, public MessagePanel {
+class PanelRevive : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelRevive";
     static constexpr const char* CRYSTALS_OFFER = "PanelCrystalsOffer";
@@ -69,6 +69,8 @@ public:
     engine::Button* get_diamonds_button() const { return get_diamonds_btn_; }
     engine::Button* ad_button() const { return ad_btn_; }
     engine::Button* close_button() const { return close_btn_; }
+    // Giving up, once it shows.
+    engine::BaseButton* close_control() const override;
     PanelClose* close_widget() const { return close_; }
     engine::Label* time_label() const { return time_label_; }
     engine::TextureProgressBar* clock() const { return clock_; }

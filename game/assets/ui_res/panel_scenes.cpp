@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
 #include "game/assets/ui_res/add_power.h"
 #include "game/assets/ui_res/feature_page_panel.h"
 #include "game/assets/ui_res/month_card/panel_month_card.h"
@@ -26,7 +27,11 @@
 #include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 #include "game/assets/ui_res/zone_unlock_panel.h"
-#include "game/singletons/ui.h"
+#include "game/items/upgrade_data.h"
+#include "game/singletons/app.h"
+#include "game/singletons/item_service.h"
+#include "game/singletons/puchase_manager.h"
+#include "game/singletons/service_access.h"
 #include "game/ui/menus/ingame/simple_menu_options.h"
 
 namespace game {
@@ -34,11 +39,20 @@ namespace game {
 namespace {
 
 template <class Panel>
-void add_panel(engine::SceneRegistry& scenes, std::string_view ui_dir, std::string_view name,
-               std::string_view sub_dir = UI::DEFAULT_SUB_DIR) {
-    scenes.add(std::string(ui_dir) + std::string(sub_dir) + std::string(name) +
-                   std::string(UI::SCENE_SUFFIX),
-               [] { return std::make_unique<Panel>(); });
+RegisteredPanel panel(std::string name, std::string sub_dir = std::string(UI::DEFAULT_SUB_DIR)) {
+    RegisteredPanel entry;
+    entry.name = std::move(name);
+    entry.sub_dir = std::move(sub_dir);
+    entry.make = [] { return std::make_unique<Panel>(); };
+    return entry;
+}
+
+template <class Panel>
+RegisteredPanel panel_with(std::string name, std::string sub_dir,
+                           std::function<engine::Dictionary(engine::Node&)> sample) {
+    RegisteredPanel entry = panel<Panel>(std::move(name), std::move(sub_dir));
+    entry.sample = std::move(sample);
+    return entry;
 }
 
 // The features whose screens come later: each opens a page of its own with its title.
@@ -46,60 +60,122 @@ struct FeaturePage {
     const char* name;
     const char* sub_dir;
     const char* title_key;
+    UI::UI_LAYER layer;
 };
 constexpr FeaturePage FEATURE_PAGES[] = {
-    {"ui_zone", "/ui_zone/", "HOME_ZONE"},
-    {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST"},
-    {"PanelSocial", "/", "HOME_SOCIAL"},
-    {"partrol_ui", "/", "HOME_PARTROL"},
-    {"PanelChallenge", "/", "HOME_CHALLENGE"},
-    {"PanelFund", "/", "HOME_FUND"},
-    {"PanelGatcha", "/", "HOME_GATCHA"},
-    {"PanelSignDaily", "/", "HOME_SIGN_DAILY"},
-    {"PanelFristCharge", "/", "HOME_FIRST_CHARGE"},
-    {"ui_daily_gift", "/", "HOME_DAILY_GIFT"},
-    {"PanelGiftPiece", "/", "HOME_PIECE"},
-    {"PanelDangerPack", "/", "HOME_DANGER_PACK"},
+    {"ui_zone", "/ui_zone/", "HOME_ZONE", UI::UI_LAYER::MIDDLE},
+    {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST", UI::UI_LAYER::NORMAL},
+    {"PanelSocial", "/", "HOME_SOCIAL", UI::UI_LAYER::NORMAL},
+    {"partrol_ui", "/", "HOME_PARTROL", UI::UI_LAYER::NORMAL},
+    {"PanelChallenge", "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
+    {"PanelFund", "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
+    {"PanelGatcha", "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
+    {"PanelSignDaily", "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
+    {"PanelFristCharge", "/", "HOME_FIRST_CHARGE", UI::UI_LAYER::NORMAL},
+    {"ui_daily_gift", "/", "HOME_DAILY_GIFT", UI::UI_LAYER::NORMAL},
+    {"PanelGiftPiece", "/", "HOME_PIECE", UI::UI_LAYER::NORMAL},
+    {"PanelDangerPack", "/", "HOME_DANGER_PACK", UI::UI_LAYER::NORMAL},
 };
+
+// ---- sample messages, as the panels' openers send them
+
+engine::Dictionary toast_sample(engine::Node& in_game) {
+    return {{"message_info", engine_of(in_game).translation().tr("GOLD_NOT_ENOUGH")}};
+}
+
+// Two levels gained at once, from level 2 to 3.
+engine::Dictionary level_up_sample(engine::Node& /*in_game*/) {
+    return {{"level_count", 2},
+            {"target_level", 3},
+            {"diamond", App::LEVEL_UP_DIAMOND},
+            {"power", App::LEVEL_UP_POWER}};
+}
+
+// The character tab's button: its icon, its name and its place on the bottom bar.
+engine::Dictionary unlock_module_sample(engine::Node& in_game) {
+    engine::Engine& eng = engine_of(in_game);
+    engine::Dictionary msg;
+    msg.set("target_gloabl_pos", engine::Array{324.0, 1840.0});
+    msg.set("activity_icon", eng.textures().load("res://ui/title/tab_character.svg"));
+    msg.set("activity_name", eng.translation().tr("MAIN_TAB_CHARACTER"));
+    return msg;
+}
+
+// Both month cards collect today.
+engine::Dictionary month_card_daily_sample(engine::Node& /*in_game*/) {
+    return {{std::string(PuchaseManager::iapId_monthcard1), true},
+            {std::string(PuchaseManager::iapId_monthcard2), true}};
+}
+
+// The first upgrade of the lowest tier and the same one a tier up.
+engine::Dictionary stat_tier_up_sample(engine::Node& in_game) {
+    const auto* catalogue = service<ItemService>(in_game);
+    if (!catalogue) return {};
+    for (const auto& upgrade : catalogue->upgrades) {
+        if (upgrade->tier != Tier::COMMON) continue;
+        return {{"current", upgrade}, {"next", catalogue->get_next_level_stat(upgrade)}};
+    }
+    return {};
+}
+
+// The first robot, built from the start.
+engine::Dictionary first_robot_sample(engine::Node& /*in_game*/) {
+    return {{"character_id", App::DEFAULT_CHARACTER_ID}};
+}
 
 }  // namespace
 
-void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_dir) {
-    add_panel<PanelTipMessage>(scenes, ui_dir, PanelTipMessage::NAME);
-    add_panel<PanelInOutGame>(scenes, ui_dir, FadeCover::PANEL_NAME);
-    add_panel<PanelContinueGame2>(scenes, ui_dir, PanelContinueGame2::NAME);
-    add_panel<AddPowerPanel>(scenes, ui_dir, AddPowerPanel::NAME);
-    add_panel<PanelMinigunOffer>(scenes, ui_dir, PanelMinigunOffer::NAME);
-    add_panel<PanelMaterialsOffer>(scenes, ui_dir, PanelMaterialsOffer::NAME);
-    add_panel<PanelRevive>(scenes, ui_dir, PanelRevive::NAME);
-    add_panel<PlayerLevelUpPanel>(scenes, ui_dir, PlayerLevelUpPanel::NAME);
-    add_panel<PanelStatDetail>(scenes, ui_dir, PanelStatDetail::NAME);
-    add_panel<PanelUnlockModule>(scenes, ui_dir, PanelUnlockModule::NAME);
-    add_panel<PanelMonthcardDaily>(scenes, ui_dir, PanelMonthcardDaily::NAME,
-                                   PanelMonthcardDaily::SUB_DIR);
-    add_panel<PanelMonthCard>(scenes, ui_dir, PanelMonthCard::NAME, PanelMonthCard::SUB_DIR);
-    add_panel<PanelMonthcardTimeout>(scenes, ui_dir, PanelMonthcardTimeout::NAME,
-                                     PanelMonthcardTimeout::SUB_DIR);
-    add_panel<ZoneUnlockPanel>(scenes, ui_dir, ZoneUnlockPanel::NAME);
-    add_panel<PanelGoldGainGuide>(scenes, ui_dir, PanelGoldGainGuide::NAME);
-    add_panel<RoleUpgradeDetail>(scenes, ui_dir, RoleUpgradeDetail::NAME,
-                                 RoleUpgradeDetail::SUB_DIR);
-    add_panel<UIRoleEvolution>(scenes, ui_dir, UIRoleEvolution::NAME);
+std::vector<RegisteredPanel> registered_panels() {
+    std::vector<RegisteredPanel> panels = {
+        panel_with<PanelTipMessage>(PanelTipMessage::NAME, "/", toast_sample),
+        panel<PanelInOutGame>(FadeCover::PANEL_NAME),
+        panel<PanelContinueGame2>(PanelContinueGame2::NAME),
+        panel<AddPowerPanel>(AddPowerPanel::NAME),
+        panel<PanelMinigunOffer>(PanelMinigunOffer::NAME),
+        panel<PanelMaterialsOffer>(PanelMaterialsOffer::NAME),
+        panel<PanelRevive>(PanelRevive::NAME),
+        panel_with<PlayerLevelUpPanel>(PlayerLevelUpPanel::NAME, "/", level_up_sample),
+        panel<PanelStatDetail>(PanelStatDetail::NAME),
+        panel_with<PanelUnlockModule>(PanelUnlockModule::NAME, "/", unlock_module_sample),
+        panel_with<PanelMonthcardDaily>(PanelMonthcardDaily::NAME, PanelMonthcardDaily::SUB_DIR,
+                                        month_card_daily_sample),
+        panel<PanelMonthCard>(PanelMonthCard::NAME, PanelMonthCard::SUB_DIR),
+        panel<PanelMonthcardTimeout>(PanelMonthcardTimeout::NAME, PanelMonthcardTimeout::SUB_DIR),
+        panel<ZoneUnlockPanel>(ZoneUnlockPanel::NAME),
+        panel<UiAdWeaponUpgrade>(UiAdWeaponUpgrade::NAME, UiAdWeaponUpgrade::SUB_DIR),
+        panel_with<UiAdStatUpgrade>(UiAdStatUpgrade::NAME, UiAdStatUpgrade::SUB_DIR,
+                                    stat_tier_up_sample),
+        panel<PanelCrystalsOffer>(PanelCrystalsOffer::NAME),
+        panel<PanelNoAds>(PanelNoAds::NAME),
+        panel<SimpleMenuOptions>(SimpleMenuOptions::NAME),
+        panel<PanelGoldGainGuide>(PanelGoldGainGuide::NAME),
+        panel_with<RoleUpgradeDetail>(RoleUpgradeDetail::NAME, RoleUpgradeDetail::SUB_DIR,
+                                      first_robot_sample),
+        panel_with<UIRoleEvolution>(UIRoleEvolution::NAME, "/", first_robot_sample),
+    };
     for (const FeaturePage& page : FEATURE_PAGES) {
-        scenes.add(std::string(ui_dir) + page.sub_dir + page.name + std::string(UI::SCENE_SUFFIX),
-                   [page] {
-                       return std::make_unique<FeaturePagePanel>(page.name, page.title_key,
-                                                                 "FEATURE_PAGE_SOON");
-                   });
+        RegisteredPanel entry;
+        entry.name = page.name;
+        entry.sub_dir = page.sub_dir;
+        entry.layer = page.layer;
+        entry.make = [page] {
+            return std::make_unique<FeaturePagePanel>(page.name, page.title_key,
+                                                      "FEATURE_PAGE_SOON");
+        };
+        panels.push_back(std::move(entry));
     }
+    return panels;
+}
+
+void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_dir) {
+    const auto path_of = [ui_dir](const std::string& sub_dir, const std::string& name) {
+        return std::string(ui_dir) + sub_dir + name + std::string(UI::SCENE_SUFFIX);
+    };
+    for (RegisteredPanel& entry : registered_panels())
+        scenes.add(path_of(entry.sub_dir, entry.name), std::move(entry.make));
     // Not opened by UI: the tutorial service makes one overlay per step from it.
-    add_panel<PanelTutorial>(scenes, ui_dir, PanelTutorial::NAME, "/tutorial/");
-    add_panel<UiAdWeaponUpgrade>(scenes, ui_dir, UiAdWeaponUpgrade::NAME,
-                                 UiAdWeaponUpgrade::SUB_DIR);
-    add_panel<UiAdStatUpgrade>(scenes, ui_dir, UiAdStatUpgrade::NAME, UiAdStatUpgrade::SUB_DIR);
-    add_panel<PanelCrystalsOffer>(scenes, ui_dir, PanelCrystalsOffer::NAME);
-    add_panel<PanelNoAds>(scenes, ui_dir, PanelNoAds::NAME);
-    add_panel<SimpleMenuOptions>(scenes, ui_dir, SimpleMenuOptions::NAME);
+    scenes.add(path_of("/tutorial/", PanelTutorial::NAME),
+               [] { return std::make_unique<PanelTutorial>(); });
 }
 
 }  // namespace game

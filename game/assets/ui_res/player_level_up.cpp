@@ -112,6 +112,8 @@ void PlayerLevelUpPanel::show_level() {
     power_amount_->set_text("+" + std::to_string(power_));
 }
 
+engine::BaseButton* PlayerLevelUpPanel::close_control() const { return tap_; }
+
 void PlayerLevelUpPanel::collect() {
     if (!opened_) return;
     if (auto* rewards = service<RewardManger>(*this)) {
@@ -120,7 +122,7 @@ void PlayerLevelUpPanel::collect() {
     }
     ++shown_level_;
     if (shown_level_ > target_level_) {
-        if (auto* ui = service<UI>(*this)) ui->close(get_name());
+        if (auto* ui = service<UI>(*this)) ui->close(*this);
         return;
     }
     show_level();

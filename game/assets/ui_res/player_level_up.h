@@ -19,7 +19,7 @@ namespace game {
 // shows the next level; the tap on the last one closes the popup. The message: "level_count"
 // (levels gained), "target_level" (the level reached), "diamond" and "power" (per level). A new
 // message while it shows adds its levels after those still to be shown.
-class PlayerLevelUpPanel : public engine::Control, public MessagePanel {
+class PlayerLevelUpPanel : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "player_level_up";
 
@@ -38,6 +38,8 @@ public:
     engine::Label* diamond_label() const { return diamond_amount_; }
     engine::Label* power_label() const { return power_amount_; }
     engine::Button* tap_area() const { return tap_; }
+    // The tap, once a level.
+    engine::BaseButton* close_control() const override;
 
 protected:
     void _ready() override;

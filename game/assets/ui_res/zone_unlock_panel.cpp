@@ -102,6 +102,8 @@ void ZoneUnlockPanel::show_animation() {
         1.0, SLIDE_SECONDS);
 }
 
+engine::BaseButton* ZoneUnlockPanel::close_control() const { return bg_button_; }
+
 void ZoneUnlockPanel::on_bg_pressed() {
     if (dismissed_) return;
     dismissed_ = true;
@@ -111,7 +113,7 @@ void ZoneUnlockPanel::on_bg_pressed() {
 engine::Task<> ZoneUnlockPanel::dismiss() {
     co_await engine::wait_idle_frame(this);
     if (auto* app = service<App>(*this)) app->zone_unlocked.emit();
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 // then), with its art, name and description sliding down into view. A tap anywhere tells App
 // (`zone_unlocked`, on which the home page shows its zone card again) and closes the panel, so
 // the next queued popup follows.
-class ZoneUnlockPanel : public engine::Control, public MessagePanel {
+class ZoneUnlockPanel : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "ZoneUnlockPanel";
     static constexpr double SLIDE_FROM_ABOVE = 200;
@@ -34,6 +34,8 @@ public:
 
     int64_t zone_id() const { return zone_id_; }
     engine::Button* bg_button() const { return bg_button_; }
+    // The tap anywhere.
+    engine::BaseButton* close_control() const override;
     engine::Label* zone_name() const { return zone_name_; }
     engine::Label* zone_desc() const { return zone_desc_; }
     engine::TextureRect* zone_texture() const { return zone_texture_; }

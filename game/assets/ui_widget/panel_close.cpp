@@ -40,7 +40,10 @@ PanelClose::PanelClose() : engine::Control("PanelClose") {
 }
 
 void PanelClose::_enter_tree() {
-    if (get_parent()) key_ = get_parent()->get_name();
+    const auto* ui = service<UI>(*this);
+    const engine::Node* panel = ui ? ui->panel_of(*this) : nullptr;
+    if (!panel) panel = get_parent();
+    if (panel) key_ = panel->get_name();
     button_->set_normal_texture(engine_of(*this).textures().load("res://ui/panels/close.svg"));
     follow_visibility();
 }
@@ -60,7 +63,14 @@ void PanelClose::on_pressed() {
     if (prevent_click) return;
     if (force_emit_close_signal) close_event.emit(key_);
     if (!close_handler_from_parent) {
-        if (auto* ui = service<UI>(*this)) ui->close(key_);
+        if (auto* ui = service<UI>(*this)) {
+            // Outside any open panel, the name is all it has.
+            if (engine::Node* panel = ui->panel_of(*this)) {
+                ui->close(*panel);
+            } else {
+                ui->close(key_);
+            }
+        }
     } else {
         close_event.emit(key_);
     }

@@ -13,10 +13,11 @@ class TextureButton;
 
 namespace game {
 
-// The close button placed inside a panel, with a small hint beside it that blinks while the
-// panel shows. It closes its panel through UI by the name the panel's scene gives its root (read
-// when the widget enters the tree, before UI renames the root), or leaves the closing to the
-// panel, which then listens to `close_event`.
+// The close button placed anywhere inside a panel (often in its header), with a small hint
+// beside it that blinks while the panel shows. It closes the open panel that holds it, on
+// whichever layer that stands, or leaves the closing to the panel, which then listens to
+// `close_event`. Its key is the name the panel's scene gives its root (read when the widget
+// enters the tree, before UI renames the root).
 class PanelClose : public engine::Control {
 public:
     static constexpr double SIZE = 96;

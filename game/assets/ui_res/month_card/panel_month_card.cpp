@@ -14,6 +14,8 @@
 
 namespace game {
 
+engine::BaseButton* PanelMonthCard::close_control() const { return close_; }
+
 PanelMonthCard::PanelMonthCard() : BoardPanel(NAME) {
     title_label()->set_text("MONTH_CARD_TITLE");
     buy1_ = add_button("BuyButton1", "MONTH_CARD_1_NAME");

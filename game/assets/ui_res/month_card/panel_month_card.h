@@ -20,6 +20,7 @@ public:
 
     engine::Button* buy_button(int card) const { return card == 0 ? buy1_ : buy2_; }
     engine::Button* close_button() const { return close_; }
+    engine::BaseButton* close_control() const override;
 
 private:
     engine::Button* buy1_ = nullptr;

@@ -9,6 +9,8 @@
 
 namespace game {
 
+engine::BaseButton* PanelMonthcardDaily::close_control() const { return collect_; }
+
 PanelMonthcardDaily::PanelMonthcardDaily() : BoardPanel(NAME) {
     title_label()->set_text("MONTH_CARD_DAILY_TITLE");
     collect_ = add_button("CollectButton", "MONTH_CARD_COLLECT");

@@ -22,6 +22,8 @@ public:
 
     const std::vector<std::string>& cards() const { return cards_; }
     engine::Button* collect_button() const { return collect_; }
+    // Collect: the day's crystals are the notice's whole point.
+    engine::BaseButton* close_control() const override;
 
 private:
     std::vector<std::string> cards_;

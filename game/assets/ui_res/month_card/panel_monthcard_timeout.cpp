@@ -8,6 +8,8 @@
 
 namespace game {
 
+engine::BaseButton* PanelMonthcardTimeout::close_control() const { return ok_; }
+
 PanelMonthcardTimeout::PanelMonthcardTimeout() : BoardPanel(NAME) {
     title_label()->set_text("MONTH_CARD_TITLE");
     text_label()->set_text("MONTH_CARD_EXPIRES");

@@ -16,6 +16,7 @@ public:
     void confirm();
 
     engine::Button* ok_button() const { return ok_; }
+    engine::BaseButton* close_control() const override;
 
 private:
     engine::Button* ok_ = nullptr;

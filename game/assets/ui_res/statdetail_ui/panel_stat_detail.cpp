@@ -74,8 +74,8 @@ PanelStatDetail::PanelStatDetail() : engine::Control(NAME) {
     title->add_theme_font_size_override("font_size", 44);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    auto* close = top->add_new<engine::Button>("Close", "MENU_BACK");
-    close->pressed.connect(this, &PanelStatDetail::on_close);
+    close_ = top->add_new<engine::Button>("Close", "MENU_BACK");
+    close_->pressed.connect(this, &PanelStatDetail::on_close);
     auto* scroll = column->add_new<engine::ScrollContainer>("ScrollContainer");
     scroll->set_v_size_flags(engine::SIZE_EXPAND_FILL);
     rows_ = scroll->add_new<engine::VBoxContainer>("VBoxContainer");
@@ -99,8 +99,10 @@ void PanelStatDetail::show_detail() {
     empty_space_->show();
 }
 
+engine::BaseButton* PanelStatDetail::close_control() const { return close_; }
+
 void PanelStatDetail::on_close() {
-    if (auto* ui = service<UI>(*this)) ui->close(get_name());
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 }  // namespace game

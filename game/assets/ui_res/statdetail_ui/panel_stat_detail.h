@@ -12,6 +12,7 @@
 #include "game/ui/menus/ingame/stat_container.h"
 
 namespace engine {
+class Button;
 class Label;
 class RichTextLabel;
 class TextureRect;
@@ -48,7 +49,7 @@ private:
 };
 
 // "PanelStatDetail": the sixteen stats, each with its explanation, in a list that scrolls.
-class PanelStatDetail : public engine::Control, public MessagePanel {
+class PanelStatDetail : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelStatDetail";
     static constexpr const auto& KEYS = PRIMARY_STAT_KEYS;
@@ -63,10 +64,13 @@ public:
     std::function<std::unique_ptr<StatDetailItem>()> stat_detail_item;
     engine::VBoxContainer* rows() const { return rows_; }
     engine::Control* empty_space() const { return empty_space_; }
+    // Back.
+    engine::BaseButton* close_control() const override;
 
 private:
     void on_close();
 
+    engine::Button* close_ = nullptr;
     engine::VBoxContainer* rows_ = nullptr;
     engine::Control* empty_space_ = nullptr;
 };

@@ -106,6 +106,8 @@ void PanelUnlockModule::animplayer_callback() {
     close_tip_->set_visible(true);
 }
 
+engine::BaseButton* PanelUnlockModule::close_control() const { return tap_; }
+
 void PanelUnlockModule::on_tap() {
     if (tapped_) return;
     tapped_ = true;
@@ -136,7 +138,7 @@ engine::Task<> PanelUnlockModule::fly_and_close() {
         [flying](const engine::Vector2& s) { flying->set_scale(s); }, {0, 0}, FLY_SECONDS);
     co_await fly->finished;
     description_->set_visible(false);
-    if (auto* ui = service<UI>(*this)) ui->close(NAME);
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 }  // namespace game

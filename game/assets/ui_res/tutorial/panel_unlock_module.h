@@ -33,7 +33,7 @@ public:
 // The message: "target_gloabl_pos" (the button's centre on the screen, an array [x, y]),
 // "activity_icon" (its icon texture), "activity_name" (its name, already translated) and the
 // optional "open_callback" (a PanelCallback, run as the panel opens).
-class PanelUnlockModule : public engine::Control, public MessagePanel {
+class PanelUnlockModule : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelUnlockModule";
     static constexpr const char* LOCK_ICON = "res://ui/tutorial/lock_open.svg";
@@ -52,6 +52,8 @@ public:
 
     engine::Vector2 target_position() const { return target_; }
     engine::Button* tap_button() const { return tap_; }
+    // The tap anywhere, taken once the lock has broken.
+    engine::BaseButton* close_control() const override;
     engine::TextureRect* icon() const { return icon_; }
     engine::Label* description() const { return description_; }
     engine::Control* title_group() const { return title_group_; }

@@ -21,6 +21,8 @@ constexpr double BOARD_WIDTH = 1000;
 constexpr double CARD_WIDTH = 440;
 }  // namespace
 
+engine::BaseButton* UiAdStatUpgrade::close_control() const { return refuse_button_; }
+
 UiAdStatUpgrade::UiAdStatUpgrade() : AdTierUpOffer(NAME, AdManager::AD_STAT_UPGRADE) {
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);

@@ -45,6 +45,7 @@ public:
     UpgradeUI* next_card() const { return next_card_; }
     engine::Button* ad_button() const { return ad_button_; }
     engine::Button* refuse_button() const { return refuse_button_; }
+    engine::BaseButton* close_control() const override;
     PanelClose* close_widget() const { return close_; }
 
 protected:

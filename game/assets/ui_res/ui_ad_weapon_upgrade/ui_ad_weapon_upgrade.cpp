@@ -19,6 +19,8 @@ namespace {
 constexpr double BOARD_WIDTH = 820;
 }
 
+engine::BaseButton* UiAdWeaponUpgrade::close_control() const { return close_button_; }
+
 UiAdWeaponUpgrade::UiAdWeaponUpgrade() : AdTierUpOffer(NAME, AdManager::AD_UPGRADE_WEAPON) {
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);

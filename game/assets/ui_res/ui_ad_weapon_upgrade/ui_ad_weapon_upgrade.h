@@ -35,6 +35,7 @@ public:
     engine::PanelContainer* background() const { return background_; }
     engine::Button* ad_button() const { return ad_button_; }
     engine::Button* close_button() const { return close_button_; }
+    engine::BaseButton* close_control() const override;
     engine::RichTextLabel* description() const { return description_; }
     PanelClose* close_widget() const { return close_; }
 

@@ -24,6 +24,8 @@ constexpr const char* MUSIC = "music";
 constexpr const char* SOUND = "sound";
 }  // namespace
 
+engine::BaseButton* SimpleMenuOptions::close_control() const { return back_; }
+
 SimpleMenuOptions::SimpleMenuOptions() : engine::Control(NAME) {
     set_process_mode(engine::ProcessMode::ALWAYS);
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
@@ -55,7 +57,7 @@ void SimpleMenuOptions::_ready() {
     sound_->value_changed.connect(this, [this](double v) { set_volume(SOUND, v); });
     vibration_->toggled.connect(this, &SimpleMenuOptions::set_vibration);
     back_->pressed.connect(this, [this] {
-        if (auto* ui = service<UI>(*this)) ui->close(get_name());
+        if (auto* ui = service<UI>(*this)) ui->close(*this);
     });
     if (auto* tweens = service<TweenManager>(*this)) {
         if (auto* board = dynamic_cast<engine::Control*>(find_child("Board"))) {

@@ -18,7 +18,7 @@ class SliderOption;
 // The options panel "simple_menu_options", opened from the home page and over the pause menu:
 // the music and sound volumes, vibration and the run's three switches, each bound to the saved
 // settings: a change is heard (or felt) at once and saved. Back closes it.
-class SimpleMenuOptions : public engine::Control, public MessagePanel {
+class SimpleMenuOptions : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "simple_menu_options";
 
@@ -31,6 +31,7 @@ public:
     engine::CheckButton* vibration() const { return vibration_; }
     MenuOptions* run_switches() const { return run_switches_; }
     engine::Button* back_button() const { return back_; }
+    engine::BaseButton* close_control() const override;
 
 protected:
     void _ready() override;
