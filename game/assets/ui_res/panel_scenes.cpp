@@ -17,6 +17,9 @@
 #include "game/assets/ui_res/panel_revive.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
+#include "game/assets/ui_res/reward_tip/panel_ad_reward_tip.h"
+#include "game/assets/ui_res/reward_tip/panel_preview_reward.h"
+#include "game/assets/ui_res/reward_tip/panel_reward_tip.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
@@ -49,6 +52,7 @@ constexpr FeaturePage FEATURE_PAGES[] = {
     {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST"},
     {"PanelSocial", "/", "HOME_SOCIAL"},
     {"partrol_ui", "/", "HOME_PARTROL"},
+    {"quick_partrol_ui", "/", "HOME_QUICK_PARTROL"},
     {"PanelChallenge", "/", "HOME_CHALLENGE"},
     {"PanelFund", "/", "HOME_FUND"},
     {"PanelGatcha", "/", "HOME_GATCHA"},
@@ -93,6 +97,9 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<PanelCrystalsOffer>(scenes, ui_dir, PanelCrystalsOffer::NAME);
     add_panel<PanelNoAds>(scenes, ui_dir, PanelNoAds::NAME);
     add_panel<SimpleMenuOptions>(scenes, ui_dir, SimpleMenuOptions::NAME);
+    add_panel<PanelRewardTip>(scenes, ui_dir, PanelRewardTip::NAME);
+    add_panel<PanelAdRewardTip>(scenes, ui_dir, PanelAdRewardTip::NAME);
+    add_panel<PanelPreviewReward>(scenes, ui_dir, PanelPreviewReward::NAME);
 }
 
 }  // namespace game
