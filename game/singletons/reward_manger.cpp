@@ -80,9 +80,10 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
     } else if (reward_id == REWARD_ID_LOTTERY_KEY) {
         if (auto* counters = service<CustomData>(*this)) counters->gatcha_keys_count.add(amount);
     } else if (reward_id == REWARD_ID_QUICK_PARTROL || reward_id == REWARD_ID_PARTROL_HOURS) {
-        if (auto* players = service<PlayerData>(*this))
+        if (auto* players = service<PlayerData>(*this)) {
             PartrolIncome(*app, *players, service<MasteryManager>(*this))
                 .task_quick_partrol(amount);
+        }
     } else if (reward_id == App::REWARD_ID_PIECE_RAN) {
         app->add_chracter_pieces(app->ran_character_piece(), amount);
     } else if (reward_id >= first_piece && reward_id <= first_piece + last_offset) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/random.h"
+#include "engine/render/display.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "game/assets/ui_res/reward_tip/panel_ad_reward_tip.h"
@@ -22,6 +24,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/menu_data.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/rewards/random_rewards.h"
@@ -364,6 +367,37 @@ TEST_F(Rewards, IconsComeFromTheRowOrFallBack) {
         EXPECT_NE(pictures.get_character_tag_quality_small_icon(q), nullptr) << q;
     }
     EXPECT_EQ(pictures.get_character_tag_quality_small_icon(0), nullptr);
+}
+
+// Draws the tip over the title screen, then its fly-ins on their way, into the system's
+// temporary folder ("kelb-reward-screens") to be looked at.
+TEST_F(Rewards, TheTipAndItsFlyInsSitOnScreen) {
+    ASSERT_EQ(tree().change_scene(get<game::MenuData>().title_screen_scene), engine::Error::OK);
+    step(2);
+    const auto dir = std::filesystem::temp_directory_path() / "kelb-reward-screens";
+    std::filesystem::create_directories(dir);
+    auto* tip = dynamic_cast<game::PanelRewardTip*>(rewards().ShowRewardsTip(
+        {{10000, 250}, {11000, 30}, {13000, 5}, {31003, 6}, {41002, 1}, {21000, 7200}}));
+    ASSERT_NE(tip, nullptr);
+    wait(3);
+    for (game::RewardItem* cell : tip->cells()) {
+        const engine::Rect2 r = cell->get_global_rect();
+        EXPECT_GE(r.position.x, 0);
+        EXPECT_LE(r.end().x, 1080);
+        EXPECT_TRUE(cell->root()->is_visible());
+    }
+    ASSERT_EQ(eng().display().save_screenshot(tree(), (dir / "reward_tip.png").string()),
+              engine::Error::OK);
+    tip->close_tip();
+    wait(1.3);
+    ASSERT_EQ(eng().display().save_screenshot(tree(), (dir / "reward_fly_in.png").string()),
+              engine::Error::OK);
+    // Every icon heads for the top bar's counter of its kind.
+    const engine::Vector2 gold = rewards().fly_in()->target_of(RewardManger::INDEX_GOLD);
+    EXPECT_LT(gold.y, 300);
+    EXPECT_GT(gold.x, 0);
+    wait(1.5);
+    EXPECT_EQ(rewards().fly_in()->hide_nodes().size(), pool_size());
 }
 
 }  // namespace

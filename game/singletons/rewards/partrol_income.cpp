@@ -11,7 +11,9 @@
 namespace game {
 
 double PartrolIncome::calc_reward(int64_t timespan, double amount_per_hour) const {
-    const auto blocks = static_cast<double>(timespan / BLOCK_SECONDS);
+    // Whole blocks only: a started block pays nothing.
+    const int64_t whole_blocks = timespan / BLOCK_SECONDS;
+    const auto blocks = static_cast<double>(whole_blocks);
     const double card_bonus = static_cast<double>(app_.month_card_partrol_income_percent) / 100.0;
     const double amount = blocks * amount_per_hour / 6.0 * (1.0 + card_bonus);
     const double talent =
@@ -36,11 +38,13 @@ PartrolIncome::Paid PartrolIncome::task_quick_partrol(int64_t seconds) {
     const int64_t rolls = (seconds + App::UNIX_HOUR - 1) / App::UNIX_HOUR;
     for (int64_t i = 0; i < rolls; ++i) {
         const int64_t r = eng.rng().randi_range(0, 99);
-        if (row->piece.to_real() > 0 && r < PIECE_CHANCE)
+        if (row->piece.to_real() > 0 && r < PIECE_CHANCE) {
             paid.pieces += static_cast<int64_t>(calc_reward(App::UNIX_HOUR, row->piece.to_real()));
-        if (row->diamond.to_real() > 0 && r < DIAMOND_CHANCE)
+        }
+        if (row->diamond.to_real() > 0 && r < DIAMOND_CHANCE) {
             paid.diamond +=
                 static_cast<int64_t>(calc_reward(App::UNIX_HOUR, row->diamond.to_real()));
+        }
     }
     app_.add_gold(paid.gold, false);
     app_.add_exper(paid.exper, false);

@@ -22,7 +22,9 @@ RewardEntries split_random_pieces(int64_t amount, engine::RandomNumberGenerator&
     for (int64_t k = 0; k < SPLIT_PIECE_KINDS; ++k) ids.push_back(FIRST_SPLIT_PIECE_ID + k);
     rng.shuffle(ids);
     const int64_t kinds = rng.randi_range(1, std::min(amount, SPLIT_PIECE_KINDS));
-    const double per_kind = static_cast<double>(amount / kinds);
+    // The whole share of one kind, remainder dropped.
+    const int64_t whole_share = amount / kinds;
+    const auto per_kind = static_cast<double>(whole_share);
     int64_t remaining = amount;
     RewardEntries rows;
     for (int64_t i = 0; i < kinds; ++i) {

@@ -50,7 +50,7 @@ void PanelAdRewardTip::on_ad_pressed() {
 }
 
 void PanelAdRewardTip::on_ad_event(const std::string& place_id, bool given) {
-    if (claimed_ || !given || place_id != ad_place_id_) return;
+    if (claimed_ || !given || ad_place_id_.empty() || place_id != ad_place_id_) return;
     claimed_ = true;
     auto* rewards = service<RewardManger>(*this);
     RewardEntries doubled = rows();
