@@ -39,7 +39,7 @@ def build():
     difficulties = content.build_difficulties(files)
     tiers = content.build_tiers(files)
     role_frames = content.build_role_quality_frames(files)
-    content.build_role_tags(files)
+    content.build_evolution_step_pictures(files)
     weapon_paths, sets, starting_weapons = weapons.build(files)
     item_paths = items.build(files)
     characters = content.build_characters(files, starting_weapons)

@@ -526,7 +526,7 @@ public:
     std::vector<ZoneChestStatus> check_has_zone_reward(double character_id);
     // Claims the zone's chest at `index` (from 1): its rewards are granted and saved first, then
     // the chest is written claimed and the other data saved, so that a claim cut short loses
-    // nothing; a toast tells of the rewards and the red point is refreshed. A chest already
+    // nothing; the reward tip shows the rewards and the red point is refreshed. A chest already
     // claimed, or one the table lacks, is refused with a line.
     void collect_zone_reward(double character_id, int64_t zone_id, int64_t index);
     // The chest screen's claimed check, which answers false for every chest.

@@ -9,14 +9,8 @@
 #include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
-#include "game/singletons/ui.h"
 
 namespace game {
-
-namespace {
-// Until the chest's rewards are shown in a reward tip, a toast tells that they came.
-constexpr const char* CHEST_TIP = "ZONE_CHEST_CLAIMED";
-}  // namespace
 
 std::shared_ptr<ZoneItemInfo> App::zone_record() const {
     return zone_info_ ? zone_info_->get_zone_data(DEFAULT_CHARACTER_ID, true) : nullptr;
@@ -127,16 +121,12 @@ void App::collect_zone_reward(double character_id, int64_t zone_id, int64_t inde
         return;
     }
     const Gamezone_reward& chest = row->rewards[static_cast<size_t>(index - 1)];
-    // The rewards are granted and saved before the chest counts as claimed.
-    auto* rewards = service<RewardManger>(*this);
-    for (const ItemItemExchange& reward : chest.rewards) {
-        if (rewards) rewards->gain_reward_by_id(reward.id.to_int(), reward.num.to_int(), false);
-    }
-    save_player();
+    // The rewards are granted and saved, and shown in the reward tip, before the chest counts
+    // as claimed.
+    if (auto* rewards = service<RewardManger>(*this)) rewards->ShowExchangesTip(chest.rewards);
     zone->reward_total_index = chest.total_index.to_int();
     zone->set_gained(id, chest.index.to_int());
     save_other_data();
-    if (auto* ui = service<UI>(*this)) ui->show_tip_message(eng.translation().tr(CHEST_TIP));
     check_has_zone_reward(character_id);
 }
 

@@ -26,6 +26,7 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/data/save_folder.h"
 #include "game/singletons/debug_service.h"
+#include "game/singletons/goto_manager.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
@@ -129,6 +130,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<DangerPackManager>());
     tree.add_service(std::make_unique<TutorialManager>());
     tree.add_service(std::make_unique<PopupManager>());
+    tree.add_service(std::make_unique<GotoManager>());
     // Asked for only once a run is played.
     tree.add_service(std::make_unique<ResourceManager>());
     tree.add_service(std::make_unique<ProjectilePool>());

@@ -1,9 +1,14 @@
 #include "game/singletons/resource_manager.h"
 
-#include <string>
+#include <cctype>
 
 #include "engine/engine.h"
 #include "engine/render/textures.h"
+#include "game/items/character_data.h"
+#include "game/scripts/gen/types.h"
+#include "game/singletons/app.h"
+#include "game/singletons/item_service.h"
+#include "game/singletons/service_access.h"
 
 namespace game {
 
@@ -18,33 +23,101 @@ std::shared_ptr<engine::Texture> ResourceManager::get_enemy_image(
     if (enemy_file_name == "player") return nullptr;
     std::string key = std::string(enemies_res) + "_" + std::string(enemy_file_name);
     if (auto found = enemy_images_.find(key); found != enemy_images_.end()) return found->second;
-    engine::Engine& eng = engine_of(*this);
-    const std::string path = enemy_image_path(enemies_res, enemy_file_name);
-    if (!eng.resources().exists(path)) return nullptr;
-    auto picture = eng.textures().load(path);
+    auto picture = load_if_there(enemy_image_path(enemies_res, enemy_file_name));
     if (!picture) return nullptr;
     enemy_images_.emplace(std::move(key), picture);
     return picture;
 }
 
-namespace {
-
-std::shared_ptr<engine::Texture> picture_if_shipped(engine::Engine& eng, const std::string& path) {
-    return eng.resources().exists(path) ? eng.textures().load(path) : nullptr;
+std::shared_ptr<engine::Texture> ResourceManager::load_if_there(const std::string& path) const {
+    engine::Engine& eng = engine_of(*this);
+    if (path.empty() || !eng.resources().exists(path)) return nullptr;
+    return eng.textures().load(path);
 }
 
-}  // namespace
+std::shared_ptr<engine::Texture> ResourceManager::or_fallback(
+    std::shared_ptr<engine::Texture> texture) const {
+    return texture ? texture : load_if_there(std::string(FALLBACK_ICON));
+}
 
 std::shared_ptr<engine::Texture> ResourceManager::get_character_tag_quality_texture(
-    int64_t role_quality) {
-    return picture_if_shipped(engine_of(*this), std::string(ROLE_TAG_FOLDER) + "role_tag_" +
-                                                    std::to_string(role_quality) + ".svg");
+    int64_t idx) const {
+    return load_if_there(std::string(ROLE_TAG_FOLDER) + "role_tag_" + std::to_string(idx) + ".svg");
 }
 
 std::shared_ptr<engine::Texture> ResourceManager::get_character_tag_quality_small_icon(
-    int64_t role_quality) {
-    return picture_if_shipped(engine_of(*this), std::string(ROLE_TAG_FOLDER) + "role_tag_small_" +
-                                                    std::to_string(role_quality) + ".svg");
+    int64_t idx) const {
+    return load_if_there(std::string(ROLE_TAG_FOLDER) + "role_tag_small_" + std::to_string(idx) +
+                         ".svg");
+}
+
+std::shared_ptr<engine::Texture> ResourceManager::get_rewardIconTexture_by_rewardItem(
+    const ItemRewardItem& config) const {
+    const int64_t id = config.id.to_int();
+    const bool character = App::is_character_by_rewardid(id);
+    if (character || App::is_piece_by_rewardid(id)) {
+        const auto* app = service<App>(*this);
+        const double character_id = config.param.to_real();
+        const auto res =
+            app && character_id != 0 ? app->get_character_res_by_id(character_id) : nullptr;
+        if (!res) return or_fallback(nullptr);
+        return or_fallback(load_if_there(character ? res->icon : res->piece_icon));
+    }
+    return or_fallback(
+        load_if_there(std::string(REWARD_ICON_FOLDER) + config.icon_key.to_string() + ".svg"));
+}
+
+std::shared_ptr<engine::Texture> ResourceManager::get_rewardIconTexture_by_reward_id(
+    double reward_id) const {
+    const auto* app = service<App>(*this);
+    const ItemRewardItem* row =
+        app && app->config() ? app->config()->TbRewardItem.get(reward_id) : nullptr;
+    return row ? get_rewardIconTexture_by_rewardItem(*row) : or_fallback(nullptr);
+}
+
+std::shared_ptr<engine::Texture> ResourceManager::get_rewardQualityTexture_by_rewardItem(
+    const ItemRewardItem& /*config*/) const {
+    return load_if_there(std::string(REWARD_QUALITY_FRAME));
+}
+
+std::string ResourceManager::get_rewardNameI8n_by_rewardItem(const ItemRewardItem& config) {
+    return config.name.to_string();
+}
+
+std::shared_ptr<engine::Texture> ResourceManager::get_difficultyIconTexture_by_difficulty(
+    const GameDRDifficulty& /*config*/) const {
+    return or_fallback(nullptr);
+}
+
+std::shared_ptr<engine::Texture> ResourceManager::get_sign_rewardQualityTexture(int tier) const {
+    const auto* items = service<ItemService>(*this);
+    return items ? load_if_there(items->get_sign_texture_from_tier(tier)) : nullptr;
+}
+
+std::string ResourceManager::get_masterydescI8n_by_gamemastery(const ItemMasteryItem& config,
+                                                               std::string_view value) const {
+    std::string text = engine_of(*this).translation().tr(config.mastery_desc_key.to_string());
+    const std::string marker = "{0}";
+    if (const size_t at = text.find(marker); at != std::string::npos)
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
+std::shared_ptr<engine::Texture> ResourceManager::get_masteryIconTexture_by_gamemastery(
+    const ItemMasteryItem& config) const {
+    const auto* items = service<ItemService>(*this);
+    if (items) {
+        if (auto icon = load_if_there(items->get_stat_small_icon(config.mastery_type.to_string())))
+            return icon;
+    }
+    return load_if_there(std::string(MASTERY_ICON_FOLDER) + config.mastery_icon_key.to_string() +
+                         ".svg");
+}
+
+std::string ResourceManager::get_masteryNameI8n_by_gamemastery(const ItemMasteryItem& config) {
+    std::string name = config.mastery_type.to_string();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 }  // namespace game

@@ -58,7 +58,8 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                "SevenDayManager",
                                                "DangerPackManager",
                                                "TutorialManager",
-                                               "PopupManager"};
+                                               "PopupManager",
+                                               "GotoManager"};
     std::vector<std::string> order = before_app;
     order.insert(order.end(), from_app.begin(), from_app.end());
     ASSERT_GE(root()->get_child_count(), order.size());

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/ui/label.h"
-#include "game/assets/ui_res/panel_tip_message.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
@@ -48,10 +46,6 @@ protected:
         return node ? node->point_num : -1;
     }
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
-    std::string toast() {
-        auto* tip = get<game::UI>().get_ui_as<game::PanelTipMessage>("PanelTipMessage");
-        return tip ? tip->label()->get_text() : "";
-    }
     // What the end-of-run screen reports after a normal run that reached `wave`.
     void finish_run(bool won, int64_t wave) {
         const int64_t zone_id = app().get_current_zone_id();
@@ -110,14 +104,14 @@ TEST_F(ZoneProgress, TheStatusListNamesEveryUnclaimedChestAndTheRedPointCountsTh
     EXPECT_EQ(red_point(), 4);
 }
 
-TEST_F(ZoneProgress, AClaimGrantsTheChestsRewardsOnceSavesThemAndTellsWithAToast) {
+TEST_F(ZoneProgress, AClaimGrantsTheChestsRewardsOnceSavesThemAndShowsThemInATip) {
     app().unlock_zone_reward(1, true, 20);
     const int64_t gold = player().gold;
     const int64_t diamonds = player().diamond;
     int64_t pieces_before = 0;
     for (const auto& [id, grow] : player().characterGrows) pieces_before += grow->pieces;
 
-    // Zone 1's first chest: 800 tokens and 4 pieces of one drawn robot.
+    // Zone 1's first chest: 800 tokens and 4 random pieces.
     app().collect_zone_reward(10001, 1, 1);
     EXPECT_EQ(player().gold, gold + 800);
     int64_t pieces_after = 0;
@@ -125,7 +119,7 @@ TEST_F(ZoneProgress, AClaimGrantsTheChestsRewardsOnceSavesThemAndTellsWithAToast
     EXPECT_EQ(pieces_after, pieces_before + 4);
     EXPECT_EQ(zone().get_gained(1), 1);
     EXPECT_EQ(zone().reward_total_index, 1);
-    EXPECT_FALSE(toast().empty());
+    EXPECT_NE(get<game::UI>().get_ui(game::RewardManger::REWARD_TIP), nullptr);
 
     // The second chest of zone 2 counts among all chests as the sixth.
     app().collect_zone_reward(10001, 2, 2);

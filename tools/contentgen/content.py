@@ -183,21 +183,8 @@ def build_role_quality_frames(files):
             for q, colour in enumerate(ROLE_QUALITY_COLOURS)]
 
 
-# Rarity tags of the robots (the table's `role_quality`, 1 to 5): a plate in the rarity's colour,
-# with one rivet a class, large for the information block and small for the cards; and the
-# evolution screen's marks of a quality step still ahead and one reached.
-ROLE_TAG_COLOURS = ["#00ff00", "#80d0ff", "#cd00ff", "#ff0000", "#feff00"]
-
-
-def _role_tag(colour, rivets):
-    dots = "".join(circle(20 + 22 * i, 64, 6, "#2b2833") for i in range(rivets))
-    return document(128, rect(4, 36, 120, 56, colour, rx=14) + dots)
-
-
-def build_role_tags(files):
-    for q, colour in enumerate(ROLE_TAG_COLOURS, start=1):
-        files.svg("assets/texture_new/ui_roles/role_tag_%d.svg" % q, _role_tag(colour, q))
-        files.svg("assets/texture_new/ui_roles/role_tag_small_%d.svg" % q, _role_tag(colour, q))
+# The refit screen's marks of a quality step still ahead and of one reached.
+def build_evolution_step_pictures(files):
     files.svg("assets/texture_new/ui_roles/property_locked.svg",
               document(128, rect(10, 10, 108, 108, "#4a4450", rx=20) + rect(44, 56, 40, 36, "#2b2833", rx=6)))
     files.svg("assets/texture_new/ui_roles/property_unlock.svg",

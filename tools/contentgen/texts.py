@@ -156,7 +156,6 @@ RUN_TEXTS = {
     "OPTION_MUSIC_VOLUME": "Music",
     "OPTION_SOUND_VOLUME": "Sounds",
     "OPTION_VIBRATION": "Vibration",
-    "ZONE_CHEST_CLAIMED": "Chest opened: its rewards are yours!",
     "MINIGUN_OFFER_TITLE": "A loaner!",
     "MINIGUN_OFFER_DESC": "Take the {0} for this run",
     "MATERIALS_OFFER_TITLE": "Spare parts",
@@ -260,6 +259,14 @@ ROBOT_TEXTS = {
     "GOLD_GAIN_DEC_ACTIVITY": "Play the token runs of the events",
 }
 
+# The reward tips.
+REWARD_TIP_TEXTS = {
+    "REWARD_TIP_TITLE": "Loot hauled in!",
+    "REWARD_TIP_OK": "Stash it",
+    "REWARD_TIP_GAIN": "Stash it",
+    "REWARD_TIP_DOUBLE": "Double it",
+}
+
 # The home page, its entries, the zone card and the selection screens.
 HOME_TEXTS = {
     "HOME_ZONE": "Zones",
@@ -268,6 +275,7 @@ HOME_TEXTS = {
     "HOME_SOCIAL": "Community",
     "HOME_QUALIFYING": "Qualifying",
     "HOME_PARTROL": "Patrol",
+    "HOME_QUICK_PARTROL": "Quick patrol",
     "HOME_CHALLENGE": "Challenges",
     "HOME_FUND": "Growth fund",
     "HOME_GATCHA": "Lucky wheel",
@@ -361,7 +369,8 @@ def table():
     rows.extend(items.texts())
     for group in (EFFECT_TEXTS, CONSUMABLE_TEXTS, CHALLENGE_TEXTS, TIER_TEXTS, WEAPON_CLASS_TEXTS,
                   BACKGROUND_TEXTS, GAIN_PATH_TEXTS, TALENT_TEXTS, CONDITION_TEXTS,
-                  INTERFACE_TEXTS, RUN_TEXTS, MENU_TEXTS, HOME_TEXTS, ROBOT_TEXTS):
+                  INTERFACE_TEXTS, RUN_TEXTS, MENU_TEXTS, HOME_TEXTS, ROBOT_TEXTS,
+                  REWARD_TIP_TEXTS):
         rows.extend(group.items())
     rows.extend(ui_texts.texts())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)

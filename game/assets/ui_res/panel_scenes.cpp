@@ -21,6 +21,9 @@
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/role_upgrades/role_upgrade_detail.h"
 #include "game/assets/ui_res/role_upgrades/ui_role_evolution.h"
+#include "game/assets/ui_res/reward_tip/panel_ad_reward_tip.h"
+#include "game/assets/ui_res/reward_tip/panel_preview_reward.h"
+#include "game/assets/ui_res/reward_tip/panel_reward_tip.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
@@ -67,6 +70,7 @@ constexpr FeaturePage FEATURE_PAGES[] = {
     {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST", UI::UI_LAYER::NORMAL},
     {"PanelSocial", "/", "HOME_SOCIAL", UI::UI_LAYER::NORMAL},
     {"partrol_ui", "/", "HOME_PARTROL", UI::UI_LAYER::NORMAL},
+    {"quick_partrol_ui", "/", "HOME_QUICK_PARTROL", UI::UI_LAYER::NORMAL},
     {"PanelChallenge", "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
     {"PanelFund", "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
     {"PanelGatcha", "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
@@ -152,6 +156,9 @@ std::vector<RegisteredPanel> registered_panels() {
         panel_with<RoleUpgradeDetail>(RoleUpgradeDetail::NAME, RoleUpgradeDetail::SUB_DIR,
                                       first_robot_sample),
         panel_with<UIRoleEvolution>(UIRoleEvolution::NAME, "/", first_robot_sample),
+        panel<PanelRewardTip>(PanelRewardTip::NAME),
+        panel<PanelAdRewardTip>(PanelAdRewardTip::NAME),
+        panel<PanelPreviewReward>(PanelPreviewReward::NAME),
     };
     for (const FeaturePage& page : FEATURE_PAGES) {
         RegisteredPanel entry;

@@ -1,0 +1,110 @@
+#include "game/singletons/goto_manager.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ui/scroll_container.h"
+#include "game/singletons/app.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/tutorial_manager.h"
+#include "game/singletons/ui.h"
+#include "game/ui/menus/title_screen/home_page.h"
+#include "game/ui/menus/title_screen/title_screen.h"
+
+namespace game {
+
+namespace {
+
+// At most the first three parts; further ones are not looked at.
+std::vector<std::string_view> parts_of(std::string_view uri) {
+    std::vector<std::string_view> parts;
+    while (parts.size() < 3) {
+        const size_t dot = uri.find('.');
+        parts.push_back(uri.substr(0, dot));
+        if (dot == std::string_view::npos) break;
+        uri.remove_prefix(dot + 1);
+    }
+    return parts;
+}
+
+}  // namespace
+
+void GotoManager::navi_ui(std::string_view uri) {
+    if (uri.empty()) return;
+    const std::vector<std::string_view> parts = parts_of(uri);
+    if (parts[0] != SCENE || parts.size() < 2) return;
+    engine::Node* root = engine_of(*this).tree().root();
+    auto* title = root ? dynamic_cast<TitleScreen*>(root->find_child(SCENE, false)) : nullptr;
+    if (!title) return;
+    const auto* app = service<App>(*this);
+    const int64_t play_count = app ? app->get_play_count() : 0;
+    const std::string_view place = parts.size() > 2 ? parts[2] : std::string_view{};
+    const std::string_view where = parts[1];
+    if (where == "Shop") {
+        go_shop(*title, place, play_count);
+    } else if (where == "Role") {
+        if (module_unlocked(TutorialManager::CHARACTER_MODULE_UNLOCK))
+            title->on_bottom_button_toggle(ROLE_TAB);
+    } else if (where == "Main") {
+        go_main(*title, place);
+    } else if (where == "Partrol") {
+        open_panel("partrol_ui");
+    } else if (where == "Activity") {
+        if (play_count >= OPEN_PLAY_COUNT) {
+            title->on_bottom_button_toggle(ACTIVITY_TAB);
+        } else {
+            toast("MAIN_BUTTON_ACTIVITY");
+        }
+    } else if (where == "Mastery") {
+        if (module_unlocked(TutorialManager::TALENT_MODULE_UNLOCK)) {
+            title->on_bottom_button_toggle(MASTERY_TAB);
+        } else {
+            toast("MAIN_BUTTON_MASTERY");
+        }
+    }
+}
+
+void GotoManager::go_shop(TitleScreen& title, std::string_view place, int64_t play_count) {
+    if (play_count < OPEN_PLAY_COUNT) {
+        toast("MAIN_BUTTON_SHOP");
+        return;
+    }
+    title.on_bottom_button_toggle(SHOP_TAB);
+    double v_move = -1;
+    if (place == "Diamond") v_move = SCROLL_DIAMOND;
+    if (place == "Chest") v_move = SCROLL_CHEST;
+    if (place == "Gold") v_move = SCROLL_GOLD;
+    if (v_move < 0) return;
+    if (auto* shop = title.get_node_as<engine::ScrollContainer>(CURRENCY_SHOP))
+        shop->set_v_scroll(v_move);
+}
+
+void GotoManager::go_main(TitleScreen& title, std::string_view place) {
+    title.on_bottom_button_toggle(HOME_TAB);
+    if (place == "StartGame") {
+        if (title.menus) title.menus->on_start_game_pressed();
+    } else if (place == "add_power") {
+        open_panel("add_power");
+    } else if (place == "Partrol") {
+        if (module_unlocked(TutorialManager::PARTROL)) open_panel("partrol_ui");
+    } else if (place == "QuickPartrol") {
+        if (module_unlocked(TutorialManager::PARTROL)) open_panel("quick_partrol_ui");
+    }
+}
+
+void GotoManager::open_panel(std::string_view name) {
+    if (auto* ui = service<UI>(*this)) ui->open(name);
+}
+
+void GotoManager::toast(std::string_view key) {
+    if (auto* ui = service<UI>(*this))
+        ui->show_tip_message(engine_of(*this).translation().tr(std::string(key)));
+}
+
+bool GotoManager::module_unlocked(int64_t type) const {
+    const auto* tutorials = service<TutorialManager>(*this);
+    return tutorials && tutorials->is_module_unlock(type);
+}
+
+}  // namespace game
