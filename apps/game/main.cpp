@@ -131,8 +131,10 @@ std::string seed_problem(const std::string& text) {
 }
 
 // Empty when the screenshot's folder exists (or the path is one of the engine's, such as
-// "user://shot.png"); else why it cannot be written there.
+// "user://shot.png", inside its folder); else why it cannot be written there.
 std::string screenshot_problem(const std::string& path) {
+    if (engine::FileSystem::leaves_its_folder(path))
+        return "the path \"" + path + "\" leads out of its folder";
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (path.find("://") != std::string::npos || folder.empty() ||

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -54,7 +55,27 @@ std::string cache_key(const fs::path& file) {
 FileSystem::FileSystem(fs::path res_dir, fs::path user_dir, bool flush_writes)
     : res_dir_(std::move(res_dir)), user_dir_(std::move(user_dir)), flush_writes_(flush_writes) {}
 
+namespace {
+
+// The part of a "res://" or "user://" path after its scheme; empty for any other path.
+std::optional<std::string_view> inside_part(std::string_view path) {
+    for (const std::string_view scheme : {RES, USER}) {
+        if (path.substr(0, scheme.size()) == scheme) return path.substr(scheme.size());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool FileSystem::leaves_its_folder(std::string_view path) {
+    const std::optional<std::string_view> inside = inside_part(path);
+    if (!inside) return false;
+    const fs::path relative = fs::path(*inside).lexically_normal();
+    return relative.has_root_path() || (!relative.empty() && *relative.begin() == "..");
+}
+
 fs::path FileSystem::globalize(std::string_view path) const {
+    if (leaves_its_folder(path)) return {};
     if (path.substr(0, RES.size()) == RES) return res_dir_ / fs::path(path.substr(RES.size()));
     if (path.substr(0, USER.size()) == USER) return user_dir_ / fs::path(path.substr(USER.size()));
     return fs::path(path);
@@ -71,6 +92,7 @@ bool FileSystem::dir_exists(std::string_view path) const {
 }
 
 Error FileSystem::make_dir_recursive(std::string_view path) const {
+    if (leaves_its_folder(path)) return Error::CANT_CREATE;
     std::error_code ec;
     fs::path p = globalize(path);
     if (fs::is_directory(p, ec)) return Error::OK;
@@ -167,20 +189,51 @@ Error FileSystem::read_json(std::string_view path, std::shared_ptr<const Variant
 }
 
 Error FileSystem::write_atomic(std::string_view path, std::string_view data) const {
-    fs::path target = globalize(path);
+    if (leaves_its_folder(path)) {
+        last_write_failure_ = "the path leads out of its folder";
+        return Error::INVALID_PATH;
+    }
+    const fs::path target = globalize(path);
     fs::path tmp = target;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Error::CANT_OPEN;
-    long long limit = fail_after_;
+    const long long limit = fail_after_;
+    const int fail_with = fail_with_;
     fail_after_ = -1;
-    Error err = write_all(fd, data, limit);
-    if (err != Error::OK) {
+    fail_with_ = 0;
+    const auto failed = [this](int system_error, Error err) {
+        last_write_failure_ = std::generic_category().message(system_error);
+        return err;
+    };
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failed(errno, Error::CANT_OPEN);
+    // Anything that goes wrong from here on leaves no temporary file behind.
+    const auto abandon = [&](int system_error) {
         ::close(fd);
-        return err;  // as after a crash: the target is untouched, the temporary file stays
+        ::unlink(tmp.c_str());
+        return failed(system_error, Error::CANT_WRITE);
+    };
+    if (fail_with != 0) return abandon(fail_with);
+    const Error err = write_all(fd, data, limit);
+    if (err != Error::OK) {
+        if (limit >= 0) {
+            ::close(fd);
+            // As after a crash: the target is untouched, the temporary file stays.
+            last_write_failure_ = "the write stopped part-way";
+            return err;
+        }
+        return abandon(errno);
     }
-    if ((flush_writes_ && ::fsync(fd) != 0) || ::close(fd) != 0) return Error::CANT_WRITE;
-    if (::rename(tmp.c_str(), target.c_str()) != 0) return Error::CANT_WRITE;
+    if (flush_writes_ && ::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int system_error = errno;
+        ::unlink(tmp.c_str());
+        return failed(system_error, Error::CANT_WRITE);
+    }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int system_error = errno;
+        ::unlink(tmp.c_str());
+        return failed(system_error, Error::CANT_WRITE);
+    }
     if (flush_writes_) sync_dir(target.parent_path());
     return Error::OK;
 }

@@ -26,8 +26,12 @@ public:
 
     const std::filesystem::path& res_dir() const { return res_dir_; }
     const std::filesystem::path& user_dir() const { return user_dir_; }
-    // The real path of a "res://" or "user://" path.
+    // The real path of a "res://" or "user://" path. Such a path never leads out of its folder:
+    // one that would ("user://../x", "res:///etc") is refused, and its real path is empty, so that
+    // nothing can be read or written through it.
     std::filesystem::path globalize(std::string_view path) const;
+    // Whether a path is refused so (any other path is used as it is).
+    static bool leaves_its_folder(std::string_view path);
 
     bool file_exists(std::string_view path) const;
     bool dir_exists(std::string_view path) const;
@@ -49,8 +53,11 @@ public:
                     json::ParseError* where = nullptr) const;
 
     // Writes a temporary file in the same folder, flushes it to disk, then renames it over
-    // `path` and flushes the folder (the flushes only with `flush_writes`).
+    // `path` and flushes the folder (the flushes only with `flush_writes`). A write that fails
+    // removes its temporary file and leaves the target as it was.
     Error write_atomic(std::string_view path, std::string_view data) const;
+    // The system's words for why the last write that failed did ("No space left on device").
+    const std::string& last_write_failure() const { return last_write_failure_; }
     Error remove(std::string_view path) const;
     Error rename(std::string_view from, std::string_view to) const;
     Error copy(std::string_view from, std::string_view to) const;
@@ -58,12 +65,17 @@ public:
     // For tests: the next atomic write stops after `bytes` bytes as if the process had died,
     // leaving the temporary file behind and the target untouched.
     void fail_next_write_after(size_t bytes) { fail_after_ = static_cast<long long>(bytes); }
+    // For tests: the next atomic write fails as the system would with `system_error` (an errno
+    // value such as ENOSPC) once the temporary file is open.
+    void fail_next_write_with(int system_error) { fail_with_ = system_error; }
 
 private:
     std::filesystem::path res_dir_;
     std::filesystem::path user_dir_;
     bool flush_writes_;
     mutable long long fail_after_ = -1;
+    mutable int fail_with_ = 0;
+    mutable std::string last_write_failure_;
 };
 
 }  // namespace engine

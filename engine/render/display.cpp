@@ -96,6 +96,11 @@ std::shared_ptr<Texture> Display::capture(SceneTree& tree) {
 }
 
 Error Display::save_screenshot(SceneTree& tree, std::string_view path) {
+    if (FileSystem::leaves_its_folder(path)) {
+        log_.error("Cannot write the screenshot \"" + std::string(path) +
+                   "\": the path leads out of its folder");
+        return Error::INVALID_PATH;
+    }
     auto frame = capture(tree);
     if (!frame) return Error::FAILED;
     std::filesystem::path target = files_.globalize(path);

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "support/engine_fixture.h"
 
 using engine::Error;
@@ -48,4 +54,59 @@ TEST_F(FileSystemTest, FailuresComeBackAsCodes) {
     EXPECT_EQ(fs().list_dir("user://nowhere", names), Error::CANT_OPEN);
     EXPECT_TRUE(fs().dir_exists("user://"));
     EXPECT_EQ(fs().globalize("user://x.txt"), user_dir() / "x.txt");
+}
+
+TEST_F(FileSystemTest, AFailedWriteSaysWhyAndLeavesNoTemporaryFile) {
+    ASSERT_EQ(fs().write_atomic("user://save.json", "old\n"), Error::OK);
+    std::error_code ec;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* target;
+        Error error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk", [this] { fs().fail_next_write_with(ENOSPC); }, "user://save.json",
+         Error::CANT_WRITE, "No space left on device"},
+        {"a folder in the file's place",
+         [this] { ASSERT_EQ(fs().make_dir_recursive("user://taken.json"), Error::OK); },
+         "user://taken.json", Error::CANT_WRITE, "Is a directory"},
+        {"no folder", [] {}, "user://gone/save.json", Error::CANT_OPEN,
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        EXPECT_EQ(fs().write_atomic(c.target, "new\n"), c.error);
+        EXPECT_EQ(fs().last_write_failure(), c.reason);
+        EXPECT_FALSE(std::filesystem::exists(fs().globalize(c.target).string() + ".tmp", ec));
+    }
+    std::string text;
+    ASSERT_EQ(fs().read_text("user://save.json", text), Error::OK);
+    EXPECT_EQ(text, "old\n");
+}
+
+TEST_F(FileSystemTest, AnEnginePathNeverLeadsOutOfItsFolder) {
+    const std::pair<const char*, bool> cases[] = {
+        {"user://../x.png", true}, {"user://a/../../x.png", true},
+        {"res://../../etc", true}, {"user:///tmp/x.png", true},
+        {"res://..", true},        {"user://a/../b.png", false},
+        {"user://x.png", false},   {"user://", false},
+        {"../plain/x.png", false},
+    };
+    for (const auto& [path, leaves] : cases) {
+        EXPECT_EQ(engine::FileSystem::leaves_its_folder(path), leaves) << path;
+        if (leaves) {
+            EXPECT_TRUE(fs().globalize(path).empty()) << path;
+        }
+    }
+    // Nothing is written or made above the player's folder.
+    EXPECT_EQ(fs().write_atomic("user://../escaped.txt", "x"), Error::INVALID_PATH);
+    EXPECT_EQ(fs().make_dir_recursive("user://../escaped_dir"), Error::CANT_CREATE);
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(user_dir().parent_path() / "escaped.txt", ec));
+    EXPECT_FALSE(std::filesystem::exists(user_dir().parent_path() / "escaped_dir", ec));
+    std::string text;
+    EXPECT_NE(fs().read_text("res://../../../../../../etc/hostname", text), Error::OK);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/json.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/line_file.h"
 #include "game/singletons/data/other_data.h"
@@ -17,6 +18,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/data/save_file.h"
+#include "game/singletons/data/stored_field_kinds.h"
 #include "support/file_lines.h"
 #include "support/launch_fixture.h"
 
@@ -367,6 +369,170 @@ TEST_F(DamagedLinesTest, ADamagedLineLosesOnlyItsOwnRecordAndNoCopyLosesAnything
         EXPECT_EQ(eng().log().captured("Line " + std::to_string(n) +
                                        " of the other data taken from its copy"),
                   !repeated);
+    }
+}
+
+// A file cut short: where it was cut, the cut text and the first line it no longer holds whole.
+struct Cut {
+    std::string name;
+    std::string text;
+    size_t first_lost;
+};
+
+// The file cut at every line's end and inside every line, from the empty file on.
+std::vector<Cut> every_cut(const std::string& whole, size_t line_count) {
+    std::vector<Cut> out;
+    for (size_t n = 0; n < line_count; ++n) {
+        out.push_back(
+            {"cut after line " + std::to_string(n), test_support::first_lines(whole, n), n + 1});
+        const std::string before = test_support::first_lines(whole, n);
+        const std::string line = test_support::first_lines(whole, n + 1).substr(before.size());
+        out.push_back({"cut inside line " + std::to_string(n + 1),
+                       before + line.substr(0, line.size() / 2), n + 1});
+    }
+    return out;
+}
+
+std::string numbers_from(size_t first, size_t last, bool skip_repeats) {
+    std::vector<size_t> lines;
+    for (size_t n = first; n <= last; ++n) {
+        if (!skip_repeats || !game::OtherDataLines::is_repeat(n)) lines.push_back(n);
+    }
+    return game::line_numbers(lines);
+}
+
+TEST_F(DamagedLinesTest, AFileCutAnywhereTakesEveryLineItLostFromItsCopy) {
+    std::vector<std::string> older, newer;
+    store_two_steps(measures(), older, newer);
+    const std::vector<Cut> save_cuts = every_cut(stored.at(SAVE_PATH), game::SAVE_LINE_COUNT);
+    const std::vector<Cut> other_cuts =
+        every_cut(stored.at(OTHER_PATH), game::OtherData::LINE_COUNT);
+    const size_t launches = std::max(save_cuts.size(), other_cuts.size());
+    for (size_t i = 0; i < launches; ++i) {
+        const Cut& save = save_cuts[i % save_cuts.size()];
+        const Cut& other_data = other_cuts[i % other_cuts.size()];
+        SCOPED_TRACE("save.json " + save.name + ", other_data.json " + other_data.name);
+        restore(stored);
+        write_file(SAVE_PATH, save.text);
+        write_file(OTHER_PATH, other_data.text);
+        relaunch();
+
+        for (size_t m = 0; m < measures().size(); ++m) {
+            const Measure& measure = measures()[m];
+            const Cut& cut = measure.file == File::SAVE ? save : other_data;
+            // The fund is on lines 14 and 17: line 14 is enough.
+            const size_t line = measure.line == 0 ? 14 : measure.line;
+            EXPECT_EQ(measure.read(*root_), line >= cut.first_lost ? older[m] : newer[m])
+                << measure.name;
+        }
+        EXPECT_TRUE(eng().log().captured(
+            numbers_from(save.first_lost, game::SAVE_LINE_COUNT, false) +
+            " of the save file taken from its copy user://user/save_latest.json"));
+        EXPECT_TRUE(eng().log().captured(
+            numbers_from(other_data.first_lost, game::OtherData::LINE_COUNT, true) +
+            " of the other data taken from its copy"));
+        // The cut files are kept as they were, and no whole copy is written over.
+        EXPECT_EQ(read_file(SAVE_PATH + ".damaged"), save.text);
+        EXPECT_EQ(read_file(OTHER_PATH + ".damaged"), other_data.text);
+        EXPECT_EQ(read_file(LATEST_PATH), stored.at(LATEST_PATH));
+        EXPECT_EQ(read_file(STABLE_PATH), stored.at(STABLE_PATH));
+        EXPECT_EQ(read_file(OTHER_BACKUP_PATH), stored.at(OTHER_BACKUP_PATH));
+
+        // Written again, each line is the file's where it held it whole, else the copy's (the
+        // other data's first line holds this launch's clock; its repeats follow lines 14, 15).
+        const game::LineFile save_file(stored.at(SAVE_PATH)), latest(stored.at(LATEST_PATH));
+        const game::LineFile save_after(read_file(SAVE_PATH));
+        ASSERT_EQ(save_after.line_count(), game::SAVE_LINE_COUNT);
+        for (size_t n = 1; n <= game::SAVE_LINE_COUNT; ++n) {
+            EXPECT_EQ(save_after.text(n), (n < save.first_lost ? save_file : latest).text(n))
+                << "save line " << n;
+        }
+        const game::LineFile other_file(stored.at(OTHER_PATH)),
+            backup(stored.at(OTHER_BACKUP_PATH));
+        const game::LineFile other_after(read_file(OTHER_PATH));
+        ASSERT_EQ(other_after.line_count(), game::OtherData::LINE_COUNT);
+        for (size_t n = 2; n <= game::OtherData::LINE_COUNT; ++n) {
+            const size_t record_line = game::OtherDataLines::is_repeat(n) ? n - 3 : n;
+            EXPECT_EQ(other_after.text(n),
+                      (record_line < other_data.first_lost ? other_file : backup).text(n))
+                << "other data line " << n;
+        }
+    }
+}
+
+// The text of a file whose line `n` has one field replaced.
+std::string with_field(const std::string& file, size_t n, const game::FieldPath& field,
+                       const engine::Variant& value) {
+    engine::Variant record = test_support::parse(game::LineFile(file).text(n));
+    game::set_field(record, field, value);
+    return with_line(file, n, engine::json::stringify(record));
+}
+
+TEST_F(DamagedLinesTest, AFieldOfTheWrongKindComesFromTheCopyElseItsDefault) {
+    std::vector<std::string> older, newer;
+    store_two_steps(measures(), older, newer);
+    struct Case {
+        const char* name;
+        File file;
+        size_t line;
+        game::FieldPath field;
+        engine::Variant value;
+        const char* measure;
+        std::string from_copy;   // what the measure reads then
+        std::string by_default;  // and without a copy
+    };
+    const Case cases[] = {
+        {"gold as text", File::SAVE, 12, {"gold"}, "500", "gold", "100", "0"},
+        {"diamonds beyond 32 bits", File::SAVE, 12, {"diamond"}, 5e9, "diamonds", "10", "0"},
+        {"gold with a fraction", File::SAVE, 12, {"gold"}, 150.5, "gold", "100", "0"},
+        {"power as a list", File::SAVE, 13, {"power"}, engine::Array{1}, "power", "6", "0"},
+        {"a font size as text", File::SAVE, 9, {"font_size"}, "big", "settings", "1.5", "1"},
+        {"a count as text", File::SAVE, 10, {"enemies_killed"}, "2", "counters", "1", "0"},
+        {"purchases as text", File::OTHER, 7, {"purchase_times"}, "2", "shop", "1", "0"},
+        {"gift ticks beyond 32 bits",
+         File::OTHER,
+         8,
+         {"dialy_gift_ticks"},
+         -1e12,
+         "gifts",
+         "1",
+         "0"},
+    };
+    for (const bool copies : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (copies ? ", with copies" : ", without copies"));
+            restore(stored);
+            const std::string& path = c.file == File::SAVE ? SAVE_PATH : OTHER_PATH;
+            const std::string damaged = with_field(stored.at(path), c.line, c.field, c.value);
+            write_file(path, damaged);
+            if (!copies) {
+                for (const std::string& copy : {LATEST_PATH, STABLE_PATH, OTHER_BACKUP_PATH})
+                    fs::remove(user_file(copy));
+            }
+            relaunch();
+
+            for (size_t i = 0; i < measures().size(); ++i) {
+                const Measure& m = measures()[i];
+                if (m.name != std::string(c.measure)) {
+                    EXPECT_EQ(m.read(*root_), newer[i]) << m.name;
+                } else {
+                    EXPECT_EQ(m.read(*root_), copies ? c.from_copy : c.by_default) << m.name;
+                }
+            }
+            const std::string field = "Field " + game::field_name(c.field) + " of line " +
+                                      std::to_string(c.line) + " of the " +
+                                      (c.file == File::SAVE ? "save file" : "other data");
+            EXPECT_TRUE(eng().log().captured(field + (copies ? " taken from its copy "
+                                                             : " is of the wrong kind: left at "
+                                                               "its default")));
+            // The file is kept aside as it was, and the wrong value is not written back.
+            EXPECT_EQ(read_file(path + ".damaged"), damaged);
+            const engine::Variant written =
+                test_support::parse(game::LineFile(read_file(path)).text(c.line));
+            const engine::Variant* value = game::find_field(written, c.field);
+            ASSERT_NE(value, nullptr);
+            EXPECT_TRUE(value->is_number()) << value->to_string();
+        }
     }
 }
 

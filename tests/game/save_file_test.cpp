@@ -181,9 +181,10 @@ TEST_F(SaveFileTest, EveryCutOrDamagedLineIsFoundBeforeAnythingIsLoaded) {
     };
     std::vector<Case> cases;
     for (size_t n = 0; n <= 15; ++n) {
-        // Whole from line 13 on: the tutorial steps and run counts may be missing. After line
-        // 10 the file has its old, short form.
-        const Verdict v = n >= 13 ? Verdict::COMPLETE : n == 10 ? Verdict::SHORT : Verdict::DAMAGED;
+        // The older forms end after line 10, 13 or 14; any other cut is damage.
+        const Verdict v = n == 15                         ? Verdict::COMPLETE
+                          : n == 10 || n == 13 || n == 14 ? Verdict::SHORT
+                                                          : Verdict::DAMAGED;
         cases.push_back({"cut after line " + std::to_string(n), first_lines(whole, n), v});
     }
     for (size_t n = 1; n <= 15; ++n) {
@@ -213,32 +214,25 @@ TEST_F(SaveFileTest, ACutOrDamagedFileLoadsFromTheCopiesAndIsSetAside) {
     struct Case {
         std::string name;
         std::string text;
-        bool loads;  // a form of the file that loads as it stands
     };
     const Case cases[] = {
-        {"cut after line 13", first_lines(whole, 13), true},
-        {"cut after line 10", first_lines(whole, 10), false},  // a whole copy is better
-        {"cut inside line 12", first_lines(whole, 11) + "{\"exper\":0,\"lev", false},
-        {"garbage", "\x01\x02 not a save\n{{{\n\xff\xfe\n", false},
+        {"cut after line 10", first_lines(whole, 10)},  // a whole copy is better
+        {"cut inside line 12", first_lines(whole, 11) + "{\"exper\":0,\"lev"},
+        {"garbage", "\x01\x02 not a save\n{{{\n\xff\xfe\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         put_files(c.text, copy, copy);
         relaunch();
-        EXPECT_EQ(player().gold, c.loads ? 200 : 100);
+        EXPECT_EQ(player().gold, 100);
         EXPECT_EQ(progress().characters_unlocked.back(), "character_kept");
         // The copies are kept and hold what was loaded.
         EXPECT_EQ(gold_in(LATEST), player().gold);
         EXPECT_EQ(gold_in(STABLE), player().gold);
-        if (c.loads) {
-            EXPECT_EQ(read_file(SAVE), c.text);
-            EXPECT_FALSE(has_file(SAVE + ".damaged"));
-        } else {
-            // The damaged file is kept aside as it was, and save.json written again whole.
-            EXPECT_EQ(read_file(SAVE + ".damaged"), c.text);
-            EXPECT_EQ(lines_of(SAVE).size(), 15u);
-            EXPECT_EQ(gold_in(SAVE), 100);
-        }
+        // The damaged file is kept aside as it was, and save.json written again whole.
+        EXPECT_EQ(read_file(SAVE + ".damaged"), c.text);
+        EXPECT_EQ(lines_of(SAVE).size(), 15u);
+        EXPECT_EQ(gold_in(SAVE), 100);
     }
 }
 

@@ -89,10 +89,14 @@ void CustomDataIntValue::save() {
     if (path.empty()) return;
     const engine::Error err = files_->write_atomic(path, std::to_string(value) + "\n");
     if (err != engine::Error::OK) {
-        log_->error(engine::vformat("Could not write the counter file %s. Error code: %s",
-                                    {path, engine::error_code(err)}));
+        const std::string& reason = files_->last_write_failure();
+        write_failures_.failed(
+            *log_, path, reason,
+            engine::vformat("Could not write the counter file %s. Error code: %s (%s)",
+                            {path, engine::error_code(err), reason}));
         return;
     }
+    write_failures_.written(path);
     log_->debug("save()");
 }
 

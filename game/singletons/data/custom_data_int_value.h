@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/singletons/data/save_folder.h"
+#include "game/singletons/data/write_failures.h"
 
 namespace engine {
 class FileSystem;
@@ -47,6 +48,7 @@ private:
     const engine::FileSystem* files_ = nullptr;
     engine::Log* log_ = nullptr;
     bool writable_ = false;
+    WriteFailures write_failures_;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/io/json.h"
 #include "game/singletons/data/line_file.h"
 #include "game/singletons/data/other_data_file.h"
 #include "game/singletons/data/progress_data.h"
@@ -36,50 +35,77 @@ int64_t OtherData::now() const {
 
 // ---- writing --------------------------------------------------------------------------------
 
+std::array<engine::Variant, OtherData::LINE_COUNT> OtherData::file_lines() const {
+    engine::Variant fund = fund_info_.serialize();
+    engine::Variant seven_day = seven_day_info_.serialize();
+    return {
+        statistics_info_.serialize(),
+        mastery_info_.serialize(),
+        challenge_info_.serialize(),
+        sign_daily_info_.serialize(),
+        task_daily_info_.serialize(),
+        difficulty_info_.serialize(),
+        shop_db_info_.serialize(),
+        gift_db_info_.serialize(),
+        monthcard_db_info_.serialize(),
+        danger_pack_info_.serialize(),
+        danger_lost_info_.serialize(),
+        test_info_.serialize(),
+        tutorial_info_.serialize(),
+        fund,
+        seven_day,
+        zone_info_.serialize(),
+        fund,  // lines 17 and 18 repeat 14 and 15
+        seven_day,
+        role_pack_info_.serialize(),
+        one_times_iap_info_.serialize(),
+    };
+}
+
 std::string OtherData::file_text() const {
     std::string text;
-    LineFile::append(text, statistics_info_.serialize());
-    LineFile::append(text, mastery_info_.serialize());
-    LineFile::append(text, challenge_info_.serialize());
-    LineFile::append(text, sign_daily_info_.serialize());
-    LineFile::append(text, task_daily_info_.serialize());
-    LineFile::append(text, difficulty_info_.serialize());
-    LineFile::append(text, shop_db_info_.serialize());
-    LineFile::append(text, gift_db_info_.serialize());
-    LineFile::append(text, monthcard_db_info_.serialize());
-    LineFile::append(text, danger_pack_info_.serialize());
-    LineFile::append(text, danger_lost_info_.serialize());
-    LineFile::append(text, test_info_.serialize());
-    LineFile::append(text, tutorial_info_.serialize());
-    const std::string fund = engine::json::stringify(fund_info_.serialize());
-    const std::string seven_day = engine::json::stringify(seven_day_info_.serialize());
-    text += fund + '\n' + seven_day + '\n';
-    LineFile::append(text, zone_info_.serialize());
-    text += fund + '\n' + seven_day + '\n';  // lines 17 and 18 repeat 14 and 15
-    LineFile::append(text, role_pack_info_.serialize());
-    LineFile::append(text, one_times_iap_info_.serialize());
+    for (const engine::Variant& line : file_lines()) LineFile::append(text, line);
     return text;
 }
 
 void OtherData::save() {
     if (!isLoad || !writable_) return;
-    const std::string text = file_text();
-    const engine::Error err = path_.empty() ? engine::Error::INVALID_PATH
-                                            : engine_of(*this).files().write_atomic(path_, text);
-    if (err != engine::Error::OK) {
-        engine_of(*this).log().error("other_data write data error!!!");
-        return;
+    // A save folder deleted while the game ran is made again, and every file with it.
+    if (auto* folder = service<SaveFolder>(*this); folder && !folder_.empty()) {
+        folder->remake_if_gone(folder_);
     }
+    const std::string text = file_text();
+    if (!write_file(path_, text)) return;
     if (++saves_without_backup_ >= MAX_SAVES_WITHOUT_BACKUP) write_backup(text);
 }
 
 void OtherData::write_backup(const std::string& text) {
     saves_without_backup_ = 0;
     if (!writable_) return;
-    if (backup_path_.empty() ||
-        engine_of(*this).files().write_atomic(backup_path_, text) != engine::Error::OK) {
-        engine_of(*this).log().error("Could not write the copy of the other data " + backup_path_);
+    write_file(backup_path_, text);
+}
+
+bool OtherData::write_file(const std::string& path, const std::string& text) {
+    engine::Engine& eng = engine_of(*this);
+    const engine::Error err =
+        path.empty() ? engine::Error::INVALID_PATH : eng.files().write_atomic(path, text);
+    if (err == engine::Error::OK) {
+        write_failures_.written(path);
+        return true;
     }
+    const std::string reason =
+        path.empty() ? "the save folder could not be made" : eng.files().last_write_failure();
+    write_failures_.failed(
+        eng.log(), path, reason,
+        "other_data write data error!!! Could not write " + path + ": " + reason);
+    return false;
+}
+
+void OtherData::on_save_folder_remade(const std::string& dir) {
+    if (dir != folder_ || !isLoad) return;
+    const std::string text = file_text();
+    write_file(path_, text);
+    write_file(backup_path_, text);
 }
 
 // ---- loading --------------------------------------------------------------------------------
@@ -120,19 +146,26 @@ void OtherData::load_db() {
     const FolderAccess access = folder ? folder->open(dir) : FolderAccess::NONE;
     writable_ = access == FolderAccess::WRITABLE;
     if (access != FolderAccess::NONE) {
+        folder_ = dir;
+        folder->remade.connect(this, &OtherData::on_save_folder_remade);
         path_ = dir + "/other_data.json";
         backup_path_ = dir + "/other_data_backup.json";
     }
 
-    const OtherDataLines main = OtherDataLines::read(files, path_);
+    // The records as they are written tell what kind each stored field must be.
+    const std::array<engine::Variant, LINE_COUNT> forms = file_lines();
+    OtherDataLines main = OtherDataLines::read(files, path_);
+    main.drop_damaged_fields(forms);
     isLoad = true;
     if (main.whole()) {
         merge(main.records());
         return;
     }
-    const OtherDataLines backup = OtherDataLines::read(files, backup_path_);
+    OtherDataLines backup = OtherDataLines::read(files, backup_path_);
+    backup.drop_damaged_fields(forms);
     if (!main.missing() || !backup.missing()) {
-        // The records the file holds stay; each other one comes from the copy when it holds it.
+        // The records the file holds stay; each other one, damaged or beyond the file's end,
+        // comes from the copy when it holds it.
         OtherDataLines loaded = main;
         std::vector<size_t> from_backup;
         std::vector<size_t> lost;
@@ -141,8 +174,24 @@ void OtherData::load_db() {
             if (backup.has_record(n)) {
                 loaded.take_record(n, backup);
                 from_backup.push_back(n);
-            } else {
-                lost.push_back(n);
+            } else if (!main.older_form() || main.reaches(n)) {
+                lost.push_back(n);  // an older form never had the lines after its end
+            }
+        }
+        if (main.older_form() && from_backup.empty()) {
+            merge(main.records());  // nothing better beside it
+            return;
+        }
+        // A field of the wrong kind comes from the copy when it holds it, else is left at its
+        // default.
+        std::vector<std::string> field_lines;
+        for (size_t n = 1; n <= LINE_COUNT; ++n) {
+            for (const FieldPath& field : loaded.damaged_fields(n)) {
+                const std::string name = "Field " + field_name(field) + " of line " +
+                                         std::to_string(n) + " of the other data";
+                field_lines.push_back(loaded.take_field(n, field, backup)
+                                          ? name + " taken from its copy " + backup_path_
+                                          : name + " is of the wrong kind: left at its default");
             }
         }
         if (!main.missing()) set_file_aside(path_);
@@ -151,6 +200,7 @@ void OtherData::load_db() {
             log.warn(line_numbers(from_backup) + " of the other data taken from its copy " +
                      backup_path_);
         }
+        for (const std::string& line : field_lines) log.warn(line);
         if (!lost.empty()) {
             log.warn(line_numbers(lost) +
                      " of the other data held in no copy: left at the defaults");

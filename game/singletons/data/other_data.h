@@ -16,6 +16,7 @@
 #include "game/singletons/data/statistics_info.h"
 #include "game/singletons/data/test_info.h"
 #include "game/singletons/data/tutorial_info.h"
+#include "game/singletons/data/write_failures.h"
 #include "game/singletons/data/zone_info.h"
 
 namespace game {
@@ -92,11 +93,17 @@ protected:
 private:
     int64_t now() const override;
 
+    // Each line's record as it is written.
+    std::array<engine::Variant, LINE_COUNT> file_lines() const;
     std::string file_text() const;
     // Gives each line's stored record (null: none) to its record, in line order.
     void merge(const std::array<engine::Variant, LINE_COUNT>& records);
     void write_backup(const std::string& text);
     void set_file_aside(const std::string& path);
+    // Writes a file whole; a failure is told once per file and reason (see WriteFailures).
+    bool write_file(const std::string& path, const std::string& text);
+    // The save folder was made again: the file and its copy are written from the records.
+    void on_save_folder_remade(const std::string& dir);
 
     StatisticsInfo statistics_info_;
     MasteryInfo mastery_info_;
@@ -117,6 +124,7 @@ private:
     AchievementInfo role_pack_info_;
     AchievementInfo one_times_iap_info_;
 
+    std::string folder_;
     std::string path_;
     std::string backup_path_;
     bool isLoad = false;
@@ -125,6 +133,7 @@ private:
     bool writable_ = false;
     // The load found the file damaged and the copy whole: the copy is not rewritten at launch.
     bool backup_kept_ = false;
+    WriteFailures write_failures_;
 };
 
 }  // namespace game

@@ -64,7 +64,7 @@ OtherDataLines OtherDataLines::read(const engine::FileSystem& files, std::string
 OtherDataLines OtherDataLines::parse(const LineFile& file) {
     OtherDataLines out;
     out.read_error_ = engine::Error::OK;
-    const bool older_form = file.line_count() >= OTHER_DATA_OLDEST_LINE_COUNT;
+    out.line_count_ = file.line_count();
     for (size_t n = 1; n <= OTHER_DATA_LINE_COUNT; ++n) {
         engine::Variant v;
         const LineState state = file.json(n, v);
@@ -73,17 +73,45 @@ OtherDataLines OtherDataLines::parse(const LineFile& file) {
             (keys.empty() ? v.is_dictionary() : is_stored_record(v, keys))) {
             out.records_[n - 1] = std::move(v);
             out.holds_[n - 1] = true;
-        } else {
-            out.holds_[n - 1] =
-                state == LineState::ABSENT && n > OTHER_DATA_OLDEST_LINE_COUNT && older_form;
         }
     }
     return out;
 }
 
+bool OtherDataLines::holds_upto(size_t last) const {
+    return read_error_ == engine::Error::OK && last <= OTHER_DATA_LINE_COUNT &&
+           std::all_of(holds_.begin(), holds_.begin() + last, [](bool held) { return held; });
+}
+
+bool OtherDataLines::has_damaged_fields() const {
+    return std::any_of(damaged_fields_.begin(), damaged_fields_.end(),
+                       [](const std::vector<FieldPath>& fields) { return !fields.empty(); });
+}
+
 bool OtherDataLines::whole() const {
-    return read_error_ == engine::Error::OK &&
-           std::all_of(holds_.begin(), holds_.end(), [](bool held) { return held; });
+    return holds_upto(OTHER_DATA_LINE_COUNT) && !has_damaged_fields();
+}
+
+bool OtherDataLines::older_form() const {
+    // The older versions ended after the zone progress, then after the repeats.
+    return (line_count_ == OTHER_DATA_OLDEST_LINE_COUNT ||
+            line_count_ == FUND_LINE + REPEAT_OFFSET + 1) &&
+           holds_upto(line_count_) && !has_damaged_fields();
+}
+
+void OtherDataLines::drop_damaged_fields(
+    const std::array<engine::Variant, OTHER_DATA_LINE_COUNT>& forms) {
+    for (size_t n = 1; n <= OTHER_DATA_LINE_COUNT; ++n) {
+        damaged_fields_[n - 1] = game::drop_damaged_fields(records_[n - 1], forms[n - 1]);
+    }
+}
+
+bool OtherDataLines::take_field(size_t n, const FieldPath& field, const OtherDataLines& other) {
+    if (!other.holds(n)) return false;
+    const engine::Variant* value = find_field(other.records_[n - 1], field);
+    if (!value) return false;
+    set_field(records_[n - 1], field, *value);
+    return true;
 }
 
 bool OtherDataLines::is_repeat(size_t n) {
@@ -99,9 +127,12 @@ bool OtherDataLines::has_record(size_t n) const {
 void OtherDataLines::take_record(size_t n, const OtherDataLines& other) {
     records_[n - 1] = other.records_[n - 1];
     holds_[n - 1] = other.holds_[n - 1];
+    damaged_fields_[n - 1] = other.damaged_fields_[n - 1];
     if (has_repeat(n)) {
-        records_[n - 1 + REPEAT_OFFSET] = other.records_[n - 1 + REPEAT_OFFSET];
-        holds_[n - 1 + REPEAT_OFFSET] = other.holds_[n - 1 + REPEAT_OFFSET];
+        const size_t repeat = n - 1 + REPEAT_OFFSET;
+        records_[repeat] = other.records_[repeat];
+        holds_[repeat] = other.holds_[repeat];
+        damaged_fields_[repeat] = other.damaged_fields_[repeat];
     }
 }
 

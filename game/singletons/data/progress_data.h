@@ -14,11 +14,11 @@
 #include "game/singletons/data/character_difficulty_info.h"
 #include "game/singletons/data/diffcult_info.h"
 #include "game/singletons/data/keyed_records.h"
+#include "game/singletons/data/save_file.h"
 #include "game/singletons/data/stored_keys.h"
+#include "game/singletons/data/write_failures.h"
 
 namespace game {
-
-class SaveFileLines;
 
 // The save service: owns the save file user/save.json in the player's data folder, fifteen
 // lines of JSON holding the unlock lists, the difficulty records, the settings, the lifetime
@@ -184,15 +184,23 @@ private:
     // The zones of the zone service that are unlocked by default, by id, in its order.
     std::vector<int64_t> default_zone_ids() const;
     void init_save_paths();
+    // Each line's value as it is written; null for an empty line.
+    std::array<engine::Variant, SAVE_LINE_COUNT> file_lines() const;
     std::string file_text() const;
     // Puts the lines of a file that were read whole over the state in memory.
     void merge(const SaveFileLines& file);
     // The state to load when save.json is not whole: its lines that hold their records, the
     // others from the newest copy that holds them, else their defaults. The files that were not
     // whole are set aside.
-    void recover(SaveFileLines main);
+    // `forms`: the lines as the game writes them, which tell each field's kind.
+    void recover(SaveFileLines main, const std::array<engine::Variant, SAVE_LINE_COUNT>& forms);
     void set_file_aside(const std::string& path);
+    // Writes a file whole; a failure is told once per file and reason (see WriteFailures).
+    bool write_file(std::string_view path, const std::string& text);
+    // The save folder was made again: every file of it is written from the state in memory.
+    void on_save_folder_remade(const std::string& dir);
 
+    std::string save_folder_;
     std::string save_path_;
     std::string save_latest_path_;
     std::string save_stable_path_;
@@ -204,6 +212,7 @@ private:
     // moved or reported again.
     bool writable_ = false;
     bool loaded_ = false;
+    WriteFailures write_failures_;
 };
 
 }  // namespace game

@@ -50,6 +50,8 @@ void ProgressData::init_save_paths() {
     const FolderAccess access = folder ? folder->open(dir) : FolderAccess::NONE;
     writable_ = access == FolderAccess::WRITABLE;
     if (access == FolderAccess::NONE) return;
+    save_folder_ = dir;
+    folder->remade.connect(this, &ProgressData::on_save_folder_remade);
     save_path_ = dir + "/save.json";
     save_latest_path_ = dir + "/save_latest.json";
     save_stable_path_ = dir + "/save_stable.json";
@@ -58,38 +60,66 @@ void ProgressData::init_save_paths() {
 
 // ---- writing --------------------------------------------------------------------------------
 
-std::string ProgressData::file_text() const {
-    std::string text;
-    LineFile::append(text, to_array(zones_unlocked));
-    LineFile::append(text, to_array(characters_unlocked));
-    LineFile::append(text, to_array(upgrades_unlocked));
-    LineFile::append(text, to_array(consumables_unlocked));
-    LineFile::append(text, to_array(weapons_unlocked));
-    LineFile::append(text, to_array(items_unlocked));
-    LineFile::append(text, to_array(challenges_completed));
+std::array<engine::Variant, SAVE_LINE_COUNT> ProgressData::file_lines() const {
     engine::Array difficulties;
     for (const auto& character : difficulties_unlocked)
         difficulties.emplace_back(character->serialize());
-    LineFile::append(text, difficulties);
-    LineFile::append(text, settings);
-    LineFile::append(text, data);
-    LineFile::append(text, serialize_run_state());
     const auto* players = service<PlayerData>(*this);
-    LineFile::append(text, players ? players->getPlayer().serialize() : PlayerInfo().serialize());
-    LineFile::append(text,
-                     players ? players->get_power_info().serialize() : PowerInfo().serialize());
-    LineFile::append(text, to_array(tutorial_prog));
-    if (difficultie_info.size() == 0) {
-        LineFile::append_empty(text);
-    } else {
-        // Each record is written as the JSON text of its object.
-        engine::Dictionary counts;
+    // The run counts: none is an empty line, else each record as the JSON text of its object.
+    engine::Variant counts;
+    if (difficultie_info.size() != 0) {
+        engine::Dictionary by_difficulty;
         for (const auto& [key, record] : difficultie_info) {
-            counts.set(key, engine::json::stringify(record->serialize()));
+            by_difficulty.set(key, engine::json::stringify(record->serialize()));
         }
-        LineFile::append(text, counts);
+        counts = std::move(by_difficulty);
+    }
+    return {
+        to_array(zones_unlocked),
+        to_array(characters_unlocked),
+        to_array(upgrades_unlocked),
+        to_array(consumables_unlocked),
+        to_array(weapons_unlocked),
+        to_array(items_unlocked),
+        to_array(challenges_completed),
+        std::move(difficulties),
+        settings,
+        data,
+        serialize_run_state(),
+        players ? players->getPlayer().serialize() : PlayerInfo().serialize(),
+        players ? players->get_power_info().serialize() : PowerInfo().serialize(),
+        to_array(tutorial_prog),
+        std::move(counts),
+    };
+}
+
+std::string ProgressData::file_text() const {
+    std::string text;
+    for (const engine::Variant& line : file_lines()) {
+        if (line.is_nil()) {
+            LineFile::append_empty(text);
+        } else {
+            LineFile::append(text, line);
+        }
     }
     return text;
+}
+
+bool ProgressData::write_file(std::string_view path, const std::string& text) {
+    engine::Engine& eng = engine_of(*this);
+    const engine::Error err =
+        path.empty() ? engine::Error::INVALID_PATH : eng.files().write_atomic(path, text);
+    if (err == engine::Error::OK) {
+        write_failures_.written(path);
+        return true;
+    }
+    const std::string reason =
+        path.empty() ? "the save folder could not be made" : eng.files().last_write_failure();
+    write_failures_.failed(
+        eng.log(), path, reason,
+        engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s (%s)",
+                        {path, engine::error_code(err), reason}));
+    return false;
 }
 
 bool ProgressData::save(std::string_view path) {
@@ -98,23 +128,25 @@ bool ProgressData::save(std::string_view path) {
         return false;
     }
     if (!writable_) return false;  // the save folder said so once
-    const std::string text = file_text();
-    const engine::Error err = path.empty() ? engine::Error::INVALID_PATH
-                                           : engine_of(*this).files().write_atomic(path, text);
-    if (err != engine::Error::OK) {
-        engine_of(*this).log().error(
-            engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s",
-                            {path, engine::error_code(err)}));
-        return false;
+    // A save folder deleted while the game ran is made again, and every file with it.
+    if (auto* folder = service<SaveFolder>(*this); folder && !save_folder_.empty()) {
+        folder->remake_if_gone(save_folder_);
     }
+    const std::string text = file_text();
+    if (!write_file(path, text)) return false;
     if (path != save_path_ || save_path_.empty()) return true;
     if (++saves_without_backup_ >= MAX_SAVES_WITHOUT_BACKUP) {
-        if (engine_of(*this).files().write_atomic(save_latest_path_, text) != engine::Error::OK) {
-            engine_of(*this).log().error("Could not write the copy " + save_latest_path_);
-        }
+        write_file(save_latest_path_, text);
         saves_without_backup_ = 0;
     }
     return true;
+}
+
+void ProgressData::on_save_folder_remade(const std::string& dir) {
+    if (dir != save_folder_) return;
+    const std::string text = file_text();
+    for (const std::string* path : {&save_path_, &save_latest_path_, &save_stable_path_})
+        write_file(*path, text);
 }
 
 void ProgressData::save() { save(save_path_); }
@@ -130,9 +162,12 @@ void ProgressData::load_game_file() {
         save();
         return;
     }
+    // The state at its defaults, as it is written, tells what kind each stored field must be.
+    const std::array<engine::Variant, SAVE_LINE_COUNT> forms = file_lines();
     SaveFileLines main = SaveFileLines::read(engine_of(*this).files(), save_path_);
+    main.drop_damaged_fields(forms);
     if (main.verdict() != SaveFileLines::Verdict::COMPLETE) {
-        recover(std::move(main));
+        recover(std::move(main), forms);
         return;
     }
     merge(main);
@@ -141,7 +176,8 @@ void ProgressData::load_game_file() {
     save(save_latest_path_);
 }
 
-void ProgressData::recover(SaveFileLines main) {
+void ProgressData::recover(SaveFileLines main,
+                           const std::array<engine::Variant, SAVE_LINE_COUNT>& forms) {
     using Verdict = SaveFileLines::Verdict;
     engine::Log& log = engine_of(*this).log();
     const engine::FileSystem& files = engine_of(*this).files();
@@ -152,6 +188,7 @@ void ProgressData::recover(SaveFileLines main) {
     };
     Copy copies[] = {{save_latest_path_, SaveFileLines::read(files, save_latest_path_), {}},
                      {save_stable_path_, SaveFileLines::read(files, save_stable_path_), {}}};
+    for (Copy& c : copies) c.lines.drop_damaged_fields(forms);
     const auto missing = [](const SaveFileLines& lines) {
         return lines.verdict() == Verdict::MISSING;
     };
@@ -161,8 +198,10 @@ void ProgressData::recover(SaveFileLines main) {
         return;
     }
 
-    // The lines save.json holds stay; each other one comes from the newest copy that holds it
-    // (save_latest.json is rewritten more often than save_stable.json), else keeps its defaults.
+    // The lines save.json holds stay; each other one, damaged or beyond the file's end, comes
+    // from the newest copy that holds it (save_latest.json is rewritten more often than
+    // save_stable.json), else keeps its defaults.
+    const bool older_form = main.verdict() == Verdict::SHORT;
     SaveFileLines loaded = main;
     std::vector<size_t> lost;
     for (size_t n = 1; n <= SAVE_LINE_COUNT; ++n) {
@@ -171,16 +210,39 @@ void ProgressData::recover(SaveFileLines main) {
         Copy* from = std::find_if(std::begin(copies), std::end(copies),
                                   [line](const Copy& c) { return c.lines.holds(line); });
         if (from == std::end(copies)) {
-            lost.push_back(n);
+            // An older form of the file never had the lines after its end.
+            if (!older_form || main.reaches(line)) lost.push_back(n);
             continue;
         }
         loaded.take_line(line, from->lines);
         from->given.push_back(n);
     }
+    // A field of the wrong kind comes from the newest copy that holds it, else is left at its
+    // default.
+    std::vector<std::string> field_lines;
+    bool field_lost = false;
+    for (size_t n = 1; n <= SAVE_LINE_COUNT; ++n) {
+        const auto line = static_cast<SaveLine>(n);
+        for (const FieldPath& field : loaded.damaged_fields(line)) {
+            const std::string name = "Field " + field_name(field) + " of line " +
+                                     std::to_string(n) + " of the save file";
+            const Copy* from = std::find_if(
+                std::begin(copies), std::end(copies),
+                [&](const Copy& c) { return loaded.take_field(line, field, c.lines); });
+            field_lines.push_back(from == std::end(copies)
+                                      ? name + " is of the wrong kind: left at its default"
+                                      : name + " taken from its copy " + from->path);
+            field_lost = field_lost || from == std::end(copies);
+        }
+    }
     const bool from_copies = std::any_of(std::begin(copies), std::end(copies),
                                          [](const Copy& c) { return !c.given.empty(); });
-    if (main.verdict() == Verdict::SHORT && !from_copies) {
-        merge(main);  // save.json in its old, short form, with nothing better beside it
+    if (older_form && !from_copies) {
+        merge(main);  // save.json in an older, shorter form, with nothing better beside it
+        if (main.holds(SaveLine::POWER)) {
+            save(save_stable_path_);
+            save(save_latest_path_);
+        }
         return;
     }
 
@@ -193,14 +255,15 @@ void ProgressData::recover(SaveFileLines main) {
         if (c.given.empty()) continue;
         log.warn(line_numbers(c.given) + " of the save file taken from its copy " + c.path);
     }
+    for (const std::string& line : field_lines) log.warn(line);
     if (!lost.empty()) {
         log.warn(line_numbers(lost) + " of the save file held in no copy: left at the defaults");
     }
     merge(loaded);
     save();  // save.json was set aside or missing: written again from what was loaded
     // A whole copy stays as it is; one that was missing or set aside is written again, unless
-    // a line was lost, as copies are made from whole files only.
-    if (!lost.empty()) return;
+    // a line or a field was lost, as copies are made from whole files only.
+    if (!lost.empty() || field_lost) return;
     for (const Copy& c : copies) {
         if (c.lines.verdict() != Verdict::COMPLETE) save(c.path);
     }

@@ -52,9 +52,9 @@ engine::Variant line_value(SaveLine line, engine::Variant v) {
     }
 }
 
-// Lines that may be absent or empty: the run state (then none is saved), the tutorial steps
-// and the run counts (then there are none).
-bool may_be_blank(SaveLine line) {
+// Lines that may be empty: the run state (then none is saved), the tutorial steps and the run
+// counts (then there are none).
+bool may_be_empty(SaveLine line) {
     return line == SaveLine::RUN_STATE || line == SaveLine::TUTORIAL_PROG ||
            line == SaveLine::RUN_COUNTS;
 }
@@ -81,18 +81,22 @@ SaveFileLines SaveFileLines::parse(const LineFile& file) {
         engine::Variant v;
         const LineState state = file.json(n, v);
         if (state == LineState::VALUE) v = line_value(line, std::move(v));
-        const bool blank = state == LineState::ABSENT || state == LineState::EMPTY;
-        out.holds_[n - 1] = !v.is_nil() || (blank && may_be_blank(line));
+        out.holds_[n - 1] = !v.is_nil() || (state == LineState::EMPTY && may_be_empty(line));
         out.values_[n - 1] = std::move(v);
     }
-    const auto holds_upto = [&out](SaveLine last) {
-        return std::all_of(out.holds_.begin(), out.holds_.begin() + index(last) + 1,
+    out.line_count_ = file.line_count();
+    const auto holds_upto = [&out](size_t last) {
+        return std::all_of(out.holds_.begin(), out.holds_.begin() + last,
                            [](bool held) { return held; });
     };
-    if (holds_upto(SaveLine::RUN_COUNTS)) {
+    // The older versions wrote ten, thirteen and fourteen lines.
+    const size_t count = file.line_count();
+    const bool older_length = count == static_cast<size_t>(SaveLine::DATA) ||
+                              count == static_cast<size_t>(SaveLine::POWER) ||
+                              count == static_cast<size_t>(SaveLine::TUTORIAL_PROG);
+    if (holds_upto(SAVE_LINE_COUNT)) {
         out.verdict_ = Verdict::COMPLETE;
-    } else if (file.line_count() == static_cast<size_t>(SaveLine::DATA) &&
-               holds_upto(SaveLine::DATA)) {
+    } else if (older_length && holds_upto(count)) {
         out.verdict_ = Verdict::SHORT;
     } else {
         out.verdict_ = Verdict::DAMAGED;
@@ -103,6 +107,26 @@ SaveFileLines SaveFileLines::parse(const LineFile& file) {
 void SaveFileLines::take_line(SaveLine line, const SaveFileLines& other) {
     values_[index(line)] = other.values_[index(line)];
     holds_[index(line)] = other.holds_[index(line)];
+    damaged_fields_[index(line)] = other.damaged_fields_[index(line)];
+}
+
+void SaveFileLines::drop_damaged_fields(const std::array<engine::Variant, SAVE_LINE_COUNT>& forms) {
+    for (const SaveLine line :
+         {SaveLine::SETTINGS, SaveLine::DATA, SaveLine::PLAYER, SaveLine::POWER}) {
+        damaged_fields_[index(line)] =
+            game::drop_damaged_fields(values_[index(line)], forms[index(line)]);
+        if (!damaged_fields_[index(line)].empty() && verdict_ != Verdict::MISSING) {
+            verdict_ = Verdict::DAMAGED;
+        }
+    }
+}
+
+bool SaveFileLines::take_field(SaveLine line, const FieldPath& field, const SaveFileLines& other) {
+    if (!other.holds(line)) return false;
+    const engine::Variant* value = find_field(other.value(line), field);
+    if (!value) return false;
+    set_field(values_[index(line)], field, *value);
+    return true;
 }
 
 }  // namespace game

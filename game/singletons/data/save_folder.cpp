@@ -34,4 +34,14 @@ FolderAccess SaveFolder::open(std::string_view dir) {
     return access;
 }
 
+bool SaveFolder::remake_if_gone(std::string_view dir) {
+    engine::Engine& eng = engine_of(*this);
+    if (eng.files().dir_exists(dir)) return false;
+    if (eng.files().make_dir_recursive(dir) != engine::Error::OK) return false;
+    eng.log().warn("The save folder " + std::string(dir) +
+                   " was gone: made again, with every file written anew");
+    remade.emit(std::string(dir));
+    return true;
+}
+
 }  // namespace game

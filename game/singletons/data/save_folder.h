@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/signal.h"
 
 namespace game {
 
@@ -29,6 +30,12 @@ public:
     // Makes the "user://" folder `dir` when it is not there yet, and answers what can be done in
     // it. A folder is looked at once: later calls give the same answer.
     FolderAccess open(std::string_view dir);
+    // When the folder `dir` is gone (deleted while the game ran), makes it again and emits
+    // `remade`, so that every service keeping files there writes its whole state again; answers
+    // whether it did.
+    bool remake_if_gone(std::string_view dir);
+
+    engine::Signal<std::string> remade;  // the folder made again
 
 private:
     std::vector<std::pair<std::string, FolderAccess>> opened_;

@@ -1,0 +1,24 @@
+#include "game/singletons/data/write_failures.h"
+
+#include <algorithm>
+
+namespace game {
+
+void WriteFailures::failed(engine::Log& log, std::string_view path, std::string_view reason,
+                           const std::string& line) {
+    auto it = std::find_if(told_.begin(), told_.end(),
+                           [path](const auto& told) { return told.first == path; });
+    if (it != told_.end() && it->second == reason) return;
+    if (it == told_.end()) {
+        told_.emplace_back(path, reason);
+    } else {
+        it->second = reason;
+    }
+    log.error(line);
+}
+
+void WriteFailures::written(std::string_view path) {
+    std::erase_if(told_, [path](const auto& told) { return told.first == path; });
+}
+
+}  // namespace game
