@@ -28,10 +28,13 @@ PanelGoldGainGuide::PanelGoldGainGuide() : BoardPanel(NAME) {
                   "res://ui/title/tab_home.svg");
     activity_ = entry("ActivityEntry", "GOLD_GAIN_DEC_ACTIVITY", ItemGuideGo::GO_ACTIVITY,
                       "res://ui/title/tab_activity.svg");
-    add_button("CloseButton", "MENU_CLOSE")->pressed.connect(this, &BoardPanel::close_panel);
+    close_ = add_button("CloseButton", "MENU_CLOSE");
+    close_->pressed.connect(this, &BoardPanel::close_panel);
     for (ItemGuideGo* item : {gold_, task_, activity_})
         item->pressed_item.connect(this, &PanelGoldGainGuide::on_entry_pressed);
 }
+
+engine::BaseButton* PanelGoldGainGuide::close_control() const { return close_; }
 
 void PanelGoldGainGuide::open(const engine::Dictionary& /*msg*/) {
     const auto* tutorials = service<TutorialManager>(*this);

@@ -12,7 +12,7 @@ class ItemGuideGo;
 // entries lead to the shop's token rows, the daily tasks and the events; each shows only while
 // its module is open, and the guide shows only when all three are: otherwise the player is told
 // "GOLD_NOT_ENOUGH" and the guide closes at once.
-class PanelGoldGainGuide : public BoardPanel {
+class PanelGoldGainGuide : public BoardPanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelGoldGainGuide";
     static constexpr const char* SHOP_ENTRY_KEY = "GOLD_GAIN_DEC_SHOP";
@@ -24,6 +24,7 @@ public:
     ItemGuideGo* gold_entry() const { return gold_; }
     ItemGuideGo* task_entry() const { return task_; }
     ItemGuideGo* activity_entry() const { return activity_; }
+    engine::BaseButton* close_control() const override;
 
 private:
     void on_entry_pressed(const std::string& dec_key);
@@ -31,6 +32,7 @@ private:
     ItemGuideGo* gold_ = nullptr;
     ItemGuideGo* task_ = nullptr;
     ItemGuideGo* activity_ = nullptr;
+    engine::BaseButton* close_ = nullptr;
 };
 
 }  // namespace game

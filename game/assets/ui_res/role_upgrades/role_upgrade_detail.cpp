@@ -101,16 +101,14 @@ RoleUpgradeDetail::RoleUpgradeDetail() : BoardPanel(NAME) {
     role_container_->set_expand(true);
     role_container_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     role_tag_ = left->add_new<engine::TextureRect>("RoleTag");
-    role_tag_->set_custom_minimum_size({220, 110});
+    role_tag_->set_custom_minimum_size({120, 60});
     role_tag_->set_expand(true);
-    role_tag_->set_stretch_mode(engine::StretchMode::SCALE);
-    tag_label_ = role_tag_->add_new<engine::Label>("Label");
+    role_tag_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    tag_label_ = left->add_new<engine::Label>("TagLabel");
     tag_label_->set_auto_translate(false);
-    tag_label_->set_size({220, 110});
     tag_label_->set_align(engine::HAlign::CENTER);
-    tag_label_->set_valign(engine::VAlign::CENTER);
-    tag_label_->add_theme_font_size_override("font_size", 26);
-    tag_label_->add_theme_color_override("font_color", panel_look::OUTLINE);
+    tag_label_->add_theme_font_size_override("font_size", 30);
+    tag_label_->add_theme_color_override("font_color", panel_look::ACCENT);
     effect_details_ = info->add_child(std::make_unique<EffectDetails>());
     auto* stats = column()->add_new<engine::HBoxContainer>("StatsContainer");
     stats->add_theme_constant_override("separation", 30);
@@ -122,8 +120,11 @@ RoleUpgradeDetail::RoleUpgradeDetail() : BoardPanel(NAME) {
             all_stats.push_back(side->add_child(std::make_unique<EffectStatContainer>(keys[i])));
     }
     column()->move_child(button_row(), column()->get_child_count() - 1);
-    add_button("CloseButton", "MENU_CLOSE")->pressed.connect(this, &BoardPanel::close_panel);
+    close_ = add_button("CloseButton", "MENU_CLOSE");
+    close_->pressed.connect(this, &BoardPanel::close_panel);
 }
+
+engine::BaseButton* RoleUpgradeDetail::close_control() const { return close_; }
 
 void RoleUpgradeDetail::open(const engine::Dictionary& msg) {
     auto* app = service<App>(*this);

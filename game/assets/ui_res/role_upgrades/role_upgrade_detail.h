@@ -40,7 +40,7 @@ private:
 
 // "role_upgrade_detail": everything about one robot, opened from the information block with
 // {"character_id": id}: its picture, tag and name, its effects up to its quality and its stats.
-class RoleUpgradeDetail : public BoardPanel {
+class RoleUpgradeDetail : public BoardPanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "role_upgrade_detail";
     static constexpr const char* SUB_DIR = "/role_upgrades/";
@@ -53,12 +53,14 @@ public:
     void open(const engine::Dictionary& msg) override;
 
     EffectDetails* effect_details() const { return effect_details_; }
+    engine::BaseButton* close_control() const override;
 
 private:
     engine::TextureRect* role_container_ = nullptr;
     engine::TextureRect* role_tag_ = nullptr;
     engine::Label* tag_label_ = nullptr;
     EffectDetails* effect_details_ = nullptr;
+    engine::BaseButton* close_ = nullptr;
 };
 
 }  // namespace game

@@ -75,8 +75,8 @@ UIRoleEvolution::UIRoleEvolution() : BoardPanel(UI::node_name_of(NAME)) {
     quality_label_->set_valign(engine::VAlign::CENTER);
     quality_label_->add_theme_font_size_override("font_size", 32);
     column()->move_child(button_row(), column()->get_child_count() - 1);
-    add_button("BtnReturn", "MENU_BACK")
-        ->pressed.connect(this, &UIRoleEvolution::on_return_pressed);
+    return_ = add_button("BtnReturn", "MENU_BACK");
+    return_->pressed.connect(this, &UIRoleEvolution::on_return_pressed);
     evolution_ = button_row()->add_new<MyMenuButton>("ButtonEvolution", "ROLE_EVOLUTION");
     evolution_->add_theme_font_size_override("font_size", 44);
     evolution_->set_custom_minimum_size({0, 120});
@@ -89,6 +89,8 @@ UIRoleEvolution::UIRoleEvolution() : BoardPanel(UI::node_name_of(NAME)) {
     price_label_->set_align(engine::HAlign::CENTER);
     price_label_->add_theme_font_size_override("font_size", 30);
 }
+
+engine::BaseButton* UIRoleEvolution::close_control() const { return return_; }
 
 engine::Control* UIRoleEvolution::step_lock(int64_t quality) const {
     return steps_.at(static_cast<size_t>(quality - FIRST_STEP)).lock;

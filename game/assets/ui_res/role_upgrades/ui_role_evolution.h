@@ -22,7 +22,7 @@ class MyMenuButton;
 // {"character_id": id}. It shows the stars, the four steps above the first with what each adds,
 // the pieces toward the next step and its crystal price; Evolve asks App for the step, which
 // pays and saves it, and the screen draws itself again.
-class UIRoleEvolution : public BoardPanel {
+class UIRoleEvolution : public BoardPanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "role_upgrades/ui_role_evolution";
     static constexpr const char* STEP_LOCKED =
@@ -46,6 +46,7 @@ public:
     engine::ProgressBar* quality_progress() const { return quality_progress_; }
     MyMenuButton* evolution_button() const { return evolution_; }
     engine::Label* price_label() const { return price_label_; }
+    engine::BaseButton* close_control() const override;
     engine::Control* step_lock(int64_t quality) const;
     engine::RichTextLabel* step_tip(int64_t quality) const;
     int64_t lit_stars() const;
@@ -65,6 +66,7 @@ private:
     engine::Label* quality_label_ = nullptr;
     MyMenuButton* evolution_ = nullptr;
     engine::Label* price_label_ = nullptr;
+    engine::BaseButton* return_ = nullptr;
 };
 
 }  // namespace game

@@ -68,16 +68,16 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
     role_container_->set_expand(true);
     role_container_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     role_container_->set_mouse_filter(engine::MouseFilter::IGNORE);
-    // The tag's plate fills the middle band of its picture: stretched, it holds a word.
+    // The rarity plate sits under the picture with the robot's tag word beside it.
     role_tag_ = role_container_->add_new<engine::TextureRect>("RoleTag");
-    role_tag_->set_position({0, 196});
-    role_tag_->set_size({240, 120});
+    role_tag_->set_position({0, 240});
+    role_tag_->set_size({120, 60});
     role_tag_->set_expand(true);
-    role_tag_->set_stretch_mode(engine::StretchMode::SCALE);
+    role_tag_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     role_tag_->set_mouse_filter(engine::MouseFilter::IGNORE);
-    tag_label_ = info_label(role_tag_, "Label", 30, panel_look::OUTLINE);
-    tag_label_->set_size({240, 120});
-    tag_label_->set_align(engine::HAlign::CENTER);
+    tag_label_ = info_label(role_tag_, "Label", 30, panel_look::ACCENT);
+    tag_label_->set_position({130, 0});
+    tag_label_->set_size({230, 60});
     tag_label_->set_valign(engine::VAlign::CENTER);
     icon_selected_ = role_container_->add_new<engine::TextureRect>("IconSelected");
     icon_selected_->set_position({290, 230});
