@@ -12,7 +12,7 @@ class ItemGuideGo;
 // entries lead to the shop's token rows, the daily tasks and the events; each shows only while
 // its module is open, and the guide shows only when all three are: otherwise the player is told
 // "GOLD_NOT_ENOUGH" and the guide closes at once.
-class PanelGoldGainGuide : public BoardPanel, public ClosablePanel {
+class PanelGoldGainGuide : public BoardPanel {
 public:
     static constexpr const char* NAME = "PanelGoldGainGuide";
     static constexpr const char* SHOP_ENTRY_KEY = "GOLD_GAIN_DEC_SHOP";

@@ -40,7 +40,7 @@ private:
 
 // "role_upgrade_detail": everything about one robot, opened from the information block with
 // {"character_id": id}: its picture, tag and name, its effects up to its quality and its stats.
-class RoleUpgradeDetail : public BoardPanel, public ClosablePanel {
+class RoleUpgradeDetail : public BoardPanel {
 public:
     static constexpr const char* NAME = "role_upgrade_detail";
     static constexpr const char* SUB_DIR = "/role_upgrades/";

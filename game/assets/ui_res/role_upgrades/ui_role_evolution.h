@@ -22,7 +22,7 @@ class MyMenuButton;
 // {"character_id": id}. It shows the stars, the four steps above the first with what each adds,
 // the pieces toward the next step and its crystal price; Evolve asks App for the step, which
 // pays and saves it, and the screen draws itself again.
-class UIRoleEvolution : public BoardPanel, public ClosablePanel {
+class UIRoleEvolution : public BoardPanel {
 public:
     static constexpr const char* NAME = "role_upgrades/ui_role_evolution";
     static constexpr const char* STEP_LOCKED =
