@@ -422,9 +422,10 @@ TEST_F(ShopTest, ATappedBuyingHintBuysTheFirstOfferAndCompletesItsStep) {
     while (start < text.size()) {
         const size_t end = std::min(text.find(' ', start), text.size());
         probe->set_text(text.substr(start, end - start));
-        if (probe->measure_text().x > label.get_size().x)
+        if (probe->measure_text().x > label.get_size().x) {
             result = ::testing::AssertionFailure()
                      << "\"" << probe->get_text() << "\" is wider than " << label.get_size().x;
+        }
         start = end + 1;
     }
     label.remove_child(probe);
@@ -437,10 +438,11 @@ TEST_F(ShopTest, ATappedBuyingHintBuysTheFirstOfferAndCompletesItsStep) {
     const double bottom = description->scrolled_area()->get_global_rect().end().y;
     for (engine::Control* text : {static_cast<engine::Control*>(description->get_effects()),
                                   static_cast<engine::Control*>(description->get_weapon_stats())}) {
-        if (text->is_visible_in_tree() && text->get_global_rect().end().y > bottom)
+        if (text->is_visible_in_tree() && text->get_global_rect().end().y > bottom) {
             return ::testing::AssertionFailure()
                    << text->get_name() << " ends at " << text->get_global_rect().end().y
                    << ", below the card's body at " << bottom;
+        }
     }
     return ::testing::AssertionSuccess();
 }
