@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/input/input_event.h"
@@ -40,10 +41,10 @@ using game::RegisteredPanel;
 using game::UI;
 
 // The panels with no way out of their own: the fade cover plays out and closes itself, the
-// toast never stands in the way.
-bool passes_by_itself(const engine::Node& panel) {
-    return dynamic_cast<const game::FadeCover*>(&panel) ||
-           dynamic_cast<const game::PanelTipMessage*>(&panel);
+// toast never stands in the way, and a guide with nowhere to lead closes as it opens.
+bool passes_by_itself(const engine::Handle<engine::Node>& panel) {
+    return !panel || dynamic_cast<const game::FadeCover*>(panel.get()) ||
+           dynamic_cast<const game::PanelTipMessage*>(panel.get());
 }
 
 // Taps what `answer` names whenever a player could tap it, a touch and its lift, until
@@ -89,11 +90,14 @@ protected:
         }
         step(2);
     }
-    engine::Node* open(const RegisteredPanel& entry) {
+    // The panel as it stands a second after it opened; null when it could not be opened.
+    std::optional<engine::Handle<engine::Node>> open(const RegisteredPanel& entry) {
         engine::Node* panel = ui().open(entry.name, entry.sample_msg(*root()), entry.sub_dir,
                                         UI::SCENE_SUFFIX, entry.layer);
+        if (!panel) return std::nullopt;
+        engine::Handle<engine::Node> held(panel);
         step(60);
-        return panel;
+        return held;
     }
     std::function<bool()> closed(const RegisteredPanel& entry) {
         return [this, entry] { return ui().get_ui(entry.name, entry.layer) == nullptr; };
@@ -106,15 +110,15 @@ TEST_F(EveryPanel, ClosesByItsCloseControlAndLeavesTheHomePageFree) {
     game::Finger finger(eng());
     for (const RegisteredPanel& entry : game::registered_panels()) {
         SCOPED_TRACE(entry.name);
-        engine::Node* panel = open(entry);
-        ASSERT_NE(panel, nullptr);
-        if (passes_by_itself(*panel)) {
+        const auto opened = open(entry);
+        ASSERT_TRUE(opened.has_value());
+        if (passes_by_itself(*opened)) {
             clear_screen();
             continue;
         }
-        auto* closable = dynamic_cast<game::ClosablePanel*>(panel);
+        auto* closable = dynamic_cast<game::ClosablePanel*>(opened->get());
         ASSERT_NE(closable, nullptr) << "a panel that names no close control";
-        const engine::Handle<engine::Node> held(panel);
+        const engine::Handle<engine::Node> held = *opened;
         const auto control = [held]() -> engine::BaseButton* {
             auto* open_panel = dynamic_cast<game::ClosablePanel*>(held.get());
             return open_panel ? open_panel->close_control() : nullptr;
@@ -129,9 +133,9 @@ TEST_F(EveryPanel, ClosesByItsCloseControlAndLeavesTheHomePageFree) {
 TEST_F(EveryPanel, PilotAnswersEachOnTheTitleScreen) {
     for (const RegisteredPanel& entry : game::registered_panels()) {
         SCOPED_TRACE(entry.name);
-        engine::Node* panel = open(entry);
-        ASSERT_NE(panel, nullptr);
-        if (!passes_by_itself(*panel)) {
+        const auto opened = open(entry);
+        ASSERT_TRUE(opened.has_value());
+        if (!passes_by_itself(*opened)) {
             EXPECT_TRUE(tap_until(
                 eng(), [this] { return game::panel_answer(ui()); }, closed(entry)));
         }
@@ -204,8 +208,9 @@ TEST_F(EveryPanelInARun, PilotAnswersEachOverTheWave) {
         engine::Node* panel = ui.open(entry.name, entry.sample_msg(*root()), entry.sub_dir,
                                       UI::SCENE_SUFFIX, entry.layer);
         ASSERT_NE(panel, nullptr);
+        const engine::Handle<engine::Node> held(panel);
         step(30);
-        if (!passes_by_itself(*panel)) {
+        if (!passes_by_itself(held)) {
             const auto closed = [&ui, entry] {
                 return ui.get_ui(entry.name, entry.layer) == nullptr;
             };

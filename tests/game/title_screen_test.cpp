@@ -184,7 +184,7 @@ TEST_F(FrontDoor, AModuleOpensOnceWithOneSignalAndTheBarFollowsTheActivityModule
     EXPECT_EQ(tutorials().get_module_status(TutorialManager::FUND), 1);
 }
 
-TEST_F(FrontDoor, TabsWhosePagesAreStillToComeShowNoRedPointAndEveryDotStaysOnTheScreen) {
+TEST_F(FrontDoor, OnlyTabsWithTheirOwnPageShowARedPointAndEveryDotStaysOnTheScreen) {
     player().play_count = 2;
     player().gold = 100000;  // a robot level and a talent within reach
     player().level = 5;
@@ -203,8 +203,9 @@ TEST_F(FrontDoor, TabsWhosePagesAreStillToComeShowNoRedPointAndEveryDotStaysOnTh
         auto* dot = tab->find_child_as<game::RedPoint>(game::RedPoint::NAME);
         if (!dot) continue;
         ++dots;
-        // The shop, robots and know-how pages are still to come: nothing there answers a dot.
-        EXPECT_FALSE(dot->is_visible_in_tree() && dot->dot_image()->is_visible());
+        // The robots tab answers its dot; the shop and know-how pages are still to come.
+        const bool answered = tab == title->buttons_container->character_button;
+        EXPECT_EQ(dot->is_visible_in_tree() && dot->dot_image()->is_visible(), answered);
         const engine::Rect2 placed = dot->get_global_rect();
         EXPECT_TRUE(engine::Rect2(0, 0, 1080, 1920)
                         .grow(-game::MainUIButton::RED_POINT_INSET)
