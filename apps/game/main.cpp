@@ -169,6 +169,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--invulnerable", invulnerable,
                  "The player takes no hits: with --autoplay, a run that plays on to its last "
                  "wave's bosses");
+    std::string ad_outcome_word = "player";
+    cli.add_option("--ad-outcome", ad_outcome_word,
+                   "How the stand-in adverts end: player (as the player taps), reward (watched "
+                   "to the end), close (closed at once, no reward) or no-fill (none to show)")
+        ->check(CLI::IsMember({"player", "reward", "close", "no-fill"}))
+        ->type_name("WORD");
+    bool store_fails = false;
+    cli.add_flag("--store-fails", store_fails, "The stand-in store refuses every payment");
     std::vector<std::string> items;
     cli.add_option("--item", items,
                    "Give the player this item at the start of every run, by its id (for "
@@ -206,10 +214,15 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         engine::Engine eng(options);
-        game::GameRoot game_root(eng, [instant_waves, invulnerable](game::DebugService& debug) {
-            debug.instant_waves = instant_waves;
-            debug.invulnerable = invulnerable;
-        });
+        const game::AdOutcome ad_outcome =
+            game::ad_outcome_from_word(ad_outcome_word).value_or(game::AdOutcome::PLAYER);
+        game::GameRoot game_root(
+            eng, [instant_waves, invulnerable, ad_outcome, store_fails](game::DebugService& debug) {
+                debug.instant_waves = instant_waves;
+                debug.invulnerable = invulnerable;
+                debug.ad_outcome = ad_outcome;
+                debug.store_fails = store_fails;
+            });
         if (!game_root.problem().empty()) {
             eng.log().error(game_root.problem());
             return 1;

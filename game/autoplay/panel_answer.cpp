@@ -5,8 +5,10 @@
 #include "engine/ui/texture_button.h"
 #include "game/assets/ui_res/ad_offer_panel.h"
 #include "game/assets/ui_res/feature_page_panel.h"
+#include "game/assets/ui_res/panel_advert.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_revive.h"
+#include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
 #include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
@@ -41,6 +43,9 @@ engine::BaseButton* answer_of(engine::Node& panel) {
     if (auto* tier_up = dynamic_cast<UiAdStatUpgrade*>(&panel)) return tier_up->refuse_button();
     if (auto* tier_up = dynamic_cast<UiAdWeaponUpgrade*>(&panel)) return tier_up->close_button();
     if (auto* crystals = dynamic_cast<PanelCrystalsOffer*>(&panel)) return crystals->close_button();
+    // An interstitial closes once its count allows; the pilot never pays.
+    if (auto* advert = dynamic_cast<PanelAdvert*>(&panel)) return advert->close_button();
+    if (auto* store = dynamic_cast<PanelStore*>(&panel)) return store->cancel_button();
     if (auto* page = dynamic_cast<FeaturePagePanel*>(&panel)) return page->ok_button();
     // The fade between scenes only passes.
     if (dynamic_cast<FadeCover*>(&panel)) return nullptr;

@@ -21,4 +21,8 @@ std::string TimeUtil::formatTimeHMS(int64_t seconds) {
     return buffer;
 }
 
+std::string TimeUtil::formatTimeD(int64_t seconds) {
+    return std::to_string(std::max<int64_t>(seconds, 0) / 86400) + "d";
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/assets/ui_res/month_card/panel_month_card.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
+#include "game/assets/ui_res/panel_advert.h"
 #include "game/assets/ui_res/panel_continue_game2.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
@@ -15,6 +16,7 @@
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_no_ads.h"
 #include "game/assets/ui_res/panel_revive.h"
+#include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
@@ -92,6 +94,8 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     add_panel<UiAdStatUpgrade>(scenes, ui_dir, UiAdStatUpgrade::NAME, UiAdStatUpgrade::SUB_DIR);
     add_panel<PanelCrystalsOffer>(scenes, ui_dir, PanelCrystalsOffer::NAME);
     add_panel<PanelNoAds>(scenes, ui_dir, PanelNoAds::NAME);
+    add_panel<PanelAdvert>(scenes, ui_dir, PanelAdvert::NAME);
+    add_panel<PanelStore>(scenes, ui_dir, PanelStore::NAME);
     add_panel<SimpleMenuOptions>(scenes, ui_dir, SimpleMenuOptions::NAME);
 }
 
