@@ -16,7 +16,10 @@
 
 namespace game {
 
-AdManager::AdManager() : engine::Node("AdManager") {}
+AdManager::AdManager() : engine::Node("AdManager") {
+    // Adverts play over a paused run too (the revive offer's).
+    set_process_mode(engine::ProcessMode::ALWAYS);
+}
 
 AdManager::~AdManager() = default;
 

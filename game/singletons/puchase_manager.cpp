@@ -16,7 +16,10 @@
 
 namespace game {
 
-PuchaseManager::PuchaseManager() : engine::Node("PuchaseManager") {}
+PuchaseManager::PuchaseManager() : engine::Node("PuchaseManager") {
+    // The store answers over a paused run too (the revive offer's crystals).
+    set_process_mode(engine::ProcessMode::ALWAYS);
+}
 
 PuchaseManager::~PuchaseManager() = default;
 
