@@ -68,9 +68,10 @@ void BaseMonthCardItem::on_purchase_event(const std::string& id) {
     if (id != iap_id) return;
     engine_of(*this).log().print("purchase suc : " + id);
     refresh_state();
-    if (auto* ui = service<UI>(*this))
+    if (auto* ui = service<UI>(*this)) {
         ui->enqueue_or_open_ui(PanelMonthcardDaily::NAME, {{iap_id, true}},
                                PanelMonthcardDaily::SUB_DIR);
+    }
 }
 
 void BaseMonthCardItem::refresh_state() {
