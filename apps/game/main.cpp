@@ -242,6 +242,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--developer-keys", developer_keys,
                  "Development: in a run the screenshot key (F12) kills the player; + and - add "
                  "and take 50 crystals");
+    std::string ad_outcome_word = "player";
+    cli.add_option("--ad-outcome", ad_outcome_word,
+                   "How the stand-in adverts end: player (as the player taps), reward (watched "
+                   "to the end), close (closed at once, no reward) or no-fill (none to show)")
+        ->check(CLI::IsMember({"player", "reward", "close", "no-fill"}))
+        ->type_name("WORD");
+    bool store_fails = false;
+    cli.add_flag("--store-fails", store_fails, "The stand-in store refuses every payment");
     std::vector<std::string> items;
     cli.add_option("--item", items,
                    "Give the player this item at the start of every run, by its id (for "
@@ -292,12 +300,16 @@ int main(int argc, char** argv) {
     {
         engine::Engine eng(options);
         if (verbose) eng.log().set_level(engine::LogLevel::DEBUG);
-        game::GameRoot game_root(
-            eng, [instant_waves, invulnerable, developer_keys](game::DebugService& debug) {
-                debug.instant_waves = instant_waves;
-                debug.invulnerable = invulnerable;
-                debug.developer_keys = developer_keys;
-            });
+        const game::AdOutcome ad_outcome =
+            game::ad_outcome_from_word(ad_outcome_word).value_or(game::AdOutcome::PLAYER);
+        game::GameRoot game_root(eng, [instant_waves, invulnerable, developer_keys, ad_outcome,
+                                       store_fails](game::DebugService& debug) {
+            debug.instant_waves = instant_waves;
+            debug.invulnerable = invulnerable;
+            debug.developer_keys = developer_keys;
+            debug.ad_outcome = ad_outcome;
+            debug.store_fails = store_fails;
+        });
         if (!game_root.problem().empty()) {
             eng.log().error(game_root.problem());
             return 1;

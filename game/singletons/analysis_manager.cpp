@@ -1,6 +1,10 @@
 #include "game/singletons/analysis_manager.h"
 
 #include "engine/engine.h"
+#include "engine/io/json.h"
+#include "game/singletons/data/save_folder.h"
+#include "game/singletons/meta_clock.h"
+#include "game/singletons/service_access.h"
 
 namespace game {
 
@@ -10,10 +14,21 @@ std::string ad_value(std::string_view placement) { return "adPlacement=" + std::
 
 }  // namespace
 
+void AnalysisManager::_ready() {
+    auto* folder = service<SaveFolder>(*this);
+    if (!folder || folder->open(FOLDER) != FolderAccess::WRITABLE) return;
+    file_ = std::make_unique<AnalyticsFile>(engine_of(*this).files().globalize(FILE));
+}
+
 void AnalysisManager::send(const std::string& event, std::string_view value) {
     std::string line = event;
     if (!value.empty()) line += " " + std::string(value);
     engine_of(*this).log().get(LOGGER).debug(line);
+    if (!file_) return;
+    engine::Dictionary record{{"event", event}};
+    if (!value.empty()) record.set("value", std::string(value));
+    if (const auto* clock = service<MetaClock>(*this)) record.set("time", clock->now());
+    file_->append(engine::json::stringify(record));
 }
 
 void AnalysisManager::game_start(int64_t zone_id, int64_t character_id, int64_t character_level) {

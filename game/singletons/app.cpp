@@ -75,29 +75,6 @@ void App::unlock_partrol() {
     engine_of(*this).log().debug("player_data.partrol_start_time " + std::to_string(start));
 }
 
-void App::purchase_init() {
-    if (auto* other = other_data()) one_times_iap_info_ = &other->get_OneTimesIapInfo();
-    auto* store = service<PuchaseManager>(*this);
-    if (!store) return;
-    month_card_iapids = {std::string(PuchaseManager::iapId_monthcard1),
-                         std::string(PuchaseManager::iapId_monthcard2)};
-    store->purchase_event.connect(this, &App::on_purchase_handler);
-}
-
-void App::on_purchase_handler(const std::string& iap_id) {
-    OtherData* other = other_data();
-    if (!other) return;
-    if (iap_id == GROWTH_GIFT || iap_id == GROWTH_GIFT_2) other->get_FundInfo().set_gained(iap_id);
-    if (iap_id == PuchaseManager::iapId_monthcard1 || iap_id == PuchaseManager::iapId_monthcard2)
-        enable_monthcard(iap_id, true);
-    if (iap_id == PuchaseManager::iapId_noads) {
-        if (auto* ui = service<UI>(*this))
-            ui->show_tip_message(engine_of(*this).translation().tr("NO_ADS_PURCHASED"));
-        other->get_GiftDBInfo().puchased_no_ads = true;
-    }
-    other->save();
-}
-
 void App::_input(engine::InputEvent& event) {
     const auto* click = event.as<engine::MouseButtonEvent>();
     if (!click) return;

@@ -96,8 +96,9 @@ public:
     // What each player level gained brings.
     static constexpr int64_t LEVEL_UP_DIAMOND = 20;
     static constexpr int64_t LEVEL_UP_POWER = 5;
-    // Free diamonds by rewarded ad a day.
+    // Free diamonds by rewarded ad a day, and free gold by ad counted for the gold offer.
     static constexpr int64_t MAX_DIAMOND_AD_COUNT = 3;
+    static constexpr int64_t MAX_GOLD_AD_COUNT = 1;
 
     // ---- characters (app_character.cpp)
     // Reward ids of a random character's pieces and of a random character.
@@ -119,9 +120,29 @@ public:
     // Store products that App grants itself.
     static constexpr std::string_view GROWTH_GIFT = "com.morquell.games.kelb.growthgift";
     static constexpr std::string_view GROWTH_GIFT_2 = "com.morquell.games.kelb.advancegrowthgift";
+    static constexpr std::string_view DIALY_GIFT_IAP = "com.morquell.games.kelb.dailypack";
+    static constexpr std::string_view ROLE_PACK_1 = "com.morquell.games.kelb.heropack0";
+    static constexpr std::string_view ROLE_PACK_2 = "com.morquell.games.kelb.heropack1";
+    static constexpr std::string_view ROLE_PACK_3 = "com.morquell.games.kelb.heropack2";
+    static constexpr std::string_view ROLE_PACK_4 = "com.morquell.games.kelb.johnpack";
+    // Role pack 4 is pieces of one character, on offer for two hours.
+    static constexpr double ROLE_PACK_4_CHARACTER = 10004;
+    static constexpr int64_t ROLE_PACK_4_PIECES = 80;
+    static constexpr int64_t ROLE_PACK_4_DURATION = 2 * MetaTime::UNIX_HOUR;
+    // The first-charge gift: its gift row, then its character or these pieces of it.
+    static constexpr double FIRST_CHARGE_GIFT_ID = 1001;
+    static constexpr double FIRST_CHARGE_CHARACTER = 10013;
+    static constexpr int64_t FIRST_CHARGE_PIECES = 30;
+    // The no-ads pack's robot, or these pieces of it.
+    static constexpr double NO_ADS_CHARACTER = 10022;
+    static constexpr int64_t NO_ADS_PIECES = 30;
 
     // The map icons of the zones: "zone_" and the id in three digits (zone_002.png).
     static constexpr std::string_view MAP_ICON_FOLDER = "res://resources/map_icons/";
+
+    // A reward shown for a grant: reward id and amount.
+    using RewardRow = std::pair<int64_t, int64_t>;
+    using RewardList = std::vector<RewardRow>;
 
     App();
 
@@ -138,14 +159,9 @@ public:
     // Start-up step of the patrol income: says when the patrol clock started; starting it on
     // the first launch comes with the patrol rules.
     void unlock_partrol();
-    // Start-up step of the purchases: binds the one-time purchase record and listens to the
-    // store's grants.
+    // Start-up step of the purchases: binds the one-time purchase record, takes the store's
+    // month cards and listens to the store's grants.
     void purchase_init();
-    // Grants a product the store reports as taken: the growth fund's paid tracks (their flags,
-    // which the fund pays by), the month cards (enabled with their crystals) and the end of
-    // interstitials now; the packs of currencies and characters come with their grants. Saves
-    // the other data.
-    void on_purchase_handler(const std::string& iap_id);
     // Counts a watched rewarded ad, whatever its placement, toward every locked character that
     // is unlocked by ad views; saves the player record when one counted.
     void on_ad_event_handler(const std::string& place, bool given);
@@ -244,6 +260,21 @@ public:
                                    bool is_not_tip = false);
     // The free diamonds by ad left today.
     int64_t get_diamond_ad_count() const;
+    // ---- the currency shop's ad counters (app_ad_counters.cpp)
+    bool can_get_diamond_by_ad() const;
+    // One more free diamond ad used today: saves and recomputes the shop's red point.
+    void set_diamond_ad();
+    // 1 minus the free gold ads ever taken; only the gold offer's display reads it.
+    int64_t get_gold_ad_count() const;
+    void set_gold_ad_count();  // saves
+
+    // ---- red points (app_red_points.cpp)
+    // "main,fund": 1 while a fund row the player's level reaches has a reward to claim on the
+    // free track or on a bought paid track, else 0.
+    void check_exists_can_fund();
+    // "main,sign_day": 1 while a day of this week can be signed (a missed day, today, tomorrow
+    // early; day 7 only on its day) or a reached chest of the sign-in track's page waits, else 0.
+    void check_exists_can_SignDaily();
     // The currency shop's red point: 1 while free gold by ad, free diamonds by ad or the free ad
     // chest is there, else 0.
     void check_main_shop_redpoint();
@@ -267,6 +298,36 @@ public:
                           int64_t final_level);
     const engine::Dictionary& get_levelup_info() const { return level_up_info_; }
     void clear_levelup_info() { level_up_info_ = {}; }
+
+    // ---- purchase grants (app_purchase.cpp): every grant saves what it gives before it returns.
+    // Grants one product the store reports as taken, by these tests in turn: the growth fund's
+    // paid tracks (their flags, which the fund pays by), the daily pack (flagged for the day),
+    // the role packs, the month cards, no-ads, a zone pack not yet granted, and a diamond row of
+    // the currency shop (`send_diamond_iap`); then saves the other data and the player record.
+    // An unknown product only saves.
+    void on_purchase_handler(const std::string& iap_id);
+    // A diamond row: its diamonds with the fly-in, doubled while the first days' window runs
+    // (`in_double_daimond_during`) for a row not bought before; the row is recorded bought and
+    // the purchase counted in `purchase_times`, whichever screen sold it.
+    void send_diamond_iap(const GameDRIap& row);
+    // A pack's gold and diamonds with their fly-ins and its random pieces (a zone pack's count
+    // is lottery keys instead); the rewards as a tip shows them.
+    RewardList send_gift_iap(const std::string& iap_id);
+    // No more interstitials, for good, with the "NO_ADS_PURCHASED" toast, and the pack's robot
+    // (or 30 of its pieces when it is built).
+    void send_noads_pack(const std::string& iap_id);
+    // A role pack's currencies, random pieces and characters; marks it bought (saved) and emits
+    // `role_pack_bought`. The rewards as a tip shows them.
+    RewardList send_role_pack(const std::string& iap_id);
+    // A pack's character: unlocked when locked ({character reward, 1}), else 40 pieces of it
+    // ({piece reward, 40}).
+    RewardRow send_role_reward(double character_id, int64_t role_reward_id, int64_t role_piece_id);
+    // The gift table's row; null when none.
+    const GameDRGift* get_gift_config(double id) const;
+    // The first-charge gift, once something was bought: gift row 1001, then character 10013
+    // unlocked, or 30 of its pieces when it is; marks it taken (saved) and emits
+    // `home_ui_reward_gain("charge_gift")`. False, granting nothing, when not due.
+    bool get_frist_charge();
 
     // ---- month cards (app_month_card.cpp)
     // What a card's purchase grants, and its crystals a day.
@@ -319,9 +380,18 @@ public:
     static constexpr std::string_view ROLE_PACK_4_SHOW_TIME = "role_pack_4_show_time";
     int64_t get_role_pack_start_time() const;
     int64_t get_role_pack_4_start_time() const;
+    int64_t get_role_pack_4_end_time() const {
+        return get_role_pack_4_start_time() + ROLE_PACK_4_DURATION;
+    }
+    void set_role_pack_start();             // now
     void set_role_pack_4_start();           // now
     void set_role_pack_4_last_show_time();  // now: the title screen is to show the pack-4 offer
     int64_t get_role_pack_4_last_show_time() const;
+    void reset_role_pack_4_last_show_time();  // back to 0: shown
+    // Packs 1 to 3: started and one of them unbought. Pack 4: started, unbought and its two
+    // hours not over.
+    bool is_role_pack_1_3_active() const;
+    bool is_role_pack_4_active() const;
 
     // ---- the free diamond-ad chest of the currency shop
     // One free chest again (the daily refresh); saves the other data.
@@ -598,6 +668,7 @@ public:
     engine::Signal<int64_t> role_selected;
     engine::Signal<int64_t, int64_t> pieces_changed;  // character, pieces
     engine::Signal<std::string> home_ui_reward_gain;  // "charge_gift" or "daily_piece"
+    engine::Signal<std::string> role_pack_bought;     // the pack's product id
     engine::Signal<int64_t> tab_toggle_event;         // the bottom tab
     engine::Signal<std::string> shop_scroll_target;   // "character", "diamond", "gold"
     engine::Signal<bool> player_invincible_change;
@@ -636,6 +707,8 @@ private:
     std::shared_ptr<ZoneItemInfo> zone_record() const;
     const GameDRGameZoneReward* zone_chest_row(int64_t zone_id) const;
     void save_other_data() const;
+    // Adds `pieces` random pieces and lists each character's share.
+    void grant_random_pieces(int64_t pieces, RewardList& shown);
 
     std::unique_ptr<Types> config_;
     std::string config_problem_;

@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "game/items/item_data.h"
 #include "game/items/weapon_data.h"
+#include "game/scripts/sdk/ad_outcome.h"
 
 namespace game {
 
@@ -39,6 +40,10 @@ public:
     // the run, "ui_plus" and "ui_minus" add and take crystals). Off for players, whose usual
     // keys those are.
     bool developer_keys = false;
+    // Read by the ad service as it starts: how the desktop advert stand-in ends its adverts.
+    AdOutcome ad_outcome = AdOutcome::PLAYER;
+    // Read by the store service as it starts: the desktop store stand-in refuses every payment.
+    bool store_fails = false;
     // Read by nothing.
     bool no_fullscreen_on_launch = false;
 

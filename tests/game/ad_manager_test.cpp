@@ -1,5 +1,6 @@
-// Rewarded and interstitial ads: results one frame after the request, what each request counts,
-// the "NO_ADS" toast, the interstitial's gates, and the power panel's refill paid by an ad.
+// Rewarded and interstitial adverts over the desktop stand-in: what each scripted outcome pays
+// and counts, one video at a time, the month card's pay without a video, the interstitial's
+// gates, and the power panel's refill paid by an advert.
 #include "game/singletons/ad_manager.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/assets/ui_res/add_power.h"
+#include "game/assets/ui_res/panel_advert.h"
 #include "game/assets/ui_res/panel_tip_message.h"
+#include "game/scripts/sdk/desktop_ad_platform.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/custom_data.h"
@@ -22,59 +25,131 @@
 namespace {
 
 using game::AdManager;
+using game::AdOutcome;
 
 class Ads : public test_support::GameTest {
 protected:
     AdManager& ads() { return get<AdManager>(); }
+    game::DesktopAdPlatform& network() {
+        return *dynamic_cast<game::DesktopAdPlatform*>(ads().platform());
+    }
+    // Scripts the stand-in and lets its adverts load.
+    void script(AdOutcome outcome) {
+        network().set_outcome(outcome);
+        step(2);
+    }
     int64_t watched() { return get<game::CustomData>().accumulated_ad_rewards.value; }
     int64_t watch_tasks() { return get<game::ChallengeManager>().get_task_daily_count("WATCH_AD"); }
-    game::PanelTipMessage* toast() {
-        return get<game::UI>().get_ui_as<game::PanelTipMessage>("PanelTipMessage");
+    game::PanelAdvert* advert() {
+        return get<game::UI>().get_ui_as<game::PanelAdvert>(game::PanelAdvert::NAME,
+                                                            game::UI::UI_LAYER::MIDDLE);
+    }
+    size_t lines_with(const std::string& text) {
+        size_t n = 0;
+        for (const auto& line : eng().log().lines()) n += line.text == text ? 1 : 0;
+        return n;
     }
 };
 
-TEST_F(Ads, ARewardedAdPaysItsPlacementOneFrameLater) {
-    test_support::SignalSpy results(ads().ad_event);
-    ads().show_reward(AdManager::ADD_STAMINA);
-    EXPECT_TRUE(results.empty());
-    step();
-    ASSERT_EQ(results.count(), 1u);
-    EXPECT_EQ(results.last(), std::make_tuple(std::string("Add_Stamina"), true));
-    EXPECT_TRUE(eng().log().captured("RewardedVideo_Clicked adPlacement=Add_Stamina"));
-    EXPECT_TRUE(eng().log().captured("RewardedVideo_Show adPlacement=Add_Stamina"));
-    step(5);
-    EXPECT_EQ(results.count(), 1u);
-}
-
-TEST_F(Ads, WhatEachRequestCounts) {
+TEST_F(Ads, AVideoPaysItsOwnPlacementOnlyWhenWatchedAndCountsOnlyThen) {
     struct Case {
-        bool loaded, use_couple, no_ad_reward;
-        bool paid;
-        int64_t watched, tasks;
-        bool toast;
+        AdOutcome outcome;
+        const char* placement;
+        const char* analytics;
     };
-    const Case cases[] = {{true, false, false, true, 1, 1, false},
-                          {false, false, false, false, 0, 0, true},
-                          {false, true, false, true, 0, 0, false},
-                          {false, false, true, true, 0, 1, false}};
+    const Case cases[] = {
+        {AdOutcome::REWARD, "Add_Stamina", "Add_Stamina"},
+        {AdOutcome::REWARD, "Diamond_Task17", "Diamond_Task"},
+        {AdOutcome::REWARD, "prior_7_ad_event", "Sign_Early"},
+        {AdOutcome::CLOSE_EARLY, "Resurrection", "Resurrection"},
+        {AdOutcome::CLOSE_EARLY, "Diamond_Task3", "Diamond_Task"},
+        {AdOutcome::NO_FILL, "Quick_Patrol", "Quick_Patrol"},
+        {AdOutcome::NO_FILL, "prior_7_ad_event", "Sign_Early"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.loaded << c.use_couple << c.no_ad_reward);
-        ads().reward_loaded = c.loaded;
-        ads().no_ad_reward = c.no_ad_reward;
+        SCOPED_TRACE(c.placement);
+        script(c.outcome);
+        eng().log().clear_lines();
+        const bool pays = c.outcome == AdOutcome::REWARD;
         const int64_t watched_before = watched();
         const int64_t tasks_before = watch_tasks();
         test_support::SignalSpy results(ads().ad_event);
-        test_support::SignalSpy opened(get<game::UI>().ui_opened);
-        ads().show_reward(AdManager::RESURRECTION, c.use_couple);
-        step();
-        EXPECT_EQ(results.count(), c.paid ? 1u : 0u);
-        EXPECT_EQ(watched() - watched_before, c.watched);
-        EXPECT_EQ(watch_tasks() - tasks_before, c.tasks);
-        EXPECT_EQ(opened.count(), c.toast ? 1u : 0u);
+        ads().show_reward(c.placement);
+        EXPECT_TRUE(results.empty());  // never inside the request
+        step(6);
+        ASSERT_EQ(results.count(), pays ? 1u : 0u);
+        if (pays) {
+            EXPECT_EQ(results.last(), std::make_tuple(std::string(c.placement), true));
+        }
+        EXPECT_EQ(watched() - watched_before, pays ? 1 : 0);
+        EXPECT_EQ(watch_tasks() - tasks_before, pays ? 1 : 0);
+        const std::string value = std::string(" adPlacement=") + c.analytics;
+        EXPECT_EQ(lines_with("RewardedVideo_Clicked" + value), 1u);
+        EXPECT_EQ(lines_with("RewardedVideo_Show" + value),
+                  c.outcome == AdOutcome::NO_FILL ? 0u : 1u);
+        EXPECT_EQ(lines_with("RewardedVideo_RewardReceived" + value), pays ? 1u : 0u);
+        // Only a missing video is told, by the toast.
+        EXPECT_EQ(get<game::UI>().get_ui(game::UI::TIP_MESSAGE) != nullptr,
+                  c.outcome == AdOutcome::NO_FILL);
+        EXPECT_EQ(advert(), nullptr);
+        EXPECT_FALSE(ads().is_reward_pending());
+        get<game::UI>().close2(game::UI::TIP_MESSAGE);
+        step(2);
     }
-    ASSERT_NE(toast(), nullptr);
-    EXPECT_EQ(toast()->label()->get_text(), eng().translation().tr("NO_ADS"));
-    EXPECT_NE(toast()->label()->get_text(), "NO_ADS");
+}
+
+TEST_F(Ads, OneVideoAtATimeAndTheShownOneIsUsedUpUntilItCloses) {
+    script(AdOutcome::PLAYER);
+    test_support::SignalSpy results(ads().ad_event);
+    ads().show_reward(AdManager::ADD_STAMINA);
+    step(2);
+    ASSERT_NE(advert(), nullptr);
+    EXPECT_FALSE(network().is_rewarded_loaded());
+    // A second request while the first video shows is refused with the toast.
+    ads().show_reward(AdManager::RESURRECTION);
+    auto* toast = get<game::UI>().get_ui_as<game::PanelTipMessage>(game::UI::TIP_MESSAGE);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->label()->get_text(), eng().translation().tr("NO_ADS"));
+    // Closed early: nothing pays, then the next video loads.
+    advert()->close_button()->pressed.emit();
+    step(4);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(watched(), 0);
+    EXPECT_TRUE(network().is_rewarded_loaded());
+    // Watched to its end: the video pays its own placement once, as its count runs out.
+    ads().show_reward(AdManager::ADD_GOLD);
+    step(2);
+    ASSERT_NE(advert(), nullptr);
+    step(static_cast<int>(60 * game::DesktopAdPlatform::REWARDED_SECONDS) + 4);
+    ASSERT_EQ(results.count(), 1u);
+    EXPECT_EQ(results.last(), std::make_tuple(std::string("Add_Gold"), true));
+    EXPECT_EQ(watched(), 1);
+    ASSERT_NE(advert(), nullptr);  // the player closes it
+    advert()->close_button()->pressed.emit();
+    step(4);
+    EXPECT_EQ(results.count(), 1u);
+    EXPECT_TRUE(network().is_rewarded_loaded());
+}
+
+TEST_F(Ads, TheAdvancedMonthCardPaysWithoutAVideoAndCountsOnlyTheDailyTask) {
+    script(AdOutcome::NO_FILL);
+    ads().no_ad_reward = true;
+    eng().log().clear_lines();
+    test_support::SignalSpy results(ads().ad_event);
+    ads().show_reward(AdManager::SIGN_DOUBLE);
+    EXPECT_TRUE(results.empty());
+    step();
+    ASSERT_EQ(results.count(), 1u);
+    EXPECT_EQ(results.last(), std::make_tuple(std::string("Sign_Double"), true));
+    EXPECT_EQ(watch_tasks(), 1);
+    EXPECT_EQ(watched(), 0);
+    EXPECT_FALSE(eng().log().captured("RewardedVideo_Clicked adPlacement=Sign_Double"));
+    EXPECT_EQ(get<game::UI>().get_ui(game::UI::TIP_MESSAGE), nullptr);
+    // `use_couple` pays without even the daily task.
+    ads().show_reward(AdManager::SIGN_DOUBLE, true);
+    step();
+    EXPECT_EQ(results.count(), 2u);
+    EXPECT_EQ(watch_tasks(), 1);
 }
 
 TEST_F(Ads, InterstitialsWaitForFiveEndedRunsAndStopForGoodWithNoAds) {
@@ -82,30 +157,41 @@ TEST_F(Ads, InterstitialsWaitForFiveEndedRunsAndStopForGoodWithNoAds) {
     auto& gifts = get<game::OtherData>().get_GiftDBInfo();
     struct Case {
         int64_t ended;
-        bool loaded, no_ads;
-        bool shown;
+        AdOutcome outcome;
+        bool no_ads;
+        int64_t offers_left;
+        bool clicked, shown, counted;
     };
-    const Case cases[] = {{4, true, false, false},
-                          {5, true, false, true},
-                          {9, false, false, false},
-                          {9, true, true, false}};
+    const Case cases[] = {{4, AdOutcome::REWARD, false, 3, false, false, false},
+                          {5, AdOutcome::REWARD, false, 3, true, true, true},
+                          {5, AdOutcome::REWARD, false, 0, true, true, false},
+                          {9, AdOutcome::NO_FILL, false, 3, true, false, false},
+                          {9, AdOutcome::REWARD, true, 3, false, false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ended);
+        SCOPED_TRACE(testing::Message() << c.ended << " " << c.no_ads << " " << c.offers_left);
+        script(c.outcome);
+        eng().log().clear_lines();
         player.game_end_count = c.ended;
-        ads().interstitial_loaded = c.loaded;
         gifts.puchased_no_ads = c.no_ads;
+        gifts.today_noads_count = c.offers_left;
+        gifts.inter_ads_trigger_count = 0;
+        EXPECT_EQ(ads().has_interstitial(), c.outcome != AdOutcome::NO_FILL);
         test_support::SignalSpy closed(ads().ad_inter_event);
         ads().show_inter(AdManager::GAME_END_INTER);
-        EXPECT_TRUE(closed.empty());
-        step();
-        EXPECT_EQ(closed.count(), c.shown ? 1u : 0u);
+        step(6);
+        EXPECT_EQ(eng().log().captured("Interstitial_Clicked adPlacement=GAME_END_INTER"),
+                  c.clicked);
+        EXPECT_EQ(eng().log().captured("Interstitial_Show adPlacement=GAME_END_INTER"), c.shown);
+        ASSERT_EQ(closed.count(), c.shown ? 1u : 0u);
         if (c.shown) {
             EXPECT_EQ(closed.last(), "GAME_END_INTER");
         }
+        EXPECT_EQ(gifts.inter_ads_trigger_count, c.counted ? 1 : 0);
     }
 }
 
 TEST_F(Ads, ThePowerPanelRefillsForAnAdThreeTimesADay) {
+    script(AdOutcome::REWARD);
     auto& power = get<game::PlayerData>().get_power_info();
     power.power = 2;
     power.power_recover_timestamp = get<game::App>().get_timestamp();
@@ -116,7 +202,7 @@ TEST_F(Ads, ThePowerPanelRefillsForAnAdThreeTimesADay) {
         EXPECT_FALSE(panel->ad_button()->is_disabled());
         test_support::SignalSpy closed(panel->ui_close);
         panel->ad_button()->pressed.emit();
-        step(2);
+        step(6);
         EXPECT_EQ(power.power, 2 + 5 * refill);
         EXPECT_EQ(power.ad_recover_count, refill);
         EXPECT_EQ(closed.count(), 1u);

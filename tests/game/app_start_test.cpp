@@ -164,10 +164,10 @@ TEST_F(AppStart, AWatchedAdCountsTowardEveryLockedAdCharacter) {
 }
 
 TEST_F(AppStart, TheStoreGrantsTheFundTracksAndTheEndOfAds) {
-    get<game::PuchaseManager>().purchase(game::App::GROWTH_GIFT);
+    app().on_purchase_handler(std::string(game::App::GROWTH_GIFT));
     EXPECT_TRUE(get<game::OtherData>().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
     EXPECT_FALSE(get<game::OtherData>().get_FundInfo().get_gained(game::App::GROWTH_GIFT_2));
-    get<game::PuchaseManager>().purchase(game::PuchaseManager::iapId_noads);
+    app().on_purchase_handler(std::string(game::PuchaseManager::iapId_noads));
     EXPECT_TRUE(get<game::OtherData>().get_GiftDBInfo().puchased_no_ads);
 }
 

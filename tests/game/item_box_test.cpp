@@ -68,7 +68,7 @@ TEST_F(ItemBox, ABoxBelowRareOffersTheAdRerollAndFromRareTheDoubleRecycle) {
 TEST_F(ItemBox, TheAdRerollBringsARareOrBetterItemWithTheDoubleRecycleOnly) {
     box_->set_item_data(of_tier(game::Tier::COMMON));
     box_->_on_AdRerollButton_pressed();
-    step(2);
+    step(6);
     ASSERT_NE(box_->item_data, nullptr);
     EXPECT_GE(box_->item_data->tier, game::Tier::RARE);
     EXPECT_FALSE(box_->ad_reroll_button()->is_visible());
@@ -109,8 +109,8 @@ TEST_F(ItemBox, EachBoxEndsWithOneAnswerAndItsProcessedSignal) {
                 break;
             case End::AD_RECYCLE:
                 box_->_on_AdDiscardButton_pressed();
-                EXPECT_TRUE(processed.empty());  // the ad pays a frame later
-                step(2);
+                EXPECT_TRUE(processed.empty());  // the advert pays a few frames later
+                step(6);
                 break;
         }
         // Whatever comes after the box's end belongs to no box.

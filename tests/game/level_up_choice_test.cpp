@@ -133,7 +133,7 @@ TEST_F(LevelUpChoice, TheAdRerollBringsACardDrawnAsForLevelTen) {
     panel->show_upgrade_options(7);
     const int64_t ads = run().upgrade_stat_ad_play_count;
     panel->_on_AdReollButton_pressed();
-    step(2);
+    step(6);
     EXPECT_EQ(run().upgrade_stat_ad_play_count, ads + 1);
     ASSERT_EQ(panel->_upgrade_datas.size(), 3u);
     int rare = 0;
@@ -150,7 +150,7 @@ TEST_F(LevelUpChoice, ClaimAllAddsTheThreeAndAnswersNone) {
     SignalSpy<Upgrade> answers(panel->upgrade_selected);
     SignalSpy<std::vector<Upgrade>> all(panel->upgrade_selected_all);
     panel->_on_AdClaimButton_pressed();
-    step(2);
+    step(6);
     ASSERT_EQ(answers.count(), 1u);
     EXPECT_EQ(answers.last(), nullptr);
     ASSERT_EQ(all.count(), 1u);
@@ -230,7 +230,7 @@ TEST_F(LevelUpChoice, EveryShownLevelAnswersOnceHoweverItEnds) {
             if (c.end == End::TIER_UP_FREED || c.end == End::PICK || c.end == End::DOUBLE_PICK)
                 get<game::UI>().close2(game::UiAdStatUpgrade::NAME);
         }
-        step(3);
+        step(6);
         // Late results of every placement the panel knows change nothing.
         for (auto place : {game::AdManager::UPGRADE_AD_CLAIM, game::AdManager::ATTRIBUTE_REFRESH,
                            game::AdManager::EXTRA_OPTIONS, game::AdManager::AD_STAT_UPGRADE})

@@ -31,6 +31,7 @@ TEST(PlayerRecord, WritesEveryFieldInOrderAndReadsBackTheSame) {
     p.character_gold_upgrade_count = 4;
     p.characterGrows.get_or_add("10001")->level = 5;
     p.characterGrows.get_or_add("10003")->pieces = 12;
+    p.granted_transactions = {"desktop-1-1", "desktop-1-2"};
 
     const engine::Dictionary stored = p.serialize();
     EXPECT_EQ(stored.keys(), (std::vector<std::string>{"exper",
@@ -52,7 +53,8 @@ TEST(PlayerRecord, WritesEveryFieldInOrderAndReadsBackTheSame) {
                                                        "game_end_count",
                                                        "challenge_reward_count",
                                                        "character_gold_upgrade_count",
-                                                       "characterGrows"}));
+                                                       "characterGrows",
+                                                       "granted_transactions"}));
     EXPECT_EQ(engine::json::stringify(stored.get("characterGrows")),
               R"({"10001":{"exper":0,"level":5,"quality":0,"pieces":0,"unlock_nums":0},)"
               R"("10003":{"exper":0,"level":0,"quality":0,"pieces":12,"unlock_nums":0}})");
@@ -63,6 +65,7 @@ TEST(PlayerRecord, WritesEveryFieldInOrderAndReadsBackTheSame) {
     EXPECT_EQ(read.serialize(), stored);
     EXPECT_EQ(read.gold, 1500);
     EXPECT_TRUE(read.gold_challenge_unlocked);
+    EXPECT_EQ(read.granted_transactions, p.granted_transactions);
 }
 
 TEST(PlayerRecord, MissingKeysKeepTheirValuesAndGrowthRecordsAreReplaced) {

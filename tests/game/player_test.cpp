@@ -366,8 +366,9 @@ TEST_F(PlayerReviveTest, ARevivedPlayerComesBackFullAfterTheOfferAndIgnoresHitsF
     EXPECT_TRUE(player->current_weapons[0].get()->_stop_shoot);
     EXPECT_TRUE(panel->ad_button()->is_visible());
     EXPECT_EQ(run().revive_remain_count, 0);
+    step();  // the network's first video comes in
     panel->ad_button()->pressed.emit();
-    step(2);
+    step(6);
     EXPECT_EQ(revive_panel(), nullptr);
     EXPECT_EQ(died.count(), 0u);
     EXPECT_FALSE(player->dead);

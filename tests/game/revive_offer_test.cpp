@@ -17,6 +17,7 @@
 #include "engine/ui/texture_progress_bar.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_revive.h"
+#include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/entities/units/player.h"
 #include "game/singletons/ad_manager.h"
@@ -161,7 +162,7 @@ TEST_F(ReviveOfferTest, EveryWayTheOfferEndsAnswersOnceAndOnlyARevivePaysOut) {
         {"a rewarded ad",
          [this](PanelRevive& p) {
              p.ad_button()->pressed.emit();
-             step(2);
+             step(6);
          },
          false, 0},
         {"an ad answered after giving up",
@@ -223,6 +224,12 @@ TEST_F(ReviveOfferTest, ShortOfCrystalsTheOfferWaitsOnTheCrystalsOfferAndComesBa
 
         if (c.buys) {
             crystals->buy_button()->pressed.emit();
+            step();
+            auto* store = ui().get_ui_as<game::PanelStore>(game::PanelStore::NAME,
+                                                           game::UI::UI_LAYER::MIDDLE);
+            ASSERT_NE(store, nullptr);
+            store->buy_button()->pressed.emit();
+            step(3);
         } else {
             crystals->close_button()->pressed.emit();
         }

@@ -120,7 +120,7 @@ TEST_F(RunEnd, RewardsShowAtOnceAndAreGrantedOnlyByTheClaimOnceOrThrice) {
                 screen->_onClickClaim();
             }
         }
-        step(2);
+        step(6);
         screen->_onClickClaim();
         get<game::AdManager>().ad_event.emit(std::string(game::AdManager::SETTLEMENT_TRIPLE), true);
         EXPECT_EQ(player().gold, before.gold + 20 * c.times);

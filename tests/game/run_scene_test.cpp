@@ -314,7 +314,7 @@ TEST_F(RunSceneTest, TheWeaponOfferOfWaveTwoIsMadeOnlyAfterAFinishedRun) {
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(app().is_app_paused);
     offer->ad_button()->pressed.emit();
-    step(3);  // the ad pays a frame later
+    step(6);  // the advert pays a few frames later
     EXPECT_EQ(get<game::UI>().get_ui(game::PanelMinigunOffer::NAME), nullptr);
     EXPECT_FALSE(app().is_app_paused);
     ASSERT_FALSE(run().weapons.empty());

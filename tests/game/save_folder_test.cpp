@@ -74,13 +74,16 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeMadeIsToldOnceAndTheGamePlaysInMemory)
     launch_in(folder);
 
     const std::vector<std::string> said = complaints();
-    ASSERT_EQ(said.size(), 3u) << ::testing::PrintToString(said);
+    ASSERT_EQ(said.size(), 5u) << ::testing::PrintToString(said);
     // The counters' folder is the first asked for; the save folder is asked for twice.
     EXPECT_EQ(said[0], "Could not create the directory user://custom_data. Error code: 6");
     EXPECT_NE(said[1].find("Progress cannot be saved"), std::string::npos) << said[1];
     EXPECT_NE(said[1].find("\"" + folder.string() + "\""), std::string::npos) << said[1];
     EXPECT_NE(said[1].find("KELB_USER_DIR"), std::string::npos) << said[1];
     EXPECT_EQ(said[2], "Could not create the directory user://user. Error code: 6");
+    // The analytics file's and the store's folders are told once each too.
+    EXPECT_EQ(said[3], "Could not create the directory user://analytics. Error code: 6");
+    EXPECT_EQ(said[4], "Could not create the directory user://store. Error code: 6");
 
     // Play goes on in memory; saving says nothing more.
     auto& custom = root_->get<game::CustomData>();
@@ -89,7 +92,7 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeMadeIsToldOnceAndTheGamePlaysInMemory)
     root_->get<game::PlayerData>().getPlayer().gold = 40;
     root_->get<game::ProgressData>().save();
     root_->get<game::OtherData>().save();
-    EXPECT_EQ(complaints().size(), 3u);
+    EXPECT_EQ(complaints().size(), 5u);
     EXPECT_EQ(files_under(user_dir()).size(), 1u);  // the file in the way, as it was
 }
 

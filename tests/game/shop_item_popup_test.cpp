@@ -6,6 +6,7 @@
 
 #include "engine/ui/label.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
+#include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_widget/inventory_element.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/data/player_data.h"
@@ -82,6 +83,11 @@ TEST_F(ShopItemPopupTest, CrystalsShortOfTheCombineOpenTheirOfferAndTheWeaponsSt
     // Bought, its crystals are the player's and the player stays in the shop.
     offer->buy_button()->pressed.emit();
     step();
+    auto* store = get<game::UI>().get_ui_as<game::PanelStore>(game::PanelStore::NAME,
+                                                              game::UI::UI_LAYER::MIDDLE);
+    ASSERT_NE(store, nullptr);
+    store->buy_button()->pressed.emit();
+    step(3);
     EXPECT_GT(diamonds(), 2);
     EXPECT_EQ(get<game::UI>().get_ui(game::PanelCrystalsOffer::NAME), nullptr);
     EXPECT_NE(shop(), nullptr);
@@ -138,7 +144,7 @@ TEST_F(ShopItemPopupTest, RecyclingPaysTheValueOnItsCaptionAndTheAdDoublesIt) {
     get<game::AdManager>().ad_event.emit(std::string(game::AdManager::ITEM_REFRESH), true);
     EXPECT_EQ(count_held("rivet_gun_1"), 1);
     popup->_on_AdDiscardButton_pressed();
-    step(2);
+    step(6);
     EXPECT_EQ(run().gold, 2 * rivet);
     EXPECT_TRUE(run().weapons.empty());
     EXPECT_EQ(root()->get_node_or_null("NewItemPopup"), nullptr);

@@ -248,7 +248,7 @@ TEST_F(ShopTest, ABoughtSecondCopyCombinesWithinTheTierCapAndOffersTheAdTierUpEv
         if (panel) {
             EXPECT_EQ(count_held("rivet_gun_1"), 2);  // waiting for the answer
             panel->_on_AdButton_pressed();
-            step(3);
+            step(6);
             EXPECT_EQ(run().combine_ad_count, c.combine_ads_left - 1);
         }
         EXPECT_EQ(count_held(c.held_after), c.copies);
@@ -297,7 +297,7 @@ TEST_F(ShopTest, TheAdRerollShowsFromWaveFiveOncePerVisitAndBringsARareOffer) {
     ASSERT_TRUE(shop()->ad_reroll_button()->is_visible());
     const int64_t price = shop()->_reroll_price;
     shop()->ad_reroll_button()->pressed.emit();
-    step(2);
+    step(6);
     EXPECT_FALSE(shop()->ad_reroll_button()->is_visible());
     EXPECT_EQ(shop()->_reroll_count, 0);
     EXPECT_EQ(shop()->_reroll_price, price);

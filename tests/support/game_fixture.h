@@ -7,6 +7,7 @@
 #include "game/effects/effect.h"
 #include "game/items/item_data.h"
 #include "game/items/weapon_data.h"
+#include "game/singletons/debug_service.h"
 #include "game/singletons/game_root.h"
 #include "game/singletons/run_data.h"
 #include "support/engine_fixture.h"
@@ -14,10 +15,14 @@
 namespace test_support {
 
 // A fresh engine with a fresh game: every service built from the shipped content, as the game
-// starts. Step the tree by hand.
+// starts, its stand-in adverts watched to their end by themselves (a rewarded one pays about
+// four frames after it is asked for). Step the tree by hand.
 class GameTest : public EngineTest {
 protected:
-    GameTest() : root_(std::make_unique<game::GameRoot>(eng())) {}
+    GameTest()
+        : root_(std::make_unique<game::GameRoot>(eng(), [](game::DebugService& debug) {
+              debug.ad_outcome = game::AdOutcome::REWARD;
+          })) {}
 
     template <class T>
     T& get() {

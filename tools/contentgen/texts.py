@@ -240,6 +240,22 @@ MENU_TEXTS = {
     "MONTH_CARD_2_NAME": "Foreman card",
     "MONTH_CARD_DESC": "Crystals every day for 30 days.\nTinker card: {0} days left\n"
                        "Foreman card: {1} days left",
+    "MONTH_CARD_1_DESC": "500 crystals now, 150 every day for 30 days, a quick patrol more a day",
+    "MONTH_CARD_2_DESC": "1200 crystals now, 300 every day for 30 days, +20 power and no ads to "
+                         "watch for rewards",
+    "REMAIN_DAY": "{0} left",
+    "MONTH_REMAINING_DAY": "Cards run for {0} more",
+    "MONTH_CARD_TIMEOUT_GO": "See the cards",
+    "ADVERT_TITLE": "Advert",
+    "ADVERT_REWARD_IN": "Your reward comes in {0} s",
+    "ADVERT_CLOSE_IN": "You can close this in {0} s",
+    "ADVERT_REWARD_EARNED": "Reward earned! Close to collect it",
+    "ADVERT_OVER": "Thanks for watching",
+    "STORE_TITLE": "Store",
+    "STORE_ASK": "Buy {0} for {1}?",
+    "STORE_BUY": "Buy",
+    "STORE_CANCEL": "Cancel",
+    "PURCHASE_FAILED": "The payment did not go through. Nothing was charged",
 }
 
 # The character tab, its robot cards, the refit screen and the guide to more brass tokens.

@@ -82,11 +82,8 @@ void PanelCrystalsOffer::on_buy_pressed() {
 }
 
 void PanelCrystalsOffer::on_purchase(const std::string& iap_id) {
-    if (iap_id != product_id_) return;
-    auto* app = service<App>(*this);
-    const GameDRIap* row = app && app->config() ? app->config()->DTIap.get(product_id_) : nullptr;
-    if (row) app->add_diamond(row->diamond.to_int());
-    close();
+    // App has granted the crystals by now, whoever sold them.
+    if (iap_id == product_id_) close();
 }
 
 engine::BaseButton* PanelCrystalsOffer::close_control() const { return close_; }

@@ -17,7 +17,8 @@ namespace game {
 class UI;
 
 // The crystals offer "PanelCrystalsOffer", opened when the crystals fall short of something:
-// one pack of the store table for its price. The bought pack grants its crystals. What its
+// one pack of the store table for its price. It stays open until the store has been paid (App
+// grants the crystals, whichever screen is open) and then closes. What its
 // closing leads to depends on where it was opened from: from the shop it only closes; from the
 // quick patrol it also emits `ui_close`; from the revive offer it brings that panel back.
 class PanelCrystalsOffer : public engine::Control, public ClosablePanel {

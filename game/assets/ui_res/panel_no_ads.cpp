@@ -6,8 +6,7 @@
 #include "engine/ui/panel_container.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
-#include "game/scripts/gen/types.h"
-#include "game/singletons/app.h"
+#include "game/singletons/ad_manager.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tween_manager.h"
@@ -18,7 +17,6 @@ namespace game {
 
 namespace {
 constexpr double BOARD_WIDTH = 800;
-constexpr int64_t UNLOCKED = 2;
 }  // namespace
 
 PanelNoAds::PanelNoAds() : engine::Control(NAME) {
@@ -47,10 +45,10 @@ PanelNoAds::PanelNoAds() : engine::Control(NAME) {
 void PanelNoAds::_ready() {
     if (auto* store = service<PuchaseManager>(*this))
         store->purchase_event.connect(this, &PanelNoAds::on_purchase);
-    const auto* app = service<App>(*this);
-    const std::string id(PuchaseManager::iapId_noads);
-    const GameDRIap* row = app && app->config() ? app->config()->DTIap.get(id) : nullptr;
-    buy_->set_text(row ? row->price.to_string() : std::string("?"));
+    if (auto* ads = service<AdManager>(*this)) ads->no_ads_show.emit();
+    const auto* store = service<PuchaseManager>(*this);
+    const std::string price = store ? store->get_price(PuchaseManager::iapId_noads) : "";
+    buy_->set_text(price.empty() ? std::string("?") : price);
     if (auto* tweens = service<TweenManager>(*this)) tweens->do_panel_show(board_);
 }
 
@@ -59,15 +57,8 @@ void PanelNoAds::on_buy_pressed() {
 }
 
 void PanelNoAds::on_purchase(const std::string& iap_id) {
-    if (iap_id != PuchaseManager::iapId_noads) return;
-    if (auto* app = service<App>(*this)) {
-        if (app->get_unlock_status(PACK_CHARACTER) == UNLOCKED) {
-            app->add_chracter_pieces(PACK_CHARACTER, PIECES_WHEN_BUILT);
-        } else {
-            app->character_evoluation_direct(PACK_CHARACTER);
-        }
-    }
-    close();
+    // App has granted the pack with its robot by now.
+    if (iap_id == PuchaseManager::iapId_noads) close();
 }
 
 engine::BaseButton* PanelNoAds::close_control() const { return close_; }

@@ -13,13 +13,11 @@ class PanelContainer;
 
 namespace game {
 
-// The no-ads pack "PanelNoAds": ads gone for good, with a robot of its own. Bought, it builds
-// that robot, or gives its pieces when the robot is already built, and closes.
+// The no-ads pack "PanelNoAds": ads gone for good, with a robot of its own. App grants the pack
+// (its robot, or the robot's pieces when it is built already); bought, the panel closes.
 class PanelNoAds : public engine::Control, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelNoAds";
-    static constexpr double PACK_CHARACTER = 10022;
-    static constexpr int64_t PIECES_WHEN_BUILT = 30;
 
     PanelNoAds();
 

@@ -9,6 +9,7 @@
 #include "game/assets/ui_res/month_card/panel_month_card.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
+#include "game/assets/ui_res/panel_advert.h"
 #include "game/assets/ui_res/panel_continue_game2.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_gold_gain_guide.h"
@@ -17,6 +18,7 @@
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_no_ads.h"
 #include "game/assets/ui_res/panel_revive.h"
+#include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/reward_tip/panel_ad_reward_tip.h"
@@ -47,6 +49,11 @@ RegisteredPanel panel(std::string name, std::string sub_dir = std::string(UI::DE
     entry.name = std::move(name);
     entry.sub_dir = std::move(sub_dir);
     entry.make = [] { return std::make_unique<Panel>(); };
+    return entry;
+}
+
+RegisteredPanel on_layer(RegisteredPanel entry, UI::UI_LAYER layer) {
+    entry.layer = layer;
     return entry;
 }
 
@@ -122,6 +129,19 @@ engine::Dictionary stat_tier_up_sample(engine::Node& in_game) {
     return {};
 }
 
+// A rewarded advert the player watches or closes.
+engine::Dictionary advert_sample(engine::Node& /*in_game*/) {
+    return {{PanelAdvert::KEY_REWARDED, true},
+            {PanelAdvert::KEY_SECONDS, 5},
+            {PanelAdvert::KEY_OUTCOME, PanelAdvert::OUTCOME_PLAYER}};
+}
+
+// The no-ads pack at its price.
+engine::Dictionary store_sample(engine::Node& /*in_game*/) {
+    return {{PanelStore::KEY_PRODUCT, std::string(PuchaseManager::iapId_noads)},
+            {PanelStore::KEY_PRICE, "2.99"}};
+}
+
 // The first robot, built from the start.
 engine::Dictionary first_robot_sample(engine::Node& /*in_game*/) {
     return {{"character_id", App::DEFAULT_CHARACTER_ID}};
@@ -159,6 +179,9 @@ std::vector<RegisteredPanel> registered_panels() {
         panel<PanelRewardTip>(PanelRewardTip::NAME),
         panel<PanelAdRewardTip>(PanelAdRewardTip::NAME),
         panel<PanelPreviewReward>(PanelPreviewReward::NAME),
+        on_layer(panel_with<PanelAdvert>(PanelAdvert::NAME, "/", advert_sample),
+                 UI::UI_LAYER::MIDDLE),
+        panel_with<PanelStore>(PanelStore::NAME, "/", store_sample),
     };
     for (const FeaturePage& page : FEATURE_PAGES) {
         RegisteredPanel entry;

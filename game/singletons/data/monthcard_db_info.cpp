@@ -27,9 +27,9 @@ int64_t MonthcardDbInfo::get_remain_duration(std::string_view iapid) const {
     return card->open_time + MONTH_CARD_DURATION - now();
 }
 
-bool MonthcardDbInfo::is_can_collect(std::string_view iapid, int64_t cur_clock0_timestamp) const {
+bool MonthcardDbInfo::is_can_collect(std::string_view iapid, int64_t timestamp) const {
     const auto card = month_card_infos.find(iapid);
-    return cur_clock0_timestamp > (card ? card->last_collect_time : 0);
+    return timestamp > (card ? card->last_collect_time : 0);
 }
 
 void MonthcardDbInfo::monthcard_open(std::string_view iapid, int64_t timestamp) {

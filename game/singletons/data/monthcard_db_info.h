@@ -34,8 +34,9 @@ public:
     MonthCardDbStruct& get_info(std::string_view iapid);
     // Seconds left on the card now (negative after its end); 0 for a card never opened.
     int64_t get_remain_duration(std::string_view iapid) const;
-    // Whether the day that starts at `cur_clock0_timestamp` has not been collected yet.
-    bool is_can_collect(std::string_view iapid, int64_t cur_clock0_timestamp) const;
+    // Whether the card may collect at `timestamp`: a collection lasts until the stamp it set
+    // (the next 06:00).
+    bool is_can_collect(std::string_view iapid, int64_t timestamp) const;
     void monthcard_open(std::string_view iapid, int64_t timestamp);  // saves
     static bool is_time_out(const MonthCardDbStruct& info, int64_t timestamp);
     // Whether some card has run out by now and its notice is still to be shown.

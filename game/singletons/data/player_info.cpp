@@ -28,6 +28,7 @@ void CharacterGrow::deserialize_and_merge(const engine::Dictionary& stored) {
 engine::Dictionary PlayerInfo::serialize() const {
     engine::Dictionary grows;
     for (const auto& [key, grow] : characterGrows) grows.set(key, grow->serialize());
+    engine::Array granted(granted_transactions.begin(), granted_transactions.end());
     return {
         {"exper", exper},
         {"level", level},
@@ -49,6 +50,7 @@ engine::Dictionary PlayerInfo::serialize() const {
         {"challenge_reward_count", challenge_reward_count},
         {"character_gold_upgrade_count", character_gold_upgrade_count},
         {"characterGrows", std::move(grows)},
+        {"granted_transactions", std::move(granted)},
     };
 }
 
@@ -72,6 +74,13 @@ void PlayerInfo::deserialize_and_merge(const engine::Dictionary& stored) {
     take_whole(stored, "game_end_count", game_end_count);
     take_whole(stored, "challenge_reward_count", challenge_reward_count);
     take_whole(stored, "character_gold_upgrade_count", character_gold_upgrade_count);
+
+    if (const engine::Variant* granted = stored.find("granted_transactions");
+        granted && granted->is_array()) {
+        granted_transactions.clear();
+        for (const engine::Variant& id : granted->as_array())
+            if (id.is_string()) granted_transactions.push_back(id.as_string());
+    }
 
     const engine::Variant* grows = stored.find("characterGrows");
     if (!grows || !grows->is_dictionary()) return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/variant.h"
 #include "game/singletons/data/keyed_records.h"
@@ -44,6 +46,8 @@ struct PlayerInfo {
     int64_t challenge_reward_count = 0;
     int64_t character_gold_upgrade_count = 0;
     KeyedRecords<CharacterGrow> characterGrows;
+    // The store transactions already granted, oldest first (PuchaseManager keeps the list).
+    std::vector<std::string> granted_transactions;
 
     // The keys of the stored record, fixed (see stored_keys.h).
     static constexpr StoredKey STORED_KEYS[] = {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/assets/ui_res/board_panel.h"
 
 namespace game {
 
-// "PanelMonthCard": the two month cards, the days each has left, and a button to buy each
-// through the store (App grants the card when the store reports it).
+class BaseMonthCardItem;
+
+// "PanelMonthCard": the two month cards side by side, each with its state and buy button (see
+// BaseMonthCardItem); the return button closes it.
 class PanelMonthCard : public BoardPanel {
 public:
     static constexpr const char* NAME = "PanelMonthCard";
@@ -16,15 +16,14 @@ public:
     PanelMonthCard();
 
     void open(const engine::Dictionary& msg) override;
-    void buy(std::string_view iap_id);
 
-    engine::Button* buy_button(int card) const { return card == 0 ? buy1_ : buy2_; }
+    BaseMonthCardItem* card(int index) const { return index == 0 ? card1_ : card2_; }
     engine::Button* close_button() const { return close_; }
     engine::BaseButton* close_control() const override;
 
 private:
-    engine::Button* buy1_ = nullptr;
-    engine::Button* buy2_ = nullptr;
+    BaseMonthCardItem* card1_ = nullptr;
+    BaseMonthCardItem* card2_ = nullptr;
     engine::Button* close_ = nullptr;
 };
 

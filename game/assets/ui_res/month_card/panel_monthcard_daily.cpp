@@ -1,11 +1,19 @@
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/assets/ui_res/panel_board.h"
+#include "game/assets/ui_res/panel_look.h"
+#include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
+#include "game/singletons/time_util.h"
 
 namespace game {
 
@@ -13,23 +21,37 @@ engine::BaseButton* PanelMonthcardDaily::close_control() const { return collect_
 
 PanelMonthcardDaily::PanelMonthcardDaily() : BoardPanel(NAME) {
     title_label()->set_text("MONTH_CARD_DAILY_TITLE");
+    text_label()->set_auto_translate(false);
+    close_widget_ = column()->add_new<PanelClose>();
+    close_widget_->close_handler_from_parent = true;
+    close_widget_->close_event.connect(this, [this](const std::string&) { collect(); });
+    column()->move_child(close_widget_, 0);
+    amount_label_ = add_board_label(column(), "Amount", 64, panel_look::ACCENT);
+    column()->move_child(amount_label_, 2);
     collect_ = add_button("CollectButton", "MONTH_CARD_COLLECT");
     collect_->pressed.connect(this, &PanelMonthcardDaily::collect);
+    return_ = add_button("ReturnButton", "MENU_CLOSE");
+    return_->pressed.connect(this, &PanelMonthcardDaily::collect);
 }
 
 void PanelMonthcardDaily::open(const engine::Dictionary& msg) {
     cards_.clear();
-    int64_t total = 0;
+    amount_ = 0;
     const auto* app = service<App>(*this);
+    auto* other = service<OtherData>(*this);
+    int64_t shortest = std::numeric_limits<int64_t>::max();
     for (const std::string& id : msg.keys()) {
         if (!msg.get(id).to_bool()) continue;
         cards_.push_back(id);
-        if (app) total += app->get_month_reward_perday(id);
+        if (app) amount_ += app->get_month_reward_perday(id);
+        if (other)
+            shortest = std::min(shortest, other->get_MonthcardDBInfo().get_remain_duration(id));
     }
+    if (cards_.empty()) shortest = 0;
+    amount_label_->set_text("x" + std::to_string(amount_));
     const auto* text = service<Text>(*this);
-    text_label()->set_auto_translate(false);
-    text_label()->set_text(text ? text->text("MONTH_CARD_DAILY_DESC", {std::to_string(total)})
-                                : std::to_string(total));
+    const std::string days = TimeUtil::formatTimeD(shortest);
+    text_label()->set_text(text ? text->text("MONTH_REMAINING_DAY", {days}) : days);
 }
 
 void PanelMonthcardDaily::collect() {
@@ -38,13 +60,18 @@ void PanelMonthcardDaily::collect() {
     auto* app = service<App>(*this);
     auto* other = service<OtherData>(*this);
     if (app && other) {
-        // A day is collected by its midnight, so the next day can collect again.
-        const int64_t today = app->get_clock0_timestamp();
+        // The day turns at 06:00: until the next one the cards have collected.
+        const int64_t next_morning = app->get_next_morning_timestamp();
+        int64_t amount = 0;
         for (const std::string& id : cards_) {
-            if (!other->get_MonthcardDBInfo().is_can_collect(id, today)) continue;
-            other->get_MonthcardDBInfo().collect_reward_perday(id, today);
-            app->add_diamond(app->get_month_reward_perday(id));
+            if (!other->get_MonthcardDBInfo().is_can_collect(id, app->get_unix_timestamp()))
+                continue;
+            other->get_MonthcardDBInfo().get_info(id).last_collect_time = next_morning;
+            amount += app->get_month_reward_perday(id);
         }
+        // The crystals are saved with the player, then the collected days with the other data.
+        if (amount > 0) app->add_diamond(amount);
+        other->save();
     }
     close_panel();
 }

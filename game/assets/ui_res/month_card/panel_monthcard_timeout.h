@@ -4,8 +4,11 @@
 
 namespace game {
 
-// "PanelMonthcardTimeout": a month card has run out. Its OK marks the notice of every card
-// run out by now as shown (saved) and closes.
+class PanelClose;
+
+// "PanelMonthcardTimeout": a month card has run out. Shown, it marks the notice of every card
+// run out by now as shown (saved), so it comes once. The return button closes it; the go button
+// and the close widget close it and open the card screen.
 class PanelMonthcardTimeout : public BoardPanel {
 public:
     static constexpr const char* NAME = "PanelMonthcardTimeout";
@@ -13,13 +16,19 @@ public:
 
     PanelMonthcardTimeout();
 
-    void confirm();
+    void open(const engine::Dictionary& msg) override;
 
-    engine::Button* ok_button() const { return ok_; }
+    engine::Button* return_button() const { return return_; }
+    engine::Button* go_button() const { return go_; }
+    PanelClose* close_widget() const { return close_widget_; }
     engine::BaseButton* close_control() const override;
 
 private:
-    engine::Button* ok_ = nullptr;
+    void go_to_cards();
+
+    engine::Button* return_ = nullptr;
+    engine::Button* go_ = nullptr;
+    PanelClose* close_widget_ = nullptr;
 };
 
 }  // namespace game

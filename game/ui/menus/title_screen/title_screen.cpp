@@ -148,13 +148,13 @@ bool TitleScreen::check_month_card() {
     app->is_month_card_check_once = true;
     if (!other) return true;
     MonthcardDbInfo& cards = other->get_MonthcardDBInfo();
-    // A day is collected by its midnight (see PanelMonthcardDaily).
-    const int64_t today = app->get_clock0_timestamp();
+    // A collected day lasts until the next 06:00 (see PanelMonthcardDaily).
+    const int64_t now = app->get_unix_timestamp();
     engine::Dictionary collectable;
     for (const std::string& id : std::vector<std::string>(app->month_card_iapids)) {
         if (cards.get_remain_duration(id) <= 0) continue;
         app->enable_monthcard(id, false);
-        if (cards.is_can_collect(id, today)) collectable.set(id, true);
+        if (cards.is_can_collect(id, now)) collectable.set(id, true);
     }
     if (!collectable.empty()) {
         open_month_card_panel("PanelMonthcardDaily", collectable);
