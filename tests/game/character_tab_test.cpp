@@ -20,6 +20,7 @@
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/debug_service.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/tutorial_manager.h"
@@ -49,7 +50,8 @@ protected:
 
     void SetUp() override {
         eng().display().set_headless_size({1080, 1920});
-        launch();
+        // The stand-in adverts are watched to their end by themselves.
+        launch([](game::DebugService& debug) { debug.ad_outcome = game::AdOutcome::REWARD; });
         player().play_count = 2;
         for (int64_t module :
              {TutorialManager::CHARACTER_MODULE_UNLOCK, TutorialManager::EVOLUATION}) {
@@ -177,10 +179,10 @@ TEST_F(CharacterTab, PayingAdvertsOfAnyPlacementBuildAnAdvertRobot) {
 
     auto& ads = get<game::AdManager>();
     tab->on_unlock_pressed();  // the tab's own placement
-    step(2);
+    step(10);                  // the advert loads, plays to its end and pays
     for (int i = 0; i < 4; ++i) {
         ads.show_reward(game::AdManager::ITEM_REFRESH);  // any other placement counts too
-        step(2);
+        step(10);
     }
     EXPECT_EQ(store(WRENCH).unlock_nums, 5);
     EXPECT_EQ(card->progress_label()->get_text(), "5/5");

@@ -24,6 +24,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/debug_service.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
@@ -43,7 +44,8 @@ class Rewards : public test_support::LaunchTest {
 protected:
     void SetUp() override {
         eng().display().set_headless_size({1080, 1920});
-        launch();
+        // The stand-in adverts are watched to their end by themselves.
+        launch([](game::DebugService& debug) { debug.ad_outcome = game::AdOutcome::REWARD; });
     }
     RewardManger& rewards() { return get<RewardManger>(); }
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
@@ -292,8 +294,9 @@ TEST_F(AdDouble, TheAdvertOfItsPlacementPaysTheRowsOnceMore) {
     ads().ad_event.emit("Add_Gold", true);
     ads().ad_event.emit(PLACE, false);
     EXPECT_EQ(player().gold, gold + 100);
+    step(5);  // the first advert has loaded
     tip->on_ad_pressed();
-    step(2);
+    step(10);  // it plays to its end and pays
     EXPECT_EQ(player().gold, gold + 200);
     EXPECT_EQ(player().diamond, diamond + 8);
     // A second result for the same placement pays nothing more.

@@ -68,7 +68,7 @@ void PanelAdvert::show_count() {
 void PanelAdvert::close() {
     if (closed_) return;
     closed_ = true;
-    if (auto* ui = service<UI>(*this)) ui->close(NAME, UI::UI_LAYER::MIDDLE);
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 engine::BaseButton* PanelAdvert::close_control() const { return close_; }

@@ -181,7 +181,7 @@ std::vector<RegisteredPanel> registered_panels() {
         panel<PanelPreviewReward>(PanelPreviewReward::NAME),
         on_layer(panel_with<PanelAdvert>(PanelAdvert::NAME, "/", advert_sample),
                  UI::UI_LAYER::MIDDLE),
-        panel_with<PanelStore>(PanelStore::NAME, "/", store_sample),
+        on_layer(panel_with<PanelStore>(PanelStore::NAME, "/", store_sample), UI::UI_LAYER::MIDDLE),
     };
     for (const FeaturePage& page : FEATURE_PAGES) {
         RegisteredPanel entry;

@@ -33,7 +33,7 @@ void PanelStore::answer(bool pay) {
     if (answered_) return;
     answered_ = true;
     answered.emit(pay);
-    if (auto* ui = service<UI>(*this)) ui->close(NAME, UI::UI_LAYER::MIDDLE);
+    if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 
 void PanelStore::_exit_tree() {

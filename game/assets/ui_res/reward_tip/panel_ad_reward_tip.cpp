@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
@@ -63,5 +64,7 @@ void PanelAdRewardTip::on_ad_event(const std::string& place_id, bool given) {
     }
     panel_reward_tip.emit();
 }
+
+engine::BaseButton* PanelAdRewardTip::close_control() const { return gain_; }
 
 }  // namespace game

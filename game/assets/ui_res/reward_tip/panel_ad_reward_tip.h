@@ -15,7 +15,7 @@ namespace game {
 // for this placement, while the tip is open, pays the same rows once more and shows the doubled
 // rows in a "PanelRewardTip". Results for other placements, or that come after the tip closed,
 // pay nothing.
-class PanelAdRewardTip : public RewardTipPanel {
+class PanelAdRewardTip : public RewardTipPanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelAdRewardTip";
     static constexpr int64_t AD_MULTIPLIER = 2;
@@ -30,6 +30,8 @@ public:
 
     const std::string& ad_place_id() const { return ad_place_id_; }
     engine::Button* gain_button() const { return gain_; }
+    // Keeping the base: the way out that watches no advert.
+    engine::BaseButton* close_control() const override;
     engine::Button* ad_button() const { return ad_; }
 
 protected:

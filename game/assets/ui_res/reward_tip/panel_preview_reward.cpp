@@ -51,4 +51,6 @@ void PanelPreviewReward::close() {
     if (auto* ui = service<UI>(*this)) ui->close(get_name());
 }
 
+engine::BaseButton* PanelPreviewReward::close_control() const { return close_; }
+
 }  // namespace game

@@ -18,7 +18,7 @@ class RewardItem;
 // "PanelPreviewReward": a small bubble that shows what a sign-in day, a task or a chest holds,
 // its bottom centre at the point it is opened for ("rect_global_pos"), shrunk to 0.6. A tap
 // anywhere closes it; a second message adds its rows to those shown. It grants nothing.
-class PanelPreviewReward : public engine::Control, public MessagePanel {
+class PanelPreviewReward : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelPreviewReward";
     static constexpr double BUBBLE_SCALE = 0.6;
@@ -31,6 +31,7 @@ public:
     engine::PanelContainer* bubble() const { return bubble_; }
     const std::vector<RewardItem*>& cells() const { return cells_; }
     engine::Button* close_button() const { return close_; }
+    engine::BaseButton* close_control() const override;
 
 private:
     void place(engine::Vector2 point);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
@@ -25,5 +26,7 @@ void PanelRewardTip::close_tip() {
     if (auto* rewards = service<RewardManger>(*this)) rewards->play_anims(fly_rows());
     panel_reward_tip.emit();
 }
+
+engine::BaseButton* PanelRewardTip::close_control() const { return ok_; }
 
 }  // namespace game

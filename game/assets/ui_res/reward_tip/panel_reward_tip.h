@@ -10,7 +10,7 @@ namespace game {
 
 // "PanelRewardTip": shows what a claim paid. Its close widget and its button close it; then
 // the rows granted by the claim fly to the top bar and `panel_reward_tip` follows.
-class PanelRewardTip : public RewardTipPanel {
+class PanelRewardTip : public RewardTipPanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "PanelRewardTip";
 
@@ -18,6 +18,7 @@ public:
 
     void close_tip();
     engine::Button* ok_button() const { return ok_; }
+    engine::BaseButton* close_control() const override;
 
 protected:
     void on_close_requested() override { close_tip(); }
