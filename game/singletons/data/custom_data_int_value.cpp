@@ -87,17 +87,13 @@ void CustomDataIntValue::save() {
     if (!is_can_save() || !writable_) return;
     const std::string path = get_save_path();
     if (path.empty()) return;
-    const engine::Error err = files_->write_atomic(path, std::to_string(value) + "\n");
-    if (err != engine::Error::OK) {
-        const std::string& reason = files_->last_write_failure();
-        write_failures_.failed(
-            *log_, path, reason,
-            engine::vformat("Could not write the counter file %s. Error code: %s (%s)",
-                            {path, engine::error_code(err), reason}));
-        return;
-    }
-    write_failures_.written(path);
-    log_->debug("save()");
+    const bool written = write_failures_.write(
+        *files_, *log_, path, std::to_string(value) + "\n",
+        [&path](engine::Error err, const std::string& reason) {
+            return engine::vformat("Could not write the counter file %s. Error code: %s (%s)",
+                                   {path, engine::error_code(err), reason});
+        });
+    if (written) log_->debug("save()");
 }
 
 }  // namespace game

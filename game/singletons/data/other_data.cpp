@@ -87,18 +87,10 @@ void OtherData::write_backup(const std::string& text) {
 
 bool OtherData::write_file(const std::string& path, const std::string& text) {
     engine::Engine& eng = engine_of(*this);
-    const engine::Error err =
-        path.empty() ? engine::Error::INVALID_PATH : eng.files().write_atomic(path, text);
-    if (err == engine::Error::OK) {
-        write_failures_.written(path);
-        return true;
-    }
-    const std::string reason =
-        path.empty() ? "the save folder could not be made" : eng.files().last_write_failure();
-    write_failures_.failed(
-        eng.log(), path, reason,
-        "other_data write data error!!! Could not write " + path + ": " + reason);
-    return false;
+    return write_failures_.write(
+        eng.files(), eng.log(), path, text, [&path](engine::Error, const std::string& reason) {
+            return "other_data write data error!!! Could not write " + path + ": " + reason;
+        });
 }
 
 void OtherData::on_save_folder_remade(const std::string& dir) {

@@ -107,19 +107,12 @@ std::string ProgressData::file_text() const {
 
 bool ProgressData::write_file(std::string_view path, const std::string& text) {
     engine::Engine& eng = engine_of(*this);
-    const engine::Error err =
-        path.empty() ? engine::Error::INVALID_PATH : eng.files().write_atomic(path, text);
-    if (err == engine::Error::OK) {
-        write_failures_.written(path);
-        return true;
-    }
-    const std::string reason =
-        path.empty() ? "the save folder could not be made" : eng.files().last_write_failure();
-    write_failures_.failed(
-        eng.log(), path, reason,
-        engine::vformat("Could not open the file %s. Aborting save operation. Error code: %s (%s)",
-                        {path, engine::error_code(err), reason}));
-    return false;
+    return write_failures_.write(
+        eng.files(), eng.log(), path, text, [path](engine::Error err, const std::string& reason) {
+            return engine::vformat(
+                "Could not open the file %s. Aborting save operation. Error code: %s (%s)",
+                {path, engine::error_code(err), reason});
+        });
 }
 
 bool ProgressData::save(std::string_view path) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/io/file_system.h"
+
 namespace game {
 
 void WriteFailures::failed(engine::Log& log, std::string_view path, std::string_view reason,
@@ -19,6 +21,16 @@ void WriteFailures::failed(engine::Log& log, std::string_view path, std::string_
 
 void WriteFailures::written(std::string_view path) {
     std::erase_if(told_, [path](const auto& told) { return told.first == path; });
+}
+
+engine::Error WriteFailures::write_atomic(const engine::FileSystem& files, std::string_view path,
+                                          const std::string& text) {
+    return path.empty() ? engine::Error::INVALID_PATH : files.write_atomic(path, text);
+}
+
+std::string WriteFailures::failure_reason(const engine::FileSystem& files, std::string_view path) {
+    return path.empty() ? std::string("the save folder could not be made")
+                        : files.last_write_failure();
 }
 
 }  // namespace game

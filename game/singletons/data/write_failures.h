@@ -5,7 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "engine/io/log.h"
+
+namespace engine {
+class FileSystem;
+}  // namespace engine
 
 namespace game {
 
@@ -19,8 +24,27 @@ public:
     void failed(engine::Log& log, std::string_view path, std::string_view reason,
                 const std::string& line);
     void written(std::string_view path);
+    // Writes `text` to `path` whole (an empty path: the save folder could not be made) and tells
+    // of a failure as `failed` does, with the line that `line_of(error, reason)` makes; whether
+    // the file was written.
+    template <class LineOf>
+    bool write(const engine::FileSystem& files, engine::Log& log, std::string_view path,
+               const std::string& text, const LineOf& line_of) {
+        const engine::Error err = write_atomic(files, path, text);
+        if (err == engine::Error::OK) {
+            written(path);
+            return true;
+        }
+        const std::string reason = failure_reason(files, path);
+        failed(log, path, reason, line_of(err, reason));
+        return false;
+    }
 
 private:
+    static engine::Error write_atomic(const engine::FileSystem& files, std::string_view path,
+                                      const std::string& text);
+    static std::string failure_reason(const engine::FileSystem& files, std::string_view path);
+
     std::vector<std::pair<std::string, std::string>> told_;  // file and reason
 };
 
