@@ -18,12 +18,12 @@
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_menu_button.h"
+#include "game/ui/menus/role_upgrades/quality_stars.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* STAR = "res://ui/panels/star.svg";
 const engine::Color GREY = engine::Color::from_rgba8(140, 136, 146);
 const engine::Color SHORT_COLOUR = engine::Color::from_rgba8(230, 60, 50);
 
@@ -43,10 +43,8 @@ UIRoleEvolution::UIRoleEvolution() : BoardPanel(UI::node_name_of(NAME)) {
     title_label()->set_name("RoleName");
     title_label()->set_auto_translate(false);
     role_icon_ = step_picture(column(), "RoleIcon", 220);
-    stars_ = column()->add_new<engine::HBoxContainer>("Stars");
+    stars_ = column()->add_child(std::make_unique<QualityStars>(56));
     stars_->set_alignment(engine::BoxContainer::Alignment::CENTER);
-    for (int64_t i = 0; i < App::MAX_CHARACTER_QUALITY; ++i)
-        step_picture(stars_, "Star" + std::to_string(i + 1), 56);
     for (size_t i = 0; i < steps_.size(); ++i) {
         const std::string q = std::to_string(FIRST_STEP + static_cast<int64_t>(i));
         auto* row = column()->add_new<engine::HBoxContainer>("Quality" + q);
@@ -100,12 +98,7 @@ engine::RichTextLabel* UIRoleEvolution::step_tip(int64_t quality) const {
     return steps_.at(static_cast<size_t>(quality - FIRST_STEP)).tip;
 }
 
-int64_t UIRoleEvolution::lit_stars() const {
-    int64_t lit = 0;
-    for (engine::Node* star : stars_->get_children())
-        lit += static_cast<engine::CanvasItem*>(star)->get_modulate().a > 0.5 ? 1 : 0;
-    return lit;
-}
+int64_t UIRoleEvolution::lit_stars() const { return stars_->lit(); }
 
 void UIRoleEvolution::open(const engine::Dictionary& msg) {
     auto* app = service<App>(*this);
@@ -134,14 +127,7 @@ void UIRoleEvolution::show_stars() {
     const auto* players = service<PlayerData>(*this);
     if (!app || !store) return;
     engine::Textures& textures = engine_of(*this).textures();
-    const auto star = textures.load(STAR);
-    int64_t index = 0;
-    for (engine::Node* node : stars_->get_children()) {
-        auto* picture = static_cast<engine::TextureRect*>(node);
-        picture->set_texture(star);
-        picture->set_modulate({1, 1, 1, index < store->quality ? 1.0 : 0.25});
-        ++index;
-    }
+    stars_->show_quality(store->quality);
     const auto locked_image = textures.load(STEP_LOCKED);
     const auto reached_image = textures.load(STEP_REACHED);
     const auto lock_mark = textures.load("res://ui/panels/locked_icon.svg");

@@ -17,6 +17,7 @@ namespace game {
 
 class CharacterData;
 class MyMenuButton;
+class QualityStars;
 
 // "role_upgrades/ui_role_evolution": a built robot's quality steps, opened with
 // {"character_id": id}. It shows the stars, the four steps above the first with what each adds,
@@ -59,7 +60,7 @@ private:
     };
 
     engine::TextureRect* role_icon_ = nullptr;
-    engine::HBoxContainer* stars_ = nullptr;
+    QualityStars* stars_ = nullptr;
     std::array<Step, 4> steps_{};
     engine::ProgressBar* quality_progress_ = nullptr;
     engine::TextureRect* piece_frame_ = nullptr;

@@ -19,6 +19,7 @@
 #include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/role_upgrades/effect_details.h"
+#include "game/ui/menus/role_upgrades/quality_stars.h"
 #include "game/ui/menus/role_upgrades/role_upgrade_stat.h"
 
 namespace game {
@@ -29,7 +30,6 @@ constexpr RoleInfoPanel::QualityLook QUALITY_LOOKS[] = {
     {"Common", "#00ff00"}, {"Great", "#80d0ff"},     {"Epic", "#cd00ff"},
     {"Rare", "#ff0000"},   {"Legendary", "#feff00"},
 };
-constexpr const char* STAR = "res://ui/panels/star.svg";
 constexpr const char* SELECTED_MARK = "res://ui/panels/unlocked_icon.svg";
 constexpr double POP_SECONDS = 0.13;
 
@@ -105,13 +105,7 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
     // The name shows once, above; this copy is kept for the layouts that show it here.
     name_label2_ = info_label(unlocked_, "NameLabel2", 36);
     name_label2_->hide();
-    stars_ = unlocked_->add_new<engine::HBoxContainer>("Stars");
-    for (int64_t i = 0; i < App::MAX_CHARACTER_QUALITY; ++i) {
-        auto* star = stars_->add_new<engine::TextureRect>("Star" + std::to_string(i + 1));
-        star->set_custom_minimum_size({52, 52});
-        star->set_expand(true);
-        star->set_mouse_filter(engine::MouseFilter::IGNORE);
-    }
+    stars_ = unlocked_->add_child(std::make_unique<QualityStars>(52));
     level_label_ = info_label(unlocked_, "LevelLabel", 40);
     level_progress_ = unlocked_->add_new<engine::ProgressBar>("LevelProgress");
     level_progress_->set_show_percentage(false);
@@ -128,12 +122,7 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
     unlock_->pressed.connect(this, [this] { direct_unlock_pressed.emit(); });
 }
 
-int64_t RoleInfoPanel::lit_stars() const {
-    int64_t lit = 0;
-    for (engine::Node* star : stars_->get_children())
-        lit += static_cast<engine::CanvasItem*>(star)->get_modulate().a > 0.5 ? 1 : 0;
-    return lit;
-}
+int64_t RoleInfoPanel::lit_stars() const { return stars_->lit(); }
 
 void RoleInfoPanel::show_info(double character_id) {
     auto* app = service<App>(*this);
@@ -174,14 +163,7 @@ void RoleInfoPanel::show_info(double character_id) {
     unlocked_->set_visible(unlocked && active);
     if (unlocked && active) {
         name_label2_->set_text(name);
-        const auto star_picture = eng.textures().load(STAR);
-        int64_t index = 0;
-        for (engine::Node* node : stars_->get_children()) {
-            auto* star = static_cast<engine::TextureRect*>(node);
-            star->set_texture(star_picture);
-            star->set_modulate({1, 1, 1, index < store.quality ? 1.0 : 0.25});
-            ++index;
-        }
+        stars_->show_quality(store.quality);
         level_label_->set_text(store.level >= App::MAX_CHARACTER_LEVEL
                                    ? std::string("MAX")
                                    : std::to_string(store.level) + "/" +

@@ -17,6 +17,7 @@ class TextureRect;
 namespace game {
 
 class EffectDetails;
+class QualityStars;
 class MyMenuButton;
 class RoleUpgradeStat;
 
@@ -83,7 +84,7 @@ private:
     engine::Label* name_label1_ = nullptr;
     engine::Label* name_label2_ = nullptr;
     engine::Label* quality_text_ = nullptr;
-    engine::HBoxContainer* stars_ = nullptr;
+    QualityStars* stars_ = nullptr;
     engine::Label* level_label_ = nullptr;
     engine::ProgressBar* level_progress_ = nullptr;
     RoleUpgradeStat* stat1_ = nullptr;
