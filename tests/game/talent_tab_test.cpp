@@ -202,9 +202,10 @@ TEST_F(TalentTab, EverySecondHighPurchaseAsksForAnInterstitialAndARefusalDoesNot
     ASSERT_NE(tab, nullptr);
     const auto requests = [this] {
         int count = 0;
-        for (const auto& line : eng().log().lines())
+        for (const auto& line : eng().log().lines()) {
             count += line.text.find("Interstitial_Clicked adPlacement=TALENT_INTER") !=
                      std::string::npos;
+        }
         return count;
     };
 
