@@ -205,7 +205,8 @@ void PanelMastery::refresh_chain(bool low) {
     for (size_t i = 0; i < items.size(); ++i) {
         MasteryItem& item = *items[i];
         const MasteryNode& node = item.node;
-        const bool gained = mastery->get_gain_mastery(node.row_id, node.talent, node.index);
+        // Read only: a node looked at leaves no record behind in the saved file.
+        const bool gained = mastery->is_gained(node);
         const bool level_reached = player_level >= node.unlock_level;
         const bool below_bought = i == 0 || items[i - 1]->is_gained;
         item.set_state(low && node.last_of_row, gained, level_reached,
