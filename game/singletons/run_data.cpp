@@ -69,6 +69,7 @@ void RunData::reset(bool restart) {
     clear_temp_upgrade_stats();
     effects = init_effects();
     effect_contributions.clear();
+    mastery_stats_added = false;
     init_appearances_displayed();
 
     revive_remain_count = 1;
@@ -145,8 +146,9 @@ void RunData::add_character(std::shared_ptr<CharacterData> character, double cha
     auto* players = service<PlayerData>(*this);
     current_character =
         players ? players->growedCharacter(std::move(character)) : std::move(character);
-    if (inGame) {
+    if (inGame && !mastery_stats_added) {
         if (auto* mastery = service<MasteryManager>(*this)) mastery->add_stat_to_run_data();
+        mastery_stats_added = true;
     }
 
     auto* app = service<App>(*this);
@@ -186,6 +188,7 @@ void RunData::apply_weapon_selection_back() {
     items.clear();
     effects = init_effects();
     effect_contributions.clear();
+    mastery_stats_added = false;
     if (auto* utils = service<Utils>(*this)) utils->last_elt_selected = current_character;
     current_character.reset();
     init_appearances_displayed();

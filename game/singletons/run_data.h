@@ -77,6 +77,9 @@ public:
     engine::Dictionary effects;  // the effects table (see effects_table.h)
     // What the applied effects wrote into its entries that do not add up; emptied with it.
     EffectContributions effect_contributions;
+    // The bought talents' stats are in the table: they go in once per table, whichever road
+    // sets the character for play; emptied with it.
+    bool mastery_stats_added = false;
     std::vector<std::shared_ptr<ChallengeData>> challenges_completed_this_run;
     bool reload_music = true;                          // not reset
     std::shared_ptr<CharacterData> current_character;  // kept by a restart

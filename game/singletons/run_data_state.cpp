@@ -191,7 +191,11 @@ void RunData::resume_from_state(const engine::Dictionary& state) {
     };
     take("weapons", [this](const engine::Variant& v) { weapons = resources_of<WeaponData>(v); });
     take("items", [this](const engine::Variant& v) { items = resources_of<ItemData>(v); });
-    take("effects", [this](const engine::Variant& v) { effects = table_of(v); });
+    take("effects", [this](const engine::Variant& v) {
+        effects = table_of(v);
+        // A stored run's table holds its talents already.
+        mastery_stats_added = true;
+    });
     take("challenges_completed_this_run", [this](const engine::Variant& v) {
         challenges_completed_this_run = resources_of<ChallengeData>(v);
     });

@@ -203,8 +203,9 @@ TEST_F(FrontDoor, OnlyTabsWithTheirOwnPageShowARedPointAndEveryDotStaysOnTheScre
         auto* dot = tab->find_child_as<game::RedPoint>(game::RedPoint::NAME);
         if (!dot) continue;
         ++dots;
-        // The robots tab answers its dot; the shop and know-how pages are still to come.
-        const bool answered = tab == title->buttons_container->character_button;
+        // The robots and know-how tabs answer their dots; the shop page is still to come.
+        const bool answered = tab == title->buttons_container->character_button ||
+                              tab == title->buttons_container->talent_button;
         EXPECT_EQ(dot->is_visible_in_tree() && dot->dot_image()->is_visible(), answered);
         const engine::Rect2 placed = dot->get_global_rect();
         EXPECT_TRUE(engine::Rect2(0, 0, 1080, 1920)

@@ -94,6 +94,17 @@ TALENT_TEXTS = {
     "TALENT_CRIT_CHANCE_DESC": "+{0}% crit chance in every run",
     "TALENT_HP_REGENERATION_DESC": "+{0} HP regeneration in every run",
     "TALENT_PATROL_INCOME_DESC": "+{0}% patrol income",
+    "TALENT_LOW_CHAIN": "Bench Tricks",
+    "TALENT_HIGH_CHAIN": "Master Secrets",
+    "TALENT_LEVEL_BADGE": "Lv {0}",
+    "TALENT_LEARN": "Learn",
+    "TALENT_LEARNT": "Learnt already",
+    "TALEN_UNLOCK_TIP": "Opens at player level {0}",
+    "TALENT_ORDER_TIP": "Learn the trick below it first",
+    "TALENT_GUIDE_TITLE": "Not enough know-how",
+    "TALENT_GUIDE_DEC":
+        "You need {0} more know-how points. Challenges, daily tasks and zone chests pay them.",
+    "TALENT_GUIDE_GO": "Go",
 }
 
 # The interface's own texts: toasts, panels and the screens around a run.
@@ -220,7 +231,6 @@ MENU_TEXTS = {
     "MAIN_BUTTON_MASTERY": "Know-how opens at player level 1",
     "TAB_SHOP_DESC": "Crystals, brass tokens and crates of robot parts will be sold here.",
     "TAB_ACTIVITY_DESC": "Special runs and limited events of the junkyard will start here.",
-    "TAB_TALENT_DESC": "Tricks of the trade that make every robot stronger will be learnt here.",
     "MENU_START": "Start",
     "MENU_CLOSE": "Close",
     "MENU_OK": "OK",

@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "game/assets/ui_res/add_power.h"
 #include "game/assets/ui_res/feature_page_panel.h"
+#include "game/assets/ui_res/mastery_ui/stat_locked_preview.h"
+#include "game/assets/ui_res/mastery_ui/stat_unlock_preview.h"
 #include "game/assets/ui_res/month_card/panel_month_card.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
@@ -19,6 +21,7 @@
 #include "game/assets/ui_res/panel_no_ads.h"
 #include "game/assets/ui_res/panel_revive.h"
 #include "game/assets/ui_res/panel_store.h"
+#include "game/assets/ui_res/panel_talent_gain_guide.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/reward_tip/panel_ad_reward_tip.h"
@@ -34,7 +37,9 @@
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/items/upgrade_data.h"
 #include "game/singletons/app.h"
+#include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/mastery_manager.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/service_access.h"
 #include "game/ui/menus/ingame/simple_menu_options.h"
@@ -147,6 +152,31 @@ engine::Dictionary first_robot_sample(engine::Node& /*in_game*/) {
     return {{"character_id", App::DEFAULT_CHARACTER_ID}};
 }
 
+// A node's dialog as the talent page opens it, for the first node of a chain: the buy dialog on
+// the low chain, the information one on the high chain. No page stands behind it.
+engine::Dictionary talent_node_sample(engine::Node& in_game, bool low) {
+    const auto* mastery = service<MasteryManager>(in_game);
+    const auto* players = service<PlayerData>(in_game);
+    const std::vector<MasteryNode> chain =
+        mastery ? mastery->get_chain(low) : std::vector<MasteryNode>{};
+    if (chain.empty()) return {};
+    const MasteryNode& node = chain.front();
+    const int64_t held =
+        !players ? 0 : (low ? players->getPlayer().gold : players->getPlayer().talent);
+    return {{"name", low ? StatLockedPreview::NAME : StatUnlockPreview::NAME},
+            {"row", node.row_id},
+            {"talent", node.talent},
+            {"idx", 0},
+            {"level_idx", node.index},
+            {"price", node.price},
+            {"enough_pay", node.price <= held},
+            {"method", low ? "gain_low_item" : "gain_high_item"},
+            {"is_high_talent", !low}};
+}
+
+// Three talent points short of a high node.
+engine::Dictionary talent_guide_sample(engine::Node& /*in_game*/) { return {{"amount", 3}}; }
+
 }  // namespace
 
 std::vector<RegisteredPanel> registered_panels() {
@@ -173,6 +203,13 @@ std::vector<RegisteredPanel> registered_panels() {
         panel<PanelNoAds>(PanelNoAds::NAME),
         panel<SimpleMenuOptions>(SimpleMenuOptions::NAME),
         panel<PanelGoldGainGuide>(PanelGoldGainGuide::NAME),
+        panel_with<PanelTalentGainGuide>(PanelTalentGainGuide::NAME, "/", talent_guide_sample),
+        panel_with<StatLockedPreview>(
+            StatLockedPreview::NAME, StatLockedPreview::SUB_DIR,
+            [](engine::Node& in_game) { return talent_node_sample(in_game, true); }),
+        panel_with<StatUnlockPreview>(
+            StatUnlockPreview::NAME, StatUnlockPreview::SUB_DIR,
+            [](engine::Node& in_game) { return talent_node_sample(in_game, false); }),
         panel_with<RoleUpgradeDetail>(RoleUpgradeDetail::NAME, RoleUpgradeDetail::SUB_DIR,
                                       first_robot_sample),
         panel_with<UIRoleEvolution>(UIRoleEvolution::NAME, "/", first_robot_sample),

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/mastery_ui/panel_mastery.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/monthcard_db_info.h"
 #include "game/singletons/data/other_data.h"
@@ -62,8 +63,7 @@ TitleScreen::TitleScreen() : engine::Control(NAME) {
     tab(tabs, 3)->add_child(std::make_unique<TabPage>("ActivityPage", "MAIN_TAB_ACTIVITY",
                                                       "TAB_ACTIVITY_DESC",
                                                       "res://ui/title/tab_activity.svg"));
-    tab(tabs, 4)->add_child(std::make_unique<TabPage>(
-        "PanelMastery", "MAIN_TAB_TALENT", "TAB_TALENT_DESC", "res://ui/title/tab_talent.svg"));
+    mastery_panel = tab(tabs, 4)->add_child(std::make_unique<PanelMastery>());
 
     top_currency = add_child(std::make_unique<TopCurrency>());
     top_currency->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_WIDE);

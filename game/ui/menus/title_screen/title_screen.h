@@ -15,6 +15,7 @@ namespace game {
 class HomePage;
 class MainUIButton;
 class MainUIButtonContainer;
+class PanelMastery;
 class TopCurrency;
 class UIRoleUpgrade;
 
@@ -44,6 +45,7 @@ public:
     MainUIButtonContainer* buttons_container = nullptr;
     HomePage* menus = nullptr;
     UIRoleUpgrade* role_panel = nullptr;
+    PanelMastery* mastery_panel = nullptr;
     TopCurrency* top_currency = nullptr;
     bool is_checking_redpoints = false;
 
