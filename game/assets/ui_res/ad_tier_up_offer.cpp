@@ -1,9 +1,8 @@
 #include "game/assets/ui_res/ad_tier_up_offer.h"
 
-#include "engine/core/waits.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/service_access.h"
-#include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -14,17 +13,7 @@ AdTierUpOffer::AdTierUpOffer(std::string name, std::string_view ad_place)
 void AdTierUpOffer::start_offer(engine::Control* board) {
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &AdTierUpOffer::on_ad_event);
-    start(pop_in(board));
-}
-
-engine::Task<> AdTierUpOffer::pop_in(engine::Control* board) {
-    board->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(board);
-    } else {
-        board->set_scale({1, 1});
-    }
+    start(pop_in(this, board));
 }
 
 void AdTierUpOffer::show_ad() {

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/task.h"
 #include "engine/ui/control.h"
 #include "game/singletons/ui_panel.h"
 
@@ -26,7 +25,6 @@ protected:
 
 private:
     void on_ad_event(const std::string& place, bool given);
-    engine::Task<> pop_in(engine::Control* board);
 
     std::string ad_place_;
     bool answered_ = false;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -19,7 +18,6 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
-#include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -87,18 +85,7 @@ void AddPowerPanel::_ready() {
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &AddPowerPanel::on_ad_event);
     refresh();
-    start(pop_in());
-}
-
-engine::Task<> AddPowerPanel::pop_in() {
-    // The board pops once the containers have given it its size.
-    content_->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(content_);
-    } else {
-        content_->set_scale({1, 1});
-    }
+    start(pop_in(this, content_));
 }
 
 engine::BaseButton* AddPowerPanel::close_control() const { return close_->button(); }

@@ -1,6 +1,5 @@
 #include "game/assets/ui_res/board_panel.h"
 
-#include "engine/core/waits.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -8,7 +7,6 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/service_access.h"
-#include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -45,17 +43,7 @@ engine::Button* BoardPanel::add_button(const char* name, const std::string& key)
     return button;
 }
 
-void BoardPanel::_ready() { start(pop_in()); }
-
-engine::Task<> BoardPanel::pop_in() {
-    content_->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(content_);
-    } else {
-        content_->set_scale({1, 1});
-    }
-}
+void BoardPanel::_ready() { start(pop_in(this, content_)); }
 
 void BoardPanel::close_panel() {
     if (auto* ui = service<UI>(*this)) ui->close(*this);

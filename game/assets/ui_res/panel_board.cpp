@@ -1,10 +1,13 @@
 #include "game/assets/ui_res/panel_board.h"
 
+#include "engine/core/waits.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/tween_manager.h"
 
 namespace game {
 
@@ -32,6 +35,16 @@ engine::Label* add_board_label(engine::Node* parent, const char* name, int size,
     label->set_align(engine::HAlign::CENTER);
     label->set_auto_translate(false);
     return label;
+}
+
+engine::Task<> pop_in(engine::Control* panel, engine::Control* board) {
+    board->set_scale({0.6, 0.6});
+    co_await engine::wait_idle_frame(panel);
+    if (auto* tweens = service<TweenManager>(*panel)) {
+        tweens->do_panel_show(board);
+    } else {
+        board->set_scale({1, 1});
+    }
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
-#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -18,7 +17,6 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
-#include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_menu_button.h"
 
@@ -29,7 +27,6 @@ namespace {
 constexpr double BOARD_WIDTH = 820;
 constexpr int TIME_FONT_SIZE = 120;
 constexpr double BUTTON_HEIGHT = 120;
-constexpr double POP_IN_SCALE = 0.6;
 constexpr const char* CLOCK_DIAL = "res://ui/panels/revive_clock_dial.svg";
 constexpr const char* CLOCK_FILL = "res://ui/panels/revive_clock_fill.svg";
 constexpr const char* CRYSTAL_ICON = "res://ui/panels/crystal.svg";
@@ -103,20 +100,9 @@ void PanelRevive::_ready() {
     give_up_->start(give_up_enable_time);
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &PanelRevive::on_ad_event);
-    start(pop_in());
+    start(pop_in(this, board_));
     update_view(true);
     close_->close_event.connect(this, [this](const std::string&) { refuse(); });
-}
-
-engine::Task<> PanelRevive::pop_in() {
-    board_->set_scale({POP_IN_SCALE, POP_IN_SCALE});
-    // One frame for the board's layout, so that it grows about its real centre.
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(board_);
-    } else {
-        board_->set_scale({1, 1});
-    }
 }
 
 void PanelRevive::open(const engine::Dictionary& /*msg*/) { update_view(); }

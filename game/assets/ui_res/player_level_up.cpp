@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -74,18 +73,7 @@ void PlayerLevelUpPanel::_ready() {
     if (auto* icon = dynamic_cast<engine::TextureRect*>(
             content_->get_node_or_null("Column/Rewards/Power/Icon")))
         icon->set_texture(textures.load(POWER_ICON));
-    start(pop_in());
-}
-
-engine::Task<> PlayerLevelUpPanel::pop_in() {
-    // The board pops once the containers have given it its size.
-    content_->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(content_);
-    } else {
-        content_->set_scale({1, 1});
-    }
+    start(pop_in(this, content_));
 }
 
 void PlayerLevelUpPanel::open(const engine::Dictionary& msg) {
