@@ -19,7 +19,7 @@ constexpr double PICTURE_SIZE = 200;
 
 AdOfferPanel::AdOfferPanel(std::string name, std::string_view placement, std::string title_key)
     : engine::Control(std::move(name)), placement_(placement) {
-    auto* column = add_centred_board(*this, "Board", BOARD_WIDTH).column;
+    auto* column = add_centred_board(*this, {.width = BOARD_WIDTH}).column;
     auto* title = column->add_new<engine::Label>("Title", std::move(title_key));
     title->add_theme_font_size_override("font_size", 56);
     title->add_theme_color_override("font_color", panel_look::ACCENT);

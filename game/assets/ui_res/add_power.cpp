@@ -44,7 +44,8 @@ engine::Button* buy_row(engine::Node* column, const std::string& kind, engine::L
 }  // namespace
 
 AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    const PanelBoard parts = add_centred_board(
+        *this, {.name = "Content", .width = PANEL_WIDTH, .taps = FrameTaps::ON_THE_BOARD});
     content_ = parts.board;
     auto* column = parts.column;
     // A tap beside the board closes the panel too: the board takes its own taps, the centring
@@ -54,8 +55,6 @@ AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
     outside_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     move_child(outside_, 1);
     outside_->pressed.connect(this, &AddPowerPanel::close);
-    if (auto* centre = dynamic_cast<engine::Control*>(find_child("Centre")))
-        centre->set_mouse_filter(engine::MouseFilter::IGNORE);
 
     auto* header = column->add_new<engine::HBoxContainer>("Header");
     auto* title = add_board_label(header, "Title", 56);

@@ -19,7 +19,8 @@ constexpr double BUTTON_HEIGHT = 120;
 }  // namespace
 
 BoardPanel::BoardPanel(std::string name) : engine::Control(std::move(name)) {
-    const PanelBoard parts = add_centred_board(*this, "Content", BOARD_WIDTH, 32);
+    const PanelBoard parts =
+        add_centred_board(*this, {.name = "Content", .width = BOARD_WIDTH, .separation = 32});
     content_ = parts.board;
     column_ = parts.column;
     title_ = column_->add_new<engine::Label>("Title");

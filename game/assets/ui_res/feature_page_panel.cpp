@@ -21,7 +21,7 @@ constexpr double PANEL_WIDTH = 820;
 FeaturePagePanel::FeaturePagePanel(std::string name, std::string title_key,
                                    std::string description_key)
     : engine::Control(std::move(name)) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.name = "Content", .width = PANEL_WIDTH});
     auto* header = parts.column->add_new<engine::HBoxContainer>("Header");
     title_ = add_board_label(header, "Title", 56, panel_look::ACCENT);
     title_->set_auto_translate(true);

@@ -11,19 +11,22 @@
 
 namespace game {
 
-PanelBoard add_centred_board(engine::Control& panel, const char* board_name, double width,
-                             int separation) {
+PanelBoard add_centred_board(engine::Control& panel, const BoardFrame& frame) {
     panel.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = panel.add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    if (frame.backdrop) {
+        auto* backdrop = panel.add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
+        backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    }
     auto* centre = panel.add_new<engine::CenterContainer>("Centre");
     centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     PanelBoard parts;
-    parts.board = centre->add_new<engine::PanelContainer>(board_name);
-    parts.board->add_theme_stylebox_override("panel", panel_look::board());
-    parts.board->set_custom_minimum_size({width, 0});
+    parts.board = centre->add_new<engine::PanelContainer>(frame.name);
+    parts.board->add_theme_stylebox_override("panel", panel_look::board(frame.fill, frame.margin));
+    if (frame.width > 0) parts.board->set_custom_minimum_size({frame.width, 0});
+    if (frame.taps != FrameTaps::ALL) centre->set_mouse_filter(engine::MouseFilter::IGNORE);
+    if (frame.taps == FrameTaps::NONE) parts.board->set_mouse_filter(engine::MouseFilter::IGNORE);
     parts.column = parts.board->add_new<engine::VBoxContainer>("Column");
-    parts.column->add_theme_constant_override("separation", separation);
+    parts.column->add_theme_constant_override("separation", frame.separation);
     return parts;
 }
 

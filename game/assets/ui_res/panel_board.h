@@ -20,11 +20,26 @@ struct PanelBoard {
     engine::VBoxContainer* column = nullptr;
 };
 
-// Fills `panel` with the dimmed backdrop and centres a board of `width` on it, named
-// `board_name`, with a column of rows `separation` apart: "Backdrop",
-// "Centre/<board_name>/Column".
-PanelBoard add_centred_board(engine::Control& panel, const char* board_name, double width,
-                             int separation = 28);
+// Which taps a panel's frame keeps from what lies under the panel: all of them, only those on
+// the board (a tap beside it goes through: to a button of the panel's own under the centre, or
+// to the screen the frame shows over), or none (a frame that only shows).
+enum class FrameTaps { ALL, ON_THE_BOARD, NONE };
+
+// How a panel's frame is made; the defaults are the meta panels' board. A panel names what it
+// changes: add_centred_board(*this, {.name = "Content", .width = 820}).
+struct BoardFrame {
+    const char* name = "Board";
+    double width = 0;     // the board's least width; 0: as wide as its rows
+    int separation = 28;  // between the column's rows
+    engine::Color fill = panel_look::BOARD;
+    double margin = 36;    // keeps the rows off the board's edge
+    bool backdrop = true;  // the dimmed screen under the board
+    FrameTaps taps = FrameTaps::ALL;
+};
+
+// The frame every centred panel stands in: `panel` filled with the dimmed backdrop and a board
+// centred on it, with a column for its rows: "Backdrop", "Centre/<name>/Column".
+PanelBoard add_centred_board(engine::Control& panel, const BoardFrame& frame = {});
 
 // A centred label of the boards' text look; the caller sets its text and whether it translates.
 engine::Label* add_board_label(engine::Node* parent, const char* name, int size,

@@ -39,7 +39,7 @@ engine::Button* dialog_button(engine::Node* parent, const char* name, const char
 PanelContinueGame2::PanelContinueGame2() : engine::Control(NAME) {
     // Opened over the pause menu, which holds the tree paused.
     set_process_mode(engine::ProcessMode::ALWAYS);
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     auto* header = parts.column->add_new<engine::HBoxContainer>("Header");
     auto* title = header->add_new<engine::Label>("Title", "QUIT_TITLE");

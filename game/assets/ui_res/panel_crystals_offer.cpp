@@ -36,7 +36,7 @@ engine::Label* wrapped_label(engine::Node* parent, const char* name, int size) {
 
 PanelCrystalsOffer::PanelCrystalsOffer()
     : engine::Control(NAME), product_id_(store_product_id(PRODUCT_WORD)) {
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     auto* column = parts.column;
     auto* title = wrapped_label(column, "Title", 56);

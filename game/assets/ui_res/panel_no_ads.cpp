@@ -20,7 +20,7 @@ constexpr double BOARD_WIDTH = 800;
 }  // namespace
 
 PanelNoAds::PanelNoAds() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     auto* column = parts.column;
     auto* title = column->add_new<engine::Label>("Title", "NO_ADS_TITLE");

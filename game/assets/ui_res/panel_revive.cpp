@@ -44,7 +44,7 @@ T* offer_button(engine::Node* parent, const char* name, const char* text_key, in
 }  // namespace
 
 PanelRevive::PanelRevive() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     auto* column = parts.column;
     auto* header = column->add_new<engine::HBoxContainer>("Header");

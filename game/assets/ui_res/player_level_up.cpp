@@ -42,7 +42,7 @@ engine::Label* reward_cell(engine::Node* row, const char* name) {
 }  // namespace
 
 PlayerLevelUpPanel::PlayerLevelUpPanel() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.name = "Content", .width = PANEL_WIDTH});
     content_ = parts.board;
     auto* column = parts.column;
 

@@ -17,7 +17,7 @@
 namespace game {
 
 RewardTipPanel::RewardTipPanel(const char* name) : engine::Control(name) {
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     column_ = parts.column;
     auto* header = column_->add_new<engine::HBoxContainer>("Header");

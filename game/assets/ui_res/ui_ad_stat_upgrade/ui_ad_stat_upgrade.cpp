@@ -3,11 +3,10 @@
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/rich_text_label.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/ad_manager.h"
@@ -24,16 +23,9 @@ constexpr double CARD_WIDTH = 440;
 engine::BaseButton* UiAdStatUpgrade::close_control() const { return refuse_button_; }
 
 UiAdStatUpgrade::UiAdStatUpgrade() : AdTierUpOffer(NAME, AdManager::AD_STAT_UPGRADE) {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    background_ = centre->add_new<engine::PanelContainer>("Background");
-    background_->add_theme_stylebox_override("panel", panel_look::board());
-    background_->set_custom_minimum_size({BOARD_WIDTH, 0});
-    auto* column = background_->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 28);
+    const PanelBoard parts = add_centred_board(*this, {.name = "Background", .width = BOARD_WIDTH});
+    background_ = parts.board;
+    auto* column = parts.column;
     auto* header = column->add_new<engine::HBoxContainer>("Header");
     auto* title = header->add_new<engine::Label>("Title", "AD_STAT_TITLE");
     title->add_theme_font_size_override("font_size", 54);

@@ -29,7 +29,7 @@ engine::BaseButton* SimpleMenuOptions::close_control() const { return back_; }
 SimpleMenuOptions::SimpleMenuOptions() : engine::Control(NAME) {
     set_process_mode(engine::ProcessMode::ALWAYS);
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* column = add_centred_board(*this, "Board", BOARD_WIDTH).column;
+    auto* column = add_centred_board(*this, {.width = BOARD_WIDTH}).column;
     auto* title = add_board_label(column, "Title", 60, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("OPTIONS_TITLE");

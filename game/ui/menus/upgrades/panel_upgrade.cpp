@@ -5,10 +5,9 @@
 #include "engine/core/timer.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
 #include "game/singletons/ad_manager.h"
@@ -40,16 +39,9 @@ MyMenuButton* add_button(engine::Node* parent, const char* name, const char* tex
 }  // namespace
 
 PanelUpgrade::PanelUpgrade() : engine::Control("UpgradesUI") {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* board = centre->add_new<engine::PanelContainer>("Board");
-    board->add_theme_stylebox_override("panel", panel_look::board(panel_look::BOARD, 28));
-    board_ = board;
-    auto* column = board->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 18);
+    const PanelBoard parts = add_centred_board(*this, {.separation = 18, .margin = 28});
+    board_ = parts.board;
+    auto* column = parts.column;
     title_ = column->add_new<engine::Label>("Title");
     title_->add_theme_font_size_override("font_size", 56);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
