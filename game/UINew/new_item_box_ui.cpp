@@ -33,7 +33,7 @@ MyMenuButton* add_button(engine::Node* parent, const char* name, const char* tex
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
     button->set_custom_minimum_size({0, BUTTON_HEIGHT});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override("font_size", text_size::BODY);
     return button;
 }
 
@@ -45,7 +45,7 @@ NewItemBoxUI::NewItemBoxUI() : engine::Control("ItemBoxUI") {
     board_ = parts.board;
     auto* column = parts.column;
     auto* title = column->add_new<engine::Label>("Title", "ITEM_BOX_TITLE");
-    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_font_size_override("font_size", text_size::TITLE);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_align(engine::HAlign::CENTER);
 
@@ -67,7 +67,7 @@ NewItemBoxUI::NewItemBoxUI() : engine::Control("ItemBoxUI") {
     ad_reroll_ = add_button(ad_row, "AdRerollButton", "MENU_REROLL_AD");
 
     auto* stats_title = column->add_new<engine::Label>("StatsTitle", "STATS_TITLE");
-    stats_title->add_theme_font_size_override("font_size", 36);
+    stats_title->add_theme_font_size_override("font_size", text_size::LABEL);
     stats_title->add_theme_color_override("font_color", panel_look::TEXT);
     auto stats = std::make_unique<StatsContainer>();
     stats->add_rows({"STAT_MAX_HP", "STAT_PERCENT_DAMAGE", "STAT_ATTACK_SPEED", "STAT_ARMOR",

@@ -21,7 +21,7 @@ PanelStartItems::PanelStartItems() : engine::Control("StartItemsUI") {
     board_ = parts.board;
     auto* column = parts.column;
     auto* title = column->add_new<engine::Label>("Title", "START_ITEMS_TITLE");
-    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_font_size_override("font_size", text_size::TITLE);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_align(engine::HAlign::CENTER);
     normal_row_ = column->add_new<engine::HBoxContainer>("NormalCards");

@@ -26,21 +26,21 @@ AdTierUpOffer::AdTierUpOffer(std::string name, std::string_view ad_place, const 
     column_ = parts.column;
     auto* header = column_->add_new<engine::HBoxContainer>("Header");
     auto* title = header->add_new<engine::Label>("Title", layout.title_key);
-    title->add_theme_font_size_override("font_size", 54);
+    title->add_theme_font_size_override("font_size", text_size::TITLE_SMALL);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     close_ = header->add_new<PanelClose>();
     close_->close_handler_from_parent = true;
     description_ = column_->add_new<engine::RichTextLabel>("Description");
     description_->set_fit_content_height(true);
-    description_->add_theme_font_size_override("normal_font_size", 38);
+    description_->add_theme_font_size_override("normal_font_size", text_size::DESCRIPTION);
     ad_button_ = column_->add_child(std::make_unique<MyMenuButton>(layout.ad_button_name));
     ad_button_->set_custom_minimum_size({0, 120});
-    ad_button_->add_theme_font_size_override("font_size", 44);
+    ad_button_->add_theme_font_size_override("font_size", text_size::ACTION);
     refuse_button_ = column_->add_child(
         std::make_unique<MyMenuButton>(layout.refuse_button_name, "OFFER_NO_THANKS"));
     refuse_button_->set_custom_minimum_size({0, 90});
-    refuse_button_->add_theme_font_size_override("font_size", 36);
+    refuse_button_->add_theme_font_size_override("font_size", text_size::LABEL);
 }
 
 engine::Button* AdTierUpOffer::ad_button() const { return ad_button_; }

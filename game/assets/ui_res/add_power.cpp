@@ -32,10 +32,10 @@ engine::Button* buy_row(engine::Node* column, const std::string& kind, engine::L
     auto* row = column->add_new<engine::HBoxContainer>(kind + "Row");
     row->add_theme_constant_override("separation", 24);
     auto* button = row->add_new<engine::Button>(kind + "Button");
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override("font_size", text_size::BODY);
     button->set_custom_minimum_size({0, 110});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    left = add_board_label(row, (kind + "Left").c_str(), 36);
+    left = add_board_label(row, (kind + "Left").c_str(), text_size::LABEL);
     left->set_valign(engine::VAlign::CENTER);
     left->set_v_size_flags(engine::SIZE_FILL);
     return button;
@@ -57,7 +57,7 @@ AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
     outside_->pressed.connect(this, &AddPowerPanel::close);
 
     auto* header = column->add_new<engine::HBoxContainer>("Header");
-    auto* title = add_board_label(header, "Title", 56);
+    auto* title = add_board_label(header, "Title", text_size::TITLE);
     title->set_auto_translate(true);
     title->set_text("POWER_TITLE");
     title->add_theme_color_override("font_color", panel_look::ACCENT);
@@ -68,8 +68,8 @@ AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
     icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    power_ = add_board_label(column, "Power", 64);
-    hint_ = add_board_label(column, "Hint", 34);
+    power_ = add_board_label(column, "Power", text_size::DISPLAY);
+    hint_ = add_board_label(column, "Hint", text_size::HINT);
     hint_->set_autowrap(true);
 
     diamond_button_ = buy_row(column, "Diamond", diamond_left_);

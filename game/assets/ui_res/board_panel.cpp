@@ -24,11 +24,11 @@ BoardPanel::BoardPanel(std::string name) : engine::Control(std::move(name)) {
     content_ = parts.board;
     column_ = parts.column;
     title_ = column_->add_new<engine::Label>("Title");
-    title_->add_theme_font_size_override("font_size", 60);
+    title_->add_theme_font_size_override("font_size", text_size::TITLE_LARGE);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
     title_->set_align(engine::HAlign::CENTER);
     text_ = column_->add_new<engine::Label>("Text");
-    text_->add_theme_font_size_override("font_size", 40);
+    text_->add_theme_font_size_override("font_size", text_size::BODY);
     text_->add_theme_color_override("font_color", panel_look::TEXT);
     text_->set_align(engine::HAlign::CENTER);
     text_->set_autowrap(true);
@@ -38,7 +38,7 @@ BoardPanel::BoardPanel(std::string name) : engine::Control(std::move(name)) {
 
 engine::Button* BoardPanel::add_button(const char* name, const std::string& key) {
     auto* button = buttons_->add_new<engine::Button>(name, key);
-    button->add_theme_font_size_override("font_size", 44);
+    button->add_theme_font_size_override("font_size", text_size::ACTION);
     button->set_custom_minimum_size({0, BUTTON_HEIGHT});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     return button;

@@ -48,7 +48,7 @@ PanelRevive::PanelRevive() : engine::Control(NAME) {
     board_ = parts.board;
     auto* column = parts.column;
     auto* header = column->add_new<engine::HBoxContainer>("Header");
-    auto* title = add_board_label(header, "Title", 56, panel_look::ACCENT);
+    auto* title = add_board_label(header, "Title", text_size::TITLE, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("REVIVE_TITLE");
     title->set_h_size_flags(engine::SIZE_EXPAND_FILL);
@@ -68,19 +68,22 @@ PanelRevive::PanelRevive() : engine::Control(NAME) {
     time_label_->add_theme_constant_override("outline_size", 12);
     time_label_->set_text(std::to_string(time));
 
-    auto* description = add_board_label(column, "Description", 38);
+    auto* description = add_board_label(column, "Description", text_size::DESCRIPTION);
     description->set_autowrap(true);
     description->set_auto_translate(true);
     description->set_text("REVIVE_DESC");
-    diamond_btn_ = offer_button<ButtonWithIcon>(column, "diamondBtn", nullptr, 44, BUTTON_HEIGHT);
-    diamond_btn_->label()->add_theme_font_size_override("font_size", 44);
+    diamond_btn_ = offer_button<ButtonWithIcon>(column, "diamondBtn", nullptr, text_size::ACTION,
+                                                BUTTON_HEIGHT);
+    diamond_btn_->label()->add_theme_font_size_override("font_size", text_size::ACTION);
     diamond_btn_->pressed.connect(this, &PanelRevive::on_diamond_pressed);
     get_diamonds_btn_ = offer_button<MyMenuButton>(column, "getUpDiamondsBtn",
                                                    "REVIVE_GET_CRYSTALS", 44, BUTTON_HEIGHT);
     get_diamonds_btn_->pressed.connect(this, &PanelRevive::on_get_diamonds_pressed);
-    ad_btn_ = offer_button<MyMenuButton>(column, "AdBtn", "REVIVE_AD", 44, BUTTON_HEIGHT);
+    ad_btn_ =
+        offer_button<MyMenuButton>(column, "AdBtn", "REVIVE_AD", text_size::ACTION, BUTTON_HEIGHT);
     ad_btn_->pressed.connect(this, &PanelRevive::on_ad_pressed);
-    close_btn_ = offer_button<MyMenuButton>(column, "CloseBtn", "REVIVE_GIVE_UP", 36, 90);
+    close_btn_ =
+        offer_button<MyMenuButton>(column, "CloseBtn", "REVIVE_GIVE_UP", text_size::LABEL, 90);
     close_btn_->pressed.connect(this, &PanelRevive::refuse);
 
     countdown_ = add_new<engine::Timer>("CountdownTimer");

@@ -36,7 +36,7 @@ engine::Label* reward_cell(engine::Node* row, const char* name) {
     icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    return add_board_label(cell, "Amount", 52);
+    return add_board_label(cell, "Amount", text_size::HEADING);
 }
 
 }  // namespace
@@ -46,15 +46,15 @@ PlayerLevelUpPanel::PlayerLevelUpPanel() : engine::Control(NAME) {
     content_ = parts.board;
     auto* column = parts.column;
 
-    auto* title = add_board_label(column, "Title", 64, panel_look::ACCENT);
+    auto* title = add_board_label(column, "Title", text_size::DISPLAY, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("PLAYER_LEVEL_UP_TITLE");
-    level_ = add_board_label(column, "Level", 56);
+    level_ = add_board_label(column, "Level", text_size::TITLE);
     auto* rewards = column->add_new<engine::HBoxContainer>("Rewards");
     rewards->add_theme_constant_override("separation", 40);
     diamond_amount_ = reward_cell(rewards, "Diamond");
     power_amount_ = reward_cell(rewards, "Power");
-    auto* hint = add_board_label(column, "Hint", 34);
+    auto* hint = add_board_label(column, "Hint", text_size::HINT);
     hint->set_auto_translate(true);
     hint->set_text("PLAYER_LEVEL_UP_TAP");
 

@@ -33,16 +33,16 @@ PanelUnlockModule::PanelUnlockModule() : engine::Control(NAME) {
     auto* column =
         add_centred_board(*this, {.width = 860, .separation = 30, .taps = FrameTaps::NONE}).column;
     title_group_ = column->add_new<engine::VBoxContainer>("TitleGroup");
-    auto* title = add_board_label(title_group_, "Title", 72, panel_look::ACCENT);
+    auto* title = add_board_label(title_group_, "Title", text_size::BANNER, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("UNLOCK_NEW_FUN_TITLE");
     lock_ = picture(title_group_, "Lock", 160);
     icon_ = picture(column, "Icon", ICON_SIZE);
     icon_->set_pivot_offset({ICON_SIZE / 2, ICON_SIZE / 2});
-    name_ = add_board_label(column, "Name", 56, panel_look::TEXT);
-    description_ = add_board_label(column, "Description", 40, panel_look::TEXT);
+    name_ = add_board_label(column, "Name", text_size::TITLE, panel_look::TEXT);
+    description_ = add_board_label(column, "Description", text_size::BODY, panel_look::TEXT);
     description_->set_autowrap(true);
-    close_tip_ = add_board_label(column, "CloseTip", 34, panel_look::TEXT);
+    close_tip_ = add_board_label(column, "CloseTip", text_size::HINT, panel_look::TEXT);
     close_tip_->set_auto_translate(true);
     close_tip_->set_text("PANEL_CLOSE_TIP");
 

@@ -27,7 +27,7 @@ UiAdStatUpgrade::UiAdStatUpgrade()
     current_card_->set_custom_minimum_size({CARD_WIDTH, 0});
     auto* arrow = cards->add_new<engine::Label>("Arrow");
     arrow->set_text(">");
-    arrow->add_theme_font_size_override("font_size", 64);
+    arrow->add_theme_font_size_override("font_size", text_size::DISPLAY);
     arrow->add_theme_color_override("font_color", panel_look::ACCENT);
     arrow->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
     next_card_ = cards->add_child(std::make_unique<UpgradeUI>("NextUpgrade"));

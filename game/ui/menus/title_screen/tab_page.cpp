@@ -22,11 +22,11 @@ TabPage::TabPage(std::string name, std::string title_key, std::string text_key, 
     icon_->set_expand(true);
     icon_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     title_ = column->add_new<engine::Label>("Title", std::move(title_key));
-    title_->add_theme_font_size_override("font_size", 64);
+    title_->add_theme_font_size_override("font_size", text_size::DISPLAY);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
     title_->set_align(engine::HAlign::CENTER);
     text_ = column->add_new<engine::Label>("Text", std::move(text_key));
-    text_->add_theme_font_size_override("font_size", 40);
+    text_->add_theme_font_size_override("font_size", text_size::BODY);
     text_->add_theme_color_override("font_color", panel_look::TEXT);
     text_->set_align(engine::HAlign::CENTER);
     text_->set_autowrap(true);

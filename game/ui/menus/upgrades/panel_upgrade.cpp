@@ -32,7 +32,7 @@ MyMenuButton* add_button(engine::Node* parent, const char* name, const char* tex
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
     button->set_custom_minimum_size({0, BUTTON_HEIGHT});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override("font_size", text_size::BODY);
     return button;
 }
 
@@ -43,7 +43,7 @@ PanelUpgrade::PanelUpgrade() : engine::Control("UpgradesUI") {
     board_ = parts.board;
     auto* column = parts.column;
     title_ = column->add_new<engine::Label>("Title");
-    title_->add_theme_font_size_override("font_size", 56);
+    title_->add_theme_font_size_override("font_size", text_size::TITLE);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
     title_->set_align(engine::HAlign::CENTER);
     for (size_t i = 0; i < cards_.size(); ++i) {
@@ -57,12 +57,12 @@ PanelUpgrade::PanelUpgrade() : engine::Control("UpgradesUI") {
     reroll_ = buttons->add_child(std::make_unique<RerollButton>());
     reroll_->set_custom_minimum_size({0, BUTTON_HEIGHT});
     reroll_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    reroll_->label()->add_theme_font_size_override("font_size", 40);
+    reroll_->label()->add_theme_font_size_override("font_size", text_size::BODY);
     reroll_->pressed.connect(this, &PanelUpgrade::_on_RerollButton_pressed);
     ad_reroll_ = add_button(buttons, "AdReollButton", "MENU_REROLL_AD");
     ad_reroll_->pressed.connect(this, &PanelUpgrade::_on_AdReollButton_pressed);
     ad_reroll_tip_ = ad_reroll_->add_new<engine::Label>("Tip", "UPGRADE_AD_REROLL_TIP");
-    ad_reroll_tip_->add_theme_font_size_override("font_size", 24);
+    ad_reroll_tip_->add_theme_font_size_override("font_size", text_size::FINE);
     ad_reroll_tip_->add_theme_color_override("font_color", panel_look::ACCENT);
     ad_reroll_tip_->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER_TOP);
     ad_reroll_tip_->set_position({-150, -34});
