@@ -20,9 +20,10 @@ struct PanelBoard {
     engine::VBoxContainer* column = nullptr;
 };
 
-// Which taps a panel's frame keeps from what lies under the panel: all of them, only those on
-// the board (a tap beside it goes through: to a button of the panel's own under the centre, or
-// to the screen the frame shows over), or none (a frame that only shows).
+// Which taps a panel's frame keeps from what lies under it: all of them; only those on the
+// board, a tap beside it going through (to a button the panel put under the centre, or to the
+// screen under a panel that ignores taps itself); or only those on the board's rows, its rim
+// letting them by too.
 enum class FrameTaps { ALL, ON_THE_BOARD, NONE };
 
 // How a panel's frame is made; the defaults are the meta panels' board. A panel names what it
