@@ -4,11 +4,10 @@
 
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/style_box.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/item_service.h"
@@ -34,25 +33,19 @@ MyMenuButton* add_button(engine::Node* parent, const char* name, const char* tex
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
     button->set_custom_minimum_size({0, BUTTON_HEIGHT});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override("font_size", text_size::BODY);
     return button;
 }
 
 }  // namespace
 
 NewItemBoxUI::NewItemBoxUI() : engine::Control("ItemBoxUI") {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    board_ = centre->add_new<engine::PanelContainer>("Content");
-    board_->add_theme_stylebox_override("panel", panel_look::board(panel_look::BOARD, 28));
-    board_->set_custom_minimum_size({BOARD_WIDTH, 0});
-    auto* column = board_->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 18);
+    const PanelBoard parts = add_centred_board(
+        *this, {.name = "Content", .width = BOARD_WIDTH, .separation = 18, .margin = 28});
+    board_ = parts.board;
+    auto* column = parts.column;
     auto* title = column->add_new<engine::Label>("Title", "ITEM_BOX_TITLE");
-    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_font_size_override("font_size", text_size::TITLE);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_align(engine::HAlign::CENTER);
 
@@ -74,7 +67,7 @@ NewItemBoxUI::NewItemBoxUI() : engine::Control("ItemBoxUI") {
     ad_reroll_ = add_button(ad_row, "AdRerollButton", "MENU_REROLL_AD");
 
     auto* stats_title = column->add_new<engine::Label>("StatsTitle", "STATS_TITLE");
-    stats_title->add_theme_font_size_override("font_size", 36);
+    stats_title->add_theme_font_size_override("font_size", text_size::LABEL);
     stats_title->add_theme_color_override("font_color", panel_look::TEXT);
     auto stats = std::make_unique<StatsContainer>();
     stats->add_rows({"STAT_MAX_HP", "STAT_PERCENT_DAMAGE", "STAT_ATTACK_SPEED", "STAT_ARMOR",

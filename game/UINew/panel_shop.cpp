@@ -75,11 +75,11 @@ void PanelShop::build_layout() {
     content_ = column;
 
     auto* top = column->add_new<engine::HBoxContainer>("Top");
-    pause_button_ = shop_button(top, "PauseButton", "II", 40);
+    pause_button_ = shop_button(top, "PauseButton", "II", text_size::BODY);
     pause_button_->set_custom_minimum_size({110, 96});
-    title_ = add_board_label(top, "Title", 60, panel_look::ACCENT);
+    title_ = add_board_label(top, "Title", text_size::TITLE_LARGE, panel_look::ACCENT);
     title_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    stats_button_ = shop_button(top, "StatsButton", "STATS_TITLE", 36);
+    stats_button_ = shop_button(top, "StatsButton", "STATS_TITLE", text_size::LABEL);
     stats_button_->set_custom_minimum_size({180, 96});
 
     row_ = column->add_child(std::make_unique<ShopItemsContainer>());
@@ -88,21 +88,21 @@ void PanelShop::build_layout() {
     money->add_theme_constant_override("separation", 18);
     money->add_child(std::make_unique<GoldIcon>())->set_name("BoltIcon");
     gold_ = money->add_child(std::make_unique<GoldLabel>());
-    gold_->add_theme_font_size_override("font_size", 52);
+    gold_->add_theme_font_size_override("font_size", text_size::HEADING);
     gold_->add_theme_color_override("font_color", panel_look::TEXT);
     gold_->set_custom_minimum_size({140, 0});
     gold_->set_valign(engine::VAlign::CENTER);
     reroll_ = money->add_child(std::make_unique<RerollButton>());
     reroll_->set_custom_minimum_size({0, 110});
     reroll_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    reroll_->label()->add_theme_font_size_override("font_size", 40);
+    reroll_->label()->add_theme_font_size_override("font_size", text_size::BODY);
     auto* ad_column = money->add_new<engine::VBoxContainer>("AdReroll");
     ad_column->set_custom_minimum_size({300, 0});
-    ad_reroll_ = shop_button(ad_column, "AdRerollButton", "SHOP_AD_REROLL", 34);
+    ad_reroll_ = shop_button(ad_column, "AdRerollButton", "SHOP_AD_REROLL", text_size::HINT);
     ad_reroll_->set_custom_minimum_size({0, 80});
     ad_reroll_placeholder_ = ad_column->add_new<engine::Control>("AdRerollPlaceholder");
     ad_reroll_placeholder_->set_custom_minimum_size({0, 80});
-    ad_reroll_tip_ = add_board_label(ad_column, "AdRerollTip", 26, panel_look::TEXT);
+    ad_reroll_tip_ = add_board_label(ad_column, "AdRerollTip", text_size::TAG, panel_look::TEXT);
     ad_reroll_tip_->set_text("SHOP_AD_REROLL_TIP");
     ad_reroll_tip_->set_auto_translate(true);
     ad_reroll_tip_->set_autowrap(true);
@@ -114,7 +114,7 @@ void PanelShop::build_layout() {
     items_->nb_columns = 8;
     items_->elements()->element_scene = small_cell;
     column->add_new<engine::Control>("Room")->set_v_size_flags(engine::SIZE_EXPAND_FILL);
-    go_ = shop_button(column, "GoButton", "SHOP_GO", 60);
+    go_ = shop_button(column, "GoButton", "SHOP_GO", text_size::TITLE_LARGE);
     go_->set_custom_minimum_size({0, GO_HEIGHT});
 
     block_background_ = add_new<engine::ColorRect>("BlockBackground", panel_look::BACKDROP);
@@ -135,7 +135,7 @@ void PanelShop::build_layout() {
         {"STAT_CRIT_CHANCE", "STAT_ENGINEERING", "STAT_RANGE", "STAT_ARMOR", "STAT_DODGE",
          "STAT_SPEED", "STAT_LUCK", "STAT_HARVESTING"});
     stats_ = stats_column->add_child(std::move(made));
-    shop_button(stats_column, "CloseBtn", "MENU_BACK", 40)
+    shop_button(stats_column, "CloseBtn", "MENU_BACK", text_size::BODY)
         ->pressed.connect(this, &PanelShop::_on_CloseBtn_pressed);
     stats_panel->hide();
     stats_panel_ = stats_panel;

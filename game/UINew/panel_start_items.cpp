@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/box_container.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
@@ -16,15 +16,12 @@
 namespace game {
 
 PanelStartItems::PanelStartItems() : engine::Control("StartItemsUI") {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    board_ = centre->add_new<engine::PanelContainer>("Board");
-    board_->add_theme_stylebox_override("panel", panel_look::board(panel_look::BOARD, 16));
-    auto* column = board_->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 20);
+    const PanelBoard parts =
+        add_centred_board(*this, {.separation = 20, .margin = 16, .backdrop = false});
+    board_ = parts.board;
+    auto* column = parts.column;
     auto* title = column->add_new<engine::Label>("Title", "START_ITEMS_TITLE");
-    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_font_size_override("font_size", text_size::TITLE);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_align(engine::HAlign::CENTER);
     normal_row_ = column->add_new<engine::HBoxContainer>("NormalCards");

@@ -1,6 +1,6 @@
 // The button family: the press lock against double presses, disabling and activating, the
-// price colour that stays red while the currency is short, the reroll caption and the grey
-// look of picture buttons.
+// price colour that stays red while the currency is short, the price buttons' focus sound, the
+// reroll caption and the grey look of picture buttons.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/singletons/run_data.h"
+#include "game/singletons/sound_manager.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/global/my_texture_button.h"
 #include "game/ui/menus/global/price_buttons.h"
@@ -117,6 +118,20 @@ TEST_F(ButtonFamily, APriceShortOfTheCurrencyStaysRedThroughEveryState) {
     picture->label()->add_theme_color_override("font_color_focus", Color(1, 1, 0.5));
     step();
     check_price_colours(picture, [&] { return picture->label()->get_self_modulate(); });
+}
+
+TEST_F(ButtonFamily, APriceButtonSoundsOnFocusAsItsBaseDoes) {
+    auto* plain = add<game::ButtonWithIcon>();
+    auto* picture = add<game::TextureButtonWithIcon>();
+    step();
+    const auto& waiting = get<game::SoundManager>().sounds_to_play;
+    const size_t before = waiting.size();
+    plain->on_focus_entered_price();
+    EXPECT_EQ(waiting.size(), before + 1) << "a plain button sounds on focus";
+    picture->on_focus_entered_price();
+    EXPECT_EQ(waiting.size(), before + 1) << "a picture button is silent on focus";
+    EXPECT_TRUE(plain->tag().focused());
+    EXPECT_TRUE(picture->tag().focused());
 }
 
 TEST_F(ButtonFamily, WithoutACurrencyThePriceIsTestedAgainstTheRun) {

@@ -18,7 +18,7 @@ constexpr double BUTTONS_HEIGHT = 130;
 
 engine::Label* info_row(engine::Node* parent, const char* name) {
     auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", 44);
+    label->add_theme_font_size_override("font_size", text_size::ACTION);
     label->add_theme_color_override("font_color", panel_look::TEXT);
     label->set_align(engine::HAlign::CENTER);
     return label;
@@ -28,7 +28,7 @@ MyMenuButton* add_claim_button(engine::Node* parent, const char* name, const cha
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
     button->set_custom_minimum_size({0, BUTTONS_HEIGHT});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    button->add_theme_font_size_override("font_size", 48);
+    button->add_theme_font_size_override("font_size", text_size::SUBTITLE);
     return button;
 }
 
@@ -43,7 +43,7 @@ GameEndAnimation::GameEndAnimation(std::string name, bool normal_run)
     column->set_position({-WIDTH / 2, -620});
     column->add_theme_constant_override("separation", 36);
     title_ = column->add_new<engine::Label>("RunInfoTitle");
-    title_->add_theme_font_size_override("font_size", 84);
+    title_->add_theme_font_size_override("font_size", text_size::HEADLINE);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
     title_->set_align(engine::HAlign::CENTER);
     auto* info = column->add_new<engine::PanelContainer>("RunInfo");

@@ -32,7 +32,7 @@ constexpr ItemLook LOOKS[GameEndReward::ITEM_COUNT] = {
 GameEndReward::GameEndReward() : engine::VBoxContainer("GameEndReward") {
     add_theme_constant_override("separation", 20);
     title_ = add_new<engine::Label>("Title", "GAME_END_REWARDS");
-    title_->add_theme_font_size_override("font_size", 52);
+    title_->add_theme_font_size_override("font_size", text_size::HEADING);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
     title_->set_align(engine::HAlign::CENTER);
     auto* panel = add_new<engine::PanelContainer>("Panel");
@@ -53,7 +53,7 @@ GameEndReward::GameEndReward() : engine::VBoxContainer("GameEndReward") {
         icons_[i]->set_expand(true);
         icons_[i]->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
         counts_[i] = column->add_new<engine::Label>("Count");
-        counts_[i]->add_theme_font_size_override("font_size", 44);
+        counts_[i]->add_theme_font_size_override("font_size", text_size::ACTION);
         counts_[i]->add_theme_color_override("font_color", panel_look::TEXT);
         counts_[i]->set_align(engine::HAlign::CENTER);
         containers_[i] = container;

@@ -27,10 +27,11 @@ std::string scaling_text(const DifficultyScore& score) {
 CharacterInfoPanel::CharacterInfoPanel() : engine::PanelContainer("CharacterInfoPanel") {
     add_theme_stylebox_override("panel", panel_look::board());
     auto* column = add_new<engine::VBoxContainer>("Column");
-    difficulty_title_ = add_board_label(column, "DifficultyTitle", 34, panel_look::ACCENT);
-    difficulty_value_ = add_board_label(column, "DifficultyValue", 34);
-    endless_title_ = add_board_label(column, "EndlessTitle", 34, panel_look::ACCENT);
-    endless_value_ = add_board_label(column, "EndlessValue", 34);
+    difficulty_title_ =
+        add_board_label(column, "DifficultyTitle", text_size::HINT, panel_look::ACCENT);
+    difficulty_value_ = add_board_label(column, "DifficultyValue", text_size::HINT);
+    endless_title_ = add_board_label(column, "EndlessTitle", text_size::HINT, panel_look::ACCENT);
+    endless_value_ = add_board_label(column, "EndlessValue", text_size::HINT);
     for (engine::Label* label :
          {difficulty_title_, difficulty_value_, endless_title_, endless_value_})
         label->set_auto_translate(false);

@@ -12,7 +12,7 @@ namespace game {
 
 LockedPanel::LockedPanel() : engine::PanelContainer("LockedPanel") {
     add_theme_stylebox_override("panel", panel_look::board());
-    description_ = add_board_label(this, "Description", 38);
+    description_ = add_board_label(this, "Description", text_size::DESCRIPTION);
     description_->set_autowrap(true);
     description_->set_auto_translate(false);
 }

@@ -45,7 +45,7 @@ constexpr int COLUMNS = static_cast<int>((UI::DEFAULT_WIDTH - 2 * MARGIN + CELL_
 MyMenuButton* bottom_button(engine::Node* row, const char* name, const char* key,
                             engine::Color fill) {
     auto* button = row->add_new<MyMenuButton>(name, key);
-    button->add_theme_font_size_override("font_size", 56);
+    button->add_theme_font_size_override("font_size", text_size::TITLE);
     button->add_theme_stylebox_override("normal", panel_look::board(fill, 18));
     button->set_custom_minimum_size({420, BUTTON_HEIGHT});
     return button;
@@ -62,7 +62,7 @@ PanelSelectCharacter::PanelSelectCharacter(std::string name) : engine::Node(std:
     column->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, MARGIN);
     column->add_theme_constant_override("separation", 24);
     title_ = column->add_new<engine::Label>("Title", "SELECT_WEAPON_TITLE");
-    title_->add_theme_font_size_override("font_size", 64);
+    title_->add_theme_font_size_override("font_size", text_size::DISPLAY);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
     title_->set_align(engine::HAlign::CENTER);
     header_ = column->add_new<engine::VBoxContainer>("Header");

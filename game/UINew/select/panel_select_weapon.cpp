@@ -53,7 +53,7 @@ PanelSelectWeapon::PanelSelectWeapon()
     character_icon_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     level_label_ = frame_box->add_new<engine::Label>("LevelLabel");
     level_label_->set_auto_translate(false);
-    level_label_->add_theme_font_size_override("font_size", 40);
+    level_label_->add_theme_font_size_override("font_size", text_size::BODY);
     level_label_->add_theme_color_override("font_color", panel_look::TEXT);
     level_label_->set_align(engine::HAlign::CENTER);
     character_card_ = card_row->add_child(
@@ -61,7 +61,7 @@ PanelSelectWeapon::PanelSelectWeapon()
     role_tip_ = header()->add_new<engine::Label>("RoleTip");
     role_tip_->set_auto_translate(false);
     role_tip_->set_autowrap(true);
-    role_tip_->add_theme_font_size_override("font_size", 36);
+    role_tip_->add_theme_font_size_override("font_size", text_size::LABEL);
     role_tip_->add_theme_color_override("font_color", panel_look::ACCENT);
     role_tip_->set_align(engine::HAlign::CENTER);
     role_tip_->hide();

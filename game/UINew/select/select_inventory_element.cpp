@@ -24,7 +24,7 @@ SelectInventoryElement::SelectInventoryElement() : InventoryElement("SelectInven
 
     ad_badge_ = add_new<engine::Label>("SpecialAdWeapon", "AD");
     ad_badge_->set_auto_translate(false);
-    ad_badge_->add_theme_font_size_override("font_size", 30);
+    ad_badge_->add_theme_font_size_override("font_size", text_size::SMALL_BODY);
     ad_badge_->add_theme_color_override("font_color", panel_look::OUTLINE);
     ad_badge_->add_theme_stylebox_override("normal", panel_look::board(panel_look::ACCENT, 6));
     ad_badge_->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_RIGHT);

@@ -19,9 +19,9 @@ constexpr double PICTURE_SIZE = 200;
 
 AdOfferPanel::AdOfferPanel(std::string name, std::string_view placement, std::string title_key)
     : engine::Control(std::move(name)), placement_(placement) {
-    auto* column = add_centred_board(*this, "Board", BOARD_WIDTH).column;
+    auto* column = add_centred_board(*this, {.width = BOARD_WIDTH}).column;
     auto* title = column->add_new<engine::Label>("Title", std::move(title_key));
-    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_font_size_override("font_size", text_size::TITLE);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_align(engine::HAlign::CENTER);
     picture_ = column->add_new<engine::TextureRect>("Picture");
@@ -29,17 +29,17 @@ AdOfferPanel::AdOfferPanel(std::string name, std::string_view placement, std::st
     picture_->set_expand(true);
     picture_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     description_ = column->add_new<engine::Label>("Description");
-    description_->add_theme_font_size_override("font_size", 38);
+    description_->add_theme_font_size_override("font_size", text_size::DESCRIPTION);
     description_->add_theme_color_override("font_color", panel_look::TEXT);
     description_->set_align(engine::HAlign::CENTER);
     description_->set_autowrap(true);
     description_->set_auto_translate(false);
     ad_button_ = column->add_new<engine::Button>("AdButton", "OFFER_WATCH_AD");
-    ad_button_->add_theme_font_size_override("font_size", 44);
+    ad_button_->add_theme_font_size_override("font_size", text_size::ACTION);
     ad_button_->set_custom_minimum_size({0, 120});
     ad_button_->pressed.connect(this, &AdOfferPanel::on_ad_pressed);
     decline_ = column->add_new<engine::Button>("DeclineButton", "OFFER_NO_THANKS");
-    decline_->add_theme_font_size_override("font_size", 36);
+    decline_->add_theme_font_size_override("font_size", text_size::LABEL);
     decline_->set_custom_minimum_size({0, 90});
     decline_->pressed.connect(this, &AdOfferPanel::close);
 }

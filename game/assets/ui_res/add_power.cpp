@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -19,7 +18,6 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
-#include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -34,10 +32,10 @@ engine::Button* buy_row(engine::Node* column, const std::string& kind, engine::L
     auto* row = column->add_new<engine::HBoxContainer>(kind + "Row");
     row->add_theme_constant_override("separation", 24);
     auto* button = row->add_new<engine::Button>(kind + "Button");
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override("font_size", text_size::BODY);
     button->set_custom_minimum_size({0, 110});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    left = add_board_label(row, (kind + "Left").c_str(), 36);
+    left = add_board_label(row, (kind + "Left").c_str(), text_size::LABEL);
     left->set_valign(engine::VAlign::CENTER);
     left->set_v_size_flags(engine::SIZE_FILL);
     return button;
@@ -46,7 +44,8 @@ engine::Button* buy_row(engine::Node* column, const std::string& kind, engine::L
 }  // namespace
 
 AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    const PanelBoard parts = add_centred_board(
+        *this, {.name = "Content", .width = PANEL_WIDTH, .taps = FrameTaps::ON_THE_BOARD});
     content_ = parts.board;
     auto* column = parts.column;
     // A tap beside the board closes the panel too: the board takes its own taps, the centring
@@ -56,11 +55,9 @@ AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
     outside_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     move_child(outside_, 1);
     outside_->pressed.connect(this, &AddPowerPanel::close);
-    if (auto* centre = dynamic_cast<engine::Control*>(find_child("Centre")))
-        centre->set_mouse_filter(engine::MouseFilter::IGNORE);
 
     auto* header = column->add_new<engine::HBoxContainer>("Header");
-    auto* title = add_board_label(header, "Title", 56);
+    auto* title = add_board_label(header, "Title", text_size::TITLE);
     title->set_auto_translate(true);
     title->set_text("POWER_TITLE");
     title->add_theme_color_override("font_color", panel_look::ACCENT);
@@ -71,8 +68,8 @@ AddPowerPanel::AddPowerPanel() : engine::Control(NAME) {
     icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    power_ = add_board_label(column, "Power", 64);
-    hint_ = add_board_label(column, "Hint", 34);
+    power_ = add_board_label(column, "Power", text_size::DISPLAY);
+    hint_ = add_board_label(column, "Hint", text_size::HINT);
     hint_->set_autowrap(true);
 
     diamond_button_ = buy_row(column, "Diamond", diamond_left_);
@@ -87,18 +84,7 @@ void AddPowerPanel::_ready() {
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &AddPowerPanel::on_ad_event);
     refresh();
-    start(pop_in());
-}
-
-engine::Task<> AddPowerPanel::pop_in() {
-    // The board pops once the containers have given it its size.
-    content_->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(content_);
-    } else {
-        content_->set_scale({1, 1});
-    }
+    start(pop_in(this, content_));
 }
 
 engine::BaseButton* AddPowerPanel::close_control() const { return close_->button(); }

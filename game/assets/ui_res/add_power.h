@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/signal.h"
-#include "engine/core/task.h"
 #include "engine/ui/control.h"
 #include "game/singletons/ui_panel.h"
 
@@ -56,7 +55,6 @@ private:
     void bought();
     void close();
     void on_ad_event(const std::string& place, bool given);
-    engine::Task<> pop_in();
 
     engine::PanelContainer* content_ = nullptr;
     engine::Label* power_ = nullptr;

@@ -1,6 +1,5 @@
 #include "game/assets/ui_res/board_panel.h"
 
-#include "engine/core/waits.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -8,7 +7,6 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/service_access.h"
-#include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 
 namespace game {
@@ -21,15 +19,16 @@ constexpr double BUTTON_HEIGHT = 120;
 }  // namespace
 
 BoardPanel::BoardPanel(std::string name) : engine::Control(std::move(name)) {
-    const PanelBoard parts = add_centred_board(*this, "Content", BOARD_WIDTH, 32);
+    const PanelBoard parts =
+        add_centred_board(*this, {.name = "Content", .width = BOARD_WIDTH, .separation = 32});
     content_ = parts.board;
     column_ = parts.column;
     title_ = column_->add_new<engine::Label>("Title");
-    title_->add_theme_font_size_override("font_size", 60);
+    title_->add_theme_font_size_override("font_size", text_size::TITLE_LARGE);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
     title_->set_align(engine::HAlign::CENTER);
     text_ = column_->add_new<engine::Label>("Text");
-    text_->add_theme_font_size_override("font_size", 40);
+    text_->add_theme_font_size_override("font_size", text_size::BODY);
     text_->add_theme_color_override("font_color", panel_look::TEXT);
     text_->set_align(engine::HAlign::CENTER);
     text_->set_autowrap(true);
@@ -39,23 +38,13 @@ BoardPanel::BoardPanel(std::string name) : engine::Control(std::move(name)) {
 
 engine::Button* BoardPanel::add_button(const char* name, const std::string& key) {
     auto* button = buttons_->add_new<engine::Button>(name, key);
-    button->add_theme_font_size_override("font_size", 44);
+    button->add_theme_font_size_override("font_size", text_size::ACTION);
     button->set_custom_minimum_size({0, BUTTON_HEIGHT});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     return button;
 }
 
-void BoardPanel::_ready() { start(pop_in()); }
-
-engine::Task<> BoardPanel::pop_in() {
-    content_->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(content_);
-    } else {
-        content_->set_scale({1, 1});
-    }
-}
+void BoardPanel::_ready() { start(pop_in(this, content_)); }
 
 void BoardPanel::close_panel() {
     if (auto* ui = service<UI>(*this)) ui->close(*this);

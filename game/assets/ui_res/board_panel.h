@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/signal.h"
-#include "engine/core/task.h"
 #include "engine/ui/control.h"
 #include "game/singletons/ui_panel.h"
 
@@ -43,8 +42,6 @@ protected:
     engine::VBoxContainer* column() const { return column_; }
 
 private:
-    engine::Task<> pop_in();
-
     engine::PanelContainer* content_ = nullptr;
     engine::VBoxContainer* column_ = nullptr;
     engine::Label* title_ = nullptr;

@@ -21,21 +21,21 @@ constexpr double PANEL_WIDTH = 820;
 FeaturePagePanel::FeaturePagePanel(std::string name, std::string title_key,
                                    std::string description_key)
     : engine::Control(std::move(name)) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.name = "Content", .width = PANEL_WIDTH});
     auto* header = parts.column->add_new<engine::HBoxContainer>("Header");
-    title_ = add_board_label(header, "Title", 56, panel_look::ACCENT);
+    title_ = add_board_label(header, "Title", text_size::TITLE, panel_look::ACCENT);
     title_->set_auto_translate(true);
     title_->set_text(std::move(title_key));
     title_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     close_ = header->add_new<PanelClose>();
     close_->close_handler_from_parent = true;
     close_->close_event.connect(this, [this](const std::string&) { close_page(); });
-    description_ = add_board_label(parts.column, "Description", 38);
+    description_ = add_board_label(parts.column, "Description", text_size::DESCRIPTION);
     description_->set_auto_translate(true);
     description_->set_autowrap(true);
     description_->set_text(std::move(description_key));
     ok_ = parts.column->add_new<engine::Button>("OkButton", "FEATURE_PAGE_OK");
-    ok_->add_theme_font_size_override("font_size", 44);
+    ok_->add_theme_font_size_override("font_size", text_size::ACTION);
     ok_->set_custom_minimum_size({360, 110});
     ok_->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
     ok_->pressed.connect(this, &FeaturePagePanel::close_page);

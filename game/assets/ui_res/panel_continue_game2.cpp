@@ -6,6 +6,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_button.h"
 #include "game/assets/ui_res/panel_board.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
@@ -30,7 +31,7 @@ engine::Button* dialog_button(engine::Node* parent, const char* name, const char
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
     button->set_custom_minimum_size({0, 110});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    button->add_theme_font_size_override("font_size", 44);
+    button->add_theme_font_size_override("font_size", text_size::ACTION);
     return button;
 }
 
@@ -39,17 +40,17 @@ engine::Button* dialog_button(engine::Node* parent, const char* name, const char
 PanelContinueGame2::PanelContinueGame2() : engine::Control(NAME) {
     // Opened over the pause menu, which holds the tree paused.
     set_process_mode(engine::ProcessMode::ALWAYS);
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     auto* header = parts.column->add_new<engine::HBoxContainer>("Header");
     auto* title = header->add_new<engine::Label>("Title", "QUIT_TITLE");
-    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_font_size_override("font_size", text_size::TITLE);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_align(engine::HAlign::CENTER);
     title->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     close_ = header->add_new<PanelClose>();
     close_->close_handler_from_parent = true;
-    dec_ = add_board_label(parts.column, "Dec", 42);
+    dec_ = add_board_label(parts.column, "Dec", text_size::LEAD);
     dec_->set_autowrap(true);
     auto* buttons = parts.column->add_new<engine::HBoxContainer>("Buttons");
     buttons->add_theme_constant_override("separation", 24);

@@ -36,10 +36,10 @@ engine::Label* wrapped_label(engine::Node* parent, const char* name, int size) {
 
 PanelCrystalsOffer::PanelCrystalsOffer()
     : engine::Control(NAME), product_id_(store_product_id(PRODUCT_WORD)) {
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     auto* column = parts.column;
-    auto* title = wrapped_label(column, "Title", 56);
+    auto* title = wrapped_label(column, "Title", text_size::TITLE);
     title->set_text("CRYSTALS_OFFER_TITLE");
     title->set_auto_translate(true);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
@@ -47,14 +47,14 @@ PanelCrystalsOffer::PanelCrystalsOffer()
     icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    amount_ = wrapped_label(column, "Amount", 48);
+    amount_ = wrapped_label(column, "Amount", text_size::SUBTITLE);
     buy_ = column->add_child(std::make_unique<MyMenuButton>("BuyButton"));
     buy_->set_custom_minimum_size({0, 120});
-    buy_->add_theme_font_size_override("font_size", 44);
+    buy_->add_theme_font_size_override("font_size", text_size::ACTION);
     buy_->pressed.connect(this, &PanelCrystalsOffer::on_buy_pressed);
     close_ = column->add_child(std::make_unique<MyMenuButton>("CloseButton", "MENU_BACK"));
     close_->set_custom_minimum_size({0, 90});
-    close_->add_theme_font_size_override("font_size", 36);
+    close_->add_theme_font_size_override("font_size", text_size::LABEL);
     close_->pressed.connect(this, &PanelCrystalsOffer::close);
 }
 

@@ -20,25 +20,25 @@ constexpr double BOARD_WIDTH = 800;
 }  // namespace
 
 PanelNoAds::PanelNoAds() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     auto* column = parts.column;
     auto* title = column->add_new<engine::Label>("Title", "NO_ADS_TITLE");
-    title->add_theme_font_size_override("font_size", 56);
+    title->add_theme_font_size_override("font_size", text_size::TITLE);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_align(engine::HAlign::CENTER);
     auto* text = column->add_new<engine::Label>("Description", "NO_ADS_DESC");
-    text->add_theme_font_size_override("font_size", 38);
+    text->add_theme_font_size_override("font_size", text_size::DESCRIPTION);
     text->add_theme_color_override("font_color", panel_look::TEXT);
     text->set_align(engine::HAlign::CENTER);
     text->set_autowrap(true);
     buy_ = column->add_child(std::make_unique<MyMenuButton>("BuyButton"));
     buy_->set_custom_minimum_size({0, 120});
-    buy_->add_theme_font_size_override("font_size", 44);
+    buy_->add_theme_font_size_override("font_size", text_size::ACTION);
     buy_->pressed.connect(this, &PanelNoAds::on_buy_pressed);
     close_ = column->add_child(std::make_unique<MyMenuButton>("CloseButton", "MENU_BACK"));
     close_->set_custom_minimum_size({0, 90});
-    close_->add_theme_font_size_override("font_size", 36);
+    close_->add_theme_font_size_override("font_size", text_size::LABEL);
     close_->pressed.connect(this, &PanelNoAds::close);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
-#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -18,7 +17,6 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
-#include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_menu_button.h"
 
@@ -29,7 +27,6 @@ namespace {
 constexpr double BOARD_WIDTH = 820;
 constexpr int TIME_FONT_SIZE = 120;
 constexpr double BUTTON_HEIGHT = 120;
-constexpr double POP_IN_SCALE = 0.6;
 constexpr const char* CLOCK_DIAL = "res://ui/panels/revive_clock_dial.svg";
 constexpr const char* CLOCK_FILL = "res://ui/panels/revive_clock_fill.svg";
 constexpr const char* CRYSTAL_ICON = "res://ui/panels/crystal.svg";
@@ -47,11 +44,11 @@ T* offer_button(engine::Node* parent, const char* name, const char* text_key, in
 }  // namespace
 
 PanelRevive::PanelRevive() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     auto* column = parts.column;
     auto* header = column->add_new<engine::HBoxContainer>("Header");
-    auto* title = add_board_label(header, "Title", 56, panel_look::ACCENT);
+    auto* title = add_board_label(header, "Title", text_size::TITLE, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("REVIVE_TITLE");
     title->set_h_size_flags(engine::SIZE_EXPAND_FILL);
@@ -71,19 +68,22 @@ PanelRevive::PanelRevive() : engine::Control(NAME) {
     time_label_->add_theme_constant_override("outline_size", 12);
     time_label_->set_text(std::to_string(time));
 
-    auto* description = add_board_label(column, "Description", 38);
+    auto* description = add_board_label(column, "Description", text_size::DESCRIPTION);
     description->set_autowrap(true);
     description->set_auto_translate(true);
     description->set_text("REVIVE_DESC");
-    diamond_btn_ = offer_button<ButtonWithIcon>(column, "diamondBtn", nullptr, 44, BUTTON_HEIGHT);
-    diamond_btn_->label()->add_theme_font_size_override("font_size", 44);
+    diamond_btn_ = offer_button<ButtonWithIcon>(column, "diamondBtn", nullptr, text_size::ACTION,
+                                                BUTTON_HEIGHT);
+    diamond_btn_->label()->add_theme_font_size_override("font_size", text_size::ACTION);
     diamond_btn_->pressed.connect(this, &PanelRevive::on_diamond_pressed);
     get_diamonds_btn_ = offer_button<MyMenuButton>(column, "getUpDiamondsBtn",
                                                    "REVIVE_GET_CRYSTALS", 44, BUTTON_HEIGHT);
     get_diamonds_btn_->pressed.connect(this, &PanelRevive::on_get_diamonds_pressed);
-    ad_btn_ = offer_button<MyMenuButton>(column, "AdBtn", "REVIVE_AD", 44, BUTTON_HEIGHT);
+    ad_btn_ =
+        offer_button<MyMenuButton>(column, "AdBtn", "REVIVE_AD", text_size::ACTION, BUTTON_HEIGHT);
     ad_btn_->pressed.connect(this, &PanelRevive::on_ad_pressed);
-    close_btn_ = offer_button<MyMenuButton>(column, "CloseBtn", "REVIVE_GIVE_UP", 36, 90);
+    close_btn_ =
+        offer_button<MyMenuButton>(column, "CloseBtn", "REVIVE_GIVE_UP", text_size::LABEL, 90);
     close_btn_->pressed.connect(this, &PanelRevive::refuse);
 
     countdown_ = add_new<engine::Timer>("CountdownTimer");
@@ -103,20 +103,9 @@ void PanelRevive::_ready() {
     give_up_->start(give_up_enable_time);
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &PanelRevive::on_ad_event);
-    start(pop_in());
+    start(pop_in(this, board_));
     update_view(true);
     close_->close_event.connect(this, [this](const std::string&) { refuse(); });
-}
-
-engine::Task<> PanelRevive::pop_in() {
-    board_->set_scale({POP_IN_SCALE, POP_IN_SCALE});
-    // One frame for the board's layout, so that it grows about its real centre.
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(board_);
-    } else {
-        board_->set_scale({1, 1});
-    }
 }
 
 void PanelRevive::open(const engine::Dictionary& /*msg*/) { update_view(); }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/signal.h"
-#include "engine/core/task.h"
 #include "engine/ui/control.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/ui_panel.h"
@@ -97,7 +96,6 @@ private:
     void refuse();
     // Emits the answer once and closes.
     void finish();
-    engine::Task<> pop_in();
 
     engine::PanelContainer* board_ = nullptr;
     PanelClose* close_ = nullptr;

@@ -25,7 +25,7 @@ PanelTipMessage::PanelTipMessage() : engine::Control(NAME) {
     box_->resized.connect(box_, [box = box_] { box->set_pivot_offset(box->get_size() / 2); });
     label_ = box_->add_new<engine::Label>("Message");
     label_->set_align(engine::HAlign::CENTER);
-    label_->add_theme_font_size_override("font_size", 40);
+    label_->add_theme_font_size_override("font_size", text_size::BODY);
     label_->add_theme_color_override("font_color", panel_look::TEXT);
     label_->set_auto_translate(false);
 

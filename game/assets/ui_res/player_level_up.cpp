@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -37,25 +36,25 @@ engine::Label* reward_cell(engine::Node* row, const char* name) {
     icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
     icon->set_expand(true);
     icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    return add_board_label(cell, "Amount", 52);
+    return add_board_label(cell, "Amount", text_size::HEADING);
 }
 
 }  // namespace
 
 PlayerLevelUpPanel::PlayerLevelUpPanel() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.name = "Content", .width = PANEL_WIDTH});
     content_ = parts.board;
     auto* column = parts.column;
 
-    auto* title = add_board_label(column, "Title", 64, panel_look::ACCENT);
+    auto* title = add_board_label(column, "Title", text_size::DISPLAY, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("PLAYER_LEVEL_UP_TITLE");
-    level_ = add_board_label(column, "Level", 56);
+    level_ = add_board_label(column, "Level", text_size::TITLE);
     auto* rewards = column->add_new<engine::HBoxContainer>("Rewards");
     rewards->add_theme_constant_override("separation", 40);
     diamond_amount_ = reward_cell(rewards, "Diamond");
     power_amount_ = reward_cell(rewards, "Power");
-    auto* hint = add_board_label(column, "Hint", 34);
+    auto* hint = add_board_label(column, "Hint", text_size::HINT);
     hint->set_auto_translate(true);
     hint->set_text("PLAYER_LEVEL_UP_TAP");
 
@@ -74,18 +73,7 @@ void PlayerLevelUpPanel::_ready() {
     if (auto* icon = dynamic_cast<engine::TextureRect*>(
             content_->get_node_or_null("Column/Rewards/Power/Icon")))
         icon->set_texture(textures.load(POWER_ICON));
-    start(pop_in());
-}
-
-engine::Task<> PlayerLevelUpPanel::pop_in() {
-    // The board pops once the containers have given it its size.
-    content_->set_scale({0.6, 0.6});
-    co_await engine::wait_idle_frame(this);
-    if (auto* tweens = service<TweenManager>(*this)) {
-        tweens->do_panel_show(content_);
-    } else {
-        content_->set_scale({1, 1});
-    }
+    start(pop_in(this, content_));
 }
 
 void PlayerLevelUpPanel::open(const engine::Dictionary& msg) {

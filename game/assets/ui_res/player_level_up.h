@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/core/task.h"
 #include "engine/ui/control.h"
 #include "game/singletons/ui_panel.h"
 
@@ -46,7 +45,6 @@ protected:
 
 private:
     void show_level();
-    engine::Task<> pop_in();
 
     int64_t shown_level_ = 0;
     int64_t target_level_ = 0;

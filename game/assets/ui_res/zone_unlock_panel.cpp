@@ -35,7 +35,8 @@ ZoneUnlockPanel::ZoneUnlockPanel() : engine::Control(NAME) {
     zone_container_->set_custom_minimum_size({CONTAINER_WIDTH, 0});
     zone_container_->add_theme_constant_override("separation", 24);
     zone_container_->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto* header = add_board_label(zone_container_, "Header", 48, panel_look::ACCENT);
+    auto* header =
+        add_board_label(zone_container_, "Header", text_size::SUBTITLE, panel_look::ACCENT);
     header->set_auto_translate(true);
     header->set_text("ZONE_UNLOCK_HEADER");
     zone_texture_ = zone_container_->add_new<engine::TextureRect>("ZoneTexture");
@@ -43,10 +44,10 @@ ZoneUnlockPanel::ZoneUnlockPanel() : engine::Control(NAME) {
     zone_texture_->set_expand(true);
     zone_texture_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     zone_texture_->set_mouse_filter(engine::MouseFilter::IGNORE);
-    zone_name_ = add_board_label(zone_container_, "ZoneName", 64);
-    zone_desc_ = add_board_label(zone_container_, "ZoneDesc", 38);
+    zone_name_ = add_board_label(zone_container_, "ZoneName", text_size::DISPLAY);
+    zone_desc_ = add_board_label(zone_container_, "ZoneDesc", text_size::DESCRIPTION);
     zone_desc_->set_autowrap(true);
-    auto* hint = add_board_label(zone_container_, "Hint", 32);
+    auto* hint = add_board_label(zone_container_, "Hint", text_size::NOTE);
     hint->set_auto_translate(true);
     hint->set_text("PLAYER_LEVEL_UP_TAP");
     zone_container_->set_modulate({1, 1, 1, 0});

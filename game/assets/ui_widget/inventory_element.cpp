@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/items/item_parent_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/service_access.h"
@@ -37,7 +38,7 @@ InventoryElement::InventoryElement(std::string name) : MyTextureButton(std::move
     number_->set_offset(engine::Side::BOTTOM, -2);
     number_->set_align(engine::HAlign::RIGHT);
     number_->set_auto_translate(false);
-    number_->add_theme_font_size_override("font_size", 26);
+    number_->add_theme_font_size_override("font_size", text_size::TAG);
     number_->add_theme_constant_override("outline_size", 6);
     number_->set_mouse_filter(engine::MouseFilter::IGNORE);
     number_->hide();

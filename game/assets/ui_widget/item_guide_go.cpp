@@ -38,7 +38,7 @@ ItemGuideGo::ItemGuideGo(std::string name, std::string key, std::string action, 
     description_->set_autowrap(true);
     description_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     description_->set_valign(engine::VAlign::CENTER);
-    description_->add_theme_font_size_override("font_size", 40);
+    description_->add_theme_font_size_override("font_size", text_size::BODY);
     description_->add_theme_color_override("font_color", panel_look::TEXT);
     description_->set_mouse_filter(engine::MouseFilter::IGNORE);
     pressed.connect(this, &ItemGuideGo::on_press);

@@ -73,7 +73,7 @@ ItemRoleUpgrade::ItemRoleUpgrade()
     locked_mask_ = mask;
     locked_icon_ = picture(quality_frame_, "LockedIcon", {FRAME * 0.4, FRAME * 0.4});
     locked_icon_->set_position({FRAME * 0.3, FRAME * 0.3});
-    auto* disabled = card_label(quality_frame_, "DisabledIcon", 40);
+    auto* disabled = card_label(quality_frame_, "DisabledIcon", text_size::BODY);
     disabled->set_text("X");
     disabled->set_size({FRAME, FRAME});
     disabled_icon_ = disabled;
@@ -95,13 +95,13 @@ ItemRoleUpgrade::ItemRoleUpgrade()
     progress_->set_position({0, BAR_TOP});
     progress_->set_size({FRAME, BAR_HEIGHT});
     progress_->set_mouse_filter(engine::MouseFilter::IGNORE);
-    progress_label_ = card_label(progress_, "Label", 28);
+    progress_label_ = card_label(progress_, "Label", text_size::CAPTION);
     progress_label_->set_size({FRAME, BAR_HEIGHT});
     progress_button_ = progress_->add_new<MyMenuButton>("Button");
     progress_button_->set_size({BAR_HEIGHT, BAR_HEIGHT});
     progress_button_->set_position({FRAME - BAR_HEIGHT, 0});
     progress_button_->set_modulate({1, 1, 1, 0});
-    auto* tip = card_label(this, "LockedTip", 28);
+    auto* tip = card_label(this, "LockedTip", text_size::CAPTION);
     tip->set_text("LOCKED");
     tip->set_auto_translate(true);
     tip->set_position({0, BAR_TOP});

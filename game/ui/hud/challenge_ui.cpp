@@ -27,10 +27,10 @@ ChallengeUI::ChallengeUI() : engine::PanelContainer("ChallengeUI") {
     auto* texts = row->add_new<engine::VBoxContainer>("Texts");
     texts->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     name_ = texts->add_new<engine::Label>("Name");
-    name_->add_theme_font_size_override("font_size", 38);
+    name_->add_theme_font_size_override("font_size", text_size::DESCRIPTION);
     name_->add_theme_color_override("font_color", Utils::SECONDARY_FONT_COLOR);
     desc_ = texts->add_new<engine::Label>("Desc");
-    desc_->add_theme_font_size_override("font_size", 30);
+    desc_->add_theme_font_size_override("font_size", text_size::SMALL_BODY);
     desc_->add_theme_color_override("font_color", panel_look::TEXT);
     desc_->set_autowrap(true);
 }

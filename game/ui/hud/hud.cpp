@@ -22,6 +22,8 @@ constexpr double BAR_HEIGHT = 44;
 // The life bar's green and the experience bar's materials blue.
 constexpr engine::Color LIFE_COLOUR = engine::Color::from_rgba8(86, 194, 113);
 constexpr engine::Color XP_COLOUR = engine::Color::from_rgba8(0, 141, 217);
+// The wave's end, typed across the middle of the arena: larger than any panel's text.
+constexpr int WAVE_CLEARED_FONT = 88;
 
 // HUD text: light, with a dark outline so that it reads over any ground.
 template <class T>
@@ -36,7 +38,7 @@ T* hud_text(T* label, int size) {
 
 engine::Label* bar_text(engine::Control* bar, const char* name) {
     auto* label = bar->add_new<engine::Label>(name);
-    hud_text(label, 30);
+    hud_text(label, text_size::SMALL_BODY);
     label->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     label->set_align(engine::HAlign::CENTER);
     label->set_valign(engine::VAlign::CENTER);
@@ -55,10 +57,11 @@ Hud::Hud() : engine::Control("HUD") {
     center->set_position({-BAR_WIDTH / 2, MARGIN});
     center->set_custom_minimum_size({BAR_WIDTH, 0});
     center->add_theme_constant_override("separation", 4);
-    current_wave_label = hud_text(center->add_new<engine::Label>("CurrentWaveLabel"), 52);
+    current_wave_label =
+        hud_text(center->add_new<engine::Label>("CurrentWaveLabel"), text_size::HEADING);
     current_wave_label->set_align(engine::HAlign::CENTER);
     current_wave_label->set_auto_translate(false);
-    wave_timer_label = hud_text(center->add_new<UIWaveTimer>(), 72);
+    wave_timer_label = hud_text(center->add_new<UIWaveTimer>(), text_size::BANNER);
     wave_timer_label->set_align(engine::HAlign::CENTER);
     life_bar = center->add_new<UIProgressBar>("UILifeBar", LIFE_COLOUR);
     life_bar->set_custom_minimum_size({BAR_WIDTH, BAR_HEIGHT});
@@ -81,13 +84,13 @@ Hud::Hud() : engine::Control("HUD") {
     things->add_theme_constant_override("separation", 12);
     pause_button = things->add_new<engine::Button>("PauseButton", "II");
     pause_button->set_auto_translate(false);
-    pause_button->add_theme_font_size_override("font_size", 44);
+    pause_button->add_theme_font_size_override("font_size", text_size::ACTION);
     pause_button->set_custom_minimum_size({110, 110});
     pause_button->set_h_size_flags(engine::SIZE_SHRINK_END);
     upgrades = things->add_new<UIUpgradeToProcessList>();
     consumables = things->add_new<UIConsumableToProcessList>();
 
-    wave_cleared_label = hud_text(add_new<WaveClearedLabel>(), 88);
+    wave_cleared_label = hud_text(add_new<WaveClearedLabel>(), WAVE_CLEARED_FONT);
     wave_cleared_label->set_anchors_and_offsets_preset(engine::LayoutPreset::VCENTER_WIDE);
     wave_cleared_label->set_align(engine::HAlign::CENTER);
     wave_cleared_label->add_theme_color_override("font_color", panel_look::ACCENT);

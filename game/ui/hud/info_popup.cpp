@@ -13,7 +13,7 @@ InfoPopup::InfoPopup() : engine::PanelContainer("InfoPopup") {
     set_custom_minimum_size({WIDTH, 0});
     set_mouse_filter(engine::MouseFilter::IGNORE);
     label_ = add_new<engine::Label>("Text");
-    label_->add_theme_font_size_override("font_size", 34);
+    label_->add_theme_font_size_override("font_size", text_size::HINT);
     label_->add_theme_color_override("font_color", panel_look::TEXT);
     label_->set_autowrap(true);
     hide();

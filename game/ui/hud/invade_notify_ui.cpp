@@ -21,7 +21,7 @@ constexpr double SOUND_DELAY = 0.5;
 }  // namespace
 
 InvadeNotifyUI::InvadeNotifyUI() : engine::Label("InvadeNotifyUI", "ELITE_WARNING") {
-    add_theme_font_size_override("font_size", 64);
+    add_theme_font_size_override("font_size", text_size::DISPLAY);
     add_theme_color_override("font_color", panel_look::ACCENT);
     add_theme_color_override("font_outline_color", panel_look::OUTLINE);
     add_theme_constant_override("outline_size", 10);

@@ -30,7 +30,7 @@ UICounter::UICounter(std::string name, std::string icon_path, double bounce_scal
     marker_->set_mouse_filter(engine::MouseFilter::IGNORE);
     label_ = add_new<engine::Label>("Value", "0");
     label_->set_auto_translate(false);
-    label_->add_theme_font_size_override("font_size", 48);
+    label_->add_theme_font_size_override("font_size", text_size::SUBTITLE);
     label_->add_theme_color_override("font_color", panel_look::TEXT);
     label_->add_theme_color_override("font_outline_color", panel_look::OUTLINE);
     label_->add_theme_constant_override("outline_size", 8);

@@ -44,7 +44,7 @@ void UIUpgradeToProcessList::add_element(const std::string& icon, int64_t /*leve
         icon_ = add_icon(icon);
         count_ = icon_->add_new<engine::Label>("Count");
         count_->set_auto_translate(false);
-        count_->add_theme_font_size_override("font_size", 30);
+        count_->add_theme_font_size_override("font_size", text_size::SMALL_BODY);
         count_->add_theme_color_override("font_color", panel_look::TEXT);
         count_->add_theme_color_override("font_outline_color", panel_look::OUTLINE);
         count_->add_theme_constant_override("outline_size", 6);

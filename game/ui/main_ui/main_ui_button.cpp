@@ -63,7 +63,7 @@ MainUIButton::MainUIButton(std::string name, std::string title_key, std::string 
     group_unsel_ = group(this, "Unsel");
     auto* normal = group(group_unsel_, "Normal");
     icon_ = icon_rect(normal, "icon", ICON_SIZE, 30);
-    title_ = title_label(group_unsel_, title_key, 34);
+    title_ = title_label(group_unsel_, title_key, text_size::HINT);
 
     group_sel_ = group(this, "Sel");
     auto* lit = group_sel_->add_new<engine::Panel>("Board");
@@ -71,13 +71,13 @@ MainUIButton::MainUIButton(std::string name, std::string title_key, std::string 
     lit->add_theme_stylebox_override("panel", panel_look::board(SELECTED_BOARD, 0));
     lit->set_mouse_filter(engine::MouseFilter::IGNORE);
     sel_icon_ = icon_rect(group_sel_, "icon", SELECTED_ICON_SIZE, 16);
-    auto* sel_title = title_label(group_sel_, title_key, 38);
+    auto* sel_title = title_label(group_sel_, title_key, text_size::DESCRIPTION);
     sel_title->add_theme_color_override("font_color", panel_look::ACCENT);
 
     // The normal look dimmed, under a padlock.
     locked_ = group(this, "Locked");
     locked_icon_ = icon_rect(locked_, "icon", ICON_SIZE, 30);
-    title_label(locked_, title_key, 34);
+    title_label(locked_, title_key, text_size::HINT);
     auto* shade = locked_->add_new<engine::ColorRect>("Shade", panel_look::BACKDROP);
     shade->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, 6);
     shade->set_mouse_filter(engine::MouseFilter::IGNORE);

@@ -24,7 +24,7 @@ LevelWidget::LevelWidget() : engine::HBoxContainer("LevelWidget") {
     add_theme_constant_override("separation", 10);
     level_label_ = add_new<engine::Label>("LevelLabel");
     level_label_->set_auto_translate(false);
-    level_label_->add_theme_font_size_override("font_size", 40);
+    level_label_->add_theme_font_size_override("font_size", text_size::BODY);
     level_label_->add_theme_color_override("font_color", panel_look::ACCENT);
     level_label_->set_valign(engine::VAlign::CENTER);
     textuer_progress_ = add_new<engine::ProgressBar>("TextureProgress");

@@ -42,8 +42,8 @@ PowerWidget::PowerWidget() : engine::HBoxContainer("PowerWidget") {
     texts->set_mouse_filter(engine::MouseFilter::IGNORE);
     // Beside the battery's middle, alone or with the countdown under it.
     texts->set_alignment(engine::BoxContainer::Alignment::CENTER);
-    label_ = amount(texts, "Label", 36);
-    count_down_label_ = amount(texts, "CountDownLabel", 26);
+    label_ = amount(texts, "Label", text_size::LABEL);
+    count_down_label_ = amount(texts, "CountDownLabel", text_size::TAG);
 }
 
 void PowerWidget::_ready() {

@@ -36,7 +36,7 @@ engine::HBoxContainer* amount(engine::Node* row, const char* name, MyTextureButt
     button->set_expand(true);
     label = box->add_new<engine::Label>("Label");
     label->set_auto_translate(false);
-    label->add_theme_font_size_override("font_size", 38);
+    label->add_theme_font_size_override("font_size", text_size::DESCRIPTION);
     label->add_theme_color_override("font_color", panel_look::TEXT);
     label->set_valign(engine::VAlign::CENTER);
     label->set_v_size_flags(engine::SIZE_FILL);

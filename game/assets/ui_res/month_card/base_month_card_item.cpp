@@ -25,15 +25,15 @@ BaseMonthCardItem::BaseMonthCardItem(std::string name) : engine::PanelContainer(
     bg_disable = panel_look::board(panel_look::BOARD, 24);
     auto* column = add_new<engine::VBoxContainer>("Column");
     column->add_theme_constant_override("separation", 10);
-    name_ = add_board_label(column, "Name", 48, panel_look::ACCENT);
-    desc_ = add_board_label(column, "Desc", 32);
+    name_ = add_board_label(column, "Name", text_size::SUBTITLE, panel_look::ACCENT);
+    desc_ = add_board_label(column, "Desc", text_size::NOTE);
     desc_->set_autowrap(true);
-    state_ = add_board_label(column, "State", 38);
-    time_ = add_board_label(column, "Time", 32);
+    state_ = add_board_label(column, "State", text_size::DESCRIPTION);
+    time_ = add_board_label(column, "Time", text_size::NOTE);
     time_->hide();
-    remain_ = add_board_label(column, "Remain", 34);
+    remain_ = add_board_label(column, "Remain", text_size::HINT);
     purchase_ = column->add_new<engine::Button>("PurchaseButton");
-    purchase_->add_theme_font_size_override("font_size", 42);
+    purchase_->add_theme_font_size_override("font_size", text_size::LEAD);
     purchase_->set_custom_minimum_size({0, 100});
     purchase_->set_auto_translate(false);
 }

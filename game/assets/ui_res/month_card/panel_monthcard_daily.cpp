@@ -26,7 +26,7 @@ PanelMonthcardDaily::PanelMonthcardDaily() : BoardPanel(NAME) {
     close_widget_->close_handler_from_parent = true;
     close_widget_->close_event.connect(this, [this](const std::string&) { collect(); });
     column()->move_child(close_widget_, 0);
-    amount_label_ = add_board_label(column(), "Amount", 64, panel_look::ACCENT);
+    amount_label_ = add_board_label(column(), "Amount", text_size::DISPLAY, panel_look::ACCENT);
     column()->move_child(amount_label_, 2);
     collect_ = add_button("CollectButton", "MONTH_CARD_COLLECT");
     collect_->pressed.connect(this, &PanelMonthcardDaily::collect);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
@@ -20,7 +21,7 @@ PanelAdRewardTip::PanelAdRewardTip() : RewardTipPanel(NAME) {
     for (engine::Button* button : {gain_, ad_}) {
         button->set_custom_minimum_size({0, 110});
         button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-        button->add_theme_font_size_override("font_size", 40);
+        button->add_theme_font_size_override("font_size", text_size::BODY);
     }
     gain_->pressed.connect(this, &PanelAdRewardTip::claim);
     ad_->pressed.connect(this, &PanelAdRewardTip::on_ad_pressed);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
@@ -14,7 +15,7 @@ namespace game {
 PanelRewardTip::PanelRewardTip() : RewardTipPanel(NAME) {
     ok_ = column()->add_child(std::make_unique<MyMenuButton>("OkButton", "REWARD_TIP_OK"));
     ok_->set_custom_minimum_size({0, 110});
-    ok_->add_theme_font_size_override("font_size", 44);
+    ok_->add_theme_font_size_override("font_size", text_size::ACTION);
     ok_->pressed.connect(this, &PanelRewardTip::close_tip);
 }
 

@@ -39,7 +39,8 @@ RewardItem::RewardItem(bool small)
     role_tag_->hide();
     label_ = root_->add_new<engine::Label>("Label");
     label_->set_auto_translate(false);
-    label_->add_theme_font_size_override("font_size", small ? 30 : 38);
+    label_->add_theme_font_size_override("font_size",
+                                         small ? text_size::SMALL_BODY : text_size::DESCRIPTION);
     label_->add_theme_color_override("font_color", panel_look::TEXT);
     label_->set_align(engine::HAlign::CENTER);
     label_->set_position({0, size_ + 4});

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "game/assets/ui_res/panel_board.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_res/reward_tip/reward_cells.h"
 #include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/assets/ui_widget/panel_close.h"
@@ -17,11 +18,11 @@
 namespace game {
 
 RewardTipPanel::RewardTipPanel(const char* name) : engine::Control(name) {
-    const PanelBoard parts = add_centred_board(*this, "Board", BOARD_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.width = BOARD_WIDTH});
     board_ = parts.board;
     column_ = parts.column;
     auto* header = column_->add_new<engine::HBoxContainer>("Header");
-    auto* title = add_board_label(header, "Title", 56, panel_look::ACCENT);
+    auto* title = add_board_label(header, "Title", text_size::TITLE, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("REWARD_TIP_TITLE");
     title->set_h_size_flags(engine::SIZE_EXPAND_FILL);

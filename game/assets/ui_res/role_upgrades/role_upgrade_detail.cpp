@@ -43,7 +43,7 @@ std::string whole(double v) { return std::to_string(static_cast<int64_t>(std::tr
 
 engine::Label* stat_label(engine::Node* parent, const char* name) {
     auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", 32);
+    label->add_theme_font_size_override("font_size", text_size::NOTE);
     label->set_mouse_filter(engine::MouseFilter::IGNORE);
     return label;
 }
@@ -107,7 +107,7 @@ RoleUpgradeDetail::RoleUpgradeDetail() : BoardPanel(NAME) {
     tag_label_ = left->add_new<engine::Label>("TagLabel");
     tag_label_->set_auto_translate(false);
     tag_label_->set_align(engine::HAlign::CENTER);
-    tag_label_->add_theme_font_size_override("font_size", 30);
+    tag_label_->add_theme_font_size_override("font_size", text_size::SMALL_BODY);
     tag_label_->add_theme_color_override("font_color", panel_look::ACCENT);
     effect_details_ = info->add_child(std::make_unique<EffectDetails>());
     auto* stats = column()->add_new<engine::HBoxContainer>("StatsContainer");

@@ -57,7 +57,7 @@ UIRoleEvolution::UIRoleEvolution() : BoardPanel(UI::node_name_of(NAME)) {
         step.tip = row->add_new<engine::RichTextLabel>("Quality" + q + "Tip");
         step.tip->set_fit_content_height(true);
         step.tip->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-        step.tip->add_theme_font_size_override("font_size", 32);
+        step.tip->add_theme_font_size_override("font_size", text_size::NOTE);
     }
     auto* bar_row = column()->add_new<engine::HBoxContainer>("Progress");
     piece_frame_ = step_picture(bar_row, "PieceFrame", 60);
@@ -71,12 +71,12 @@ UIRoleEvolution::UIRoleEvolution() : BoardPanel(UI::node_name_of(NAME)) {
     quality_label_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     quality_label_->set_align(engine::HAlign::CENTER);
     quality_label_->set_valign(engine::VAlign::CENTER);
-    quality_label_->add_theme_font_size_override("font_size", 32);
+    quality_label_->add_theme_font_size_override("font_size", text_size::NOTE);
     column()->move_child(button_row(), column()->get_child_count() - 1);
     return_ = add_button("BtnReturn", "MENU_BACK");
     return_->pressed.connect(this, &UIRoleEvolution::on_return_pressed);
     evolution_ = button_row()->add_new<MyMenuButton>("ButtonEvolution", "ROLE_EVOLUTION");
-    evolution_->add_theme_font_size_override("font_size", 44);
+    evolution_->add_theme_font_size_override("font_size", text_size::ACTION);
     evolution_->set_custom_minimum_size({0, 120});
     evolution_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     evolution_->pressed.connect(this, &UIRoleEvolution::on_evolution_pressed);
@@ -85,7 +85,7 @@ UIRoleEvolution::UIRoleEvolution() : BoardPanel(UI::node_name_of(NAME)) {
     price_label_->set_anchors_and_offsets_preset(engine::LayoutPreset::BOTTOM_WIDE);
     price_label_->set_offset(engine::Side::TOP, -40);
     price_label_->set_align(engine::HAlign::CENTER);
-    price_label_->add_theme_font_size_override("font_size", 30);
+    price_label_->add_theme_font_size_override("font_size", text_size::SMALL_BODY);
 }
 
 engine::BaseButton* UIRoleEvolution::close_control() const { return return_; }

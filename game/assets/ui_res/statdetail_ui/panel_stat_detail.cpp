@@ -32,10 +32,10 @@ StatDetailItem::StatDetailItem(std::string stat_key)
     column->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     name_ = column->add_new<engine::Label>("Name");
     name_->add_theme_color_override("font_color", panel_look::ACCENT);
-    name_->add_theme_font_size_override("font_size", 34);
+    name_->add_theme_font_size_override("font_size", text_size::HINT);
     decs_ = column->add_new<engine::RichTextLabel>("Decs");
     decs_->set_fit_content_height(true);
-    decs_->add_theme_font_size_override("font_size", 28);
+    decs_->add_theme_font_size_override("font_size", text_size::CAPTION);
 }
 
 void StatDetailItem::show_icon_and_name(const std::string& stat_key) {
@@ -71,7 +71,7 @@ PanelStatDetail::PanelStatDetail() : engine::Control(NAME) {
     auto* column = margin->add_new<engine::VBoxContainer>("Column");
     auto* top = column->add_new<engine::HBoxContainer>("Top");
     auto* title = top->add_new<engine::Label>("Title", "STAT_DETAIL_TITLE");
-    title->add_theme_font_size_override("font_size", 44);
+    title->add_theme_font_size_override("font_size", text_size::ACTION);
     title->add_theme_color_override("font_color", panel_look::ACCENT);
     title->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     close_ = top->add_new<engine::Button>("Close", "MENU_BACK");

@@ -23,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr double HINT_FONT = 38;
 // Between the bubble's edge and its text: the plate's rim and its tail.
 constexpr double BUBBLE_PADDING = 34;
 // The movement page's figure eight: its half width and half height, and one loop's time.
@@ -40,7 +39,7 @@ engine::Control* full_screen(engine::Node* parent, const char* name) {
 
 engine::Label* hint_label(engine::Node* parent, const char* name) {
     auto* label = parent->add_new<engine::Label>(name);
-    label->add_theme_font_size_override("font_size", static_cast<int>(HINT_FONT));
+    label->add_theme_font_size_override("font_size", text_size::DESCRIPTION);
     label->add_theme_color_override("font_color", panel_look::OUTLINE);
     label->set_align(engine::HAlign::CENTER);
     label->set_valign(engine::VAlign::CENTER);
@@ -97,7 +96,7 @@ PanelTutorial::PanelTutorial() : engine::CanvasLayer(NAME, LAYER) {
     second_bubble->set_flip_v(true);
     info_bg2_->set_visible(false);
     special_label_ = simple_content_->add_new<engine::Label>("Label");
-    special_label_->add_theme_font_size_override("font_size", 44);
+    special_label_->add_theme_font_size_override("font_size", text_size::ACTION);
     special_label_->add_theme_color_override("font_color", panel_look::TEXT);
     special_label_->set_align(engine::HAlign::CENTER);
     special_label_->set_mouse_filter(engine::MouseFilter::IGNORE);

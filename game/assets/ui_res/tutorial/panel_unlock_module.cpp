@@ -6,10 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
@@ -33,30 +30,19 @@ engine::TextureRect* picture(engine::Node* parent, const char* name, double size
 }  // namespace
 
 PanelUnlockModule::PanelUnlockModule() : engine::Control(NAME) {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    centre->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto* board = centre->add_new<engine::PanelContainer>("Board");
-    board->add_theme_stylebox_override("panel", panel_look::board());
-    board->set_custom_minimum_size({860, 0});
-    board->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto* column = board->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 30);
+    auto* column =
+        add_centred_board(*this, {.width = 860, .separation = 30, .taps = FrameTaps::NONE}).column;
     title_group_ = column->add_new<engine::VBoxContainer>("TitleGroup");
-    auto* title = add_board_label(title_group_, "Title", 72, panel_look::ACCENT);
+    auto* title = add_board_label(title_group_, "Title", text_size::BANNER, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("UNLOCK_NEW_FUN_TITLE");
     lock_ = picture(title_group_, "Lock", 160);
     icon_ = picture(column, "Icon", ICON_SIZE);
     icon_->set_pivot_offset({ICON_SIZE / 2, ICON_SIZE / 2});
-    name_ = add_board_label(column, "Name", 56, panel_look::TEXT);
-    description_ = add_board_label(column, "Description", 40, panel_look::TEXT);
+    name_ = add_board_label(column, "Name", text_size::TITLE, panel_look::TEXT);
+    description_ = add_board_label(column, "Description", text_size::BODY, panel_look::TEXT);
     description_->set_autowrap(true);
-    close_tip_ = add_board_label(column, "CloseTip", 34, panel_look::TEXT);
+    close_tip_ = add_board_label(column, "CloseTip", text_size::HINT, panel_look::TEXT);
     close_tip_->set_auto_translate(true);
     close_tip_->set_text("PANEL_CLOSE_TIP");
 

@@ -7,15 +7,8 @@
 #include "game/items/upgrade_data.h"
 #include "game/singletons/ui_panel.h"
 
-namespace engine {
-class Button;
-class PanelContainer;
-class RichTextLabel;
-}  // namespace engine
-
 namespace game {
 
-class PanelClose;
 class UpgradeUI;
 
 // The rewarded tier-up "ui_ad_stat_upgrade" (sub-folder "/ui_ad_stat_upgrade/"): after a free
@@ -38,28 +31,18 @@ public:
 
     engine::Signal<bool> ad_stat_upgrade;
 
-    void _on_AdPowerUpButton_pressed();
-    void _on_no_pressed();
+    void _on_AdPowerUpButton_pressed() { show_ad(); }
+    void _on_no_pressed() { answer(false); }
 
     UpgradeUI* current_card() const { return current_card_; }
     UpgradeUI* next_card() const { return next_card_; }
-    engine::Button* ad_button() const { return ad_button_; }
-    engine::Button* refuse_button() const { return refuse_button_; }
-    engine::BaseButton* close_control() const override;
-    PanelClose* close_widget() const { return close_; }
 
 protected:
-    void _ready() override;
     void emit_answer(bool is_upgraded) override { ad_stat_upgrade.emit(is_upgraded); }
 
 private:
-    engine::PanelContainer* background_ = nullptr;
     UpgradeUI* current_card_ = nullptr;
     UpgradeUI* next_card_ = nullptr;
-    engine::RichTextLabel* description_ = nullptr;
-    engine::Button* ad_button_ = nullptr;
-    engine::Button* refuse_button_ = nullptr;
-    PanelClose* close_ = nullptr;
 };
 
 }  // namespace game

@@ -3,15 +3,7 @@
 #include "engine/core/signal.h"
 #include "game/assets/ui_res/ad_tier_up_offer.h"
 
-namespace engine {
-class Button;
-class PanelContainer;
-class RichTextLabel;
-}  // namespace engine
-
 namespace game {
-
-class PanelClose;
 
 // The rewarded tier-up "ui_ad_weapon_upgrade" (sub-folder "/ui_ad_weapon_upgrade/"): after a
 // combine into the second tier in the shop, one more tier for watching an ad. It answers
@@ -27,28 +19,13 @@ public:
 
     engine::Signal<bool> ad_upgrade_weapon;
 
-    void _on_AdButton_pressed();
-    void _on_CloseButton_pressed();
+    void _on_AdButton_pressed() { show_ad(); }
+    void _on_CloseButton_pressed() { answer(false); }
     // What a refusal button does: the same as closing.
     void _on_no_pressed() { _on_CloseButton_pressed(); }
 
-    engine::PanelContainer* background() const { return background_; }
-    engine::Button* ad_button() const { return ad_button_; }
-    engine::Button* close_button() const { return close_button_; }
-    engine::BaseButton* close_control() const override;
-    engine::RichTextLabel* description() const { return description_; }
-    PanelClose* close_widget() const { return close_; }
-
 protected:
-    void _ready() override;
     void emit_answer(bool is_upgraded) override { ad_upgrade_weapon.emit(is_upgraded); }
-
-private:
-    engine::PanelContainer* background_ = nullptr;
-    engine::Button* ad_button_ = nullptr;
-    engine::Button* close_button_ = nullptr;
-    engine::RichTextLabel* description_ = nullptr;
-    PanelClose* close_ = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/menus/global/price_buttons.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
@@ -35,56 +36,98 @@ int64_t run_currency(const engine::Node& from) {
     return run ? run->get_currency() : 0;
 }
 
-ButtonWithIcon::ButtonWithIcon(std::string name) : MyMenuButton(std::move(name)) {
+template <class Base>
+PricedButton<Base>::PricedButton(std::string name) : Base(std::move(name)) {
     price_row(*this, icon_, label_);
-    focus_entered.connect(this, &ButtonWithIcon::on_focus_entered_price);
-    focus_exited.connect(this, &ButtonWithIcon::on_focus_exited_price);
-    mouse_entered.connect(this, &ButtonWithIcon::on_mouse_entered_price);
-    mouse_exited.connect(this, &ButtonWithIcon::on_mouse_exited_price);
+    this->focus_entered.connect(this, &PricedButton::on_focus_entered_price);
+    this->focus_exited.connect(this, &PricedButton::on_focus_exited_price);
+    this->mouse_entered.connect(this, &PricedButton::on_mouse_entered_price);
+    this->mouse_exited.connect(this, &PricedButton::on_mouse_exited_price);
 }
 
-void ButtonWithIcon::apply(std::optional<std::string_view> color_name) {
-    if (tag_.color_locked()) {
-        label_->set_modulate(PriceTag::SHORT_COLOR);
-    } else if (color_name) {
-        label_->set_modulate(get_theme_color(*color_name));
+template <class Base>
+void PricedButton<Base>::apply(std::optional<std::string_view> color_name) {
+    if constexpr (std::is_base_of_v<MyTextureButton, Base>) {
+        if (tag_.color_locked()) {
+            label_->set_self_modulate(PriceTag::SHORT_COLOR);
+        } else if (color_name) {
+            label_->set_self_modulate(label_->has_theme_color(*color_name)
+                                          ? label_->get_theme_color(*color_name)
+                                          : engine::colors::WHITE);
+        }
+    } else {
+        if (tag_.color_locked()) {
+            label_->set_modulate(PriceTag::SHORT_COLOR);
+        } else if (color_name) {
+            label_->set_modulate(this->get_theme_color(*color_name));
+        }
     }
 }
 
-void ButtonWithIcon::set_value(int64_t value) { set_value(value, run_currency(*this)); }
-void ButtonWithIcon::set_value(int64_t value, int64_t currency) {
-    tag_.value = value;
-    label_->set_text(std::to_string(value));
-    set_color_from_currency2(value, currency);
-}
-void ButtonWithIcon::set_color_from_currency() { set_color_from_currency(run_currency(*this)); }
-void ButtonWithIcon::set_color_from_currency(int64_t currency) {
-    set_color_from_currency2(tag_.value, currency);
-}
-void ButtonWithIcon::set_color_from_currency2(int64_t value, int64_t currency) {
-    tag_.test(value, currency);
+template <class Base>
+void PricedButton<Base>::test_price(int64_t price, int64_t currency) {
+    tag_.test(price, currency);
     apply(PriceTag::NORMAL);
 }
-void ButtonWithIcon::set_text(std::string new_text) { label_->set_text(std::move(new_text)); }
-void ButtonWithIcon::set_icon(std::shared_ptr<engine::Texture> icon) {
+
+template <class Base>
+void PricedButton<Base>::set_value(int64_t value) {
+    set_value(value, run_currency(*this));
+}
+template <class Base>
+void PricedButton<Base>::set_value(int64_t value, int64_t currency) {
+    tag_.value = value;
+    label_->set_text(std::to_string(value));
+    test_price(value, currency);
+}
+template <class Base>
+void PricedButton<Base>::set_color_from_currency() {
+    set_color_from_currency(run_currency(*this));
+}
+template <class Base>
+void PricedButton<Base>::set_color_from_currency(int64_t currency) {
+    test_price(tag_.value, currency);
+}
+template <class Base>
+void PricedButton<Base>::set_text(std::string new_text) {
+    label_->set_text(std::move(new_text));
+}
+template <class Base>
+void PricedButton<Base>::set_icon(std::shared_ptr<engine::Texture> icon) {
     icon_->set_icon(std::move(icon));
 }
-void ButtonWithIcon::reinitialize_colors() { apply(tag_.reinitialize()); }
+template <class Base>
+void PricedButton<Base>::reinitialize_colors() {
+    apply(tag_.reinitialize());
+}
 
-void ButtonWithIcon::on_pressed() {
-    MyMenuButton::on_pressed();
+template <class Base>
+void PricedButton<Base>::on_pressed() {
+    Base::on_pressed();
     apply(tag_.press());
 }
-void ButtonWithIcon::on_focus_entered_price() {
+template <class Base>
+void PricedButton<Base>::on_focus_entered_price() {
     apply(tag_.focus_entered());
-    on_focus_entered();
+    // Only the plain buttons sound on focus.
+    if constexpr (requires(Base & b) { b.on_focus_entered(); }) this->on_focus_entered();
 }
-void ButtonWithIcon::on_focus_exited_price() { apply(tag_.focus_exited()); }
-void ButtonWithIcon::on_mouse_entered_price() {
+template <class Base>
+void PricedButton<Base>::on_focus_exited_price() {
+    apply(tag_.focus_exited());
+}
+template <class Base>
+void PricedButton<Base>::on_mouse_entered_price() {
     apply(tag_.mouse_entered());
-    on_mouse_entered();
+    this->on_mouse_entered();
 }
-void ButtonWithIcon::on_mouse_exited_price() { apply(tag_.mouse_exited()); }
+template <class Base>
+void PricedButton<Base>::on_mouse_exited_price() {
+    apply(tag_.mouse_exited());
+}
+
+template class PricedButton<MyMenuButton>;
+template class PricedButton<MyTextureButton>;
 
 void RerollButton::init(int64_t value, const std::string& custom_text) {
     auto* run = service<RunData>(*this);
@@ -108,57 +151,5 @@ LockedButton::LockedButton(std::string name) : MyMenuButton(std::move(name)) {
     lock->set_mouse_filter(engine::MouseFilter::IGNORE);
     lockImage = lock;
 }
-
-TextureButtonWithIcon::TextureButtonWithIcon(std::string name) : MyTextureButton(std::move(name)) {
-    price_row(*this, icon_, label_);
-    focus_entered.connect(this, &TextureButtonWithIcon::on_focus_entered_price);
-    focus_exited.connect(this, &TextureButtonWithIcon::on_focus_exited_price);
-    mouse_entered.connect(this, &TextureButtonWithIcon::on_mouse_entered_price);
-    mouse_exited.connect(this, &TextureButtonWithIcon::on_mouse_exited_price);
-}
-
-void TextureButtonWithIcon::apply(std::optional<std::string_view> color_name) {
-    if (tag_.color_locked()) {
-        label_->set_self_modulate(PriceTag::SHORT_COLOR);
-    } else if (color_name) {
-        label_->set_self_modulate(label_->has_theme_color(*color_name)
-                                      ? label_->get_theme_color(*color_name)
-                                      : engine::colors::WHITE);
-    }
-}
-
-void TextureButtonWithIcon::set_value(int64_t value) { set_value(value, run_currency(*this)); }
-void TextureButtonWithIcon::set_value(int64_t value, int64_t currency) {
-    tag_.value = value;
-    label_->set_text(std::to_string(value));
-    tag_.test(value, currency);
-    apply(PriceTag::NORMAL);
-}
-void TextureButtonWithIcon::set_color_from_currency() {
-    set_color_from_currency(run_currency(*this));
-}
-void TextureButtonWithIcon::set_color_from_currency(int64_t currency) {
-    tag_.test(tag_.value, currency);
-    apply(PriceTag::NORMAL);
-}
-void TextureButtonWithIcon::set_text(std::string new_text) {
-    label_->set_text(std::move(new_text));
-}
-void TextureButtonWithIcon::set_icon(std::shared_ptr<engine::Texture> icon) {
-    icon_->set_icon(std::move(icon));
-}
-void TextureButtonWithIcon::reinitialize_colors() { apply(tag_.reinitialize()); }
-
-void TextureButtonWithIcon::on_pressed() {
-    MyTextureButton::on_pressed();
-    apply(tag_.press());
-}
-void TextureButtonWithIcon::on_focus_entered_price() { apply(tag_.focus_entered()); }
-void TextureButtonWithIcon::on_focus_exited_price() { apply(tag_.focus_exited()); }
-void TextureButtonWithIcon::on_mouse_entered_price() {
-    apply(tag_.mouse_entered());
-    on_mouse_entered();
-}
-void TextureButtonWithIcon::on_mouse_exited_price() { apply(tag_.mouse_exited()); }
 
 }  // namespace game

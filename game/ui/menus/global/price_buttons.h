@@ -23,19 +23,19 @@ class GoldIcon;
 // 0 outside a game.
 int64_t run_currency(const engine::Node& from);
 
-// A plain button showing a price beside a currency icon; the price turns red while the
-// currency is short of it and stays red through every state. Without a currency the run's is
-// tested; screens outside the run pass the player's own. The label is tinted as a whole with
-// the button's theme colours.
-class ButtonWithIcon : public MyMenuButton {
+// A button of `Base` (MyMenuButton or MyTextureButton) showing a price beside a currency icon:
+// the price turns red while the currency is short of it and stays red through every state, else
+// it takes the state colour of the button's focus, hover and press (`PriceTag`). Without a
+// currency the run's is tested; screens outside the run pass the player's own. The two kinds
+// differ only in how a colour tints the label: a plain button tints the label as a whole with
+// its own theme colours, a picture button only the label's drawing with the label's colours.
+template <class Base>
+class PricedButton : public Base {
 public:
-    explicit ButtonWithIcon(std::string name = "ButtonWithIcon");
-
     void set_value(int64_t value);
     void set_value(int64_t value, int64_t currency);
     void set_color_from_currency();
     void set_color_from_currency(int64_t currency);
-    void set_color_from_currency2(int64_t value, int64_t currency);
     void set_text(std::string new_text);
     void set_icon(std::shared_ptr<engine::Texture> icon);
     void reinitialize_colors();
@@ -52,12 +52,29 @@ public:
     engine::Label* label() const { return label_; }
     GoldIcon* gold_icon() const { return icon_; }
 
+protected:
+    explicit PricedButton(std::string name);
+    // The currency test of `price`, and the label's colour after it.
+    void test_price(int64_t price, int64_t currency);
+
 private:
     void apply(std::optional<std::string_view> color_name);
 
     PriceTag tag_;
     engine::Label* label_ = nullptr;
     GoldIcon* icon_ = nullptr;
+};
+
+extern template class PricedButton<MyMenuButton>;
+extern template class PricedButton<MyTextureButton>;
+
+// The plain price button.
+class ButtonWithIcon : public PricedButton<MyMenuButton> {
+public:
+    explicit ButtonWithIcon(std::string name = "ButtonWithIcon") : PricedButton(std::move(name)) {}
+
+    // The currency test of a given value.
+    void set_color_from_currency2(int64_t value, int64_t currency) { test_price(value, currency); }
 };
 
 // The shop's reroll button: "Reroll - price", or a text of the shop's own ("Free").
@@ -74,37 +91,11 @@ public:
     engine::Control* lockImage = nullptr;
 };
 
-// A picture button showing a price, with the rules of ButtonWithIcon; the colours are the
-// label's own theme colours, tinting only the label's drawing.
-class TextureButtonWithIcon : public MyTextureButton {
+// The picture price button.
+class TextureButtonWithIcon : public PricedButton<MyTextureButton> {
 public:
-    explicit TextureButtonWithIcon(std::string name = "TextureButtonWithIcon");
-
-    void set_value(int64_t value);
-    void set_value(int64_t value, int64_t currency);
-    void set_color_from_currency();
-    void set_color_from_currency(int64_t currency);
-    void set_text(std::string new_text);
-    void set_icon(std::shared_ptr<engine::Texture> icon);
-    void reinitialize_colors();
-
-    void on_pressed() override;
-    void on_focus_entered_price();
-    void on_focus_exited_price();
-    void on_mouse_entered_price();
-    void on_mouse_exited_price();
-
-    int64_t value() const { return tag_.value; }
-    const PriceTag& tag() const { return tag_; }
-    engine::Label* label() const { return label_; }
-    GoldIcon* gold_icon() const { return icon_; }
-
-private:
-    void apply(std::optional<std::string_view> color_name);
-
-    PriceTag tag_;
-    engine::Label* label_ = nullptr;
-    GoldIcon* icon_ = nullptr;
+    explicit TextureButtonWithIcon(std::string name = "TextureButtonWithIcon")
+        : PricedButton(std::move(name)) {}
 };
 
 }  // namespace game

@@ -34,7 +34,7 @@ constexpr double STATS_WIDTH = 420;
 
 MyMenuButton* menu_button(engine::Node* parent, const char* name, const char* text_key) {
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
-    button->add_theme_font_size_override("font_size", 44);
+    button->add_theme_font_size_override("font_size", text_size::ACTION);
     button->set_custom_minimum_size({0, 104});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     return button;
@@ -59,10 +59,10 @@ IngameMainMenu::IngameMainMenu() : engine::PanelContainer("MainMenu") {
     add_theme_stylebox_override("panel", panel_look::board());
     auto* column = add_new<engine::VBoxContainer>("Column");
     column->add_theme_constant_override("separation", 20);
-    auto* title = add_board_label(column, "Title", 64, panel_look::ACCENT);
+    auto* title = add_board_label(column, "Title", text_size::DISPLAY, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("PAUSE_TITLE");
-    difficulty_ = add_board_label(column, "DifficultyLabel", 36);
+    difficulty_ = add_board_label(column, "DifficultyLabel", text_size::LABEL);
 
     auto* middle = column->add_new<engine::HBoxContainer>("Middle");
     middle->add_theme_constant_override("separation", 28);

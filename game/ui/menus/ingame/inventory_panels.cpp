@@ -10,7 +10,7 @@ InventoryContainer::InventoryContainer(std::string name, int columns, bool apply
     : engine::VBoxContainer(std::move(name)), nb_columns(columns), apply_columns_(apply_columns) {
     add_theme_constant_override("separation", 12);
     label_ = add_new<engine::Label>("Label");
-    label_->add_theme_font_size_override("font_size", 34);
+    label_->add_theme_font_size_override("font_size", text_size::HINT);
     label_->add_theme_color_override("font_color", panel_look::ACCENT);
     elements_ = add_child(std::make_unique<Inventory>("Elements"));
     elements_->set_columns(columns);

@@ -8,6 +8,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/label_auto_size.h"
 #include "game/items/character_data.h"
 #include "game/items/difficulty_data.h"
@@ -172,7 +173,7 @@ new_item_description::new_item_description(std::string name) : ItemDescription(s
         auto* holder = weapon_parametres_->add_new<engine::MarginContainer>(box);
         holder->set_h_size_flags(engine::SIZE_EXPAND_FILL);
         auto* value = body_label(*holder, "Value");
-        value->add_theme_font_size_override("font_size", 34);
+        value->add_theme_font_size_override("font_size", text_size::HINT);
         (box[0] == 'D' ? damage_ : critical_) = value;
     }
     weapon_parametres_->hide();

@@ -5,6 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/box_container.h"
+#include "game/assets/ui_res/panel_look.h"
 
 namespace engine {
 class Control;
@@ -27,8 +28,8 @@ class WeaponData;
 class ItemDescription : public engine::VBoxContainer {
 public:
     static constexpr double ICON_SIZE = 128;
-    static constexpr int NAME_FONT_SIZE = 40;
-    static constexpr int CATEGORY_FONT_SIZE = 28;
+    static constexpr int NAME_FONT_SIZE = text_size::BODY;
+    static constexpr int CATEGORY_FONT_SIZE = text_size::CAPTION;
 
     explicit ItemDescription(std::string name = "ItemDescription");
 

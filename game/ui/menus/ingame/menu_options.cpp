@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/check_button.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/service_access.h"
 
@@ -28,7 +29,7 @@ engine::CheckButton* MenuOptions::add_switch(const char* name, const char* text_
                                              std::string_view setting,
                                              engine::Signal<bool>& changed) {
     auto* check = add_new<engine::CheckButton>(name, text_key);
-    check->add_theme_font_size_override("font_size", 40);
+    check->add_theme_font_size_override("font_size", text_size::BODY);
     check->toggled.connect(this, [this, setting, &changed](bool on) {
         if (auto* progress = service<ProgressData>(*this)) {
             progress->settings.set(setting, on);

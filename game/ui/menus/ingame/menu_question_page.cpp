@@ -14,7 +14,7 @@ namespace {
 
 MyMenuButton* page_button(engine::Node* parent, const char* name, const char* text_key) {
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
-    button->add_theme_font_size_override("font_size", 44);
+    button->add_theme_font_size_override("font_size", text_size::ACTION);
     button->set_custom_minimum_size({0, 104});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     return button;
@@ -27,10 +27,10 @@ MenuQuestionPage::MenuQuestionPage(const char* name, const char* title_key, cons
     add_theme_stylebox_override("panel", panel_look::board());
     auto* column = add_new<engine::VBoxContainer>("Column");
     column->add_theme_constant_override("separation", 32);
-    auto* title = add_board_label(column, "Title", 60, panel_look::ACCENT);
+    auto* title = add_board_label(column, "Title", text_size::TITLE_LARGE, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text(title_key);
-    auto* text = add_board_label(column, "Text", 38);
+    auto* text = add_board_label(column, "Text", text_size::DESCRIPTION);
     text->set_auto_translate(true);
     text->set_autowrap(true);
     text->set_text(text_key);

@@ -36,7 +36,7 @@ constexpr double BADGE_ICON = 48;
 MyMenuButton* action_button(engine::Node* parent, const char* name, const char* text = "") {
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text));
     button->set_custom_minimum_size({0, BUTTON_HEIGHT});
-    button->add_theme_font_size_override("font_size", 38);
+    button->add_theme_font_size_override("font_size", text_size::DESCRIPTION);
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     return button;
 }
@@ -46,7 +46,7 @@ engine::Label* caption(engine::Node* parent) {
     label->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     label->set_align(engine::HAlign::CENTER);
     label->set_valign(engine::VAlign::CENTER);
-    label->add_theme_font_size_override("font_size", 36);
+    label->add_theme_font_size_override("font_size", text_size::LABEL);
     label->set_mouse_filter(engine::MouseFilter::IGNORE);
     label->set_auto_translate(false);
     return label;
@@ -83,7 +83,7 @@ NewItemPopup::NewItemPopup()
     crystal->set_expand(true);
     crystal->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     combine_price_ = badge->add_new<engine::Label>("Value");
-    combine_price_->add_theme_font_size_override("font_size", 36);
+    combine_price_->add_theme_font_size_override("font_size", text_size::LABEL);
     combine_price_->set_auto_translate(false);
     auto* recycle_row = buttons->add_new<engine::HBoxContainer>("RecycleRow");
     discard_ = action_button(recycle_row, "DiscardButton");

@@ -29,8 +29,8 @@ engine::BaseButton* SimpleMenuOptions::close_control() const { return back_; }
 SimpleMenuOptions::SimpleMenuOptions() : engine::Control(NAME) {
     set_process_mode(engine::ProcessMode::ALWAYS);
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* column = add_centred_board(*this, "Board", BOARD_WIDTH).column;
-    auto* title = add_board_label(column, "Title", 60, panel_look::ACCENT);
+    auto* column = add_centred_board(*this, {.width = BOARD_WIDTH}).column;
+    auto* title = add_board_label(column, "Title", text_size::TITLE_LARGE, panel_look::ACCENT);
     title->set_auto_translate(true);
     title->set_text("OPTIONS_TITLE");
     music_ =
@@ -38,10 +38,10 @@ SimpleMenuOptions::SimpleMenuOptions() : engine::Control(NAME) {
     sound_ =
         column->add_child(std::make_unique<SliderOption>("SoundVolume", "OPTION_SOUND_VOLUME"));
     vibration_ = column->add_new<engine::CheckButton>("Vibration", "OPTION_VIBRATION");
-    vibration_->add_theme_font_size_override("font_size", 40);
+    vibration_->add_theme_font_size_override("font_size", text_size::BODY);
     run_switches_ = column->add_child(std::make_unique<MenuOptions>());
     back_ = column->add_child(std::make_unique<MyMenuButton>("BackButton", "MENU_BACK"));
-    back_->add_theme_font_size_override("font_size", 44);
+    back_->add_theme_font_size_override("font_size", text_size::ACTION);
     back_->set_custom_minimum_size({0, 104});
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/box_container.h"
+#include "game/assets/ui_res/panel_look.h"
 
 namespace engine {
 class Button;
@@ -40,7 +41,7 @@ inline constexpr std::array<std::string_view, 16> PRIMARY_STAT_KEYS = {"STAT_MAX
 class StatContainer : public engine::HBoxContainer {
 public:
     static constexpr double ICON_SIZE = 44;
-    static constexpr int FONT_SIZE = 30;
+    static constexpr int FONT_SIZE = text_size::SMALL_BODY;
     static constexpr double NO_HP_CAP = 9999;
 
     explicit StatContainer(std::string key = "");

@@ -8,6 +8,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -26,7 +27,7 @@ StatPopup::StatPopup() : BasePopup("StatPopup") {
     title_ = header->add_new<engine::Label>("Title");
     title_->set_valign(engine::VAlign::CENTER);
     title_->set_v_size_flags(engine::SIZE_FILL);
-    title_->add_theme_font_size_override("font_size", 36);
+    title_->add_theme_font_size_override("font_size", text_size::LABEL);
     description_ = column->add_new<engine::RichTextLabel>("Description");
     description_->set_fit_content_height(true);
     hide();

@@ -31,7 +31,7 @@ engine::RichTextLabel* row_text(engine::Node* parent, const char* name, int size
 
 EffectLabel::EffectLabel(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
-    label_ = row_text(this, "LockedLabel", 32, EffectDetails::WIDTH - 40);
+    label_ = row_text(this, "LockedLabel", text_size::NOTE, EffectDetails::WIDTH - 40);
 }
 
 void EffectLabel::show_label_info(const std::string& txt) {
@@ -47,7 +47,7 @@ LargeEffectLabel::LargeEffectLabel(std::string name) : engine::Control(std::move
     icon_ = holder->add_new<engine::TextureRect>("Icon");
     icon_->set_custom_minimum_size({48, 48});
     icon_->set_mouse_filter(engine::MouseFilter::IGNORE);
-    desc_ = row_text(holder, "Desc", 36, EffectDetails::WIDTH - 100);
+    desc_ = row_text(holder, "Desc", text_size::LABEL, EffectDetails::WIDTH - 100);
 }
 
 void LargeEffectLabel::show_label_info(const std::string& txt) {

@@ -45,7 +45,7 @@ engine::Label* info_label(engine::Node* parent, const char* name, int size,
 
 MyMenuButton* info_button(engine::Node* parent, const char* name, const char* key) {
     auto* button = parent->add_new<MyMenuButton>(name, key);
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override("font_size", text_size::BODY);
     button->set_custom_minimum_size({0, 96});
     return button;
 }
@@ -75,7 +75,7 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
     role_tag_->set_expand(true);
     role_tag_->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     role_tag_->set_mouse_filter(engine::MouseFilter::IGNORE);
-    tag_label_ = info_label(role_tag_, "Label", 30, panel_look::ACCENT);
+    tag_label_ = info_label(role_tag_, "Label", text_size::SMALL_BODY, panel_look::ACCENT);
     tag_label_->set_position({130, 0});
     tag_label_->set_size({230, 60});
     tag_label_->set_valign(engine::VAlign::CENTER);
@@ -86,7 +86,7 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
     icon_selected_->set_expand(true);
     icon_selected_->set_mouse_filter(engine::MouseFilter::IGNORE);
     icon_selected_->hide();
-    name1_ = info_label(left, "Name1", 34, panel_look::ACCENT);
+    name1_ = info_label(left, "Name1", text_size::HINT, panel_look::ACCENT);
     name1_->set_text("LOCKED");
     name1_->set_auto_translate(true);
     name1_->set_align(engine::HAlign::CENTER);
@@ -97,23 +97,23 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
     auto* right = add_new<engine::VBoxContainer>("Right");
     right->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     right->add_theme_constant_override("separation", 14);
-    name_label1_ = info_label(right, "NameLabel1", 56, panel_look::ACCENT);
-    quality_text_ = info_label(right, "QualityText", 38);
+    name_label1_ = info_label(right, "NameLabel1", text_size::TITLE, panel_look::ACCENT);
+    quality_text_ = info_label(right, "QualityText", text_size::DESCRIPTION);
     effect_details_ = right->add_child(std::make_unique<EffectDetails>("EffectDeatils"));
     unlocked_ = right->add_new<engine::VBoxContainer>("Unlocked");
     unlocked_->add_theme_constant_override("separation", 12);
     // The name shows once, above; this copy is kept for the layouts that show it here.
-    name_label2_ = info_label(unlocked_, "NameLabel2", 36);
+    name_label2_ = info_label(unlocked_, "NameLabel2", text_size::LABEL);
     name_label2_->hide();
     stars_ = unlocked_->add_child(std::make_unique<QualityStars>(52));
-    level_label_ = info_label(unlocked_, "LevelLabel", 40);
+    level_label_ = info_label(unlocked_, "LevelLabel", text_size::BODY);
     level_progress_ = unlocked_->add_new<engine::ProgressBar>("LevelProgress");
     level_progress_->set_show_percentage(false);
     level_progress_->set_custom_minimum_size({0, 30});
     level_progress_->set_max(static_cast<double>(App::MAX_CHARACTER_LEVEL));
     stat1_ = unlocked_->add_child(std::make_unique<RoleUpgradeStat>("RoleStat1"));
     stat2_ = unlocked_->add_child(std::make_unique<RoleUpgradeStat>("RoleStat2"));
-    disabled_ = info_label(right, "Disabled", 38);
+    disabled_ = info_label(right, "Disabled", text_size::DESCRIPTION);
     disabled_->set_text("ROLE_DISABLED");
     disabled_->set_auto_translate(true);
 

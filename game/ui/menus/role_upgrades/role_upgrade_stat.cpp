@@ -23,7 +23,7 @@ RoleUpgradeStat::RoleUpgradeStat(std::string name) : engine::HBoxContainer(std::
     label_ = add_new<engine::RichTextLabel>("Label");
     label_->set_fit_content_height(true);
     label_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    label_->add_theme_font_size_override("font_size", 38);
+    label_->add_theme_font_size_override("font_size", text_size::DESCRIPTION);
     label_->add_theme_color_override("default_color", panel_look::TEXT);
 }
 

@@ -34,7 +34,7 @@ const engine::Color SHORT_COLOUR = engine::Color::from_rgba8(230, 60, 50);
 
 MyMenuButton* action_button(engine::Node* row, const char* name, const char* key) {
     auto* button = row->add_new<MyMenuButton>(name, key);
-    button->add_theme_font_size_override("font_size", 44);
+    button->add_theme_font_size_override("font_size", text_size::ACTION);
     button->set_custom_minimum_size({0, 130});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     return button;
@@ -81,12 +81,12 @@ UIRoleUpgrade::UIRoleUpgrade() : engine::Control(NAME) {
     upgrade_row->set_mouse_filter(engine::MouseFilter::IGNORE);
     upgrade_row->set_alignment(engine::BoxContainer::Alignment::CENTER);
     auto* upgrade_title = upgrade_row->add_new<engine::Label>("Title", "ROLE_UPGRADE");
-    upgrade_title->add_theme_font_size_override("font_size", 40);
+    upgrade_title->add_theme_font_size_override("font_size", text_size::BODY);
     upgrade_title->set_align(engine::HAlign::CENTER);
     upgrade_title->set_mouse_filter(engine::MouseFilter::IGNORE);
     gold_amount_ = upgrade_row->add_new<engine::Label>("LabGoldAmount");
     gold_amount_->set_auto_translate(false);
-    gold_amount_->add_theme_font_size_override("font_size", 36);
+    gold_amount_->add_theme_font_size_override("font_size", text_size::LABEL);
     gold_amount_->set_align(engine::HAlign::CENTER);
     gold_amount_->set_mouse_filter(engine::MouseFilter::IGNORE);
     arrow_ = mark(upgrade_, "Arrow", {8, 8});
@@ -96,7 +96,7 @@ UIRoleUpgrade::UIRoleUpgrade() : engine::Control(NAME) {
 
     tutorial_select_msg_ = column->add_new<engine::Label>("TutorialSelectMsg");
     tutorial_select_msg_->set_auto_translate(false);
-    tutorial_select_msg_->add_theme_font_size_override("font_size", 36);
+    tutorial_select_msg_->add_theme_font_size_override("font_size", text_size::LABEL);
     tutorial_select_msg_->add_theme_color_override("font_color", panel_look::ACCENT);
     tutorial_select_msg_->set_align(engine::HAlign::CENTER);
     tutorial_select_msg_->hide();

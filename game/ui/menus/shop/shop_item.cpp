@@ -33,7 +33,7 @@ constexpr double LOCK_SIZE = 88;
 // The card's text: at most this tall, in a size from the first down to the second. Smaller than
 // other cards' text, since three cards share the row.
 constexpr double BODY_HEIGHT = 430;
-constexpr int BODY_FONT_SIZE = 30;
+constexpr int BODY_FONT_SIZE = text_size::SMALL_BODY;
 constexpr int MIN_BODY_FONT_SIZE = 20;
 constexpr engine::Color LOCK_LIGHT = engine::Color::from_rgba8(242, 166, 60, 70);
 
@@ -79,7 +79,7 @@ ShopItem::ShopItem(int p_index) : engine::VBoxContainer("ShopItem"), index(p_ind
     buy_ = buy_container_->add_child(std::make_unique<ButtonWithIcon>("BuyButton"));
     buy_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     buy_->set_custom_minimum_size({0, BUTTON_HEIGHT});
-    buy_->label()->add_theme_font_size_override("font_size", 44);
+    buy_->label()->add_theme_font_size_override("font_size", text_size::ACTION);
     buy_->pressed.connect(this, &ShopItem::_on_BuyButton_pressed);
     buy_->focus_entered.connect(this, [this] { shop_item_focused.emit(this); });
     buy_->mouse_entered.connect(this, [this] { shop_item_focused.emit(this); });
@@ -90,13 +90,13 @@ ShopItem::ShopItem(int p_index) : engine::VBoxContainer("ShopItem"), index(p_ind
     ad_ = ad_container_->add_child(std::make_unique<MyMenuButton>("AdButton", "SHOP_BUY_AD"));
     ad_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     ad_->set_custom_minimum_size({0, BUTTON_HEIGHT});
-    ad_->add_theme_font_size_override("font_size", 36);
+    ad_->add_theme_font_size_override("font_size", text_size::LABEL);
     ad_->pressed.connect(this, [this] { ad_button_pressed.emit(this); });
     ad_container_->hide();
 
     choose_ = add_child(std::make_unique<MyMenuButton>("ChooseButton", "MENU_CHOOSE"));
     choose_->set_custom_minimum_size({0, BUTTON_HEIGHT});
-    choose_->add_theme_font_size_override("font_size", 40);
+    choose_->add_theme_font_size_override("font_size", text_size::BODY);
     choose_->pressed.connect(this, [this] { choose_button_pressed.emit(this); });
     choose_->hide();
 

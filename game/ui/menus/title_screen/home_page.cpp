@@ -37,7 +37,7 @@ constexpr const char* ZONE_DIR = "/ui_zone/";
 MyMenuButton* entry(engine::Node* parent, const char* name, const char* text_key,
                     double width = COLUMN_WIDTH) {
     auto* button = parent->add_new<MyMenuButton>(name, text_key);
-    button->add_theme_font_size_override("font_size", 30);
+    button->add_theme_font_size_override("font_size", text_size::SMALL_BODY);
     button->add_theme_stylebox_override("normal", panel_look::board(panel_look::BOARD, 12));
     button->set_custom_minimum_size({width, ENTRY_HEIGHT});
     return button;
@@ -81,7 +81,7 @@ HomePage::HomePage() : engine::Control(NAME) {
     column->set_offset(engine::Side::BOTTOM, -30);
     column->add_theme_constant_override("separation", 22);
     column->set_mouse_filter(engine::MouseFilter::IGNORE);
-    zone_title = line(column, "ZoneTitle", 60, panel_look::TEXT);
+    zone_title = line(column, "ZoneTitle", text_size::TITLE_LARGE, panel_look::TEXT);
     auto* card = column->add_new<engine::Control>("ZoneCard");
     card->set_custom_minimum_size({ZONE_ART, ZONE_ART});
     card->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
@@ -97,14 +97,14 @@ HomePage::HomePage() : engine::Control(NAME) {
     zone_button->set_expand(true);
     zone_button->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     zone_button->set_mouse_filter(engine::MouseFilter::IGNORE);
-    zone_max_wave = line(column, "ZoneMaxWave", 40, panel_look::TEXT);
+    zone_max_wave = line(column, "ZoneMaxWave", text_size::BODY, panel_look::TEXT);
     zone_chest_button = entry(column, "ZoneChestButton", "HOME_ZONE_CHEST", 320);
     zone_chest_button->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
     auto* filler = column->add_new<engine::Control>("Filler");
     filler->set_v_size_flags(engine::SIZE_EXPAND_FILL);
     filler->set_mouse_filter(engine::MouseFilter::IGNORE);
     start_button = column->add_new<MyMenuButton>("StartButton", "MENU_START");
-    start_button->add_theme_font_size_override("font_size", 72);
+    start_button->add_theme_font_size_override("font_size", text_size::BANNER);
     start_button->add_theme_stylebox_override("normal", panel_look::board(panel_look::ACCENT, 24));
     start_button->add_theme_color_override("font_color", panel_look::OUTLINE);
     start_button->set_custom_minimum_size({560, 170});

@@ -5,10 +5,9 @@
 #include "engine/core/timer.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
 #include "game/singletons/ad_manager.h"
@@ -33,25 +32,18 @@ MyMenuButton* add_button(engine::Node* parent, const char* name, const char* tex
     auto* button = parent->add_child(std::make_unique<MyMenuButton>(name, text_key));
     button->set_custom_minimum_size({0, BUTTON_HEIGHT});
     button->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    button->add_theme_font_size_override("font_size", 40);
+    button->add_theme_font_size_override("font_size", text_size::BODY);
     return button;
 }
 
 }  // namespace
 
 PanelUpgrade::PanelUpgrade() : engine::Control("UpgradesUI") {
-    set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* backdrop = add_new<engine::ColorRect>("Backdrop", panel_look::BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* centre = add_new<engine::CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    auto* board = centre->add_new<engine::PanelContainer>("Board");
-    board->add_theme_stylebox_override("panel", panel_look::board(panel_look::BOARD, 28));
-    board_ = board;
-    auto* column = board->add_new<engine::VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 18);
+    const PanelBoard parts = add_centred_board(*this, {.separation = 18, .margin = 28});
+    board_ = parts.board;
+    auto* column = parts.column;
     title_ = column->add_new<engine::Label>("Title");
-    title_->add_theme_font_size_override("font_size", 56);
+    title_->add_theme_font_size_override("font_size", text_size::TITLE);
     title_->add_theme_color_override("font_color", panel_look::ACCENT);
     title_->set_align(engine::HAlign::CENTER);
     for (size_t i = 0; i < cards_.size(); ++i) {
@@ -65,12 +57,12 @@ PanelUpgrade::PanelUpgrade() : engine::Control("UpgradesUI") {
     reroll_ = buttons->add_child(std::make_unique<RerollButton>());
     reroll_->set_custom_minimum_size({0, BUTTON_HEIGHT});
     reroll_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    reroll_->label()->add_theme_font_size_override("font_size", 40);
+    reroll_->label()->add_theme_font_size_override("font_size", text_size::BODY);
     reroll_->pressed.connect(this, &PanelUpgrade::_on_RerollButton_pressed);
     ad_reroll_ = add_button(buttons, "AdReollButton", "MENU_REROLL_AD");
     ad_reroll_->pressed.connect(this, &PanelUpgrade::_on_AdReollButton_pressed);
     ad_reroll_tip_ = ad_reroll_->add_new<engine::Label>("Tip", "UPGRADE_AD_REROLL_TIP");
-    ad_reroll_tip_->add_theme_font_size_override("font_size", 24);
+    ad_reroll_tip_->add_theme_font_size_override("font_size", text_size::FINE);
     ad_reroll_tip_->add_theme_color_override("font_color", panel_look::ACCENT);
     ad_reroll_tip_->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER_TOP);
     ad_reroll_tip_->set_position({-150, -34});

@@ -32,12 +32,12 @@ UpgradeUI::UpgradeUI(std::string name) : engine::PanelContainer(std::move(name))
     description_ = column->add_child(std::make_unique<ItemDescription>("UpgradeDescription"));
     choose_ = column->add_child(std::make_unique<MyMenuButton>("ClooseButton", "MENU_CHOOSE"));
     choose_->set_custom_minimum_size({0, BUTTON_HEIGHT});
-    choose_->add_theme_font_size_override("font_size", 40);
+    choose_->add_theme_font_size_override("font_size", text_size::BODY);
     choose_->pressed.connect(this, [this] { choose_button_pressed.emit(upgrade_data); });
     ad_choose_ =
         column->add_child(std::make_unique<MyMenuButton>("AdClooseButton", "MENU_CHOOSE_AD"));
     ad_choose_->set_custom_minimum_size({0, BUTTON_HEIGHT});
-    ad_choose_->add_theme_font_size_override("font_size", 36);
+    ad_choose_->add_theme_font_size_override("font_size", text_size::LABEL);
     ad_choose_->pressed.connect(this, [this] { ad_choose_button_pressed.emit(upgrade_data); });
     ad_choose_->hide();
     // Over the whole card, drawn last: a tap anywhere on it chooses.
