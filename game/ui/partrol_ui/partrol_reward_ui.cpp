@@ -1,5 +1,6 @@
 #include "game/ui/partrol_ui/partrol_reward_ui.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -74,13 +75,17 @@ RewardItem* PartrolRewardUi::add_item(int64_t reward_id, int64_t amount, int64_t
 }
 
 void PartrolRewardUi::open(const engine::Dictionary& msg) {
-    diamond_ = msg.get("diamond", 0).to_int();
-    gold_ = msg.get("gold", 0).to_int();
-    exper_ = msg.get("exper", 0).to_int();
+    // A second message while it shows (another quick patrol) adds its rewards to these.
+    const int64_t diamond = msg.get("diamond", 0).to_int();
+    const int64_t gold = msg.get("gold", 0).to_int();
+    const int64_t exper = msg.get("exper", 0).to_int();
     std::vector<RewardItem*> added;
-    if (diamond_ > 0) added.push_back(add_item(App::REWARD_ID_DIAMOND, diamond_, 0));
-    if (gold_ > 0) added.push_back(add_item(App::REWARD_ID_GOLD, gold_, 0));
-    if (exper_ > 0) added.push_back(add_item(static_cast<int64_t>(EXP_REWARD_ID), exper_, 0));
+    if (diamond > 0) added.push_back(add_item(App::REWARD_ID_DIAMOND, diamond, 0));
+    if (gold > 0) added.push_back(add_item(App::REWARD_ID_GOLD, gold, 0));
+    if (exper > 0) added.push_back(add_item(static_cast<int64_t>(EXP_REWARD_ID), exper, 0));
+    diamond_ += std::max<int64_t>(0, diamond);
+    gold_ += std::max<int64_t>(0, gold);
+    exper_ += std::max<int64_t>(0, exper);
     const auto* app = service<App>(*this);
     const engine::Variant pieces = msg.get("pieces");
     if (pieces.is_array()) {

@@ -18,8 +18,8 @@ class RewardItem;
 
 // The patrol reward popup "partrol_reward_ui": what a collection or a quick patrol paid (already
 // granted and saved), {"diamond", "gold", "exper", "pieces": [[character id, count], ...]},
-// revealed one reward after another. A tap anywhere closes it and flies the crystals, gold
-// and experience to the top bar.
+// revealed one reward after another; a second message while it shows adds its rewards. A tap
+// anywhere closes it and flies the crystals, gold and experience to the top bar.
 class PartrolRewardUi : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
     static constexpr const char* NAME = "partrol_reward_ui";
