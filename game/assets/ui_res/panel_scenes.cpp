@@ -18,6 +18,7 @@
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_no_ads.h"
 #include "game/assets/ui_res/panel_revive.h"
+#include "game/assets/ui_res/panel_social.h"
 #include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
@@ -41,6 +42,8 @@
 #include "game/ui/partrol_ui/partrol_reward_ui.h"
 #include "game/ui/partrol_ui/partrol_ui.h"
 #include "game/ui/partrol_ui/quick_partrol_ui.h"
+#include "game/ui/zone_ui/ui_zone.h"
+#include "game/ui/zone_ui/ui_zone_chest.h"
 
 namespace game {
 
@@ -76,9 +79,6 @@ struct FeaturePage {
     UI::UI_LAYER layer;
 };
 constexpr FeaturePage FEATURE_PAGES[] = {
-    {"ui_zone", "/ui_zone/", "HOME_ZONE", UI::UI_LAYER::MIDDLE},
-    {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST", UI::UI_LAYER::NORMAL},
-    {"PanelSocial", "/", "HOME_SOCIAL", UI::UI_LAYER::NORMAL},
     {"PanelChallenge", "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
     {"PanelFund", "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
     {"PanelGatcha", "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
@@ -189,6 +189,9 @@ std::vector<RegisteredPanel> registered_panels() {
         panel<PanelRewardTip>(PanelRewardTip::NAME),
         panel<PanelAdRewardTip>(PanelAdRewardTip::NAME),
         panel<PanelPreviewReward>(PanelPreviewReward::NAME),
+        on_layer(panel<UiZone>(UiZone::NAME, UiZone::SUB_DIR), UI::UI_LAYER::MIDDLE),
+        panel<UiZoneChest>(UiZoneChest::NAME, UiZoneChest::SUB_DIR),
+        panel<PanelSocial>(PanelSocial::NAME),
         panel<PartrolUi>(PartrolUi::NAME),
         panel<QuickPartrolUi>(QuickPartrolUi::NAME),
         panel_with<PartrolRewardUi>(PartrolRewardUi::NAME, "/", partrol_reward_sample),
