@@ -101,9 +101,10 @@ TEST_F(GoldChallengeTest, FillsEverySlotWithAStartingWeaponRaisedAlongItsChain) 
     ASSERT_EQ(static_cast<int64_t>(run().weapons.size()), slots);
     for (const auto& weapon : run().weapons) {
         bool found = false;
-        for (const auto& base : starting)
+        for (const auto& base : starting) {
             for (int steps = 0; steps < 4 && !found; ++steps)
                 found = GoldChallenge::raised_by(base, steps) == weapon;
+        }
         EXPECT_TRUE(found) << weapon->my_id << " is no starting weapon raised";
     }
 }

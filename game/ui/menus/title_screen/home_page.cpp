@@ -222,9 +222,10 @@ void HomePage::on_zone_pressed() {
                                                       UI::UI_LAYER::MIDDLE))
                      : nullptr;
     // The card shows the zone chosen there.
-    if (zones)
+    if (zones) {
         zones->zone_select_signal.connect(this,
                                           [this](const GameDRGameZone*) { show_zone_info(); });
+    }
 }
 
 void HomePage::on_first_charge_pressed() { open_panel("PanelFristCharge"); }
