@@ -17,7 +17,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentgen import (content, enemy_art, enemy_sounds, items, music, pickup_art, projectile_art, structure_art, texts, ui_sounds, weapons,
+from contentgen import (content, enemy_art, enemy_sounds, items, meta_art, music, pickup_art, projectile_art, structure_art, texts, ui_sounds, weapons,
                         zone_art, zone_icons)
 
 RES = Path(__file__).resolve().parent.parent / "res"
@@ -46,6 +46,7 @@ def build():
     backgrounds = content.build_backgrounds(files)
     zone_art.build(files)
     zone_icons.build(files)
+    meta_art.build(files)
     enemy_art.build(files)
     pickup_art.build_pickups(files)
     pickup_art.build_bodies(files)

@@ -26,6 +26,7 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/data/save_folder.h"
 #include "game/singletons/debug_service.h"
+#include "game/singletons/gold_challenge.h"
 #include "game/singletons/goto_manager.h"
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
@@ -34,6 +35,7 @@
 #include "game/singletons/menu_data.h"
 #include "game/singletons/meta_clock.h"
 #include "game/singletons/music_manager.h"
+#include "game/singletons/partrol_service.h"
 #include "game/singletons/popup_manager.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/red_point/red_point.h"
@@ -127,6 +129,8 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<MasteryManager>());
     tree.add_service(std::make_unique<ChallengeManager>());
     tree.add_service(std::make_unique<SevenDayManager>());
+    tree.add_service(std::make_unique<PartrolService>());
+    tree.add_service(std::make_unique<GoldChallenge>());
     tree.add_service(std::make_unique<DangerPackManager>());
     tree.add_service(std::make_unique<TutorialManager>());
     tree.add_service(std::make_unique<PopupManager>());

@@ -32,6 +32,7 @@
 #include "game/ui/menus/global/my_texture_button.h"
 #include "game/ui/menus/title_screen/home_page.h"
 #include "game/ui/menus/title_screen/title_screen.h"
+#include "game/ui/zone_ui/ui_zone.h"
 #include "support/launch_fixture.h"
 #include "support/run_scene_fixture.h"
 
@@ -118,7 +119,7 @@ TEST_F(EveryPanel, ClosesByItsCloseControlAndLeavesTheHomePageFree) {
         }
         auto* closable = dynamic_cast<game::ClosablePanel*>(opened->get());
         ASSERT_NE(closable, nullptr) << "a panel that names no close control";
-        const engine::Handle<engine::Node> held = *opened;
+        const engine::Handle<engine::Node>& held = *opened;
         const auto control = [held]() -> engine::BaseButton* {
             auto* open_panel = dynamic_cast<game::ClosablePanel*>(held.get());
             return open_panel ? open_panel->close_control() : nullptr;
@@ -174,16 +175,16 @@ TEST_F(EveryPanel, ThePowerPanelClosesByItsXOrATapBesideItsBoardButNotOnIt) {
     }
 }
 
-TEST_F(EveryPanel, TheZonesPageOpenedFromHomeClosesByOkAndStartIsReachedAgain) {
+TEST_F(EveryPanel, TheZonesPageOpenedFromHomeClosesByBackAndStartIsReachedAgain) {
     game::Finger finger(eng());
     ASSERT_TRUE(finger.tap(*home()->zone_shadow));
     step();
     finger.lift();
     step(60);
-    auto* zones = ui().get_ui_as<game::FeaturePagePanel>("ui_zone", UI::UI_LAYER::MIDDLE);
+    auto* zones = ui().get_ui_as<game::UiZone>("ui_zone", UI::UI_LAYER::MIDDLE);
     ASSERT_NE(zones, nullptr);
     EXPECT_NE(finger.why_not(*home()->start_button), "");
-    ASSERT_TRUE(finger.tap(*zones->ok_button()));
+    ASSERT_TRUE(finger.tap(*zones->back_button()));
     step();
     finger.lift();
     step(2);

@@ -20,6 +20,7 @@
 #include "game/assets/ui_res/panel_minigun_offer.h"
 #include "game/assets/ui_res/panel_no_ads.h"
 #include "game/assets/ui_res/panel_revive.h"
+#include "game/assets/ui_res/panel_social.h"
 #include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_res/panel_talent_gain_guide.h"
 #include "game/assets/ui_res/panel_tip_message.h"
@@ -43,6 +44,11 @@
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/service_access.h"
 #include "game/ui/menus/ingame/simple_menu_options.h"
+#include "game/ui/partrol_ui/partrol_reward_ui.h"
+#include "game/ui/partrol_ui/partrol_ui.h"
+#include "game/ui/partrol_ui/quick_partrol_ui.h"
+#include "game/ui/zone_ui/ui_zone.h"
+#include "game/ui/zone_ui/ui_zone_chest.h"
 
 namespace game {
 
@@ -78,11 +84,6 @@ struct FeaturePage {
     UI::UI_LAYER layer;
 };
 constexpr FeaturePage FEATURE_PAGES[] = {
-    {"ui_zone", "/ui_zone/", "HOME_ZONE", UI::UI_LAYER::MIDDLE},
-    {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST", UI::UI_LAYER::NORMAL},
-    {"PanelSocial", "/", "HOME_SOCIAL", UI::UI_LAYER::NORMAL},
-    {"partrol_ui", "/", "HOME_PARTROL", UI::UI_LAYER::NORMAL},
-    {"quick_partrol_ui", "/", "HOME_QUICK_PARTROL", UI::UI_LAYER::NORMAL},
     {"PanelChallenge", "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
     {"PanelFund", "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
     {"PanelGatcha", "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
@@ -177,6 +178,15 @@ engine::Dictionary talent_node_sample(engine::Node& in_game, bool low) {
 // Three talent points short of a high node.
 engine::Dictionary talent_guide_sample(engine::Node& /*in_game*/) { return {{"amount", 3}}; }
 
+// A collection that rolled crystals and pieces of two robots.
+engine::Dictionary partrol_reward_sample(engine::Node& /*in_game*/) {
+    return {{"diamond", 5},
+            {"gold", 3600},
+            {"exper", 240},
+            {"pieces", engine::Array{engine::Array{App::DEFAULT_CHARACTER_ID, 2.0},
+                                     engine::Array{10002.0, 1.0}}}};
+}
+
 }  // namespace
 
 std::vector<RegisteredPanel> registered_panels() {
@@ -216,6 +226,12 @@ std::vector<RegisteredPanel> registered_panels() {
         panel<PanelRewardTip>(PanelRewardTip::NAME),
         panel<PanelAdRewardTip>(PanelAdRewardTip::NAME),
         panel<PanelPreviewReward>(PanelPreviewReward::NAME),
+        on_layer(panel<UiZone>(UiZone::NAME, UiZone::SUB_DIR), UI::UI_LAYER::MIDDLE),
+        panel<UiZoneChest>(UiZoneChest::NAME, UiZoneChest::SUB_DIR),
+        panel<PanelSocial>(PanelSocial::NAME),
+        panel<PartrolUi>(PartrolUi::NAME),
+        panel<QuickPartrolUi>(QuickPartrolUi::NAME),
+        panel_with<PartrolRewardUi>(PartrolRewardUi::NAME, "/", partrol_reward_sample),
         on_layer(panel_with<PanelAdvert>(PanelAdvert::NAME, "/", advert_sample),
                  UI::UI_LAYER::MIDDLE),
         on_layer(panel_with<PanelStore>(PanelStore::NAME, "/", store_sample), UI::UI_LAYER::MIDDLE),

@@ -16,9 +16,12 @@ double PartrolIncome::calc_reward(int64_t timespan, double amount_per_hour) cons
     const auto blocks = static_cast<double>(whole_blocks);
     const double card_bonus = static_cast<double>(app_.month_card_partrol_income_percent) / 100.0;
     const double amount = blocks * amount_per_hour / 6.0 * (1.0 + card_bonus);
-    const double talent =
-        mastery_ ? static_cast<double>(mastery_->get_stat_to_outof_game_effect(MASTERY_STAT)) : 0;
-    return std::round(amount * (1.0 + 0.01 * talent));
+    return std::round(amount * (1.0 + 0.01 * mastery_bonus_percent()));
+}
+
+double PartrolIncome::mastery_bonus_percent() const {
+    return mastery_ ? static_cast<double>(mastery_->get_stat_to_outof_game_effect(MASTERY_STAT))
+                    : 0;
 }
 
 PartrolIncome::Paid PartrolIncome::task_quick_partrol(int64_t seconds) {
@@ -48,7 +51,8 @@ PartrolIncome::Paid PartrolIncome::task_quick_partrol(int64_t seconds) {
     }
     app_.add_gold(paid.gold, false);
     app_.add_exper(paid.exper, false);
-    app_.add_random_pieces(app_.generate_random_pieces(paid.pieces));
+    paid.piece_map = app_.generate_random_pieces(paid.pieces);
+    app_.add_random_pieces(paid.piece_map);
     app_.add_diamond(paid.diamond, false);
     return paid;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -24,6 +26,8 @@ public:
         int64_t exper = 0;
         int64_t pieces = 0;
         int64_t diamond = 0;
+        // The pieces as they were dealt: {character id, count}, in the order first drawn.
+        std::vector<std::pair<double, int64_t>> piece_map;
     };
 
     PartrolIncome(App& app, PlayerData& players, const MasteryManager* mastery)
@@ -34,6 +38,9 @@ public:
     double calc_reward(int64_t timespan, double amount_per_hour) const;
     // Grants `seconds` of income; nothing for a span of 0 or less or a level without a row.
     Paid task_quick_partrol(int64_t seconds);
+
+    // The talents' patrol bonus in percent: the one place the mastery is read.
+    double mastery_bonus_percent() const;
 
 private:
     App& app_;

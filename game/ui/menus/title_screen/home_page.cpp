@@ -23,6 +23,7 @@
 #include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/global/my_texture_button.h"
+#include "game/ui/zone_ui/ui_zone.h"
 
 namespace game {
 
@@ -154,6 +155,7 @@ void HomePage::_ready() {
         points->bind_detail(first_charge_button, "main,first_charge");
         points->bind_detail(btn_sign_daily, "main,sign_day");
         points->bind_detail(partrol_button, "main,partrol");
+        points->bind_detail(zone_chest_button, "main,zone_reward");
     }
     check_show_frist_charge_btn();
     if (auto* progress = service<ProgressData>(*this)) progress->update_mouse_cursor(true);
@@ -206,6 +208,7 @@ void HomePage::_exit_tree() {
         points->unbind_info("main,first_charge", first_charge_button);
         points->unbind_info("main,sign_day", btn_sign_daily);
         points->unbind_info("main,partrol", partrol_button);
+        points->unbind_info("main,zone_reward", zone_chest_button);
     }
 }
 
@@ -214,8 +217,15 @@ void HomePage::open_panel(const char* name, const char* sub_dir) {
 }
 
 void HomePage::on_zone_pressed() {
-    if (auto* ui = service<UI>(*this))
-        ui->open("ui_zone", {}, ZONE_DIR, UI::SCENE_SUFFIX, UI::UI_LAYER::MIDDLE);
+    auto* ui = service<UI>(*this);
+    auto* zones = ui ? dynamic_cast<UiZone*>(ui->open(UiZone::NAME, {}, ZONE_DIR, UI::SCENE_SUFFIX,
+                                                      UI::UI_LAYER::MIDDLE))
+                     : nullptr;
+    // The card shows the zone chosen there.
+    if (zones) {
+        zones->zone_select_signal.connect(this,
+                                          [this](const GameDRGameZone*) { show_zone_info(); });
+    }
 }
 
 void HomePage::on_first_charge_pressed() { open_panel("PanelFristCharge"); }
