@@ -50,9 +50,16 @@ bool EventPump::poll() {
                 tree_.close_requested.emit();
                 open = false;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: display_.window_lost_frame(); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && display_.window()) {
                     display_.window()->update_logical_size();
+                    display_.window_lost_frame();
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    display_.window_lost_frame();
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input_.release_all();
                     tree_.focus_lost.emit();

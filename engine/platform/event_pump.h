@@ -13,7 +13,8 @@ class SceneTree;
 // Turns SDL's events into the engine's: input events queued on Input (touch in logical units,
 // SDL's own mouse emulation of touches switched off, since Input does it), gamepads opened as
 // they connect, and the window's focus, the app's background and the close request emitted on
-// the tree. Made by the main loop when a window exists.
+// the tree; a window that lost what it showed (uncovered, resized, its renderer reset) is told
+// to the display. Made by the main loop when a window exists.
 class EventPump {
 public:
     EventPump(Input& input, Display& display, SceneTree& tree);

@@ -28,7 +28,7 @@ FramePacer::FramePacer(double frame_seconds, Clock clock, Sleep sleep)
 FramePacer::FramePacer(double frame_seconds)
     : FramePacer(frame_seconds, steady_seconds, sleep_seconds) {}
 
-void FramePacer::frame_shown() {
+void FramePacer::frame_done() {
     const double now = clock_();
     if (now < due_) {
         sleep_(due_ - now);

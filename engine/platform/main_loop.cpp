@@ -84,8 +84,10 @@ int run_main_loop(LoopedEngine& eng, const RunOptions& options,
             eng.step_frame(static_cast<double>(now - last) / freq);
             last = now;
             eng.display().render(tree);
-            pacer.frame_shown();
+            pacer.frame_done();
         }
+        eng.log().debug("frames drawn: " + std::to_string(eng.display().frames_drawn()) + " of " +
+                        std::to_string(tree.idle_frame_count()));
     }
 
     if (!options.screenshot.empty()) {

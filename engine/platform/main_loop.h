@@ -50,12 +50,13 @@ public:
 
 // Runs the engine until the tree quits, the window is closed, `interrupted` is set, or the
 // frames are done: in a window stepping in real time at the display's frame rate, even where
-// the driver does not wait for the display (falling back to headless when none can be opened),
+// the driver does not wait for the display, and drawing only the frames that change the screen
+// (falling back to headless when none can be opened),
 // or headless stepping fixed frames as fast as it can (with a screenshot asked and no frame
 // count, one frame; else `headless_frames`, or with `until_quit` no limit). It prints how to
 // stop it and, headless, how far it has come: a line every tenth of the run, at most one a
-// second of game time; at the end, headless or with a frame count, "frames: N". Returns the
-// tree's exit code.
+// second of game time; at the end, headless or with a frame count, "frames: N", and in a
+// window a debug line "frames drawn: D of N". Returns the tree's exit code.
 int run_main_loop(LoopedEngine& engine, const RunOptions& options,
                   const volatile std::sig_atomic_t* interrupted = nullptr);
 

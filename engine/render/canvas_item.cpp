@@ -97,6 +97,7 @@ CanvasLayer* CanvasItem::get_canvas_layer() const {
 const DrawList& CanvasItem::draw_list() {
     if (redraw_) {
         redraw_ = false;
+        ++drawing_version_;
         draw_list_.clear();
         _draw(draw_list_);
     }

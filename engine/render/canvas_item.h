@@ -86,6 +86,8 @@ public:
     bool is_redraw_queued() const { return redraw_; }
     // The item's recorded drawing, recorded anew first when a redraw was asked for.
     const DrawList& draw_list();
+    // Grows each time the drawing is recorded anew: with the item, it names one recording.
+    uint64_t drawing_version() const { return drawing_version_; }
     const std::shared_ptr<Material>& get_material() const { return material_; }
     void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
     // Whether the item clips, and to what: an item that clips is drawn, with every item below
@@ -131,6 +133,7 @@ private:
     void propagate_visibility_changed();
 
     DrawList draw_list_;
+    uint64_t drawing_version_ = 0;
     std::shared_ptr<Material> material_;
     Color modulate_ = colors::WHITE;
     Color self_modulate_ = colors::WHITE;

@@ -150,13 +150,23 @@ const std::vector<CanvasRenderer::Item>& CanvasRenderer::collect(
     return items_;
 }
 
-void CanvasRenderer::render(Node* root, const Transform2D& world_to_screen, SDL_Renderer* target,
-                            UploadedTextures& uploads) {
+const std::vector<CanvasRenderer::Item>& CanvasRenderer::prepare(
+    Node* root, const Transform2D& world_to_screen) {
     collect(root, world_to_screen);
     // Every recording is made before anything is uploaded: a text drawn for the first time adds
     // its letters to the shared glyph pages, and a page must not change under a batch that
     // already holds its uploaded copy.
     for (const Item& item : items_) item.item->draw_list();
+    return items_;
+}
+
+void CanvasRenderer::render(Node* root, const Transform2D& world_to_screen, SDL_Renderer* target,
+                            UploadedTextures& uploads) {
+    prepare(root, world_to_screen);
+    draw(target, uploads);
+}
+
+void CanvasRenderer::draw(SDL_Renderer* target, UploadedTextures& uploads) {
     Batch& batch = *batch_;
     batch.target = target;
     batch.uploads = &uploads;

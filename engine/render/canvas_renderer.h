@@ -18,8 +18,8 @@ class UploadedTextures;
 
 // Turns the canvas items of a tree into triangles for an SDL renderer (a window's, or the
 // software renderer of a screenshot). Works on the tree as it stands: collect, sort, record
-// the drawings asked for anew, then tessellate every item's recorded drawing; it keeps no state
-// between frames beyond its buffers.
+// the drawings asked for anew (`prepare`), then tessellate every item's recorded drawing
+// (`draw`); it keeps no state between frames beyond its buffers and the prepared items.
 class CanvasRenderer {
 public:
     // One item to draw, with what the walk worked out for it.
@@ -39,7 +39,12 @@ public:
     // The visible items under `root` in draw order; the world canvas is seen through
     // `world_to_screen`.
     const std::vector<Item>& collect(Node* root, const Transform2D& world_to_screen);
-    // Draws them onto `target` (which the caller cleared and presents).
+    // `collect`, then every drawing asked for is recorded anew: the frame as it will be drawn.
+    const std::vector<Item>& prepare(Node* root, const Transform2D& world_to_screen);
+    // Draws the items of the last `prepare` onto `target` (which the caller cleared and
+    // presents); the tree must not have changed since.
+    void draw(SDL_Renderer* target, UploadedTextures& uploads);
+    // `prepare`, then `draw`.
     void render(Node* root, const Transform2D& world_to_screen, SDL_Renderer* target,
                 UploadedTextures& uploads);
 

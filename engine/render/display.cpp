@@ -42,6 +42,8 @@ bool Display::open_window(const std::string& title, int width, int height) {
     if (!window_) return false;
     uploads_ = std::make_unique<UploadedTextures>(window_->renderer());
     if (fullscreen_) window_->set_fullscreen(true);
+    frames_ = 0;
+    shown_.lose();
     return true;
 }
 
@@ -62,16 +64,23 @@ Transform2D Display::get_canvas_transform() const {
     return view_ ? view_->get_view_transform(get_viewport_size()) : canvas_transform_;
 }
 
-void Display::render(SceneTree& tree) {
-    if (!window_) return;
+bool Display::prepare_frame(SceneTree& tree) {
+    return shown_.take(renderer_.prepare(tree.root(), get_canvas_transform()), clear_color);
+}
+
+bool Display::render(SceneTree& tree) {
+    // An unchanged screen is not drawn again: where the driver draws in software, drawing
+    // and showing a frame costs far more than working it out.
+    if (!window_ || !prepare_frame(tree)) return false;
     SDL_Renderer* r = window_->renderer();
     clear_target(r, clear_color);
-    renderer_.render(tree.root(), get_canvas_transform(), r, *uploads_);
+    renderer_.draw(r, *uploads_);
     window_->present();
     if (++frames_ % 600 == 0) {
         uploads_->purge();
         textures_.purge();
     }
+    return true;
 }
 
 std::shared_ptr<Texture> Display::capture(SceneTree& tree) {
@@ -141,7 +150,9 @@ void Display::warp_mouse(Vector2 screen_position) {
 
 void Display::set_fullscreen(bool fullscreen) {
     fullscreen_ = fullscreen;
-    if (window_) window_->set_fullscreen(fullscreen);
+    if (!window_) return;
+    window_->set_fullscreen(fullscreen);
+    shown_.lose();
 }
 
 bool Display::is_fullscreen() const { return window_ ? window_->is_fullscreen() : fullscreen_; }

@@ -11,6 +11,7 @@
 #include "engine/math/vector2.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/shown_frame.h"
 
 struct SDL_Cursor;
 
@@ -59,8 +60,18 @@ public:
     const WorldView* get_world_view() const override { return view_; }
 
     // ---- frames
-    // Draws the tree into the window and shows it; does nothing headless.
-    void render(SceneTree& tree);
+    // Draws the tree into the window and shows it, unless the frame would show just what the
+    // window shows already; true when it drew (never headless).
+    bool render(SceneTree& tree);
+    // Makes the tree's next frame ready to draw (collected, its drawings recorded) and tells
+    // whether it would show anything other than the frame last shown, or the window lost that
+    // one; `render` asks it first. Headless, it tells what a window would do.
+    bool prepare_frame(SceneTree& tree);
+    // The window no longer shows its last frame (uncovered, resized, its renderer reset): the
+    // next one is drawn whatever it holds.
+    void window_lost_frame() { shown_.lose(); }
+    // Frames drawn into the window since it opened.
+    uint64_t frames_drawn() const { return frames_; }
     // Draws the tree as it stands with the software renderer, at the logical size.
     std::shared_ptr<Texture> capture(SceneTree& tree);
     // `capture` written as a PNG file ("user://" and "res://" paths work; folders are made).
@@ -85,6 +96,7 @@ private:
     FileSystem& files_;
     Log& log_;
     CanvasRenderer renderer_;
+    ShownFrame shown_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<UploadedTextures> uploads_;
     Vector2 headless_size_{LOGICAL_WIDTH, HEADLESS_HEIGHT};

@@ -2,9 +2,23 @@
 
 namespace engine {
 
+void Material::set(std::string_view name, const Value& value) {
+    auto it = params_.find(name);
+    if (it == params_.end()) {
+        params_.emplace(std::string(name), value);
+    } else if (it->second == value) {
+        return;
+    } else {
+        it->second = value;
+    }
+    ++version_;
+}
+
 void Material::clear_param(std::string_view name) {
     auto it = params_.find(name);
-    if (it != params_.end()) params_.erase(it);
+    if (it == params_.end()) return;
+    params_.erase(it);
+    ++version_;
 }
 
 bool Material::has_param(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,19 +30,22 @@ class Material : public Resource {
 public:
     using Value = std::variant<double, Color>;
 
-    void set_param(std::string_view name, double value) { params_[std::string(name)] = value; }
-    void set_param(std::string_view name, const Color& value) {
-        params_[std::string(name)] = value;
-    }
+    void set_param(std::string_view name, double value) { set(name, value); }
+    void set_param(std::string_view name, const Color& value) { set(name, value); }
     void clear_param(std::string_view name);
     bool has_param(std::string_view name) const;
 
     // The number under `name`, or `fallback` when absent or a colour.
     double get_number(std::string_view name, double fallback = 0.0) const;
     std::optional<Color> get_color(std::string_view name) const;
+    // Grows each time a parameter changes, so that a window can tell a changed look.
+    uint64_t version() const { return version_; }
 
 private:
+    void set(std::string_view name, const Value& value);
+
     std::map<std::string, Value, std::less<>> params_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

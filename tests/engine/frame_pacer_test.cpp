@@ -34,7 +34,7 @@ int frames_in_a_second(FakeTime& time, FramePacer& pacer, double work) {
     int frames = 0;
     while (time.now < end) {
         time.now += work;
-        pacer.frame_shown();
+        pacer.frame_done();
         ++frames;
     }
     return frames;
@@ -63,14 +63,14 @@ TEST(FramePacer, SlowFramesAreNotDelayedAndAStallIsNotMadeUpWithABurst) {
     // Frames that take longer than the display's frame: no sleep at all.
     for (int i = 0; i < 10; ++i) {
         time.now += FRAME * 1.5;
-        pacer.frame_shown();
+        pacer.frame_done();
     }
     EXPECT_TRUE(time.sleeps.empty());
     // After a stall of a second the next fast frame still waits a whole frame, not zero.
     time.now += 1.0;
-    pacer.frame_shown();
+    pacer.frame_done();
     time.now += 0.001;
-    pacer.frame_shown();
+    pacer.frame_done();
     ASSERT_EQ(time.sleeps.size(), 1u);
     EXPECT_NEAR(time.sleeps.front(), FRAME - 0.001, 1e-9);
 }

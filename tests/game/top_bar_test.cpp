@@ -1,14 +1,18 @@
 // The title screen's currency bar as a player reads it on a 1080-wide phone: the power beside
-// its battery, with or without the countdown under it.
+// its battery, with or without the countdown under it, and the level the level-up popup names.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/label.h"
+#include "game/assets/ui_res/player_level_up.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_texture_button.h"
+#include "game/ui/top_bar/level_widget.h"
 #include "game/ui/top_bar/power_widget.h"
 #include "game/ui/top_bar/top_currency.h"
 #include "support/game_fixture.h"
@@ -43,6 +47,27 @@ TEST_F(TopBar, ThePowerSitsBesideItsBatteryInsideTheBarWithOrWithoutTheCountdown
         const engine::Rect2 battery = widget->texture_button()->get_global_rect();
         EXPECT_NEAR(texts.center().y, battery.center().y, 3);
         EXPECT_TRUE(bar->get_global_rect().encloses(texts));
+        bar->get_parent()->queue_free();
+        step();
+    }
+}
+
+TEST_F(TopBar, APopupOpenedWithoutALevelGainedNamesTheLevelTheBarShows) {
+    // A fresh player is at level 0; the popup never names a level the player has not reached.
+    for (int64_t level : {0, 4}) {
+        SCOPED_TRACE(level);
+        get<game::PlayerData>().getPlayer().level = level;
+        game::TopCurrency* bar = open_bar();
+        auto& ui = get<game::UI>();
+        ui.open(game::PlayerLevelUpPanel::NAME);
+        step();
+        auto* popup = ui.get_ui_as<game::PlayerLevelUpPanel>(game::PlayerLevelUpPanel::NAME);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(bar->playerinfo_label->level_label()->get_text(), std::to_string(level));
+        EXPECT_EQ(popup->shown_level(), level);
+        EXPECT_NE(popup->level_label()->get_text().find(std::to_string(level)), std::string::npos)
+            << popup->level_label()->get_text();
+        ui.close(*popup);
         bar->get_parent()->queue_free();
         step();
     }

@@ -77,10 +77,10 @@ void PlayerLevelUpPanel::_ready() {
 }
 
 void PlayerLevelUpPanel::open(const engine::Dictionary& msg) {
-    // Opened by name alone (the developer's --open), it shows the player's own level (1 at
-    // least) with the rewards every level brings.
+    // Opened by name alone (the developer's --open, the tour), it shows the player's own level,
+    // as the top bar does, with the rewards every level brings: never a level not reached.
     const auto* players = service<PlayerData>(*this);
-    const int64_t level = std::max<int64_t>(1, players ? players->getPlayer().level : 0);
+    const int64_t level = players ? players->getPlayer().level : 0;
     const int64_t count = std::max<int64_t>(1, msg.get("level_count", 1).to_int());
     const int64_t target = msg.get("target_level", level).to_int();
     diamond_ = msg.get("diamond", App::LEVEL_UP_DIAMOND).to_int();
