@@ -21,29 +21,29 @@ void MasteryManager::_ready() {
 }
 
 void MasteryManager::add_out_of_game(const ItemMasteryItem& talent, int64_t num) {
-    if (talent.in_game.to_bool()) return;
-    const std::string type = talent.mastery_type.to_string();
+    if (talent.in_game) return;
+    const std::string type = talent.mastery_type;
     out_of_game_effects_.set(type, out_of_game_effects_.get(type).to_int() + num);
 }
 
-const GameDRMastery* MasteryManager::get_mastery_config(double id) const {
+const GameDRMastery* MasteryManager::get_mastery_config(int64_t id) const {
     const auto* app = service<App>(*this);
     return app && app->config() ? app->config()->DTMastery.get(id) : nullptr;
 }
 
-const ItemMasteryItem* MasteryManager::get_MasteryItem_config(double id) const {
+const ItemMasteryItem* MasteryManager::get_MasteryItem_config(int64_t id) const {
     const auto* app = service<App>(*this);
     return app && app->config() ? app->config()->TbMasteryItem.get(id) : nullptr;
 }
 
 const ItemMasteryItem* MasteryManager::matching_talent(int64_t id, int64_t mastery_id,
                                                        int64_t index, int64_t& num) const {
-    const GameDRMastery* row = get_mastery_config(static_cast<double>(id));
+    const GameDRMastery* row = get_mastery_config(id);
     if (!row || index < 0 || static_cast<size_t>(index) >= row->exchange.size()) return nullptr;
     const ItemItemExchange& entry = row->exchange[static_cast<size_t>(index)];
-    if (entry.id.to_int() != mastery_id) return nullptr;
-    num = entry.num.to_int();
-    return get_MasteryItem_config(static_cast<double>(mastery_id));
+    if (entry.id != mastery_id) return nullptr;
+    num = entry.num;
+    return get_MasteryItem_config(mastery_id);
 }
 
 bool MasteryManager::get_gain_mastery(int64_t id, int64_t mastery_id, int64_t index) {
@@ -72,8 +72,7 @@ void MasteryManager::add_stat_to_run_data() const {
         int64_t num = 0;
         const ItemMasteryItem* talent =
             matching_talent(item->id, item->mastery_id, item->index, num);
-        if (talent && talent->in_game.to_bool())
-            run->add_stat(talent->mastery_type.to_string(), num);
+        if (talent && talent->in_game) run->add_stat(talent->mastery_type, num);
     }
 }
 
@@ -90,15 +89,15 @@ void MasteryManager::check_unlock_talent(bool /*refresh*/) {
     const PlayerInfo& player = players->getPlayer();
     int64_t open_rows = 0;
     for (const GameDRMastery& row : app->config()->DTMastery.get_data_list()) {
-        if (player.level < row.unlockLevel.to_int()) continue;
+        if (player.level < row.unlockLevel) continue;
         // The low chain is paid in gold, the high one in talent points.
-        const int64_t purse = row.quality.to_int() == 1 ? player.gold : player.talent;
-        const int64_t id = row.id.to_int();
+        const int64_t purse = row.quality == 1 ? player.gold : player.talent;
+        const int64_t id = row.id;
         for (size_t i = 0; i < row.consume.size() && i < row.exchange.size(); ++i) {
             const auto index = static_cast<int64_t>(i);
-            const int64_t talent = row.exchange[i].id.to_int();
+            const int64_t talent = row.exchange[i].id;
             if (other->get_MasteryInfo().get_gained(id, talent, index)) continue;
-            if (row.consume[i].num.to_int() <= purse) {
+            if (row.consume[i].num <= purse) {
                 ++open_rows;
                 break;
             }

@@ -15,8 +15,8 @@ class MasteryManager : public engine::Node {
 public:
     MasteryManager() : engine::Node("MasteryManager") {}
 
-    const GameDRMastery* get_mastery_config(double id) const;
-    const ItemMasteryItem* get_MasteryItem_config(double id) const;
+    const GameDRMastery* get_mastery_config(int64_t id) const;
+    const ItemMasteryItem* get_MasteryItem_config(int64_t id) const;
 
     // Creates the node's record when missing; whether it is bought.
     bool get_gain_mastery(int64_t id, int64_t mastery_id, int64_t index);

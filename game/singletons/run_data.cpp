@@ -165,7 +165,7 @@ void RunData::add_character(std::shared_ptr<CharacterData> character, double cha
     if (enemy_strengh_effect) enemy_strengh_effect->unapply(effect_context(*this));
     enemy_strengh_effect = std::make_shared<Effect>();
     enemy_strengh_effect->key = rules::ENEMY_STRENGTH.key;
-    enemy_strengh_effect->value = record.config->enemy_strength.to_int();
+    enemy_strengh_effect->value = record.config->enemy_strength;
     enemy_strengh_effect->apply(effect_context(*this));
 }
 

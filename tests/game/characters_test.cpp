@@ -87,10 +87,9 @@ TEST_F(Characters, RewardIdsNamePiecesAndCharacters) {
     EXPECT_EQ(game::App::characterid_to_rewardpieceid(10013), 31012);
     // The shipped rows follow the same rule.
     for (const game::CharacterRecord& c : app().get_all_characters(true)) {
-        const double id = c.config->id.to_real();
-        EXPECT_EQ(c.config->piece_id.to_int(), game::App::characterid_to_rewardpieceid(id)) << id;
-        EXPECT_EQ(c.config->character_item_id.to_int(), game::App::characterid_to_rewardid(id))
-            << id;
+        const int64_t id = c.config->id;
+        EXPECT_EQ(c.config->piece_id, game::App::characterid_to_rewardpieceid(id)) << id;
+        EXPECT_EQ(c.config->character_item_id, game::App::characterid_to_rewardid(id)) << id;
     }
     EXPECT_EQ(app().get_character_index_by_myId("character_sparky"), 3);
     EXPECT_EQ(app().get_character_index_by_myId("character_nobody"), 0);
@@ -340,8 +339,8 @@ TEST_F(Characters, RandomPiecesGoOnlyToCharactersThatCanBeDrawn) {
         total += count;
         const game::CharacterRecord c = app().get_character_by_id(id);
         ASSERT_NE(c.config, nullptr) << id;
-        EXPECT_TRUE(c.config->active.to_bool()) << id;
-        EXPECT_GT(c.config->piece_weight.to_int(), 0) << id;
+        EXPECT_TRUE(c.config->active) << id;
+        EXPECT_GT(c.config->piece_weight, 0) << id;
     }
     EXPECT_EQ(total, 200);
     EXPECT_GT(drawn.size(), 3u);
