@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/number_format.h"
 #include "engine/engine.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
@@ -28,7 +27,7 @@ std::shared_ptr<CharacterData> App::get_character_res(const GameDRCharacter& row
 std::shared_ptr<CharacterData> App::get_character_res_by_id(int64_t id) const {
     const GameDRCharacter* row = config_ ? config_->DTCharacter.get(id) : nullptr;
     if (!row) {
-        engine_of(*this).log().debug("id : " + engine::format_number(id));
+        engine_of(*this).log().debug("id : " + std::to_string(id));
         return nullptr;
     }
     return get_character_res(*row);
@@ -70,8 +69,7 @@ std::shared_ptr<Effect> App::createEffect(int64_t effect_id, size_t index,
     effect->value = entry.key_value;
     effect->text_key = entry.text_key;
     effect->effect_sign = Sign::FROM_VALUE;
-    effect->effect_file =
-        "effect_" + engine::format_number(effect_id) + "_" + std::to_string(index + 1);
+    effect->effect_file = "effect_" + std::to_string(effect_id) + "_" + std::to_string(index + 1);
     return effect;
 }
 

@@ -36,7 +36,7 @@ void App::set_current_zone(int64_t /*character_id*/, int64_t zone_id) {
 }
 
 bool App::unlock_current_character_max_zone(int64_t zone_id) {
-    return unlock_max_zone(static_cast<double>(get_current_character_id()), zone_id);
+    return unlock_max_zone(get_current_character_id(), zone_id);
 }
 
 bool App::unlock_max_zone(int64_t /*character_id*/, int64_t zone_id) {

@@ -65,7 +65,7 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
     const int64_t first_piece = App::FIRST_PIECE_REWARD_ID;
     const int64_t first_character = App::FIRST_CHARACTER_REWARD_ID;
     const int64_t last_offset = LAST_GRANTED_CHARACTER_OFFSET;
-    const double first_id = App::DEFAULT_CHARACTER_ID;
+    const int64_t first_id = App::DEFAULT_CHARACTER_ID;
     if (app->add_currency_by_reward_id(reward_id, amount, play_anim)) {
         // Gold and diamonds, saved as they are gained.
     } else if (reward_id == REWARD_ID_POWER) {
@@ -86,12 +86,11 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
     } else if (reward_id == App::REWARD_ID_PIECE_RAN) {
         app->add_chracter_pieces(app->ran_character_piece(), amount);
     } else if (reward_id >= first_piece && reward_id <= first_piece + last_offset) {
-        app->add_chracter_pieces(first_id + static_cast<double>(reward_id - first_piece), amount);
+        app->add_chracter_pieces(first_id + (reward_id - first_piece), amount);
     } else if (reward_id == App::REWARD_ID_CHARACTER_RAN) {
         app->character_evoluation_direct(app->ran_character());
     } else if (reward_id >= first_character && reward_id <= first_character + last_offset) {
-        app->character_evoluation_direct(first_id +
-                                         static_cast<double>(reward_id - first_character));
+        app->character_evoluation_direct(first_id + (reward_id - first_character));
     } else {
         eng.log().error("rewards: " + named + " grants nothing");
     }

@@ -31,7 +31,7 @@ protected:
     std::vector<std::pair<std::string, int64_t>> buy_some_mastery() {
         auto& mastery = get<game::MasteryManager>();
         std::vector<std::pair<std::string, int64_t>> in_game;
-        for (double row_id : {1.0, 11.0}) {
+        for (const int64_t row_id : {1, 11}) {
             const game::GameDRMastery* row = mastery.get_mastery_config(row_id);
             for (size_t i = 0; i < row->exchange.size(); ++i) {
                 const int64_t talent = row->exchange[i].id;

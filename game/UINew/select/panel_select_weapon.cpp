@@ -122,8 +122,7 @@ void PanelSelectWeapon::_show_character_level() {
     const auto* players = service<PlayerData>(*this);
     const auto* text = service<Text>(*this);
     if (!app || !players) return;
-    const CharacterRecord record =
-        app->get_character_by_id(static_cast<double>(players->getPlayer().character_id));
+    const CharacterRecord record = app->get_character_by_id(players->getPlayer().character_id);
     if (!record.store) return;
     const std::string level = std::to_string(record.store->level);
     level_label_->set_text(text ? text->text("SELECT_LEVEL", {level}) : "Lv." + level);
