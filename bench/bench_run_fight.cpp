@@ -131,7 +131,7 @@ struct RunFight {
     // A kind of the wave: its scene and the wave-unit row whose numbers it is born with.
     struct Kind {
         std::shared_ptr<const engine::PackedScene> scene;
-        double wave_unit_id = -1;
+        int64_t wave_unit_id = -1;
         bool boss = false;
     };
     explicit RunFight(const Case& c) : game(eng), fight(c) {

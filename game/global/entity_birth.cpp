@@ -30,8 +30,8 @@ EntityBirth::EntityBirth() : engine::Area2D("EntityBirth") {
 }
 
 void EntityBirth::set_entity(EntityType p_type, std::shared_ptr<const engine::PackedScene> scene,
-                             std::shared_ptr<engine::Resource> p_data, double wave_unit_id,
-                             double wave_group_id) {
+                             std::shared_ptr<engine::Resource> p_data, int64_t wave_unit_id,
+                             int64_t wave_group_id) {
     type = p_type;
     entity_to_spawn = std::move(scene);
     data = std::move(p_data);

@@ -46,19 +46,19 @@ public:
     EntityType type = EntityType::ENEMY;
     std::shared_ptr<const engine::PackedScene> entity_to_spawn;
     std::shared_ptr<engine::Resource> data;
-    double _wave_unit_id = -1;
-    double _wave_group_id = -1;
+    int64_t _wave_unit_id = -1;
+    int64_t _wave_group_id = -1;
     bool colliding_with_player = false;
 
     void set_entity(EntityType p_type, std::shared_ptr<const engine::PackedScene> scene,
-                    std::shared_ptr<engine::Resource> p_data = nullptr, double wave_unit_id = -1,
-                    double wave_group_id = -1);
+                    std::shared_ptr<engine::Resource> p_data = nullptr, int64_t wave_unit_id = -1,
+                    int64_t wave_group_id = -1);
 
     engine::Sprite* sprite() const { return sprite_; }
 
     // birth, type, scene, position, data, wave-unit id, wave-group id
     engine::Signal<EntityBirth*, EntityType, std::shared_ptr<const engine::PackedScene>,
-                   engine::Vector2, std::shared_ptr<engine::Resource>, double, double>
+                   engine::Vector2, std::shared_ptr<engine::Resource>, int64_t, int64_t>
         birth_timeout;
 
 protected:

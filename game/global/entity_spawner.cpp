@@ -219,7 +219,7 @@ void EntitySpawner::on_group_spawn_timing_reached(
 void EntitySpawner::add_entity_to_spawn(EntityType type,
                                         std::shared_ptr<const engine::PackedScene> scene,
                                         engine::Vector2 pos, std::shared_ptr<engine::Resource> data,
-                                        double wave_unit_id, double wave_group_id) {
+                                        int64_t wave_unit_id, int64_t wave_group_id) {
     queue_to_spawn.push_back(
         {type, std::move(scene), pos, std::move(data), wave_unit_id, wave_group_id});
     if (spawn_timer_->is_stopped()) spawn_timer_->start();
@@ -238,7 +238,7 @@ EntityBirth* EntitySpawner::spawn_entity_birth(EntityType type,
                                                std::shared_ptr<const engine::PackedScene> scene,
                                                engine::Vector2 pos,
                                                std::shared_ptr<engine::Resource> data,
-                                               double wave_unit_id, double wave_group_id) {
+                                               int64_t wave_unit_id, int64_t wave_group_id) {
     std::unique_ptr<EntityBirth> made;
     if (entity_birth_scene) {
         std::unique_ptr<engine::Node> instance = entity_birth_scene->instance();
@@ -280,7 +280,7 @@ void EntitySpawner::on_entity_birth_timeout(EntityBirth* birth, EntityType type,
                                             std::shared_ptr<const engine::PackedScene> scene,
                                             engine::Vector2 pos,
                                             std::shared_ptr<engine::Resource> data,
-                                            double wave_unit_id, double wave_group_id) {
+                                            int64_t wave_unit_id, int64_t wave_group_id) {
     if (Entity* entity = spawn_entity(scene, pos, false, data, wave_unit_id, wave_group_id))
         file_entity(*entity, type);
     forget(births, birth);
@@ -333,7 +333,7 @@ void EntitySpawner::file_entity(Entity& entity, EntityType type) {
 Entity* EntitySpawner::spawn_entity(const std::shared_ptr<const engine::PackedScene>& scene,
                                     engine::Vector2 pos, bool is_player,
                                     const std::shared_ptr<engine::Resource>& data,
-                                    double wave_unit_id, double wave_group_id) {
+                                    int64_t wave_unit_id, int64_t wave_group_id) {
     engine::Node* container = entities_container_.get();
     if (!scene || !container) return nullptr;
     std::unique_ptr<engine::Node> instance = scene->instance();
@@ -356,8 +356,8 @@ Entity* EntitySpawner::spawn_entity(const std::shared_ptr<const engine::PackedSc
         const GameDRWaveGroup* row = app ? app->get_wave_group_config(wave_group_id) : nullptr;
         auto* enemy = dynamic_cast<Enemy*>(entity);
         if (row && enemy) {
-            enemy->is_Elite = row->is_elite.to_bool();
-            enemy->is_boss = row->is_boss.to_bool();
+            enemy->is_Elite = row->is_elite;
+            enemy->is_boss = row->is_boss;
         }
     }
     entity->init(zone_min_pos_, zone_max_pos_, is_player ? nullptr : player_.get(), this);
@@ -365,33 +365,30 @@ Entity* EntitySpawner::spawn_entity(const std::shared_ptr<const engine::PackedSc
     return entity;
 }
 
-Entity* EntitySpawner::set_entity_stats(Entity* entity, double wave_unit_id) {
+Entity* EntitySpawner::set_entity_stats(Entity* entity, int64_t wave_unit_id) {
     auto* unit = dynamic_cast<Unit*>(entity);
     const auto* app = service<App>(*this);
     const GameDRWaveUnit* row = app ? app->get_wave_unit_config(wave_unit_id) : nullptr;
     if (!unit || !row) return entity;
     Stats& stats = *unit->stats;
-    auto whole = [](const engine::Variant& field, int64_t& into) {
-        if (field.to_real() >= 0) into = engine::to_whole(field.to_real());
+    // A stat the row leaves unset keeps the unit scene's own value.
+    auto keep_or_set = [](const auto& field, auto& into) {
+        if (field) into = *field;
     };
-    auto real = [](const engine::Variant& field, double& into) {
-        if (field.to_real() >= 0) into = field.to_real();
-    };
-    whole(row->health, stats.health);
-    real(row->health_increase_each_wave, stats.health_increase_each_wave);
-    whole(row->speed, stats.speed);
-    whole(row->speed_randomization, stats.speed_randomization);
-    whole(row->damage, stats.damage);
-    real(row->damage_increase_each_wave, stats.damage_increase_each_wave);
-    real(row->attack_cd, stats.attack_cd);
-    whole(row->value, stats.value);
-    whole(row->gold_spread, stats.gold_spread);
-    if (row->can_drop_consumables.to_real() >= 0)
-        stats.can_drop_consumables = row->can_drop_consumables.to_real() > 0;
-    whole(row->armor, stats.armor);
-    real(row->armor_increase_each_wave, stats.armor_increase_each_wave);
-    real(row->base_drop_chance, stats.base_drop_chance);
-    real(row->item_drop_chance, stats.item_drop_chance);
+    keep_or_set(row->health, stats.health);
+    keep_or_set(row->health_increase_each_wave, stats.health_increase_each_wave);
+    keep_or_set(row->speed, stats.speed);
+    keep_or_set(row->speed_randomization, stats.speed_randomization);
+    keep_or_set(row->damage, stats.damage);
+    keep_or_set(row->damage_increase_each_wave, stats.damage_increase_each_wave);
+    keep_or_set(row->attack_cd, stats.attack_cd);
+    keep_or_set(row->value, stats.value);
+    keep_or_set(row->gold_spread, stats.gold_spread);
+    if (row->can_drop_consumables) stats.can_drop_consumables = *row->can_drop_consumables > 0;
+    keep_or_set(row->armor, stats.armor);
+    keep_or_set(row->armor_increase_each_wave, stats.armor_increase_each_wave);
+    keep_or_set(row->base_drop_chance, stats.base_drop_chance);
+    keep_or_set(row->item_drop_chance, stats.item_drop_chance);
     return entity;
 }
 
@@ -400,7 +397,7 @@ void EntitySpawner::apply_zone_skin(Entity& entity, const engine::PackedScene& s
     auto* pictures = service<ResourceManager>(*this);
     const GameDRGameZone* zone = app ? app->get_current_zone_config() : nullptr;
     if (!zone || !pictures) return;
-    if (auto skin = pictures->get_enemy_image(zone->map_enemies.to_string(), file_name_of(scene)))
+    if (auto skin = pictures->get_enemy_image(zone->map_enemies, file_name_of(scene)))
         entity.sprite()->set_texture(std::move(skin));
 }
 

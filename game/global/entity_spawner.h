@@ -56,8 +56,8 @@ public:
         std::shared_ptr<const engine::PackedScene> scene;
         engine::Vector2 position;
         std::shared_ptr<engine::Resource> data;  // a structure's effect
-        double wave_unit_id = -1;
-        double wave_group_id = -1;
+        int64_t wave_unit_id = -1;
+        int64_t wave_group_id = -1;
     };
 
     EntitySpawner();
@@ -88,26 +88,26 @@ public:
     // Queues a request; the spawn timer takes them one per period.
     void add_entity_to_spawn(EntityType type, std::shared_ptr<const engine::PackedScene> scene,
                              engine::Vector2 pos, std::shared_ptr<engine::Resource> data = nullptr,
-                             double wave_unit_id = -1, double wave_group_id = -1);
+                             int64_t wave_unit_id = -1, int64_t wave_group_id = -1);
     // Starts a birth at once (a structure's first makes room under the structure cap).
     EntityBirth* spawn_entity_birth(EntityType type,
                                     std::shared_ptr<const engine::PackedScene> scene,
                                     engine::Vector2 pos,
                                     std::shared_ptr<engine::Resource> data = nullptr,
-                                    double wave_unit_id = -1, double wave_group_id = -1);
+                                    int64_t wave_unit_id = -1, int64_t wave_group_id = -1);
     // A finished birth becomes its entity, filed in its list.
     void on_entity_birth_timeout(EntityBirth* birth, EntityType type,
                                  std::shared_ptr<const engine::PackedScene> scene,
                                  engine::Vector2 pos, std::shared_ptr<engine::Resource> data,
-                                 double wave_unit_id, double wave_group_id);
+                                 int64_t wave_unit_id, int64_t wave_group_id);
     // Creates, places, sets up and inits an entity of the scene; null (with a line) when the
     // scene makes no entity.
     Entity* spawn_entity(const std::shared_ptr<const engine::PackedScene>& scene,
                          engine::Vector2 pos, bool is_player = false,
                          const std::shared_ptr<engine::Resource>& data = nullptr,
-                         double wave_unit_id = -1, double wave_group_id = -1);
+                         int64_t wave_unit_id = -1, int64_t wave_group_id = -1);
     // Writes the wave-unit row's numbers of 0 or more over the unit's own.
-    Entity* set_entity_stats(Entity* entity, double wave_unit_id);
+    Entity* set_entity_stats(Entity* entity, int64_t wave_unit_id);
     // A point on an edge for an edge group; anywhere inset by the edge distance for an area of
     // -1; else within the square of side `area` around `base_pos`.
     engine::Vector2 get_spawn_pos_in_area(engine::Vector2 base_pos, double area,

@@ -173,7 +173,7 @@ void RunScene::load_zone_pictures() {
         eng.log().error("run: the selected zone has no row; the arena has no ground picture");
         return;
     }
-    const std::string name = row->map_name.to_string();
+    const std::string name = row->map_name;
     const std::string picture = map_picture_path(name);
     if (eng.resources().exists(picture)) {
         map_->set_texture(eng.textures().load(picture));

@@ -61,13 +61,13 @@ void App::test_init() {
     auto* players = service<PlayerData>(*this);
     if (!players) return;
     PlayerInfo& player = players->getPlayer();
-    if (player.data_refresh_time == 0) player.diamond = config_->DTGlobal.DefaultDiamond().to_int();
+    if (player.data_refresh_time == 0) player.diamond = config_->DTGlobal.DefaultDiamond();
     if (is_test_mode()) {
         if (auto* ui = service<UI>(*this)) ui->open("ui_test", {}, "/ui_test/");
     }
 }
 
-bool App::is_test_mode() const { return config_ && config_->DTGlobal.TestMode().to_bool(); }
+bool App::is_test_mode() const { return config_ && config_->DTGlobal.TestMode(); }
 
 void App::unlock_partrol() {
     const auto* players = service<PlayerData>(*this);
@@ -112,10 +112,10 @@ void App::save_player() const {
     if (PlayerData* players = this->players()) players->save();
 }
 
-const ItemRewardItem* App::get_rewardItem_byId(double id) const {
+const ItemRewardItem* App::get_rewardItem_byId(int64_t id) const {
     if (!config_) return nullptr;
     for (const ItemRewardItem& row : config_->TbRewardItem.get_data_list()) {
-        if (row.id.to_real() == id) return &row;
+        if (row.id == id) return &row;
     }
     return nullptr;
 }

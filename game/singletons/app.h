@@ -56,7 +56,7 @@ class App : public engine::Node {
 public:
     using Effects = std::vector<std::shared_ptr<Effect>>;
 
-    static constexpr double DEFAULT_CHARACTER_ID = 10001;
+    static constexpr int64_t DEFAULT_CHARACTER_ID = 10001;
     // The character whose normal run skips the weapon selection.
     static constexpr int64_t CHARACTER_ID_BULL = 10009;
     // A character that the title screen gives away.
@@ -130,7 +130,7 @@ public:
     static constexpr int64_t ROLE_PACK_4_PIECES = 80;
     static constexpr int64_t ROLE_PACK_4_DURATION = 2 * MetaTime::UNIX_HOUR;
     // The first-charge gift: its gift row, then its character or these pieces of it.
-    static constexpr double FIRST_CHARGE_GIFT_ID = 1001;
+    static constexpr int64_t FIRST_CHARGE_GIFT_ID = 1001;
     static constexpr double FIRST_CHARGE_CHARACTER = 10013;
     static constexpr int64_t FIRST_CHARGE_PIECES = 30;
     // The no-ads pack's robot, or these pieces of it.
@@ -321,9 +321,9 @@ public:
     RewardList send_role_pack(const std::string& iap_id);
     // A pack's character: unlocked when locked ({character reward, 1}), else 40 pieces of it
     // ({piece reward, 40}).
-    RewardRow send_role_reward(double character_id, int64_t role_reward_id, int64_t role_piece_id);
+    RewardRow send_role_reward(int64_t character_id, int64_t role_reward_id, int64_t role_piece_id);
     // The gift table's row; null when none.
-    const GameDRGift* get_gift_config(double id) const;
+    const GameDRGift* get_gift_config(int64_t id) const;
     // The first-charge gift, once something was bought: gift row 1001, then character 10013
     // unlocked, or 30 of its pieces when it is; marks it taken (saved) and emits
     // `home_ui_reward_gain("charge_gift")`. False, granting nothing, when not due.
@@ -412,15 +412,15 @@ public:
     void character_init();
     int64_t get_current_character_id() const;
     // The pair of a character id, cached on the first ask.
-    CharacterRecord get_character_by_id(double id);
+    CharacterRecord get_character_by_id(int64_t id);
     // The progress record; a new empty one (stored at the next save) when there is none.
-    std::shared_ptr<CharacterGrow> get_character_store(double id);
+    std::shared_ptr<CharacterGrow> get_character_store(int64_t id);
     // The pairs of the rows whose `active` is `active`, in table order.
     std::vector<CharacterRecord> get_all_characters(bool active);
     // The 1-based table position of the row whose `key` is `my_id`; 0 when none.
     int64_t get_character_index_by_myId(std::string_view my_id) const;
     const GameDRCharacter* get_character_by_myId(std::string_view my_id) const;
-    int64_t get_character_current_quality(double id);
+    int64_t get_character_current_quality(int64_t id);
     // The rarity class of the character whose pieces or self the reward id is; 0 for none.
     int64_t get_character_role_quality(int64_t reward_id) const;
     static bool is_piece_by_rewardid(int64_t reward_id) {
@@ -429,45 +429,41 @@ public:
     static bool is_character_by_rewardid(int64_t reward_id) {
         return reward_id >= FIRST_CHARACTER_REWARD_ID && reward_id <= LAST_CHARACTER_REWARD_ID;
     }
-    static int64_t characterid_to_rewardid(double id) {
-        return static_cast<int64_t>(id) + CHARACTER_REWARD_OFFSET;
-    }
-    static int64_t characterid_to_rewardpieceid(double id) {
-        return static_cast<int64_t>(id) + PIECE_REWARD_OFFSET;
-    }
+    static int64_t characterid_to_rewardid(int64_t id) { return id + CHARACTER_REWARD_OFFSET; }
+    static int64_t characterid_to_rewardpieceid(int64_t id) { return id + PIECE_REWARD_OFFSET; }
 
     // Unlocking: 0 locked and short of pieces (of ad views for an ad character), 1 locked and
     // ready, 2 unlocked. Diamonds are not looked at.
-    int64_t get_unlock_status(double id);
+    int64_t get_unlock_status(int64_t id);
     // The pieces (or ad views) the unlock takes while locked; 0 once unlocked.
-    int64_t get_unlock_nums(double id);
+    int64_t get_unlock_nums(int64_t id);
     // The pieces and diamonds of the next quality step; 0 at the highest quality.
-    int64_t get_target_pieces(double id);
-    int64_t get_target_diamond(double id);
+    int64_t get_target_pieces(int64_t id);
+    int64_t get_target_diamond(int64_t id);
     // {pieces held, pieces the next step takes}; empty at the highest quality.
-    std::vector<int64_t> get_evolution_pieces(double id);
+    std::vector<int64_t> get_evolution_pieces(int64_t id);
     // An unlocked character below the highest quality with the pieces and diamonds of its step.
-    bool can_evolution(double id);
+    bool can_evolution(int64_t id);
     // The paid quality step (the unlock at quality 0): its diamonds are looked at first (short:
     // the "DIAMOND_NOT_ENOUGH" toast and nothing else); with the pieces (ad views for a locked
     // ad character) it takes them and the diamonds, steps, emits `character_evoluation_event`,
     // saves and counts the challenge. The red point is refreshed after a step or a shortage of
     // pieces.
-    void character_evoluation(double id);
+    void character_evoluation(int64_t id);
     // A free quality step (the grant of a character): below the highest quality it steps,
     // emits, saves and counts the challenge.
-    void character_evoluation_direct(double id);
+    void character_evoluation_direct(int64_t id);
 
     // Levels: the gold of reaching a level (0, with a line, for a level without a row).
     int64_t get_level_cost(int64_t level) const;
-    bool can_character_level_up(double id);
+    bool can_character_level_up(int64_t id);
     // One level up for `level_cost` gold when an unlocked character is below the highest level
     // and the gold suffices: spends it, raises the best character level of the statistics,
     // counts the challenge and the daily task "CHARATER_LEVEL", saves the player record and the
     // other data. Otherwise nothing.
-    void character_level_up(int64_t level_cost, double id);
+    void character_level_up(int64_t level_cost, int64_t id);
     // Unlocked, below the highest level and the gold of its next level held.
-    bool character_can_upgrade(double id);
+    bool character_can_upgrade(int64_t id);
     // How many of the characters 10001 to 10009 can take a quality step now.
     int64_t character_evolutaion_count();
     // The character tab's red point: the evolvable characters' count, else 1 while some
@@ -475,65 +471,63 @@ public:
     void check_character_redpoint();
     // Adds pieces to one character: saves, counts the seven-day "CHARACTER_PIECE", refreshes
     // the red point and emits `character_piece_event`.
-    void add_chracter_pieces(double id, int64_t count);
+    void add_chracter_pieces(int64_t id, int64_t count);
 
     // Selection: the preview is not saved; selecting a locked character is ignored, else it
     // drops the saved run, becomes the player's (saved) and the run state's character, so that
     // the menus show its stats.
-    void character_select_temp(double id);
-    void character_select(double id);
+    void character_select_temp(int64_t id);
+    void character_select(int64_t id);
     // Prepares the run state for a character: reset, the zone's drop rate, the character.
-    void add_temp_character(double id);
-    void trigger_piece_changed(double id, int64_t pieces) {
-        pieces_changed.emit(static_cast<int64_t>(id), pieces);
-    }
+    void add_temp_character(int64_t id);
+    void trigger_piece_changed(int64_t id, int64_t pieces) { pieces_changed.emit(id, pieces); }
     // A locked piece character sends the player to the shop's characters.
     void character_unlock_pressed(bool /*is_iap*/) { shop_scroll_target.emit("character"); }
 
     // ---- character effects and random pieces (app_character_effects.cpp)
     // The character resource whose `my_id` is the row's `key`; null when none.
     std::shared_ptr<CharacterData> get_character_res(const GameDRCharacter& row) const;
-    std::shared_ptr<CharacterData> get_character_res_by_id(double id) const;
-    static double get_character_effect_id(double character_id, int64_t level) {
-        return character_id * 100 + static_cast<double>(level);
+    std::shared_ptr<CharacterData> get_character_res_by_id(int64_t id) const;
+    static int64_t get_character_effect_id(int64_t character_id, int64_t level) {
+        return character_id * 100 + level;
     }
     // The effect of one entry of a level or quality row (`index` counts from 0).
-    std::shared_ptr<Effect> createEffect(double effect_id, size_t index,
+    std::shared_ptr<Effect> createEffect(int64_t effect_id, size_t index,
                                          const Gamestat_effect& entry) const;
     // Whether an entry's effect file names that resource (".json" is added to a bare name).
     static bool is_effect_file_euqal(std::string_view effect_file, std::string_view resource_path);
-    Effects get_character_effects_of_level(double character_id, int64_t level) const;
+    Effects get_character_effects_of_level(int64_t character_id, int64_t level) const;
     // Every effect of the level rows 1 to the character's level, in level and row order.
-    Effects get_character_all_level_effects(double character_id);
+    Effects get_character_all_level_effects(int64_t character_id);
     // The effects of one quality row; nothing when the row is missing.
-    std::optional<Effects> get_character_quality_effects(double character_id,
+    std::optional<Effects> get_character_quality_effects(int64_t character_id,
                                                          int64_t quality) const;
     // The quality effects in force at `quality`: later qualities replace earlier effects filed
     // under the same name (`replace_file`, else `effect_file`).
-    Effects get_character_quality_effects_to_level(double character_id, int64_t quality) const;
-    Effects get_character_all_quailty_effects(double character_id);
+    Effects get_character_quality_effects_to_level(int64_t character_id, int64_t quality) const;
+    Effects get_character_all_quailty_effects(int64_t character_id);
     // The coloured texts of one quality row's effects, a line break after each text that is
     // not empty but the last effect's; empty for a missing row.
-    std::string get_character_quality_effect_text(double character_id, int64_t quality) const;
+    std::string get_character_quality_effect_text(int64_t character_id, int64_t quality) const;
     // The sum of the values of one level row's effects on that stat; 0 when none.
-    double get_character_level_stat_velue(std::string_view stat_key, double character_id,
+    double get_character_level_stat_velue(std::string_view stat_key, int64_t character_id,
                                           int64_t level) const;
 
     // Random characters: drawn by the rows' piece weights among the active rows (10001 when the
     // weights add up to 0), for random pieces and random characters alike.
-    double ran_character_piece();
-    double ran_character() { return ran_character_piece(); }
+    int64_t ran_character_piece();
+    int64_t ran_character() { return ran_character_piece(); }
     // The character of the draw `r` (a number of 32 bits) among `rows`: the first whose running
     // sum of weights exceeds r modulo the total; inactive rows take no part.
-    static double character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r);
+    static int64_t character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r);
     // `piece_count` draws counted per character, in the order first drawn.
-    std::vector<std::pair<double, int64_t>> generate_random_pieces(int64_t piece_count);
-    std::vector<std::pair<double, int64_t>> get_rand_piece_map(int64_t pieces) {
+    std::vector<std::pair<int64_t, int64_t>> generate_random_pieces(int64_t piece_count);
+    std::vector<std::pair<int64_t, int64_t>> get_rand_piece_map(int64_t pieces) {
         return generate_random_pieces(pieces);
     }
     // Adds every count to its character's pieces, then saves once (even for none) and refreshes
     // the red point; no signal, no seven-day count.
-    void add_random_pieces(const std::vector<std::pair<double, int64_t>>& piece_map);
+    void add_random_pieces(const std::vector<std::pair<int64_t, int64_t>>& piece_map);
 
     // ---- zones (app_zone.cpp)
     // Binds the shared zone progress record, finds the last normal zone and gathers every zone
@@ -558,11 +552,11 @@ public:
     double get_current_zone_drop_rate() const;
     // A new tree of zone records built from the zone tables (see GameZoneBuilder); null for a
     // zone without a row.
-    std::shared_ptr<ZoneData> create_game_zone(double zone_id) const;
+    std::shared_ptr<ZoneData> create_game_zone(int64_t zone_id) const;
     std::shared_ptr<ZoneData> create_selected_game_zone() const;
     std::shared_ptr<ZoneData> create_gold_challenge_game_zone() const;
     // The zone of a saved run that is laid back.
-    std::shared_ptr<ZoneData> get_continue_game_zone(double zone_id) const {
+    std::shared_ptr<ZoneData> get_continue_game_zone(int64_t zone_id) const {
         return create_game_zone(zone_id);
     }
 
@@ -572,11 +566,11 @@ public:
     // chest only by a win) and claimed in order.
     int64_t get_max_unlocked_zoned_id() const;
     // Selects an unlocked zone and saves; any other zone is ignored.
-    void set_current_zone(double character_id, int64_t zone_id);
+    void set_current_zone(int64_t character_id, int64_t zone_id);
     bool unlock_current_character_max_zone(int64_t zone_id);
     // Selects the zone and saves; it also unlocks it, answering true, when it lies above the
     // highest unlocked zone and not beyond the last normal zone.
-    bool unlock_max_zone(double character_id, int64_t zone_id);
+    bool unlock_max_zone(int64_t character_id, int64_t zone_id);
     // Keeps `wave` as the selected zone's best when it beats the stored one, and saves.
     void set_zone_max_wave(int64_t wave);
     // Unlocks the zone's chests that a run earned: after a win all of them, after a loss those
@@ -593,19 +587,19 @@ public:
     };
     // Every chest not yet claimed, in table order; the red point "main,zone_reward" becomes
     // the number of those unlocked.
-    std::vector<ZoneChestStatus> check_has_zone_reward(double character_id);
+    std::vector<ZoneChestStatus> check_has_zone_reward(int64_t character_id);
     // Claims the zone's chest at `index` (from 1): its rewards are granted and saved first, then
     // the chest is written claimed and the other data saved, so that a claim cut short loses
     // nothing; the reward tip shows the rewards and the red point is refreshed. A chest already
     // claimed, or one the table lacks, is refused with a line.
-    void collect_zone_reward(double character_id, int64_t zone_id, int64_t index);
+    void collect_zone_reward(int64_t character_id, int64_t zone_id, int64_t index);
     // The chest screen's claimed check, which answers false for every chest.
     bool is_zone_reward_gained(int64_t /*zone_id*/, int64_t /*reward_index*/) const {
         return false;
     }
     // The rows behind a spawned unit: its stat overrides, its group's elite and boss flags.
-    const GameDRWaveUnit* get_wave_unit_config(double wave_unit_id) const;
-    const GameDRWaveGroup* get_wave_group_config(double wave_groupt_id) const;
+    const GameDRWaveUnit* get_wave_unit_config(int64_t wave_unit_id) const;
+    const GameDRWaveGroup* get_wave_group_config(int64_t wave_groupt_id) const;
 
     // ---- the start of a normal run
     // With too little power opens "add_power" and stops. Otherwise builds the selected zone into
@@ -625,7 +619,7 @@ public:
     // player record; does nothing once they are used up.
     void start_gold_challenge();
     // The character previewed on the character screen; 0 for none.
-    double temp_select_character_id = 0;
+    int64_t temp_select_character_id = 0;
 
     // ---- the soft pause: the run scene, its wave timer and its units hold while it is on; the
     // tree runs on. `paused` and `unpaused` are emitted at every call.
@@ -637,7 +631,7 @@ public:
     int64_t get_play_count() const;      // runs started
     int64_t get_game_end_count() const;  // runs ended
     // The reward item row of an id, by a walk over the table; null when there is none.
-    const ItemRewardItem* get_rewardItem_byId(double id) const;
+    const ItemRewardItem* get_rewardItem_byId(int64_t id) const;
     // Whether the menus are entered from a finished run, and back from the weapon selection.
     void change_from_game(bool from_game) { from_game_ = from_game; }
     bool is_from_game() const { return from_game_; }
@@ -701,7 +695,7 @@ private:
     // Starts the fly-in of a reward animation index, which announces `num` when it lands.
     void fly_in(int64_t index, int64_t num);
     void open_level_up_popup(int64_t level_count, int64_t target_level);
-    void report_quality_step(double id, int64_t quality);
+    void report_quality_step(int64_t id, int64_t quality);
 
     // The shared zone progress record (made on first use); null before start-up.
     std::shared_ptr<ZoneItemInfo> zone_record() const;
@@ -712,7 +706,7 @@ private:
 
     std::unique_ptr<Types> config_;
     std::string config_problem_;
-    std::vector<std::pair<double, CharacterRecord>> character_map_;
+    std::vector<std::pair<int64_t, CharacterRecord>> character_map_;
     engine::Dictionary level_up_info_;
     ZoneInfo* zone_info_ = nullptr;
     AchievementInfo* one_times_iap_info_ = nullptr;

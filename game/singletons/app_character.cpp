@@ -21,14 +21,13 @@ namespace game {
 namespace {
 
 // Entry `i` of a list column of whole numbers; 0 past its end.
-int64_t entry_of(const engine::Variant& list, int64_t i) {
-    const engine::Array& entries = list.as_array();
-    if (i < 0 || static_cast<size_t>(i) >= entries.size()) return 0;
-    return entries[static_cast<size_t>(i)].to_int();
+int64_t entry_of(const std::vector<int64_t>& list, int64_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= list.size()) return 0;
+    return list[static_cast<size_t>(i)];
 }
 
 bool unlocks_by_ads(const GameDRCharacter& row) {
-    return row.unlock_type.to_int() != static_cast<int64_t>(Gameunlock_enum::PIECE);
+    return row.unlock_type != static_cast<int64_t>(Gameunlock_enum::PIECE);
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ void App::character_init() {
     PlayerInfo& player = players->getPlayer();
     // A later launch leaves the file as it was loaded: only the first one has to save.
     if (player.character_id != 0) return;
-    player.character_id = static_cast<int64_t>(DEFAULT_CHARACTER_ID);
+    player.character_id = DEFAULT_CHARACTER_ID;
     auto store = players->getCharacterGrow(DEFAULT_CHARACTER_ID);
     store->quality = 1;
     store->level = 0;
@@ -51,7 +50,7 @@ int64_t App::get_current_character_id() const {
     return players ? players->getPlayer().character_id : 0;
 }
 
-CharacterRecord App::get_character_by_id(double id) {
+CharacterRecord App::get_character_by_id(int64_t id) {
     for (const auto& [cached_id, record] : character_map_) {
         if (cached_id == id) return record;
     }
@@ -62,7 +61,7 @@ CharacterRecord App::get_character_by_id(double id) {
     return record;
 }
 
-std::shared_ptr<CharacterGrow> App::get_character_store(double id) {
+std::shared_ptr<CharacterGrow> App::get_character_store(int64_t id) {
     PlayerData* players = this->players();
     return players ? players->getCharacterGrow(id) : nullptr;
 }
@@ -71,7 +70,7 @@ std::vector<CharacterRecord> App::get_all_characters(bool active) {
     std::vector<CharacterRecord> out;
     if (!config_) return out;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
-        if (row.active.to_bool() == active) out.push_back(get_character_by_id(row.id.to_real()));
+        if (row.active == active) out.push_back(get_character_by_id(row.id));
     }
     return out;
 }
@@ -81,7 +80,7 @@ int64_t App::get_character_index_by_myId(std::string_view my_id) const {
     int64_t index = 0;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
         ++index;
-        if (row.key.to_string() == my_id) return index;
+        if (row.key == my_id) return index;
     }
     return 0;
 }
@@ -89,12 +88,12 @@ int64_t App::get_character_index_by_myId(std::string_view my_id) const {
 const GameDRCharacter* App::get_character_by_myId(std::string_view my_id) const {
     if (!config_) return nullptr;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
-        if (row.key.to_string() == my_id) return &row;
+        if (row.key == my_id) return &row;
     }
     return nullptr;
 }
 
-int64_t App::get_character_current_quality(double id) {
+int64_t App::get_character_current_quality(int64_t id) {
     auto store = get_character_store(id);
     return store ? store->quality : 0;
 }
@@ -102,15 +101,15 @@ int64_t App::get_character_current_quality(double id) {
 int64_t App::get_character_role_quality(int64_t reward_id) const {
     if (!config_) return 0;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
-        if (row.piece_id.to_int() == reward_id || row.character_item_id.to_int() == reward_id)
-            return row.role_quality.to_int();
+        if (row.piece_id == reward_id || row.character_item_id == reward_id)
+            return row.role_quality;
     }
     return 0;
 }
 
 // ---- unlocking and quality steps ------------------------------------------------------------
 
-int64_t App::get_unlock_status(double id) {
+int64_t App::get_unlock_status(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store) return 0;
     const CharacterGrow& store = *character.store;
@@ -119,13 +118,13 @@ int64_t App::get_unlock_status(double id) {
     return count >= entry_of(character.config->quality_pieces, 0) ? 1 : 0;
 }
 
-int64_t App::get_unlock_nums(double id) {
+int64_t App::get_unlock_nums(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store || character.store->quality > 0) return 0;
     return entry_of(character.config->quality_pieces, 0);
 }
 
-int64_t App::get_target_pieces(double id) {
+int64_t App::get_target_pieces(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store) return 0;
     const int64_t quality = character.store->quality;
@@ -133,7 +132,7 @@ int64_t App::get_target_pieces(double id) {
                                            : 0;
 }
 
-int64_t App::get_target_diamond(double id) {
+int64_t App::get_target_diamond(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store) return 0;
     const int64_t quality = character.store->quality;
@@ -141,14 +140,14 @@ int64_t App::get_target_diamond(double id) {
                                            : 0;
 }
 
-std::vector<int64_t> App::get_evolution_pieces(double id) {
+std::vector<int64_t> App::get_evolution_pieces(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store) return {};
     if (character.store->quality >= MAX_CHARACTER_QUALITY) return {};
     return {character.store->pieces, get_target_pieces(id)};
 }
 
-bool App::can_evolution(double id) {
+bool App::can_evolution(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     const PlayerData* players = this->players();
     if (!character.config || !character.store || !players) return false;
@@ -158,7 +157,7 @@ bool App::can_evolution(double id) {
            players->getPlayer().diamond >= get_target_diamond(id);
 }
 
-void App::character_evoluation(double id) {
+void App::character_evoluation(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     PlayerData* players = this->players();
     if (!character.config || !character.store || !players) return;
@@ -180,26 +179,26 @@ void App::character_evoluation(double id) {
         store.quality = target;
         count -= pieces;
         if (diamonds > 0) add_diamond(-diamonds);
-        character_evoluation_event.emit(static_cast<int64_t>(id));
+        character_evoluation_event.emit(id);
         players->save();
         report_quality_step(id, target);
     }
     check_character_redpoint();
 }
 
-void App::character_evoluation_direct(double id) {
+void App::character_evoluation_direct(int64_t id) {
     auto store = get_character_store(id);
     if (!store || store->quality >= MAX_CHARACTER_QUALITY) return;
     ++store->quality;
-    character_evoluation_event.emit(static_cast<int64_t>(id));
+    character_evoluation_event.emit(id);
     save_player();
     report_quality_step(id, store->quality);
 }
 
-void App::report_quality_step(double id, int64_t quality) {
+void App::report_quality_step(int64_t id, int64_t quality) {
     auto* challenges = service<ChallengeManager>(*this);
     if (!challenges) return;
-    const std::string number = std::to_string(static_cast<int64_t>(id) - 10000);
+    const std::string number = std::to_string(id - 10000);
     const std::string event =
         quality == 1 ? "CHARACTER" + number + "_UNLOCKED" : "CHARACTER" + number + "_PASS_QUALITY";
     challenges->trigger_challenge_event(event, 1);
@@ -209,20 +208,20 @@ void App::report_quality_step(double id, int64_t quality) {
 
 int64_t App::get_level_cost(int64_t level) const {
     const GameDRCharacterLevelCost* row =
-        config_ ? config_->DTCharacterLevelCost.get(static_cast<double>(level)) : nullptr;
+        config_ ? config_->DTCharacterLevelCost.get(level) : nullptr;
     if (!row) {
         engine_of(*this).log().print("no level cost for level " + std::to_string(level));
         return 0;
     }
-    return row->gold.to_int();
+    return row->gold;
 }
 
-bool App::can_character_level_up(double id) {
+bool App::can_character_level_up(int64_t id) {
     auto store = get_character_store(id);
     return store && store->level < MAX_CHARACTER_LEVEL;
 }
 
-void App::character_level_up(int64_t level_cost, double id) {
+void App::character_level_up(int64_t level_cost, int64_t id) {
     auto store = get_character_store(id);
     PlayerData* players = this->players();
     if (!store || !players || store->quality <= 0) return;
@@ -243,7 +242,7 @@ void App::character_level_up(int64_t level_cost, double id) {
     if (other) other->save();
 }
 
-bool App::character_can_upgrade(double id) {
+bool App::character_can_upgrade(int64_t id) {
     auto store = get_character_store(id);
     const PlayerData* players = this->players();
     if (!store || !players) return false;
@@ -254,9 +253,8 @@ bool App::character_can_upgrade(double id) {
 
 int64_t App::character_evolutaion_count() {
     int64_t count = 0;
-    for (auto id = static_cast<int64_t>(DEFAULT_CHARACTER_ID); id <= LAST_REWARD_CHARACTER_ID;
-         ++id) {
-        if (can_evolution(static_cast<double>(id))) ++count;
+    for (auto id = DEFAULT_CHARACTER_ID; id <= LAST_REWARD_CHARACTER_ID; ++id) {
+        if (can_evolution(id)) ++count;
     }
     return count;
 }
@@ -268,7 +266,7 @@ void App::check_character_redpoint() {
     if (count == 0) {
         const auto& rows = config_->DTCharacter.get_data_list();
         const bool can_upgrade = std::any_of(rows.begin(), rows.end(), [this](const auto& row) {
-            return character_can_upgrade(row.id.to_real());
+            return character_can_upgrade(row.id);
         });
         count = can_upgrade ? 1 : 0;
     }
@@ -277,7 +275,7 @@ void App::check_character_redpoint() {
 
 // ---- pieces and ad views --------------------------------------------------------------------
 
-void App::add_chracter_pieces(double id, int64_t count) {
+void App::add_chracter_pieces(int64_t id, int64_t count) {
     auto store = get_character_store(id);
     if (!store) return;
     store->pieces += count;
@@ -285,15 +283,15 @@ void App::add_chracter_pieces(double id, int64_t count) {
     if (auto* seven_day = service<SevenDayManager>(*this))
         seven_day->trigger_task_event("CHARACTER_PIECE", count);
     check_character_redpoint();
-    character_piece_event.emit(static_cast<int64_t>(id));
+    character_piece_event.emit(id);
 }
 
 void App::on_ad_event_handler(const std::string& /*place*/, bool given) {
     if (!given || !config_) return;
     bool counted = false;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
-        if (row.unlock_type.to_int() != static_cast<int64_t>(Gameunlock_enum::AD)) continue;
-        auto store = get_character_store(row.id.to_real());
+        if (row.unlock_type != static_cast<int64_t>(Gameunlock_enum::AD)) continue;
+        auto store = get_character_store(row.id);
         const int64_t views = entry_of(row.quality_pieces, 0);
         if (!store || store->quality != 0 || store->unlock_nums >= views) continue;
         ++store->unlock_nums;
@@ -304,24 +302,24 @@ void App::on_ad_event_handler(const std::string& /*place*/, bool given) {
 
 // ---- selection and the run ------------------------------------------------------------------
 
-void App::character_select_temp(double id) {
+void App::character_select_temp(int64_t id) {
     temp_select_character_id = id;
-    role_selected.emit(static_cast<int64_t>(id));
+    role_selected.emit(id);
 }
 
-void App::character_select(double id) {
+void App::character_select(int64_t id) {
     PlayerData* players = this->players();
     if (!players || get_character_current_quality(id) <= 0) return;
     if (auto* progress = service<ProgressData>(*this))
         progress->current_run_state = {{"has_run_state", false}};
-    players->getPlayer().character_id = static_cast<int64_t>(id);
-    role_selected.emit(static_cast<int64_t>(id));
+    players->getPlayer().character_id = id;
+    role_selected.emit(id);
     players->save();
     if (auto* run = service<RunData>(*this))
         run->add_character(get_character_res_by_id(id), id, false);
 }
 
-void App::add_temp_character(double id) {
+void App::add_temp_character(int64_t id) {
     auto* run = service<RunData>(*this);
     if (!run) return;
     auto character = get_character_res_by_id(id);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/number_format.h"
 #include "engine/engine.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
@@ -18,17 +17,17 @@ namespace game {
 std::shared_ptr<CharacterData> App::get_character_res(const GameDRCharacter& row) const {
     const auto* catalogue = service<ItemService>(*this);
     if (!catalogue) return nullptr;
-    const std::string key = row.key.to_string();
+    const std::string key = row.key;
     for (const auto& character : catalogue->characters) {
         if (character->my_id == key) return character;
     }
     return nullptr;
 }
 
-std::shared_ptr<CharacterData> App::get_character_res_by_id(double id) const {
+std::shared_ptr<CharacterData> App::get_character_res_by_id(int64_t id) const {
     const GameDRCharacter* row = config_ ? config_->DTCharacter.get(id) : nullptr;
     if (!row) {
-        engine_of(*this).log().debug("id : " + engine::format_number(id));
+        engine_of(*this).log().debug("id : " + std::to_string(id));
         return nullptr;
     }
     return get_character_res(*row);
@@ -46,9 +45,9 @@ bool App::is_effect_file_euqal(std::string_view effect_file, std::string_view re
     return file == effect_file;
 }
 
-std::shared_ptr<Effect> App::createEffect(double effect_id, size_t index,
+std::shared_ptr<Effect> App::createEffect(int64_t effect_id, size_t index,
                                           const Gamestat_effect& entry) const {
-    const std::string effect_file = entry.effect_file.to_string();
+    const std::string effect_file = entry.effect_file;
     const auto* catalogue = service<ItemService>(*this);
     if (!effect_file.empty() && catalogue) {
         for (const auto& templ : catalogue->res_effects) {
@@ -57,27 +56,26 @@ std::shared_ptr<Effect> App::createEffect(double effect_id, size_t index,
             // into it would change the effects already built from it, even those applied to
             // the run.
             auto effect = templ->duplicate();
-            effect->key = entry.key.to_string();
-            effect->value = entry.key_value.to_int();
-            effect->text_key = entry.text_key.to_string();
-            effect->replace_file = entry.replace_file.to_string();
+            effect->key = entry.key;
+            effect->value = entry.key_value;
+            effect->text_key = entry.text_key;
+            effect->replace_file = entry.replace_file;
             effect->effect_file = effect_file;
             return effect;
         }
     }
     auto effect = std::make_shared<Effect>();
-    effect->key = entry.key.to_string();
-    effect->value = entry.key_value.to_int();
-    effect->text_key = entry.text_key.to_string();
+    effect->key = entry.key;
+    effect->value = entry.key_value;
+    effect->text_key = entry.text_key;
     effect->effect_sign = Sign::FROM_VALUE;
-    effect->effect_file =
-        "effect_" + engine::format_number(effect_id) + "_" + std::to_string(index + 1);
+    effect->effect_file = "effect_" + std::to_string(effect_id) + "_" + std::to_string(index + 1);
     return effect;
 }
 
-App::Effects App::get_character_effects_of_level(double character_id, int64_t level) const {
+App::Effects App::get_character_effects_of_level(int64_t character_id, int64_t level) const {
     Effects out;
-    const double row_id = get_character_effect_id(character_id, level);
+    const int64_t row_id = get_character_effect_id(character_id, level);
     const GameDRCharacterLevel* row = config_ ? config_->DTCharacterLevel.get(row_id) : nullptr;
     if (!row) return out;
     for (size_t i = 0; i < row->effects.size(); ++i)
@@ -85,7 +83,7 @@ App::Effects App::get_character_effects_of_level(double character_id, int64_t le
     return out;
 }
 
-App::Effects App::get_character_all_level_effects(double character_id) {
+App::Effects App::get_character_all_level_effects(int64_t character_id) {
     Effects out;
     auto store = get_character_store(character_id);
     const int64_t level = store ? store->level : 0;
@@ -96,9 +94,9 @@ App::Effects App::get_character_all_level_effects(double character_id) {
     return out;
 }
 
-std::optional<App::Effects> App::get_character_quality_effects(double character_id,
+std::optional<App::Effects> App::get_character_quality_effects(int64_t character_id,
                                                                int64_t quality) const {
-    const double row_id = get_character_effect_id(character_id, quality);
+    const int64_t row_id = get_character_effect_id(character_id, quality);
     const GameDRQuality* row = config_ ? config_->DTQuality.get(row_id) : nullptr;
     if (!row) {
         engine_of(*this).log().print("Quality effect missed");
@@ -110,7 +108,7 @@ std::optional<App::Effects> App::get_character_quality_effects(double character_
     return out;
 }
 
-App::Effects App::get_character_quality_effects_to_level(double character_id,
+App::Effects App::get_character_quality_effects_to_level(int64_t character_id,
                                                          int64_t quality) const {
     std::vector<std::pair<std::string, std::shared_ptr<Effect>>> filed;
     for (int64_t q = 1; q <= quality; ++q) {
@@ -136,12 +134,12 @@ App::Effects App::get_character_quality_effects_to_level(double character_id,
     return out;
 }
 
-App::Effects App::get_character_all_quailty_effects(double character_id) {
+App::Effects App::get_character_all_quailty_effects(int64_t character_id) {
     auto store = get_character_store(character_id);
     return get_character_quality_effects_to_level(character_id, store ? store->quality : 0);
 }
 
-std::string App::get_character_quality_effect_text(double character_id, int64_t quality) const {
+std::string App::get_character_quality_effect_text(int64_t character_id, int64_t quality) const {
     const Text* text = service<Text>(*this);
     std::optional<Effects> row = get_character_quality_effects(character_id, quality);
     if (!text || !row) return {};
@@ -154,7 +152,7 @@ std::string App::get_character_quality_effect_text(double character_id, int64_t 
     return out;
 }
 
-double App::get_character_level_stat_velue(std::string_view stat_key, double character_id,
+double App::get_character_level_stat_velue(std::string_view stat_key, int64_t character_id,
                                            int64_t level) const {
     double sum = 0;
     for (const auto& effect : get_character_effects_of_level(character_id, level)) {
@@ -165,31 +163,31 @@ double App::get_character_level_stat_velue(std::string_view stat_key, double cha
 
 // ---- random characters ----------------------------------------------------------------------
 
-double App::character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r) {
+int64_t App::character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r) {
     int64_t total = 0;
     for (const GameDRCharacter& row : rows) {
-        if (row.active.to_bool()) total += row.piece_weight.to_int();
+        if (row.active) total += row.piece_weight;
     }
     if (total <= 0) return DEFAULT_CHARACTER_ID;
     const int64_t drawn = static_cast<int64_t>(r) % total;
     int64_t sum = 0;
     for (const GameDRCharacter& row : rows) {
-        if (!row.active.to_bool()) continue;
-        sum += row.piece_weight.to_int();
-        if (sum > drawn) return row.id.to_real();
+        if (!row.active) continue;
+        sum += row.piece_weight;
+        if (sum > drawn) return row.id;
     }
     return DEFAULT_CHARACTER_ID;
 }
 
-double App::ran_character_piece() {
+int64_t App::ran_character_piece() {
     if (!config_) return DEFAULT_CHARACTER_ID;
     return character_of_draw(config_->DTCharacter.get_data_list(), engine_of(*this).rng().randi());
 }
 
-std::vector<std::pair<double, int64_t>> App::generate_random_pieces(int64_t piece_count) {
-    std::vector<std::pair<double, int64_t>> counts;
+std::vector<std::pair<int64_t, int64_t>> App::generate_random_pieces(int64_t piece_count) {
+    std::vector<std::pair<int64_t, int64_t>> counts;
     for (int64_t i = 0; i < piece_count; ++i) {
-        const double id = ran_character_piece();
+        const int64_t id = ran_character_piece();
         auto same = std::find_if(counts.begin(), counts.end(),
                                  [id](const auto& entry) { return entry.first == id; });
         if (same == counts.end()) {
@@ -201,7 +199,7 @@ std::vector<std::pair<double, int64_t>> App::generate_random_pieces(int64_t piec
     return counts;
 }
 
-void App::add_random_pieces(const std::vector<std::pair<double, int64_t>>& piece_map) {
+void App::add_random_pieces(const std::vector<std::pair<int64_t, int64_t>>& piece_map) {
     for (const auto& [id, count] : piece_map) {
         if (auto store = get_character_store(id)) store->pieces += count;
     }

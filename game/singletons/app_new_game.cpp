@@ -44,8 +44,8 @@ void App::new_game(bool first) {
     run->start_game_by_power(true);
     if (auto* music = service<MusicManager>(*this)) music->fade_to(RUN_MUSIC_DB, RUN_MUSIC_FADE);
     const int64_t character_id = get_current_character_id();
-    add_temp_character(static_cast<double>(character_id));
-    auto store = get_character_store(static_cast<double>(character_id));
+    add_temp_character(character_id);
+    auto store = get_character_store(character_id);
     const int64_t level = store ? store->level : 0;
 
     auto* tutorials = service<TutorialManager>(*this);

@@ -57,7 +57,7 @@ void App::on_purchase_handler(const std::string& iap_id) {
             packs->gain_danger_pack(iap_id);
         }
     }
-    if (row && row->iap_type.to_int() == IAP_TYPE_DIAMOND && row->buyType.to_int() != BUY_TYPE_AD)
+    if (row && row->iap_type == IAP_TYPE_DIAMOND && row->buyType != BUY_TYPE_AD)
         send_diamond_iap(*row);
     other->save();
     save_player();
@@ -67,12 +67,12 @@ void App::send_diamond_iap(const GameDRIap& row) {
     OtherData* other = other_data();
     if (!other) return;
     ShopDbInfo& shop = other->get_ShopDBInfo();
-    const std::string id = row.id.to_string();
+    const std::string id = row.id;
     // Doubled while the first days' window runs, once per row.
     const int64_t multiple =
         shop.in_double_daimond_during(get_local_timestamp()) && !shop.is_purchase_iap(id) ? 2 : 1;
     shop.purchase_iap(id);
-    add_diamond(row.diamond.to_int() * multiple);
+    add_diamond(row.diamond * multiple);
     shop.purchase_once();
 }
 
@@ -80,9 +80,9 @@ App::RewardList App::send_gift_iap(const std::string& iap_id) {
     RewardList shown;
     const GameDRIap* row = config_ ? config_->DTIap.get(iap_id) : nullptr;
     if (!row) return shown;
-    const int64_t gold = row->gold.to_int();
-    const int64_t diamonds = row->diamond.to_int();
-    const int64_t pieces = row->pieces.to_int();
+    const int64_t gold = row->gold;
+    const int64_t diamonds = row->diamond;
+    const int64_t pieces = row->pieces;
     if (gold > 0) {
         add_gold(gold);
         shown.push_back({REWARD_ID_GOLD, gold});
@@ -127,8 +127,8 @@ App::RewardList App::send_role_pack(const std::string& iap_id) {
     RewardList shown;
     const GameDRIap* row = config_ ? config_->DTIap.get(iap_id) : nullptr;
     if (row) {
-        const int64_t diamonds = row->diamond.to_int();
-        const int64_t gold = row->gold.to_int();
+        const int64_t diamonds = row->diamond;
+        const int64_t gold = row->gold;
         if (diamonds > 0) {
             add_diamond(diamonds);
             shown.push_back({REWARD_ID_DIAMOND, diamonds});
@@ -137,7 +137,7 @@ App::RewardList App::send_role_pack(const std::string& iap_id) {
             add_gold(gold);
             shown.push_back({REWARD_ID_GOLD, gold});
         }
-        if (row->pieces.to_int() > 0) grant_random_pieces(row->pieces.to_int(), shown);
+        if (row->pieces > 0) grant_random_pieces(row->pieces, shown);
     }
     if (iap_id == ROLE_PACK_1) shown.push_back(send_role_reward(10005, 41004, 31004));
     if (iap_id == ROLE_PACK_2) shown.push_back(send_role_reward(10003, 41002, 31002));
@@ -158,7 +158,7 @@ App::RewardList App::send_role_pack(const std::string& iap_id) {
     return shown;
 }
 
-App::RewardRow App::send_role_reward(double character_id, int64_t role_reward_id,
+App::RewardRow App::send_role_reward(int64_t character_id, int64_t role_reward_id,
                                      int64_t role_piece_id) {
     if (get_character_current_quality(character_id) == 0) {
         character_evoluation_direct(character_id);
@@ -168,10 +168,10 @@ App::RewardRow App::send_role_reward(double character_id, int64_t role_reward_id
     return {role_piece_id, ROLE_SWITCH_PIECE_COUNT};
 }
 
-const GameDRGift* App::get_gift_config(double id) const {
+const GameDRGift* App::get_gift_config(int64_t id) const {
     if (!config_) return nullptr;
     for (const GameDRGift& row : config_->DTGift.get_data_list()) {
-        if (row.id.to_real() == id) return &row;
+        if (row.id == id) return &row;
     }
     return nullptr;
 }
@@ -185,7 +185,7 @@ bool App::get_frist_charge() {
     if (const GameDRGift* gift = get_gift_config(FIRST_CHARGE_GIFT_ID)) {
         if (auto* rewards = service<RewardManger>(*this)) {
             for (const ItemItemExchange& entry : gift->rewardinfos)
-                rewards->gain_reward_by_id(entry.id.to_int(), entry.num.to_int(), false);
+                rewards->gain_reward_by_id(entry.id, entry.num, false);
         }
     }
     home_ui_reward_gain.emit("charge_gift");

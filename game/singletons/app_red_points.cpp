@@ -34,13 +34,13 @@ void App::check_exists_can_fund() {
     const AchievementInfo& fund = other->get_FundInfo();
     auto bought = [&](std::string_view product) {
         const GameDRIap* row = config_->DTIap.get(std::string(product));
-        return row && fund.get_gained(row->id.to_string());
+        return row && fund.get_gained(row->id);
     };
     const bool paid_1 = bought(GROWTH_GIFT);
     const bool paid_2 = bought(GROWTH_GIFT_2);
     for (const GameDRFund& row : config_->DTFund.get_data_list()) {
-        if (row.level.to_int() > level) continue;
-        const int64_t id = row.id.to_int();
+        if (row.level > level) continue;
+        const int64_t id = row.id;
         if (!fund.get_gained(fund_reward_key(id, 1)) ||
             (paid_1 && !fund.get_gained(fund_reward_key(id, 2))) ||
             (paid_2 && !fund.get_gained(fund_reward_key(id, 3)))) {
@@ -63,8 +63,8 @@ void App::check_exists_can_SignDaily() {
         red_points->set_red_point_num(RedPointManager::MAIN_BUTTON_SIGN_DAY, due ? 1 : 0);
     };
     for (const GameDRDaily& row : config_->DTDaily.get_data_list()) {
-        if (row.novice.to_bool() != novice_week) continue;
-        const int64_t day = row.dayNo.to_int();
+        if (row.novice != novice_week) continue;
+        const int64_t day = row.dayNo;
         if (sign.get_stat_event(sign_day_key(day)) != 0) continue;
         // Missed days, today and tomorrow (signed early) can be signed; day 7 only on its day.
         const bool due = day < WEEK_DAYS ? today >= day || today + 1 == day : today == WEEK_DAYS;
@@ -74,22 +74,22 @@ void App::check_exists_can_SignDaily() {
     if (chests.empty()) return set_due(false);
     const int64_t active = sign.get_stat_event("progress_active_num");
     const int64_t gained = sign.get_stat_event("progress_gain_num");
-    const int64_t max = chests.back().gain_amount.to_int();
+    const int64_t max = chests.back().gain_amount;
     if (max <= 0) return set_due(false);
     const int64_t rest = gained % max;
     const int64_t loops = gained / max;
     int64_t page = 1;
     for (const GameDRDailyReward& chest : chests) {
-        const int64_t ahead = chest.gain_amount.to_int() - rest;
+        const int64_t ahead = chest.gain_amount - rest;
         if (ahead == 1 || ahead == 2) {
-            page = chest.page.to_int();
+            page = chest.page;
             break;
         }
     }
     size_t on_page = 0;
     for (const GameDRDailyReward& chest : chests) {
-        if (chest.page.to_int() != page || on_page++ >= CHESTS_PER_PAGE) continue;
-        const int64_t point = chest.gain_amount.to_int() + loops * max;
+        if (chest.page != page || on_page++ >= CHESTS_PER_PAGE) continue;
+        const int64_t point = chest.gain_amount + loops * max;
         if (point <= active && point > gained) return set_due(true);
     }
     set_due(false);

@@ -10,8 +10,7 @@ namespace game {
 void App::game_zone_init() {
     if (auto* other = service<OtherData>(*this)) zone_info_ = &other->get_ZoneInfo();
     for (const GameDRGameZone& zone : config_->DTGameZone.get_data_list()) {
-        if (zone.type.to_int() == static_cast<int64_t>(Gamezone_type::NORMAL))
-            game_max_zone_id = zone.id.to_int();
+        if (zone.type == static_cast<int64_t>(Gamezone_type::NORMAL)) game_max_zone_id = zone.id;
     }
     all_wave_rewards.clear();
     for (const GameDRGameZoneReward& row : config_->DTGameZoneReward.get_data_list()) {
@@ -42,33 +41,33 @@ int64_t App::get_zone_max_wave() const {
 }
 
 const GameDRGameZone* App::get_current_zone_config() const {
-    return config_ ? config_->DTGameZone.get(static_cast<double>(get_current_zone_id())) : nullptr;
+    return config_ ? config_->DTGameZone.get(get_current_zone_id()) : nullptr;
 }
 
 double App::get_current_zone_drop_rate() const {
     const GameDRGameZone* zone = get_current_zone_config();
-    return zone ? zone->drop_rate.to_real() : 1.0;
+    return zone ? zone->drop_rate : 1.0;
 }
 
-std::shared_ptr<ZoneData> App::create_game_zone(double zone_id) const {
+std::shared_ptr<ZoneData> App::create_game_zone(int64_t zone_id) const {
     if (!config_) return nullptr;
     engine::Engine& eng = engine_of(*this);
     return GameZoneBuilder(*config_, eng.scenes(), eng.log()).create_game_zone(zone_id);
 }
 
 std::shared_ptr<ZoneData> App::create_selected_game_zone() const {
-    return create_game_zone(static_cast<double>(get_current_zone_id()));
+    return create_game_zone(get_current_zone_id());
 }
 
 std::shared_ptr<ZoneData> App::create_gold_challenge_game_zone() const {
-    return create_game_zone(static_cast<double>(GOLD_CHALLENGE_ZONE_ID));
+    return create_game_zone(GOLD_CHALLENGE_ZONE_ID);
 }
 
-const GameDRWaveUnit* App::get_wave_unit_config(double wave_unit_id) const {
+const GameDRWaveUnit* App::get_wave_unit_config(int64_t wave_unit_id) const {
     return config_ ? config_->DTWaveUnit.get(wave_unit_id) : nullptr;
 }
 
-const GameDRWaveGroup* App::get_wave_group_config(double wave_groupt_id) const {
+const GameDRWaveGroup* App::get_wave_group_config(int64_t wave_groupt_id) const {
     return config_ ? config_->DTWaveGroup.get(wave_groupt_id) : nullptr;
 }
 

@@ -2,7 +2,6 @@
 // the waves a run completes and claimed in order.
 #include <string>
 
-#include "engine/core/number_format.h"
 #include "engine/engine.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
@@ -17,7 +16,7 @@ std::shared_ptr<ZoneItemInfo> App::zone_record() const {
 }
 
 const GameDRGameZoneReward* App::zone_chest_row(int64_t zone_id) const {
-    return config_ ? config_->DTGameZoneReward.get(static_cast<double>(zone_id)) : nullptr;
+    return config_ ? config_->DTGameZoneReward.get(zone_id) : nullptr;
 }
 
 void App::save_other_data() const {
@@ -29,7 +28,7 @@ int64_t App::get_max_unlocked_zoned_id() const {
     return zone ? zone->max_zone_id : 1;
 }
 
-void App::set_current_zone(double /*character_id*/, int64_t zone_id) {
+void App::set_current_zone(int64_t /*character_id*/, int64_t zone_id) {
     const auto zone = zone_record();
     if (!zone || zone_id < 1 || zone_id > zone->max_zone_id) return;
     zone->selected_zone_id = zone_id;
@@ -37,10 +36,10 @@ void App::set_current_zone(double /*character_id*/, int64_t zone_id) {
 }
 
 bool App::unlock_current_character_max_zone(int64_t zone_id) {
-    return unlock_max_zone(static_cast<double>(get_current_character_id()), zone_id);
+    return unlock_max_zone(get_current_character_id(), zone_id);
 }
 
-bool App::unlock_max_zone(double /*character_id*/, int64_t zone_id) {
+bool App::unlock_max_zone(int64_t /*character_id*/, int64_t zone_id) {
     const auto zone = zone_record();
     if (!zone) return false;
     const bool unlocks = zone_id > zone->max_zone_id && zone_id <= game_max_zone_id;
@@ -69,35 +68,34 @@ void App::unlock_zone_reward(int64_t zone_id, bool won, int64_t wave) {
     }
     const auto id = static_cast<double>(zone_id);
     if (won) {
-        zone->set_unlocked(id, row->rewards.back().index.to_int());
+        zone->set_unlocked(id, row->rewards.back().index);
         save_other_data();
     } else {
         for (size_t i = 0; i + 1 < row->rewards.size(); ++i) {
             const Gamezone_reward& chest = row->rewards[i];
-            if (wave < chest.wave.to_int() || chest.index.to_int() <= zone->get_unlocked(id))
-                continue;
-            zone->set_unlocked(id, chest.index.to_int());
+            if (wave < chest.wave || chest.index <= zone->get_unlocked(id)) continue;
+            zone->set_unlocked(id, chest.index);
             save_other_data();
         }
     }
-    check_has_zone_reward(static_cast<double>(get_current_character_id()));
+    check_has_zone_reward(get_current_character_id());
 }
 
-std::vector<App::ZoneChestStatus> App::check_has_zone_reward(double /*character_id*/) {
+std::vector<App::ZoneChestStatus> App::check_has_zone_reward(int64_t /*character_id*/) {
     std::vector<ZoneChestStatus> pending;
     const auto zone = zone_record();
     if (!zone || !config_) return pending;
     int64_t claimable = 0;
     for (const GameDRGameZoneReward& row : config_->DTGameZoneReward.get_data_list()) {
-        const double id = row.id.to_real();
+        const int64_t id = row.id;
         const int64_t gained = zone->get_gained(id);
         const int64_t unlocked = zone->get_unlocked(id);
         for (const Gamezone_reward& chest : row.rewards) {
-            const int64_t index = chest.index.to_int();
+            const int64_t index = chest.index;
             if (index <= gained) continue;
             const int64_t status = index <= unlocked ? 1 : 0;
             claimable += status;
-            pending.push_back({engine::format_number(id), index, status});
+            pending.push_back({std::to_string(id), index, status});
         }
     }
     if (auto* red_points = service<RedPointManager>(*this))
@@ -105,7 +103,7 @@ std::vector<App::ZoneChestStatus> App::check_has_zone_reward(double /*character_
     return pending;
 }
 
-void App::collect_zone_reward(double character_id, int64_t zone_id, int64_t index) {
+void App::collect_zone_reward(int64_t character_id, int64_t zone_id, int64_t index) {
     const auto zone = zone_record();
     const GameDRGameZoneReward* row = zone_chest_row(zone_id);
     const auto id = static_cast<double>(zone_id);
@@ -124,8 +122,8 @@ void App::collect_zone_reward(double character_id, int64_t zone_id, int64_t inde
     // The rewards are granted and saved, and shown in the reward tip, before the chest counts
     // as claimed.
     if (auto* rewards = service<RewardManger>(*this)) rewards->ShowExchangesTip(chest.rewards);
-    zone->reward_total_index = chest.total_index.to_int();
-    zone->set_gained(id, chest.index.to_int());
+    zone->reward_total_index = chest.total_index;
+    zone->set_gained(id, chest.index);
     save_other_data();
     check_has_zone_reward(character_id);
 }

@@ -16,10 +16,10 @@ void ChallengeManager::_ready() {
     const AchievementInfo* claims = record();
     if (!tables || !claims) return;
     for (const GameDRChallenge& row : tables->DTChallenge.get_data_list()) {
-        if (claims->get_gained(engine::format_number(row.id.to_real()))) continue;
+        if (claims->get_gained(std::to_string(row.id))) continue;
         const ItemConditionItem* condition = tables->TbConditionItem.get(row.condition.id);
         if (!condition) continue;
-        const std::string key = condition->key.to_string();
+        const std::string key = condition->key;
         auto list = std::find_if(challenge_condition_dict_.begin(), challenge_condition_dict_.end(),
                                  [&](const auto& entry) { return entry.first == key; });
         if (list == challenge_condition_dict_.end()) {
@@ -95,7 +95,7 @@ bool ChallengeManager::report_reached(std::string_view key) {
     std::vector<const ItemItemExchange*>& goals = list->second;
     for (size_t i = goals.size(); i-- > 0;) {
         const ItemConditionItem* condition = tables->TbConditionItem.get(goals[i]->id);
-        if (goals[i]->num.to_int() <= count && condition) {
+        if (goals[i]->num <= count && condition) {
             reached.push_back(condition);
             goals.erase(goals.begin() + static_cast<std::ptrdiff_t>(i));
         }

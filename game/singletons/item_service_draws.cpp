@@ -286,14 +286,11 @@ Tier ItemService::get_challenge_rand_tier(int64_t wave) const {
         engine_of(*this).log().warn("item draw: no challenge tier rows");
         return Tier::COMMON;
     }
-    const GameDRChallengeTier* row =
-        config->DTChallengeTier.get(engine::Variant(static_cast<double>(wave)));
+    const GameDRChallengeTier* row = config->DTChallengeTier.get(wave);
     if (!row) row = &config->DTChallengeTier.get_data_list().back();
-    std::vector<double> weights;
-    if (row->weights.is_array())
-        for (const engine::Variant& w : row->weights.as_array()) weights.push_back(w.to_real());
     // More than four weights is a table fault: the extra ones count as LEGENDARY.
-    const size_t index = std::min(utils->get_rand_index(weights), static_cast<size_t>(LAST_TIER));
+    const size_t index =
+        std::min(utils->get_rand_index(row->weights), static_cast<size_t>(LAST_TIER));
     return static_cast<Tier>(index);
 }
 

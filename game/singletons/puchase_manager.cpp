@@ -47,7 +47,7 @@ const GameDRIap* PuchaseManager::get_driap(std::string_view iapID) const {
 
 std::string PuchaseManager::get_price(std::string_view iap) const {
     const GameDRIap* row = get_driap(iap);
-    return row ? row->price.to_string() : std::string();
+    return row ? row->price : std::string();
 }
 
 void PuchaseManager::purchase(std::string_view iapID) {

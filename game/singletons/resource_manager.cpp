@@ -53,22 +53,21 @@ std::shared_ptr<engine::Texture> ResourceManager::get_character_tag_quality_smal
 
 std::shared_ptr<engine::Texture> ResourceManager::get_rewardIconTexture_by_rewardItem(
     const ItemRewardItem& config) const {
-    const int64_t id = config.id.to_int();
+    const int64_t id = config.id;
     const bool character = App::is_character_by_rewardid(id);
     if (character || App::is_piece_by_rewardid(id)) {
         const auto* app = service<App>(*this);
-        const double character_id = config.param.to_real();
+        const int64_t character_id = config.param;
         const auto res =
             app && character_id != 0 ? app->get_character_res_by_id(character_id) : nullptr;
         if (!res) return or_fallback(nullptr);
         return or_fallback(load_if_there(character ? res->icon : res->piece_icon));
     }
-    return or_fallback(
-        load_if_there(std::string(REWARD_ICON_FOLDER) + config.icon_key.to_string() + ".svg"));
+    return or_fallback(load_if_there(std::string(REWARD_ICON_FOLDER) + config.icon_key + ".svg"));
 }
 
 std::shared_ptr<engine::Texture> ResourceManager::get_rewardIconTexture_by_reward_id(
-    double reward_id) const {
+    int64_t reward_id) const {
     const auto* app = service<App>(*this);
     const ItemRewardItem* row =
         app && app->config() ? app->config()->TbRewardItem.get(reward_id) : nullptr;
@@ -81,7 +80,7 @@ std::shared_ptr<engine::Texture> ResourceManager::get_rewardQualityTexture_by_re
 }
 
 std::string ResourceManager::get_rewardNameI8n_by_rewardItem(const ItemRewardItem& config) {
-    return config.name.to_string();
+    return config.name;
 }
 
 std::shared_ptr<engine::Texture> ResourceManager::get_difficultyIconTexture_by_difficulty(
@@ -96,7 +95,7 @@ std::shared_ptr<engine::Texture> ResourceManager::get_sign_rewardQualityTexture(
 
 std::string ResourceManager::get_masterydescI8n_by_gamemastery(const ItemMasteryItem& config,
                                                                std::string_view value) const {
-    std::string text = engine_of(*this).translation().tr(config.mastery_desc_key.to_string());
+    std::string text = engine_of(*this).translation().tr(config.mastery_desc_key);
     const std::string marker = "{0}";
     if (const size_t at = text.find(marker); at != std::string::npos)
         text.replace(at, marker.size(), value);
@@ -107,15 +106,13 @@ std::shared_ptr<engine::Texture> ResourceManager::get_masteryIconTexture_by_game
     const ItemMasteryItem& config) const {
     const auto* items = service<ItemService>(*this);
     if (items) {
-        if (auto icon = load_if_there(items->get_stat_small_icon(config.mastery_type.to_string())))
-            return icon;
+        if (auto icon = load_if_there(items->get_stat_small_icon(config.mastery_type))) return icon;
     }
-    return load_if_there(std::string(MASTERY_ICON_FOLDER) + config.mastery_icon_key.to_string() +
-                         ".svg");
+    return load_if_there(std::string(MASTERY_ICON_FOLDER) + config.mastery_icon_key + ".svg");
 }
 
 std::string ResourceManager::get_masteryNameI8n_by_gamemastery(const ItemMasteryItem& config) {
-    std::string name = config.mastery_type.to_string();
+    std::string name = config.mastery_type;
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }

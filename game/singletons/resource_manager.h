@@ -52,7 +52,7 @@ public:
     std::shared_ptr<engine::Texture> get_rewardIconTexture_by_rewardItem(
         const ItemRewardItem& config) const;
     // The fallback icon too for an id without a row.
-    std::shared_ptr<engine::Texture> get_rewardIconTexture_by_reward_id(double reward_id) const;
+    std::shared_ptr<engine::Texture> get_rewardIconTexture_by_reward_id(int64_t reward_id) const;
     std::shared_ptr<engine::Texture> get_rewardQualityTexture_by_rewardItem(
         const ItemRewardItem& config) const;
     // The translation key of the reward's name.

@@ -45,7 +45,7 @@ RewardManger::RewardManger() : engine::Node("RewardManger") {
 const ItemRewardItem* RewardManger::get_reward(int64_t reward_id) const {
     const auto* app = service<App>(*this);
     if (!app || !app->config()) return nullptr;
-    return app->config()->TbRewardItem.get(static_cast<double>(reward_id));
+    return app->config()->TbRewardItem.get(reward_id);
 }
 
 // ---- grants ----------------------------------------------------------------------------------
@@ -56,8 +56,7 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
     engine::Engine& eng = engine_of(*this);
     const ItemRewardItem* row = get_reward(reward_id);
     const std::string named = "reward id " + std::to_string(reward_id) + " (" +
-                              (row ? "row " + row->name.to_string() : "no row") +
-                              " of item_tbrewarditem)";
+                              (row ? "row " + row->name : "no row") + " of item_tbrewarditem)";
     if (amount < 0) {
         eng.log().error("rewards: " + named + " with the negative amount " +
                         std::to_string(amount) + " grants nothing");
@@ -66,7 +65,7 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
     const int64_t first_piece = App::FIRST_PIECE_REWARD_ID;
     const int64_t first_character = App::FIRST_CHARACTER_REWARD_ID;
     const int64_t last_offset = LAST_GRANTED_CHARACTER_OFFSET;
-    const double first_id = App::DEFAULT_CHARACTER_ID;
+    const int64_t first_id = App::DEFAULT_CHARACTER_ID;
     if (app->add_currency_by_reward_id(reward_id, amount, play_anim)) {
         // Gold and diamonds, saved as they are gained.
     } else if (reward_id == REWARD_ID_POWER) {
@@ -87,12 +86,11 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
     } else if (reward_id == App::REWARD_ID_PIECE_RAN) {
         app->add_chracter_pieces(app->ran_character_piece(), amount);
     } else if (reward_id >= first_piece && reward_id <= first_piece + last_offset) {
-        app->add_chracter_pieces(first_id + static_cast<double>(reward_id - first_piece), amount);
+        app->add_chracter_pieces(first_id + (reward_id - first_piece), amount);
     } else if (reward_id == App::REWARD_ID_CHARACTER_RAN) {
         app->character_evoluation_direct(app->ran_character());
     } else if (reward_id >= first_character && reward_id <= first_character + last_offset) {
-        app->character_evoluation_direct(first_id +
-                                         static_cast<double>(reward_id - first_character));
+        app->character_evoluation_direct(first_id + (reward_id - first_character));
     } else {
         eng.log().error("rewards: " + named + " grants nothing");
     }
@@ -108,13 +106,13 @@ void RewardManger::gain_reward_by_id(int64_t reward_id, int64_t amount, bool sav
 void RewardManger::gain_reward(const ItemRewardItem& reward, int64_t amount, bool save,
                                bool play_anim, bool send_reward) {
     if (!send_reward) return;
-    gain_reward_by_id(reward.id.to_int(), amount, save, play_anim, send_reward);
+    gain_reward_by_id(reward.id, amount, save, play_anim, send_reward);
 }
 
 void RewardManger::gain_exchange(const ItemItemExchange& exchange, bool save, bool play_anim,
                                  bool send_reward) {
     if (!send_reward) return;
-    gain_reward_by_id(exchange.id.to_int(), exchange.num.to_int(), save, play_anim, send_reward);
+    gain_reward_by_id(exchange.id, exchange.num, save, play_anim, send_reward);
 }
 
 void RewardManger::gain_exchanges(const std::vector<ItemItemExchange>& exchange_array,
@@ -148,7 +146,7 @@ RewardEntries RewardManger::entries_of(const std::vector<ItemItemExchange>& exch
     RewardEntries rows;
     rows.reserve(exchange_array.size());
     for (const ItemItemExchange& exchange : exchange_array)
-        rows.push_back({exchange.id.to_int(), exchange.num.to_int()});
+        rows.push_back({exchange.id, exchange.num});
     return rows;
 }
 
@@ -183,7 +181,7 @@ engine::Node* RewardManger::ShowGrantedTip(const RewardEntries& rewards, bool pl
 }
 
 engine::Node* RewardManger::ShowExchangeTip(const ItemItemExchange& exchange, bool play_anim) {
-    return ShowRewardTip(exchange.id.to_int(), exchange.num.to_int(), play_anim);
+    return ShowRewardTip(exchange.id, exchange.num, play_anim);
 }
 
 engine::Node* RewardManger::ShowExchangesTip(const std::vector<ItemItemExchange>& exchange_array,
@@ -205,7 +203,7 @@ engine::Node* RewardManger::ShowAdRewardsTip(std::string_view ad_place_id,
 
 engine::Node* RewardManger::ShowAdExchangeTip(std::string_view ad_place_id,
                                               const ItemItemExchange& exchange, bool play_anim) {
-    return ShowAdRewardTip(ad_place_id, exchange.id.to_int(), exchange.num.to_int(), play_anim);
+    return ShowAdRewardTip(ad_place_id, exchange.id, exchange.num, play_anim);
 }
 
 engine::Node* RewardManger::ShowAdExchangesTip(std::string_view ad_place_id,

@@ -86,7 +86,7 @@ void RunData::reset(bool restart) {
         is_endless_run = false;
     } else {
         auto* players = service<PlayerData>(*this);
-        const double id = players ? static_cast<double>(players->getPlayer().character_id) : 0.0;
+        const int64_t id = players ? players->getPlayer().character_id : 0;
         if (current_character) add_character(current_character, id);
         if (starting_weapon) add_weapon(starting_weapon, true);
         add_starting_items();
@@ -137,7 +137,7 @@ void RunData::start_game_by_power(bool is_power) {
                                                                {"speed", 1.0}});
 }
 
-void RunData::add_character(std::shared_ptr<CharacterData> character, double character_id,
+void RunData::add_character(std::shared_ptr<CharacterData> character, int64_t character_id,
                             bool inGame) {
     if (current_character) {
         auto held = std::find(items.begin(), items.end(), current_character);
@@ -167,7 +167,7 @@ void RunData::add_character(std::shared_ptr<CharacterData> character, double cha
     if (enemy_strengh_effect) enemy_strengh_effect->unapply(effect_context(*this));
     enemy_strengh_effect = std::make_shared<Effect>();
     enemy_strengh_effect->key = rules::ENEMY_STRENGTH.key;
-    enemy_strengh_effect->value = record.config->enemy_strength.to_int();
+    enemy_strengh_effect->value = record.config->enemy_strength;
     enemy_strengh_effect->apply(effect_context(*this));
 }
 

@@ -139,7 +139,7 @@ public:
     void set_zone_drop_rate(double drop_rate) { zone_drop_rate = drop_rate; }
     // Makes a character the run's character with its quality and level effects, its mastery
     // stats (when `inGame`) and its enemy strength.
-    void add_character(std::shared_ptr<CharacterData> character, double character_id,
+    void add_character(std::shared_ptr<CharacterData> character, int64_t character_id,
                        bool inGame = true);
     // Adds every item and weapon of the "starting_item" list; the list stays.
     void add_starting_items();

@@ -241,8 +241,7 @@ void RunData::resume_from_state(const engine::Dictionary& state) {
 
     auto* zones = service<ZoneService>(*this);
     const auto* app = service<App>(*this);
-    if (zones && app)
-        zones->current_zone = app->get_continue_game_zone(static_cast<double>(current_zone));
+    if (zones && app) zones->current_zone = app->get_continue_game_zone(current_zone);
 }
 
 }  // namespace game

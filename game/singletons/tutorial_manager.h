@@ -105,7 +105,7 @@ public:
     // The overlay's scene, made once per overlay.
     std::string tutorial_panel_prefab = "res://assets/ui_res/tutorial/PanelTutorial.tscn";
     // The character the CURRENCY tutorial's chest gives and the character page then points at.
-    double Tutorial_give_Role_id = 10004;
+    int64_t Tutorial_give_Role_id = 10004;
     // Set before a finger guide of the title screen: its overlay shows the turned hand with
     // `special_text`, then clears both.
     bool special_finger = false;

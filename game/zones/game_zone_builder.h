@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/core/scene_registry.h"
-#include "engine/core/variant.h"
 #include "engine/io/log.h"
 #include "game/scripts/gen/types.h"
 #include "game/zones/zone_data.h"
@@ -27,19 +26,18 @@ public:
 
     // The zone of that row: named "zone_" and its id, 32 by 35 tiles, one wave per wave entry.
     // Null (with a console line) for an id without a row.
-    std::shared_ptr<ZoneData> create_game_zone(double zone_id) const;
+    std::shared_ptr<ZoneData> create_game_zone(int64_t zone_id) const;
     // The group of that row with its unit entries; a group id without a row gives a group with
     // the defaults and no units, which spawns nothing.
-    std::shared_ptr<WaveGroupData> create_group_data(double group_config_id) const;
+    std::shared_ptr<WaveGroupData> create_group_data(int64_t group_config_id) const;
     // The unit entry of that row (the elite flag is not used); null for an id without a row. An
     // entry whose kind has no scene is kept, spawns nothing, and is told once per build.
-    std::shared_ptr<WaveUnitData> create_unit_data(double wave_unit_id, bool is_elite) const;
+    std::shared_ptr<WaveUnitData> create_unit_data(int64_t wave_unit_id, bool is_elite) const;
     // The scene of the unit kind that a `unit_space` value names ("12" or "12.tscn": kind 12);
     // none when no such scene is registered.
-    std::shared_ptr<const engine::PackedScene> get_enemy_res(
-        const engine::Variant& enemy_res_name) const;
+    std::shared_ptr<const engine::PackedScene> get_enemy_res(std::string_view enemy_res_name) const;
     // The kind's number in such a value.
-    static int64_t kind_of(const engine::Variant& enemy_res_name);
+    static int64_t kind_of(std::string_view enemy_res_name);
 
 private:
     const Types& config_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     bool is_elite = false;
     double min_difficulty = 0;  // lowest difficulty of the run at which it may fall due
     // The wave-group row it was built from (-1: none); passed to every unit it brings.
-    double wave_groupt_id = -1;
+    int64_t wave_groupt_id = -1;
 };
 
 }  // namespace game

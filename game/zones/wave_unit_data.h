@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/scene_registry.h"
@@ -22,7 +23,7 @@ public:
     double spawn_chance = 1.0;                              // from 0 to 1, for each unit of a spawn
     // The wave-unit row this entry was built from (-1: none); above 0 the spawner applies the
     // row's stat overrides to each unit.
-    double wave_unit_id = -1;
+    int64_t wave_unit_id = -1;
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ TEST_F(AppStart, TheZoneStepFindsTheLastNormalZoneAndEveryZoneChest) {
     int64_t last_normal = 0;
     size_t chests = 0;
     for (const auto& zone : tables.DTGameZone.get_data_list())
-        if (zone.type.to_int() == 0) last_normal = zone.id.to_int();
+        if (zone.type == 0) last_normal = zone.id;
     for (const auto& row : tables.DTGameZoneReward.get_data_list()) chests += row.rewards.size();
     EXPECT_EQ(last_normal, 5);  // the locked zone 6 and the gold challenge's 999 come after it
     EXPECT_EQ(app().game_max_zone_id, last_normal);

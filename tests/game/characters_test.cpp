@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/number_format.h"
 #include "engine/ui/label.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/items/character_data.h"
@@ -43,8 +42,8 @@ class Characters : public test_support::GameTest {
 protected:
     game::App& app() { return get<game::App>(); }
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
-    game::CharacterGrow& store(double id) { return *app().get_character_store(id); }
-    void set(double id, int64_t quality, int64_t pieces, int64_t level = 0) {
+    game::CharacterGrow& store(int64_t id) { return *app().get_character_store(id); }
+    void set(int64_t id, int64_t quality, int64_t pieces, int64_t level = 0) {
         store(id).quality = quality;
         store(id).pieces = pieces;
         store(id).level = level;
@@ -62,14 +61,11 @@ protected:
             ->point_num;
     }
     // The character progress as save.json holds it.
-    engine::Variant stored(double id, const char* field) {
+    engine::Variant stored(int64_t id, const char* field) {
         std::ifstream in(user_dir() / "user" / "save.json");
         std::string line;
         for (int i = 0; i <= 11; ++i) std::getline(in, line);
-        return test_support::parse(line)
-            .get("characterGrows")
-            .get(engine::format_number(id))
-            .get(field);
+        return test_support::parse(line).get("characterGrows").get(std::to_string(id)).get(field);
     }
 };
 
@@ -87,10 +83,9 @@ TEST_F(Characters, RewardIdsNamePiecesAndCharacters) {
     EXPECT_EQ(game::App::characterid_to_rewardpieceid(10013), 31012);
     // The shipped rows follow the same rule.
     for (const game::CharacterRecord& c : app().get_all_characters(true)) {
-        const double id = c.config->id.to_real();
-        EXPECT_EQ(c.config->piece_id.to_int(), game::App::characterid_to_rewardpieceid(id)) << id;
-        EXPECT_EQ(c.config->character_item_id.to_int(), game::App::characterid_to_rewardid(id))
-            << id;
+        const int64_t id = c.config->id;
+        EXPECT_EQ(c.config->piece_id, game::App::characterid_to_rewardpieceid(id)) << id;
+        EXPECT_EQ(c.config->character_item_id, game::App::characterid_to_rewardid(id)) << id;
     }
     EXPECT_EQ(app().get_character_index_by_myId("character_sparky"), 3);
     EXPECT_EQ(app().get_character_index_by_myId("character_nobody"), 0);
@@ -135,7 +130,7 @@ TEST_F(Characters, AdViewsUnlockAnAdCharacterWithoutTouchingItsPieces) {
 TEST_F(Characters, APaidQualityStepTakesItsPiecesAndDiamonds) {
     struct Case {
         const char* what;
-        double id;
+        int64_t id;
         int64_t quality, pieces, diamonds;
         int64_t quality_after, pieces_after, diamonds_after;
         bool tip;
@@ -196,7 +191,7 @@ TEST_F(Characters, AFreeStepRaisesTheQualityByOneUpToTheTop) {
 TEST_F(Characters, ALevelCostsItsGoldUpToFifty) {
     struct Case {
         const char* what;
-        double id;
+        int64_t id;
         int64_t quality, level, gold, price;
         int64_t level_after, gold_after;
     };
@@ -298,9 +293,9 @@ TEST_F(Characters, ARunIsPreparedForTheCharacterItIsGiven) {
     EXPECT_TRUE(eng().log().captured("id : 19999"));
 }
 
-game::GameDRCharacter row(double id, int64_t weight, bool active) {
+game::GameDRCharacter row(int64_t id, int64_t weight, bool active) {
     const engine::Dictionary values{{"id", id},
-                                    {"key", "character_" + engine::format_number(id)},
+                                    {"key", "character_" + std::to_string(id)},
                                     {"piece_id", id + 20999},
                                     {"character_item_id", id + 30999},
                                     {"enemy_strength", 0.0},
@@ -310,7 +305,7 @@ game::GameDRCharacter row(double id, int64_t weight, bool active) {
                                     {"role_quality", 1.0},
                                     {"unlock_type", 0.0},
                                     {"default", false},
-                                    {"piece_weight", static_cast<double>(weight)},
+                                    {"piece_weight", weight},
                                     {"gain_path", ""},
                                     {"quality_pieces", engine::Array{}},
                                     {"quality_diamond", engine::Array{}}};
@@ -322,8 +317,8 @@ game::GameDRCharacter row(double id, int64_t weight, bool active) {
 TEST(RandomCharacters, AreDrawnByTheWeightsOfTheActiveRows) {
     const std::vector<game::GameDRCharacter> rows = {row(10001, 5, true), row(10002, 0, true),
                                                      row(10003, 15, true), row(10004, 50, false)};
-    const std::pair<uint32_t, double> cases[] = {{0, 10001},  {4, 10001},  {5, 10003},
-                                                 {19, 10003}, {20, 10001}, {4294967295u, 10003}};
+    const std::pair<uint32_t, int64_t> cases[] = {{0, 10001},  {4, 10001},  {5, 10003},
+                                                  {19, 10003}, {20, 10001}, {4294967295u, 10003}};
     for (const auto& [r, id] : cases) {
         EXPECT_EQ(game::App::character_of_draw(rows, r), id) << r;
     }
@@ -340,8 +335,8 @@ TEST_F(Characters, RandomPiecesGoOnlyToCharactersThatCanBeDrawn) {
         total += count;
         const game::CharacterRecord c = app().get_character_by_id(id);
         ASSERT_NE(c.config, nullptr) << id;
-        EXPECT_TRUE(c.config->active.to_bool()) << id;
-        EXPECT_GT(c.config->piece_weight.to_int(), 0) << id;
+        EXPECT_TRUE(c.config->active) << id;
+        EXPECT_GT(c.config->piece_weight, 0) << id;
     }
     EXPECT_EQ(total, 200);
     EXPECT_GT(drawn.size(), 3u);

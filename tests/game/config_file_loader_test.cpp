@@ -48,7 +48,7 @@ TEST_F(ConfigFiles, LoadsTheTablesOfTheConfigFolder) {
     EXPECT_EQ(config.problem, "");
     ASSERT_NE(config.types, nullptr);
     ASSERT_NE(config.types->DTRedPoint.get(1), nullptr);
-    EXPECT_EQ(config.types->DTGlobal.DefaultDiamond(), engine::Variant(200.0));
+    EXPECT_EQ(config.types->DTGlobal.DefaultDiamond(), 200);
 }
 
 TEST_F(ConfigFiles, ABrokenFileGivesOneLineAndNoTables) {

@@ -1,7 +1,8 @@
-// The configuration record module: construction order, ids, plain values, nested records and
+// The configuration record module: construction order, ids, typed values, nested records and
 // the line that names a broken table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@
 
 namespace {
 
-using engine::Variant;
-
 using FakeLoader = test_support::FakeConfigLoader;
+
+// Whether a table can be asked for a row by a key of that type.
+template <class Table, class Key>
+concept finds_by = requires(const Table& table, Key key) {
+    table.get(key);
+};
 
 constexpr const char* CHARACTER_ROW =
     R"({"id": %ID%, "key": "character_tinker", "piece_id": 31000, "character_item_id": 41000,
@@ -54,25 +59,33 @@ TEST(ConfigTypes, KeepsBothRowsOfOneIdInTheListAndTheLaterInTheMap) {
     ASSERT_FALSE(types.error());
     const auto& list = types.DTRedPoint.get_data_list();
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].key_map, Variant("main,shop"));
-    EXPECT_EQ(list[2].key_map, Variant("main,talent"));
+    EXPECT_EQ(list[0].key_map, "main,shop");
+    EXPECT_EQ(list[2].key_map, "main,talent");
     EXPECT_EQ(types.DTRedPoint.get_data_map().size(), 2u);
-    EXPECT_EQ(types.DTRedPoint.get(4.0), &list[2]);
-    EXPECT_EQ(types.DTRedPoint.get_data_map().at(Variant(4.0)), &list[2]);
+    EXPECT_EQ(types.DTRedPoint.get(4), &list[2]);
+    EXPECT_EQ(types.DTRedPoint.get_data_map().at(4), &list[2]);
 }
 
-TEST(ConfigTypes, NumericIdsAreRealsFoundByNumberNeverByText) {
+// Ids are whole numbers, looked up as such: neither a real nor a text can be asked for.
+static_assert(finds_by<game::GameDTCharacter, int64_t>);
+static_assert(!finds_by<game::GameDTCharacter, double>);
+static_assert(!finds_by<game::GameDTCharacter, std::string>);
+static_assert(finds_by<game::GameDTIap, std::string>);
+static_assert(!finds_by<game::GameDTIap, int64_t>);
+
+TEST(ConfigTypes, NumericIdsAreWholeNumbersWrittenWithOrWithoutAFraction) {
     FakeLoader loader;
-    loader.set("game_dtcharacter", array_of({character_row("10001")}));
+    loader.set("game_dtcharacter", array_of({character_row("10001"), character_row("10002.0")}));
     game::Types types(loader);
     ASSERT_FALSE(types.error());
-    const game::GameDRCharacter* tinker = types.DTCharacter.get(10001.0);
+    const game::GameDRCharacter* tinker = types.DTCharacter.get(10001);
     ASSERT_NE(tinker, nullptr);
-    EXPECT_TRUE(tinker->id.is_real());
-    EXPECT_TRUE(tinker->piece_weight.is_real());
-    EXPECT_EQ(types.DTCharacter.get(10001), tinker);  // a whole number finds the real id too
-    EXPECT_EQ(types.DTCharacter.get("10001"), nullptr);
-    EXPECT_EQ(types.DTCharacter.get(10002.0), nullptr);
+    EXPECT_EQ(tinker->id, 10001);
+    EXPECT_EQ(tinker->piece_weight, 10);
+    EXPECT_EQ(tinker->quality_pieces, (std::vector<int64_t>{1, 2, 3, 4, 5}));
+    ASSERT_NE(types.DTCharacter.get(10002), nullptr);
+    EXPECT_EQ(types.DTCharacter.get(10002)->id, 10002);
+    EXPECT_EQ(types.DTCharacter.get(10003), nullptr);
 }
 
 TEST(ConfigTypes, StoreTableIsKeyedByProductIdentifier) {
@@ -85,32 +98,71 @@ TEST(ConfigTypes, StoreTableIsKeyedByProductIdentifier) {
     const game::GameDRIap* pack = types.DTIap.get("com.morquell.games.kelb.dailypack");
     ASSERT_NE(pack, nullptr);
     ASSERT_EQ(pack->items.size(), 1u);
-    EXPECT_EQ(pack->items[0].num, Variant(60.0));
-    EXPECT_EQ(types.DTIap.get(0), nullptr);
-    EXPECT_EQ(types.DTIap.get(2.0), nullptr);
+    EXPECT_EQ(pack->items[0].id, 11000);
+    EXPECT_EQ(pack->items[0].num, 60);
+    EXPECT_EQ(pack->price, "$0.99");
+    EXPECT_EQ(types.DTIap.get("2"), nullptr);
 }
 
-TEST(ConfigTypes, PlainMembersKeepTheValueAsParsed) {
+TEST(ConfigTypes, MembersHoldTheirColumnsValues) {
     FakeLoader loader;
     loader.set("game_dtroleiap", R"([
-        {"id": "offer_a", "price": [40, 75], "roleid": 10002, "rewardid": 31001,
+        {"id": 6, "price": [40, 75], "roleid": 10002, "rewardid": 31001,
          "num": [5, 10], "buyType": 0},
         {"id": 7, "price": [40], "roleid": 10003, "rewardid": 31002, "num": [5], "buyType": 2}])");
     loader.set("item_tbconditionitem", R"([{"id": 72003, "key": "CHARACTER3_UNLOCKED",
         "name": "COND_CHARACTER_UNLOCK", "desc": "unlock", "extra": "10003"}, {"id": 1,
         "key": "LOGIN_COUNT", "name": "COND_LOGIN", "desc": "days", "extra": 0}])");
+    loader.set("game_dtgamezone", R"([{"id": 4, "type": 0, "drop_rate": 0.85,
+        "map_enemies": "scrap_yard", "map_name": "scrap_yard", "waves": [
+          {"wave_index": 1, "wave_duration": 20.5, "max_enemies": 50, "groups": [11, 12]}]}])");
     game::Types types(loader);
-    ASSERT_FALSE(types.error());
-    const game::GameDRRoleIap* text_id = types.DTRoleIap.get("offer_a");
-    ASSERT_NE(text_id, nullptr);
-    EXPECT_EQ(text_id->buyType, Variant(0.0));
-    ASSERT_TRUE(text_id->price.is_array());
-    EXPECT_EQ(text_id->price.at(1), Variant(75.0));
+    ASSERT_FALSE(types.error()) << types.error()->line();
+    const game::GameDRRoleIap* offer = types.DTRoleIap.get(6);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->buyType, 0);
+    EXPECT_EQ(offer->roleid, 10002);
+    EXPECT_EQ(offer->price, (std::vector<int64_t>{40, 75}));
+    EXPECT_EQ(offer->num, (std::vector<int64_t>{5, 10}));
     EXPECT_NE(types.DTRoleIap.get(7), nullptr);
+    // A character goal names its robot in a text; the number is read out of it.
     const game::ItemConditionItem* goal = types.TbConditionItem.get(72003);
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->extra, Variant("10003"));  // a numeric text stays a text
-    EXPECT_EQ(types.TbConditionItem.get(1)->extra, Variant(0.0));
+    EXPECT_EQ(goal->extra, 10003);
+    EXPECT_EQ(goal->key, "CHARACTER3_UNLOCKED");
+    EXPECT_EQ(types.TbConditionItem.get(1)->extra, 0);
+    // Reals keep their fractions.
+    const game::GameDRGameZone* zone = types.DTGameZone.get(4);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_DOUBLE_EQ(zone->drop_rate, 0.85);
+    ASSERT_EQ(zone->waves.size(), 1u);
+    EXPECT_DOUBLE_EQ(zone->waves[0].wave_duration, 20.5);
+    EXPECT_EQ(zone->waves[0].groups, (std::vector<int64_t>{11, 12}));
+}
+
+// A negative stat of a wave unit (the tables write -1) sets nothing, so that the unit keeps its
+// own; 0 is a value like any other.
+TEST(ConfigTypes, NegativeUnitStatsAreLeftUnset) {
+    FakeLoader loader;
+    loader.set("game_dtwaveunit", R"([{"id": 10010, "type": 1, "unit_space": "1",
+        "min_number": 1, "max_number": 2, "space_chance": 1, "health": -1,
+        "health_increase_each_wave": 2.5, "speed": 0, "speed_randomization": 30, "damage": 1,
+        "damage_increase_each_wave": 0.6, "attack_cd": -1, "value": 1, "gold_spread": -3,
+        "can_drop_consumables": 0, "base_drop_chance": -0.5, "item_drop_chance": 0.01,
+        "armor": 0, "armor_increase_each_wave": 0}])");
+    game::Types types(loader);
+    ASSERT_FALSE(types.error()) << types.error()->line();
+    const game::GameDRWaveUnit* unit = types.DTWaveUnit.get(10010);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->health, std::nullopt);
+    EXPECT_EQ(unit->attack_cd, std::nullopt);
+    EXPECT_EQ(unit->gold_spread, std::nullopt);
+    EXPECT_EQ(unit->base_drop_chance, std::nullopt);
+    EXPECT_EQ(unit->speed, 0);
+    EXPECT_EQ(unit->can_drop_consumables, 0);
+    EXPECT_EQ(unit->armor, 0);
+    EXPECT_EQ(unit->health_increase_each_wave, 2.5);
+    EXPECT_EQ(unit->item_drop_chance, 0.01);
 }
 
 TEST(ConfigTypes, ExpireTimeMayBeAbsentOrNull) {
@@ -123,11 +175,11 @@ TEST(ConfigTypes, ExpireTimeMayBeAbsentOrNull) {
                          R"({"id": 3, "expire_time": 86400, )" + rest}));
     game::Types types(loader);
     ASSERT_FALSE(types.error()) << types.error()->line();
-    EXPECT_TRUE(types.TbItem.get(1)->expire_time.is_nil());
-    EXPECT_TRUE(types.TbItem.get(2)->expire_time.is_nil());
-    EXPECT_EQ(types.TbItem.get(3)->expire_time, Variant(86400.0));
+    EXPECT_EQ(types.TbItem.get(1)->expire_time, std::nullopt);
+    EXPECT_EQ(types.TbItem.get(2)->expire_time, std::nullopt);
+    EXPECT_EQ(types.TbItem.get(3)->expire_time, 86400);
     EXPECT_TRUE(types.TbItem.get(1)->exchange_list.empty());
-    EXPECT_EQ(types.TbItem.get(1)->exchange_column.num, Variant(2.0));
+    EXPECT_EQ(types.TbItem.get(1)->exchange_column.num, 2);
 }
 
 TEST(ConfigTypes, EmptyTablesAndEmptyNestedListsLoad) {
@@ -142,7 +194,7 @@ TEST(ConfigTypes, EmptyTablesAndEmptyNestedListsLoad) {
     const game::GameDRShopChest* chest = types.DTShopChest.get(110);
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(chest->reward_infos.empty());
-    EXPECT_EQ(chest->open_times, Variant(10.0));
+    EXPECT_EQ(chest->open_times, 10);
 }
 
 TEST(ConfigTypes, NestedRecordsAndListsAreBuiltInOrder) {
@@ -157,7 +209,8 @@ TEST(ConfigTypes, NestedRecordsAndListsAreBuiltInOrder) {
     ASSERT_NE(zone, nullptr);
     ASSERT_EQ(zone->waves.size(), 2u);
     EXPECT_EQ(zone->waves[0].groups.size(), 3u);
-    EXPECT_EQ(zone->waves[1].wave_duration, Variant(90.0));
+    EXPECT_EQ(zone->waves[0].groups, (std::vector<int64_t>{11, 11, 12}));
+    EXPECT_EQ(zone->waves[1].wave_duration, 90.0);
 }
 
 TEST(ConfigTypes, GlobalTableGivesItsOneRow) {
@@ -165,8 +218,8 @@ TEST(ConfigTypes, GlobalTableGivesItsOneRow) {
     loader.set("global_dtglobal", R"([{"TestMode": true, "DefaultDiamond": 300}])");
     game::Types types(loader);
     ASSERT_FALSE(types.error());
-    EXPECT_EQ(types.DTGlobal.TestMode(), Variant(true));
-    EXPECT_EQ(types.DTGlobal.DefaultDiamond(), Variant(300.0));
+    EXPECT_TRUE(types.DTGlobal.TestMode());
+    EXPECT_EQ(types.DTGlobal.DefaultDiamond(), 300);
     EXPECT_EQ(types.DTGlobal.get_data().size(), 2u);
 }
 
@@ -220,7 +273,15 @@ TEST(ConfigTypes, BrokenTablesAreNamedByFileRowAndKey) {
          "false: 1"},
         {"game_dtroleiap", R"([{"id": [1], "price": [], "roleid": 1, "rewardid": 1, "num": [],
                                 "buyType": 2}])",
-         "config: game_dtroleiap.json row 1 (id [1]): key \"id\" is not a number or a text: [1]"},
+         "config: game_dtroleiap.json row 1 (id [1]): key \"id\" is not a number: [1]"},
+        {"game_dtroleiap", R"([{"id": "offer_a", "price": [], "roleid": 1, "rewardid": 1,
+                                "num": [], "buyType": 2}])",
+         "config: game_dtroleiap.json row 1 (id offer_a): key \"id\" is not a number: "
+         "\"offer_a\""},
+        {"item_tbconditionitem", R"([{"id": 72003, "key": "K", "name": "", "desc": "",
+                                      "extra": "robot"}])",
+         "config: item_tbconditionitem.json row 1 (id 72003): key \"extra\" is not a whole number "
+         "or a text of one: \"robot\""},
         {"game_dtgoldiap", R"([{"id": 1, "price": 10, "gold": {"amount": 1000}, "buyType": 0}])",
          "config: game_dtgoldiap.json row 1 (id 1): key \"gold\" is not a number: "
          "{\"amount\":1000}"},
@@ -250,6 +311,23 @@ TEST(ConfigTypes, BrokenTablesAreNamedByFileRowAndKey) {
         {"game_dtroleiap", R"([{"id": 1, "price": [40, "75"], "roleid": 1, "rewardid": 1,
                                 "num": [], "buyType": 2}])",
          "config: game_dtroleiap.json row 1 (id 1): key \"price[1]\" is not a number: \"75\""},
+        // A fraction where the game counts in whole numbers: a count, an id, a list entry.
+        {"game_dtdifficulty", R"([{"id": 1, "difficulty": 1.5, "exchange": []}])",
+         "config: game_dtdifficulty.json row 1 (id 1): key \"difficulty\" is not a whole "
+         "number: 1.5"},
+        {"game_dtredpoint", R"([{"id": 4.25, "key_map": "main"}])",
+         "config: game_dtredpoint.json row 1 (id 4.25): key \"id\" is not a whole number: 4.25"},
+        {"game_dtgift", R"([{"id": 1001, "name": "", "rewardinfos": [{"id": 11000.5, "num": 1}]}])",
+         "config: game_dtgift.json row 1 (id 1001): key \"rewardinfos[0].id\" is not a whole "
+         "number: 11000.5"},
+        {"game_dtroleiap", R"([{"id": 1, "price": [40, 7.5], "roleid": 1, "rewardid": 1,
+                                "num": [], "buyType": 2}])",
+         "config: game_dtroleiap.json row 1 (id 1): key \"price[1]\" is not a whole number: 7.5"},
+        {"item_tbitem", R"([{"id": 1, "name": "", "desc": "", "price": 0, "upgrade_to_item_id": 0,
+            "expire_time": 0.5, "batch_useable": true, "quality": 1,
+            "exchange_stream": {"id": 1, "num": 1}, "exchange_list": [],
+            "exchange_column": {"id": 1, "num": 1}}])",
+         "config: item_tbitem.json row 1 (id 1): key \"expire_time\" is not a whole number: 0.5"},
         {"game_dtgamezone", R"([{"id": 1, "type": 0, "drop_rate": 1, "map_enemies": "a",
             "map_name": "a", "waves": [{"wave_index": 1, "wave_duration": 20, "max_enemies": 50,
                                         "groups": 100101}]}])",

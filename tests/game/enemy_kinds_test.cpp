@@ -310,7 +310,7 @@ TEST_F(EnemyKindTest, APivotTurnsHalfATurnASecondUnderTheRunsEnemySpeed) {
 TEST_F(EnemyKindTest, EveryKindTheZonesSendHasItsScene) {
     std::set<std::string> kinds;
     for (const auto& row : get<game::App>().config()->DTWaveUnit.get_data_list())
-        kinds.insert(row.unit_space.to_string());
+        kinds.insert(row.unit_space);
     ASSERT_FALSE(kinds.empty());
     for (const std::string& k : kinds) {
         SCOPED_TRACE(k);

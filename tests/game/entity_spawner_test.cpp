@@ -272,19 +272,19 @@ TEST_F(SpawnerTest, AStructureBirthWithFiftyOneStandingFirstKillsOneOfThem) {
 
 TEST_F(SpawnerTest, AWaveUnitRowWritesItsNumbersBeforeTheEnemyWorksOutItsOwn) {
     // The first zone's plain chaser, as its wave-unit row gives it.
-    const double row_id = 10000 + 1 * 10 + 0;
+    const int64_t row_id = 10000 + 1 * 10 + 0;
     const game::GameDRWaveUnit* row = get<game::App>().get_wave_unit_config(row_id);
     ASSERT_NE(row, nullptr);
     game::Entity* made = spawner_->spawn_entity(kind(1), {300, 300}, false, nullptr, row_id);
     auto* enemy = dynamic_cast<game::Enemy*>(made);
     ASSERT_NE(enemy, nullptr);
-    EXPECT_EQ(enemy->stats->health, row->health.to_int());
-    EXPECT_EQ(enemy->stats->speed, row->speed.to_int());
-    EXPECT_DOUBLE_EQ(enemy->stats->attack_cd, 30.0);           // -1 in the row: the scene's stays
-    EXPECT_EQ(enemy->max_stats.health, row->health.to_int());  // wave 1
+    EXPECT_EQ(enemy->stats->health, row->health);
+    EXPECT_EQ(enemy->stats->speed, row->speed);
+    EXPECT_DOUBLE_EQ(enemy->stats->attack_cd, 30.0);  // -1 in the row: the scene's stays
+    EXPECT_EQ(enemy->max_stats.health, row->health);  // wave 1
     EXPECT_EQ(enemy->hitbox()->damage, enemy->current_stats.damage);
     EXPECT_EQ(enemy->player_ref.get(), spawner_->player());
-    EXPECT_LT(std::abs(enemy->_speed_rand_value), row->speed_randomization.to_int() + 1);
+    EXPECT_LT(std::abs(enemy->_speed_rand_value), row->speed_randomization.value() + 1);
 }
 
 TEST_F(SpawnerTest, TheRandomEnemyIsNeverTheOneToIgnoreNorABoss) {
@@ -324,11 +324,11 @@ TEST_F(SpawnerTest, EnemiesWearTheirZonesSkinWhereItHasOne) {
     game::Entity* made = spawner_->spawn_entity(kind(1), {300, 300});
     ASSERT_NE(made, nullptr);
     auto& pictures = get<game::ResourceManager>();
-    const auto skin = pictures.get_enemy_image(zone->map_enemies.to_string(), "1");
+    const auto skin = pictures.get_enemy_image(zone->map_enemies, "1");
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(made->sprite()->get_texture(), skin);
     // A kind the zone has no skin for keeps its own picture, and is asked for again next time.
-    EXPECT_EQ(pictures.get_enemy_image(zone->map_enemies.to_string(), "no_such_kind"), nullptr);
+    EXPECT_EQ(pictures.get_enemy_image(zone->map_enemies, "no_such_kind"), nullptr);
     EXPECT_EQ(pictures.get_enemy_image("player", "player"), nullptr);
 }
 

@@ -82,7 +82,7 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
     EXPECT_EQ(get<game::App>().get_character_by_id(10001).store->quality, 1);
     EXPECT_EQ(get<game::App>().get_current_zone_id(), 1);
     EXPECT_DOUBLE_EQ(get<game::App>().get_current_zone_drop_rate(),
-                     get<game::App>().get_current_zone_config()->drop_rate.to_real());
+                     get<game::App>().get_current_zone_config()->drop_rate);
 }
 
 // Two games in one process share the parsed files but no content object or table row: a run

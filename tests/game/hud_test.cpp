@@ -187,14 +187,14 @@ TEST_F(HudTest, GoalsReachedWhileOneShowsWaitAndTheLastToComeShowsNext) {
     popup->on_achievement_completed(&b);
     popup->on_achievement_completed(&c);
     EXPECT_EQ(popup->achievement_queue.size(), 2u);
-    EXPECT_EQ(popup->card()->name_label()->get_text(), a.name.to_string());
+    EXPECT_EQ(popup->card()->name_label()->get_text(), a.name);
     for (int i = 0; i < 2; ++i) {
         play_seconds(game::ChallengeCompletedUI::SHOW_TIME);
         shown.push_back(popup->achievement);
         EXPECT_TRUE(finished.empty());
     }
     EXPECT_EQ(shown, (std::vector<const game::ItemConditionItem*>{&a, &c, &b}));
-    EXPECT_EQ(popup->card()->desc_label()->get_text(), b.desc.to_string());
+    EXPECT_EQ(popup->card()->desc_label()->get_text(), b.desc);
     play_seconds(game::ChallengeCompletedUI::SHOW_TIME);
     EXPECT_EQ(started.count(), 3u);
     EXPECT_EQ(finished.count(), 1u);

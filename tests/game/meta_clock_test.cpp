@@ -127,7 +127,7 @@ TEST_F(MetaClockTest, LaterLaunchesCountDaysAndMorningsOnce) {
 
 TEST_F(MetaClockTest, TheFirstRefreshGrantsTheStartingDiamondsOnce) {
     launch_at(at(0, 10));
-    EXPECT_EQ(player().diamond, app().config()->DTGlobal.DefaultDiamond().to_int());
+    EXPECT_EQ(player().diamond, app().config()->DTGlobal.DefaultDiamond());
     EXPECT_EQ(player().data_refresh_time, at(1, 6));
     player().diamond = 555;
     get<game::PlayerData>().save();

@@ -16,10 +16,9 @@ protected:
 TEST_F(MetaServicesTest, OnlyBoughtNodesThatMatchTheTableAddRunStats) {
     const game::GameDRMastery* row = mastery().get_mastery_config(1);
     ASSERT_TRUE(row);
-    const int64_t talent = row->exchange[0].id.to_int();
-    const std::string stat =
-        mastery().get_MasteryItem_config(static_cast<double>(talent))->mastery_type.to_string();
-    const int64_t amount = row->exchange[0].num.to_int();
+    const int64_t talent = row->exchange[0].id;
+    const std::string stat = mastery().get_MasteryItem_config(talent)->mastery_type;
+    const int64_t amount = row->exchange[0].num;
 
     EXPECT_FALSE(mastery().get_gain_mastery(1, talent, 0));  // asked about: recorded, not bought
     mastery().add_stat_to_run_data();
@@ -43,8 +42,7 @@ TEST_F(MetaServicesTest, SpeedGoalsAreAnnouncedOnceEach) {
     auto& challenges = get<game::ChallengeManager>();
     std::vector<std::string> announced;
     auto announcing = challenges.achievement_event.connect(
-        nullptr,
-        [&](const game::ItemConditionItem* c) { announced.push_back(c->key.to_string()); });
+        nullptr, [&](const game::ItemConditionItem* c) { announced.push_back(c->key); });
     run().add_stat("stat_speed", 45);  // reaches the goals 20 and 40 of the shipped table
     EXPECT_EQ(announced, (std::vector<std::string>{"SPEED", "SPEED"}));
     EXPECT_EQ(challenges.get_challenge_count("SPEED"), 45);

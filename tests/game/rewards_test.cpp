@@ -133,9 +133,9 @@ TEST_F(Rewards, QuickPatrolPaysItsSecondsOfIncomeUnderBothIds) {
         rewards().gain_reward_by_id(id, 7200, true);
         gold.push_back(player().gold - before);
     }
-    const auto* row = get<App>().config()->DTPartrol.get(static_cast<double>(player().level + 1));
+    const auto* row = get<App>().config()->DTPartrol.get(player().level + 1);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(gold[0], static_cast<int64_t>(row->gold.to_real() * 2));
+    EXPECT_EQ(gold[0], static_cast<int64_t>(row->gold * 2));
     EXPECT_EQ(gold[0], gold[1]);
 }
 

@@ -31,16 +31,14 @@ protected:
     std::vector<std::pair<std::string, int64_t>> buy_some_mastery() {
         auto& mastery = get<game::MasteryManager>();
         std::vector<std::pair<std::string, int64_t>> in_game;
-        for (double row_id : {1.0, 11.0}) {
+        for (const int64_t row_id : {1, 11}) {
             const game::GameDRMastery* row = mastery.get_mastery_config(row_id);
             for (size_t i = 0; i < row->exchange.size(); ++i) {
-                const int64_t talent = row->exchange[i].id.to_int();
-                mastery.set_gain_mastery(row->id.to_int(), talent, static_cast<int64_t>(i));
-                const game::ItemMasteryItem* item =
-                    mastery.get_MasteryItem_config(static_cast<double>(talent));
-                if (item->in_game.to_bool()) {
-                    in_game.emplace_back(item->mastery_type.to_string(),
-                                         row->exchange[i].num.to_int());
+                const int64_t talent = row->exchange[i].id;
+                mastery.set_gain_mastery(row->id, talent, static_cast<int64_t>(i));
+                const game::ItemMasteryItem* item = mastery.get_MasteryItem_config(talent);
+                if (item->in_game) {
+                    in_game.emplace_back(item->mastery_type, row->exchange[i].num);
                 }
             }
         }
@@ -60,8 +58,8 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
 
     int index = 0;
     for (const auto& row : app.config()->DTCharacter.get_data_list()) {
-        const double id = row.id.to_real();
-        const std::string name = row.key.to_string();
+        const int64_t id = row.id;
+        const std::string name = row.key;
         auto store = get<game::PlayerData>().getCharacterGrow(id);
         store->quality = 1 + index % 5;
         store->level = (index * 7) % 51;
@@ -89,7 +87,7 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
         EXPECT_EQ(run().effects.get("starting_item"), engine::Variant(starting)) << name;
         for (const auto& [stat, amount] : mastery_stats)
             expected[stat] += static_cast<double>(amount);
-        expected["enemy_strength"] += row.enemy_strength.to_real();
+        expected["enemy_strength"] += static_cast<double>(row.enemy_strength);
         const std::map<std::string, double> set_up = numbers();
         EXPECT_EQ(set_up, expected) << name;
         if (name == "character_ram") {

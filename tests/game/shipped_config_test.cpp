@@ -18,21 +18,20 @@
 
 namespace {
 
-using engine::Variant;
 using game::Gameunit_type;
 using game::Gamezone_type;
 using game::ItemItemExchange;
 
-int whole(const Variant& v) { return static_cast<int>(v.to_int()); }
+int whole(int64_t v) { return static_cast<int>(v); }
 
-std::vector<int> wholes(const Variant& list) {
+std::vector<int> wholes(const std::vector<int64_t>& list) {
     std::vector<int> out;
-    for (const Variant& v : list.as_array()) out.push_back(whole(v));
+    for (const int64_t v : list) out.push_back(whole(v));
     return out;
 }
 
 template <class E>
-bool is(const Variant& v, E value) {
+bool is(int64_t v, E value) {
     return whole(v) == static_cast<int>(value);
 }
 
@@ -105,8 +104,8 @@ protected:
 
 TEST_F(ShippedConfig, LoadsWithoutAProblem) {
     EXPECT_EQ(problem_, "");
-    EXPECT_EQ(t().DTGlobal.TestMode(), Variant(false));
-    EXPECT_GT(t().DTGlobal.DefaultDiamond().to_real(), 0.0);
+    EXPECT_FALSE(t().DTGlobal.TestMode());
+    EXPECT_GT(t().DTGlobal.DefaultDiamond(), 0);
 }
 
 TEST_F(ShippedConfig, EveryRewardARowNamesExistsAndCanBeGranted) {
@@ -114,13 +113,13 @@ TEST_F(ShippedConfig, EveryRewardARowNamesExistsAndCanBeGranted) {
     for (const auto& [where, e] : granted_exchanges()) {
         const int id = whole(e->id);
         EXPECT_TRUE(exists(id)) << where << " names reward " << id;
-        EXPECT_GT(e->num.to_real(), 0.0) << where << " grants nothing of " << id;
+        EXPECT_GT(e->num, 0) << where << " grants nothing of " << id;
         // The first-purchase gift shows its robot; collecting it hands the robot over itself.
         const bool gift_robot = where == "gift" && id == 10013 + 30999;
         EXPECT_TRUE(grantable(id) || gift_robot) << where << " grants reward " << id;
     }
     for (const auto& r : t().DTIap.get_data_list()) {
-        for (const auto& e : r.items) EXPECT_TRUE(exists(whole(e.id))) << r.id.to_string();
+        for (const auto& e : r.items) EXPECT_TRUE(exists(whole(e.id))) << r.id;
     }
     for (const auto& r : t().DTShopChest.get_data_list()) {
         for (const auto& c : r.reward_infos) {
@@ -158,7 +157,7 @@ TEST_F(ShippedConfig, EveryGoalNamesAConditionAndCharacterGoalsTheirCharacter) {
     for (const auto& c : t().TbConditionItem.get_data_list()) {
         const int id = whole(c.id);
         if (id <= 70000 || id >= 73000) continue;
-        const int character = static_cast<int>(Variant(c.extra.to_string()).to_int());
+        const int character = whole(c.extra);
         auto it = std::find_if(roster.begin(), roster.end(),
                                [&](const auto& r) { return whole(r.id) == character; });
         ASSERT_NE(it, roster.end()) << "condition " << id;
@@ -167,7 +166,7 @@ TEST_F(ShippedConfig, EveryGoalNamesAConditionAndCharacterGoalsTheirCharacter) {
         const std::string expected = id < 71000   ? "CHARACTER" + n + "_PASS_DIFFICULTY"
                                      : id < 72000 ? "CHARACTER" + n + "_PASS_QUALITY"
                                                   : "CHARACTER" + n + "_UNLOCKED";
-        EXPECT_EQ(c.key.to_string(), expected) << "condition " << id;
+        EXPECT_EQ(c.key, expected) << "condition " << id;
         EXPECT_EQ(id % 1000, std::stoi(n));
     }
 }
@@ -211,7 +210,7 @@ TEST_F(ShippedConfig, GoalsUseTheEventNamesOfTheirService) {
                                              "CHARACTER_PASS_DIFFICULTY"};
     auto key_of = [&](const ItemItemExchange& condition) {
         const game::ItemConditionItem* row = t().TbConditionItem.get(condition.id);
-        return row ? row->key.to_string() : std::string();
+        return row ? row->key : std::string();
     };
     for (const auto& r : t().DTChallenge.get_data_list()) {
         const std::string key = key_of(r.condition);
@@ -235,7 +234,7 @@ TEST_F(ShippedConfig, CharactersHaveTheirRewardsQualitiesAndLevels) {
         SCOPED_TRACE(id);
         EXPECT_EQ(whole(c.piece_id), id + 20999);
         EXPECT_EQ(whole(c.character_item_id), id + 30999);
-        for (const Variant& reward : {c.piece_id, c.character_item_id}) {
+        for (const int64_t reward : {c.piece_id, c.character_item_id}) {
             const game::ItemRewardItem* item = t().TbRewardItem.get(reward);
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(whole(item->param), id);
@@ -243,7 +242,7 @@ TEST_F(ShippedConfig, CharactersHaveTheirRewardsQualitiesAndLevels) {
         EXPECT_EQ(c.quality_pieces.size(), 5u);
         EXPECT_EQ(c.quality_diamond.size(), 5u);
         for (int step : wholes(c.quality_pieces)) EXPECT_GT(step, 0);
-        if (c.active.to_bool() && whole(c.piece_weight) > 0) ++drawable;
+        if (c.active && whole(c.piece_weight) > 0) ++drawable;
         // Random pieces and robots are granted by reward id, known only for 10001 to 10009.
         if (id > 10009) {
             EXPECT_EQ(whole(c.piece_weight), 0);
@@ -264,11 +263,11 @@ TEST_F(ShippedConfig, CharactersHaveTheirRewardsQualitiesAndLevels) {
     EXPECT_EQ(ids, (std::vector<int>{10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009,
                                      10013, 10022}));
     EXPECT_GE(drawable, 4);  // the ten-chest's piece draw needs four robots to spread over
-    EXPECT_EQ(t().DTCharacter.get(10004)->key, Variant("character_ranger"));
+    EXPECT_EQ(t().DTCharacter.get(10004)->key, "character_ranger");
     int slots = 6;  // Ram (10009) fights with no weapon slot at every quality
     for (int q = 1; q <= 5; ++q) {
         for (const auto& e : t().DTQuality.get(1000900 + q)->effects) {
-            if (e.key == Variant("weapon_slot")) slots += whole(e.key_value);
+            if (e.key == "weapon_slot") slots += whole(e.key_value);
         }
     }
     EXPECT_EQ(slots, 0);
@@ -303,7 +302,7 @@ TEST_F(ShippedConfig, ZonesAreNumberedInOrderAndEndInBossWaves) {
     std::vector<const game::GameDRGameZone*> played = normal;
     played.push_back(gold[0]);
     for (const auto* zone : played) {
-        SCOPED_TRACE("zone " + zone->id.to_string());
+        SCOPED_TRACE("zone " + std::to_string(zone->id));
         if (is(zone->type, Gamezone_type::NORMAL)) {
             EXPECT_EQ(zone->waves.size(), 20u);
         }
@@ -312,36 +311,36 @@ TEST_F(ShippedConfig, ZonesAreNumberedInOrderAndEndInBossWaves) {
             const bool last = w + 1 == zone->waves.size();
             const auto& wave = zone->waves[w];
             SCOPED_TRACE("wave " + std::to_string(w + 1));
-            EXPECT_GT(wave.wave_duration.to_real(), 0.0);
-            EXPECT_GT(wave.max_enemies.to_real(), 0.0);
+            EXPECT_GT(wave.wave_duration, 0.0);
+            EXPECT_GT(wave.max_enemies, 0.0);
             bool boss_wave = false;
             for (int gid : wholes(wave.groups)) {
                 const game::GameDRWaveGroup* group = t().DTWaveGroup.get(gid);
                 ASSERT_NE(group, nullptr) << "group " << gid;
                 // A group above the run's difficulty (always 0) never falls due.
-                EXPECT_EQ(whole(group->min_difficulty), 0);
-                const bool boss = group->is_boss.to_bool();
+                EXPECT_EQ(group->min_difficulty, 0.0);
+                const bool boss = group->is_boss;
                 // A boss cuts its wave short when it dies, so bosses wait for the last wave.
                 EXPECT_TRUE(!boss || last) << "group " << gid;
                 boss_wave = boss_wave || boss;
-                ASSERT_FALSE(group->wave_units_data.as_array().empty()) << "group " << gid;
+                ASSERT_FALSE(group->wave_units_data.empty()) << "group " << gid;
                 for (int uid : wholes(group->wave_units_data)) {
                     const game::GameDRWaveUnit* unit = t().DTWaveUnit.get(uid);
                     ASSERT_NE(unit, nullptr) << "unit " << uid;
                     EXPECT_GT(uid, 0);  // the spawner applies a unit's numbers only above 0
-                    const std::string space = unit->unit_space.to_string();
+                    const std::string space = unit->unit_space;
                     const int kind = std::stoi(space.substr(0, space.find('.')));
                     if (boss) {
                         EXPECT_TRUE(is(unit->type, Gameunit_type::BOSS)) << uid;
                         EXPECT_TRUE(BOSS_KINDS.count(kind)) << uid;
-                    } else if (group->is_neutral.to_bool()) {
+                    } else if (group->is_neutral) {
                         EXPECT_TRUE(is(unit->type, Gameunit_type::NEUTRAL)) << uid;
                         EXPECT_EQ(kind, TREE_KIND) << uid;
                     } else {
                         EXPECT_TRUE(is(unit->type, Gameunit_type::ENEMEY)) << uid;
                         EXPECT_TRUE(ENEMY_KINDS.count(kind)) << uid;
                     }
-                    EXPECT_LE(whole(unit->min_number), whole(unit->max_number));
+                    EXPECT_LE(unit->min_number, unit->max_number);
                 }
             }
             EXPECT_EQ(boss_wave, last);
@@ -355,7 +354,7 @@ TEST_F(ShippedConfig, ZoneChestsCoverEveryNormalZoneInOrder) {
     ASSERT_EQ(rows.size(), normal.size());
     int total = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE("zone " + rows[i].id.to_string());
+        SCOPED_TRACE("zone " + std::to_string(rows[i].id));
         EXPECT_EQ(rows[i].id, normal[i]->id);
         ASSERT_FALSE(rows[i].rewards.empty());
         int last_wave = 0;
@@ -364,7 +363,7 @@ TEST_F(ShippedConfig, ZoneChestsCoverEveryNormalZoneInOrder) {
             EXPECT_EQ(whole(chest.total_index), ++total);
             EXPECT_EQ(whole(chest.index), static_cast<int>(k) + 1);
             const bool last = k + 1 == rows[i].rewards.size();
-            EXPECT_EQ(chest.is_last_wave.to_bool(), last);
+            EXPECT_EQ(chest.is_last_wave, last);
             if (!last) {
                 EXPECT_GT(whole(chest.wave), last_wave);
                 EXPECT_LT(whole(chest.wave), static_cast<int>(normal[i]->waves.size()));
@@ -382,7 +381,7 @@ TEST_F(ShippedConfig, StoreHoldsTheFixedProducts) {
     const auto& rows = t().DTIap.get_data_list();
     ASSERT_GE(rows.size(), 2u);
     for (const auto& r : rows) {
-        EXPECT_EQ(r.id.to_string().rfind(game::STORE_PRODUCT_PREFIX, 0), 0u) << r.id.to_string();
+        EXPECT_EQ(r.id.rfind(game::STORE_PRODUCT_PREFIX, 0), 0u) << r.id;
         EXPECT_EQ(is(r.iap_type, game::Gameiap_type::diamond), whole(r.usetype) == 0);
     }
     // The crystals offer sells the second row: a paid crystal pack.
@@ -415,7 +414,7 @@ TEST_F(ShippedConfig, StoreHoldsTheFixedProducts) {
     for (const auto& r : rows) {
         if (!is(r.iap_type, game::Gameiap_type::zone_pack)) continue;
         ++k;
-        EXPECT_EQ(r.id.to_string(), game::store_product_id("zonepack" + std::to_string(k)));
+        EXPECT_EQ(r.id, game::store_product_id("zonepack" + std::to_string(k)));
         EXPECT_GT(whole(r.pieces), 0);
     }
     EXPECT_EQ(k, static_cast<int>(zones_of(Gamezone_type::NORMAL).size()));
@@ -467,7 +466,7 @@ TEST_F(ShippedConfig, ChestsGiftsAndNoticesHaveTheirFixedRows) {
     EXPECT_NE(t().DTGift.get(1001), nullptr);
 
     std::set<std::string> keys;
-    for (const auto& r : t().DTRedPoint.get_data_list()) keys.insert(r.key_map.to_string());
+    for (const auto& r : t().DTRedPoint.get_data_list()) keys.insert(r.key_map);
     for (const char* key :
          {"main,challenge,top", "main,challenge,daily", "main,challenge,common",
           "main,first_charge", "main,sign_day", "main,partrol", "main,character", "main,talent",
@@ -480,7 +479,7 @@ TEST_F(ShippedConfig, CalendarsTalentsFundAndPatrolHaveTheirShapes) {
     // Sign-in: one first-week and one later-week row for each week day.
     std::set<std::pair<bool, int>> days;
     for (const auto& r : t().DTDaily.get_data_list()) {
-        EXPECT_TRUE(days.insert({r.novice.to_bool(), whole(r.dayNo)}).second);
+        EXPECT_TRUE(days.insert({r.novice, whole(r.dayNo)}).second);
         EXPECT_FALSE(r.exchange.empty());
     }
     EXPECT_EQ(days.size(), 14u);

@@ -82,12 +82,12 @@ protected:
     }
 
     // Every effect entry of the level and quality rows, with its row id.
-    std::vector<std::pair<double, const game::Gamestat_effect*>> row_entries() {
-        std::vector<std::pair<double, const game::Gamestat_effect*>> out;
+    std::vector<std::pair<int64_t, const game::Gamestat_effect*>> row_entries() {
+        std::vector<std::pair<int64_t, const game::Gamestat_effect*>> out;
         for (const auto& row : config().DTCharacterLevel.get_data_list())
-            for (const auto& e : row.effects) out.emplace_back(row.id.to_real(), &e);
+            for (const auto& e : row.effects) out.emplace_back(row.id, &e);
         for (const auto& row : config().DTQuality.get_data_list())
-            for (const auto& e : row.effects) out.emplace_back(row.id.to_real(), &e);
+            for (const auto& e : row.effects) out.emplace_back(row.id, &e);
         return out;
     }
 
@@ -125,7 +125,7 @@ TEST_F(ShippedContent, EveryPictureItNamesExists) {
 TEST_F(ShippedContent, EveryEffectFileOfTheTablesResolves) {
     std::set<std::string> named;
     for (const auto& [row_id, entry] : row_entries()) {
-        const std::string file = entry->effect_file.to_string();
+        const std::string file = entry->effect_file;
         if (file.empty()) continue;
         named.insert(file);
         bool found = false;
@@ -135,8 +135,7 @@ TEST_F(ShippedContent, EveryEffectFileOfTheTablesResolves) {
     }
     EXPECT_GE(named.size(), 5u);  // the template path is exercised by shipped content
     bool replaces = false;
-    for (const auto& [row_id, entry] : row_entries())
-        replaces |= !entry->replace_file.to_string().empty();
+    for (const auto& [row_id, entry] : row_entries()) replaces |= !entry->replace_file.empty();
     EXPECT_TRUE(replaces);
 }
 
@@ -148,15 +147,14 @@ TEST_F(ShippedContent, EveryPlainEffectChangesANumberOfTheTable) {
     }
     // Rows of the tables build plain effects, or copies of a template of another class.
     for (const auto& [row_id, entry] : row_entries()) {
-        const std::string file = entry->effect_file.to_string();
+        const std::string file = entry->effect_file;
         bool plain = true;
         for (const auto& t : catalogue().res_effects) {
             if (game::App::is_effect_file_euqal(file, t->resource_path()))
                 plain = typeid(*t) == typeid(game::Effect);
         }
         if (!plain) continue;
-        EXPECT_TRUE(fresh.get(entry->key.to_string()).is_number())
-            << "row " << row_id << ": " << entry->key.to_string();
+        EXPECT_TRUE(fresh.get(entry->key).is_number()) << "row " << row_id << ": " << entry->key;
     }
 }
 
@@ -207,18 +205,16 @@ TEST_F(ShippedContent, EveryTextItUsesHasItsEnglishText) {
         if (e->resource_path().empty()) keys.push_back(text_key_of(e->text_key, e->key));
     }
     for (const auto& [row_id, entry] : row_entries()) {
-        keys.push_back(text_key_of(entry->text_key.to_string(), entry->key.to_string()));
+        keys.push_back(text_key_of(entry->text_key, entry->key));
     }
     keys.push_back("ENEMY_STRENGTH");  // the character's own effect
     for (const auto& s : catalogue().stats) keys.push_back(game::Text::upper(s->stat_name));
     for (const auto& t : config().TbMasteryItem.get_data_list()) {
-        keys.push_back(t.mastery_name_key.to_string());
-        keys.push_back(t.mastery_desc_key.to_string());
+        keys.push_back(t.mastery_name_key);
+        keys.push_back(t.mastery_desc_key);
     }
-    for (const auto& c : config().DTCharacter.get_data_list())
-        keys.push_back(c.gain_path.to_string());
-    for (const auto& c : config().TbConditionItem.get_data_list())
-        keys.push_back(c.name.to_string());
+    for (const auto& c : config().DTCharacter.get_data_list()) keys.push_back(c.gain_path);
+    for (const auto& c : config().TbConditionItem.get_data_list()) keys.push_back(c.name);
     for (const char* tier : {"TIER_COMMON", "TIER_UNCOMMON", "TIER_RARE", "TIER_LEGENDARY"})
         keys.push_back(tier);
     for (const auto& [name, locale] : game::ProgressData::LANGUAGES)
@@ -232,7 +228,7 @@ TEST_F(ShippedContent, EveryTextItUsesHasItsEnglishText) {
 TEST_F(ShippedContent, EveryCharacterRowHasItsResource) {
     for (const auto& row : config().DTCharacter.get_data_list()) {
         auto res = get<game::App>().get_character_res(row);
-        ASSERT_TRUE(res) << row.key.to_string();
+        ASSERT_TRUE(res) << row.key;
         EXPECT_TRUE(res->unlocked_by_default);
         EXPECT_FALSE(res->wanted_tags.empty()) << res->my_id;
         EXPECT_FALSE(res->item_appearances.empty()) << res->my_id;

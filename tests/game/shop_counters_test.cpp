@@ -46,9 +46,9 @@ TEST_F(ShopCounters, ThreeFreeDiamondAdsADayAndTheShopRedPointFollows) {
 TEST_F(ShopCounters, TheFundRedPointWantsAClaimableRowTheLevelReaches) {
     game::AchievementInfo& fund = other().get_FundInfo();
     const auto& rows = app().config()->DTFund.get_data_list();
-    const int64_t first_level = rows.front().level.to_int();
-    const std::string first_free = std::to_string(rows.front().id.to_int()) + "_1_reward";
-    const std::string first_paid = std::to_string(rows.front().id.to_int()) + "_2_reward";
+    const int64_t first_level = rows.front().level;
+    const std::string first_free = std::to_string(rows.front().id) + "_1_reward";
+    const std::string first_paid = std::to_string(rows.front().id) + "_2_reward";
     player().level = first_level - 1;
     app().check_exists_can_fund();
     EXPECT_EQ(red_point(RedPointManager::MAIN_FUND_BUTTON), 0);

@@ -166,8 +166,8 @@ protected:
 TEST_F(ZoneServiceTest, TheZoneListHoldsEveryZoneOfTheTableAndOpensTheFirst) {
     std::vector<int64_t> table_ids;
     for (const auto& row : app().config()->DTGameZone.get_data_list()) {
-        if (row.type.to_int() != static_cast<int64_t>(game::Gamezone_type::GOLD_CHALLENGE)) {
-            table_ids.push_back(row.id.to_int());
+        if (row.type != static_cast<int64_t>(game::Gamezone_type::GOLD_CHALLENGE)) {
+            table_ids.push_back(row.id);
         }
     }
     std::vector<int64_t> listed;
@@ -184,7 +184,7 @@ TEST_F(ZoneServiceTest, TheZoneListHoldsEveryZoneOfTheTableAndOpensTheFirst) {
 
 TEST_F(ZoneServiceTest, EveryShippedZoneBuildsWithItsWaves) {
     for (const auto& row : app().config()->DTGameZone.get_data_list()) {
-        auto zone = app().create_game_zone(row.id.to_real());
+        auto zone = app().create_game_zone(row.id);
         ASSERT_NE(zone, nullptr);
         EXPECT_EQ(zone->waves_data.size(), row.waves.size()) << zone->name;
     }
@@ -192,7 +192,7 @@ TEST_F(ZoneServiceTest, EveryShippedZoneBuildsWithItsWaves) {
     EXPECT_EQ(app().create_selected_game_zone()->my_id, app().get_current_zone_id());
     EXPECT_FALSE(eng().log().captured("is null id"));
     ASSERT_NE(app().get_wave_group_config(100101), nullptr);
-    EXPECT_EQ(app().get_wave_group_config(100101)->id.to_int(), 100101);
+    EXPECT_EQ(app().get_wave_group_config(100101)->id, 100101);
     EXPECT_EQ(app().get_wave_unit_config(-5), nullptr);
 }
 

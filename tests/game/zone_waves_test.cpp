@@ -22,7 +22,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr double ZONES[] = {1, 2, 3, 4, 5, 999};
+constexpr int64_t ZONES[] = {1, 2, 3, 4, 5, 999};
 constexpr int FIGHT_FRAMES = 45;
 constexpr Vector2 ARENA{2048, 2240};  // a zone's arena, 32 by 35 tiles
 
@@ -61,7 +61,7 @@ protected:
 TEST_F(ZoneWavesTest, EveryZonesWavesComeAndFightWithoutAnErrorLine) {
     auto& app = get<game::App>();
     auto& zones = get<game::ZoneService>();
-    for (const double id : ZONES) {
+    for (const int64_t id : ZONES) {
         SCOPED_TRACE(testing::Message() << "zone " << id);
         zones.current_zone = app.create_game_zone(id);
         ASSERT_NE(zones.current_zone, nullptr);
@@ -85,7 +85,7 @@ TEST_F(ZoneWavesTest, EveryZonesWavesComeAndFightWithoutAnErrorLine) {
 TEST_F(ZoneWavesTest, EveryKindAZoneSendsWearsThatZonesSkin) {
     auto& app = get<game::App>();
     auto& pictures = get<game::ResourceManager>();
-    for (const double id : ZONES) {
+    for (const int64_t id : ZONES) {
         const game::GameDRGameZone* row = app.config()->DTGameZone.get(id);
         ASSERT_NE(row, nullptr);
         const std::shared_ptr<game::ZoneData> zone = app.create_game_zone(id);
@@ -94,8 +94,8 @@ TEST_F(ZoneWavesTest, EveryKindAZoneSendsWearsThatZonesSkin) {
                 for (const auto& unit : group->wave_units_data) {
                     const std::string& path = unit->unit_scene->path();
                     const std::string kind = path.substr(path.rfind('/') + 1);
-                    EXPECT_NE(pictures.get_enemy_image(row->map_enemies.to_string(), kind), nullptr)
-                        << row->map_enemies.to_string() << " " << kind;
+                    EXPECT_NE(pictures.get_enemy_image(row->map_enemies, kind), nullptr)
+                        << row->map_enemies << " " << kind;
                 }
             }
         }

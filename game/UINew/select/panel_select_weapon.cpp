@@ -122,8 +122,7 @@ void PanelSelectWeapon::_show_character_level() {
     const auto* players = service<PlayerData>(*this);
     const auto* text = service<Text>(*this);
     if (!app || !players) return;
-    const CharacterRecord record =
-        app->get_character_by_id(static_cast<double>(players->getPlayer().character_id));
+    const CharacterRecord record = app->get_character_by_id(players->getPlayer().character_id);
     if (!record.store) return;
     const std::string level = std::to_string(record.store->level);
     level_label_->set_text(text ? text->text("SELECT_LEVEL", {level}) : "Lv." + level);
@@ -143,10 +142,10 @@ void PanelSelectWeapon::_show_role_tip() {
     if (!run || !run->current_character || !app || !tutorials) return;
     const GameDRCharacter* row = app->get_character_by_myId(run->current_character->my_id);
     if (!row) return;
-    const int64_t tip_id = row->character_item_id.to_int();
+    const int64_t tip_id = row->character_item_id;
     if (tutorials->is_complete_tutorial(tip_id)) return;
     tutorials->tutorial_complete_type(tip_id);
-    const std::string key = row->name.to_string() + "_WEAPON_TIP";
+    const std::string key = row->name + "_WEAPON_TIP";
     const std::string translated = engine_of(*this).translation().tr(key);
     if (translated == key) return;
     role_tip_->set_text(translated);

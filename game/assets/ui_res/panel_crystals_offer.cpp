@@ -67,8 +67,8 @@ void PanelCrystalsOffer::_ready() {
     const auto* text = service<Text>(*this);
     const GameDRIap* row = app && app->config() ? app->config()->DTIap.get(product_id_) : nullptr;
     if (row && text) {
-        amount_->set_text(text->text("CRYSTALS_OFFER_AMOUNT", {row->diamond.to_string()}));
-        buy_->set_text(row->price.to_string());
+        amount_->set_text(text->text("CRYSTALS_OFFER_AMOUNT", {std::to_string(row->diamond)}));
+        buy_->set_text(row->price);
     } else {
         // A store table without the pack: nothing to sell.
         engine_of(*this).log().print("crystals offer: no store row " + product_id_);

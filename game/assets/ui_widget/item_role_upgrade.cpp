@@ -133,16 +133,16 @@ void ItemRoleUpgrade::_ready() {
     new_tip_->set_texture(textures.load(NEW_ICON));
 }
 
-int64_t ItemRoleUpgrade::character_id() const { return data.config ? data.config->id.to_int() : 0; }
+int64_t ItemRoleUpgrade::character_id() const { return data.config ? data.config->id : 0; }
 
 void ItemRoleUpgrade::show_info(const CharacterRecord& record) {
     data = record;
     if (!data.config) return;
     if (auto* resources = service<ResourceManager>(*this)) {
         role_tag_->set_texture(
-            resources->get_character_tag_quality_small_icon(data.config->role_quality.to_int()));
+            resources->get_character_tag_quality_small_icon(data.config->role_quality));
     }
-    if (auto* app = service<App>(*this)) app->add_temp_character(data.config->id.to_real());
+    if (auto* app = service<App>(*this)) app->add_temp_character(data.config->id);
     refresh_info();
 }
 
@@ -151,12 +151,12 @@ void ItemRoleUpgrade::refresh_info() {
     auto* app = service<App>(*this);
     const auto* items = service<ItemService>(*this);
     if (!app) return;
-    data = app->get_character_by_id(data.config->id.to_real());
+    data = app->get_character_by_id(data.config->id);
     if (!data.store) return;
     const GameDRCharacter& row = *data.config;
     const CharacterGrow& store = *data.store;
     const int64_t quality = std::clamp<int64_t>(store.quality, 0, App::MAX_CHARACTER_QUALITY);
-    const bool in_roster = row.active.to_bool();
+    const bool in_roster = row.active;
     engine::Textures& textures = engine_of(*this).textures();
     if (items && static_cast<size_t>(quality) < items->roleQualityRes.size())
         quality_frame_->set_texture(textures.load(items->roleQualityRes[quality]));
@@ -165,13 +165,13 @@ void ItemRoleUpgrade::refresh_info() {
     locked_mask_->set_visible(quality == 0);
     reward_frame_->hide();
 
-    const auto resource = app->get_character_res_by_id(row.id.to_real());
+    const auto resource = app->get_character_res_by_id(row.id);
     if (!resource) return;
     icon_->set_texture(textures.load(resource->icon));
     piece_frame_->set_texture(textures.load(resource->piece_icon));
 
-    const double id = row.id.to_real();
-    const bool by_ads = row.unlock_type.to_int() == static_cast<int64_t>(Gameunlock_enum::AD);
+    const int64_t id = row.id;
+    const bool by_ads = row.unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
     // Locked: the unlock's count; built: the next quality step's pieces.
     _target_pieces = quality == 0 ? app->get_unlock_nums(id) : app->get_target_pieces(id);
     new_tip_->hide();
@@ -224,7 +224,7 @@ void ItemRoleUpgrade::unlock_anim() {
 void ItemRoleUpgrade::_on_ItemRoleUpgrade_pressed() {
     selected();
     if (auto* app = service<App>(*this); app && data.config)
-        app->add_temp_character(data.config->id.to_real());
+        app->add_temp_character(data.config->id);
     character_pressed.emit(character_id());
 }
 
@@ -239,7 +239,7 @@ void ItemRoleUpgrade::play(const char* animation, double scale, double blend) {
 void ItemRoleUpgrade::on_ad_event(const std::string& /*place*/, bool given) {
     if (!given || !data.config || !data.store) return;
     if (auto* app = service<App>(*this))
-        app->trigger_piece_changed(data.config->id.to_real(), data.store->unlock_nums);
+        app->trigger_piece_changed(data.config->id, data.store->unlock_nums);
     refresh_info();
 }
 
@@ -249,7 +249,7 @@ void ItemRoleUpgrade::on_character_piece(int64_t id) {
 
 void ItemRoleUpgrade::on_progress_button_pressed() {
     if (!data.config || !data.store) return;
-    if (data.config->unlock_type.to_int() != static_cast<int64_t>(Gameunlock_enum::AD)) return;
+    if (data.config->unlock_type != static_cast<int64_t>(Gameunlock_enum::AD)) return;
     if (data.store->unlock_nums >= _target_pieces) return;
     if (auto* ads = service<AdManager>(*this)) ads->show_reward(ad_id);
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "engine/core/variant.h"
 #include "game/scripts/gen/config_row_reader.h"
 
 namespace game {
 
 // The records of the configuration tables: one member per key of a row, named exactly as the
-// key (case included), in the order of the row's fields. A plain member is the JSON value as
-// parsed (numbers are reals, ids included); nested records and lists are built from the object
-// or array under their key. Every key is required, except `expire_time` of ItemItem, and holds
-// the type its constructor reads (config_records.cpp: the one declaration of each column's type
-// and of the ids it names in other tables). Records are built once by their table and never
-// change.
+// key (case included), in the order of the row's fields. Each member holds its key's value as
+// the type its readers use, read once when the table is built: ids, counts, indices and the
+// numbers of named values as whole numbers (a fraction there is refused), the other numbers as
+// reals, texts, true or false; nested records and lists are built from the object or array
+// under their key. Every key is required, except `expire_time` of ItemItem, and holds what its
+// constructor reads (config_records.cpp: the one declaration of each column's type and of the
+// ids it names in other tables). Records are built once by their table and never change.
 
 // ---- Nested records --------------------------------------------------------------------------
 
@@ -21,46 +24,46 @@ namespace game {
 // or a talent) and how many.
 struct ItemItemExchange {
     explicit ItemItemExchange(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant num;
+    int64_t id;
+    int64_t num;
 };
 
 // One effect of a character's level or quality row.
 struct Gamestat_effect {
     explicit Gamestat_effect(ConfigRowReader& row);
-    engine::Variant effect_file;  // effect resource name, or "" for a plain effect
-    engine::Variant key;          // effects-table key
-    engine::Variant key_value;
-    engine::Variant text_key;      // "" uses the key
-    engine::Variant effect_sign;   // no reader
-    engine::Variant replace_file;  // "" or the name of the lower-quality effect it replaces
+    std::string effect_file;  // effect resource name, or "" for a plain effect
+    std::string key;          // effects-table key
+    int64_t key_value;
+    std::string text_key;      // "" uses the key
+    int64_t effect_sign;       // no reader
+    std::string replace_file;  // "" or the name of the lower-quality effect it replaces
 };
 
 // One possible reward of a currency chest.
 struct Chest_reward {
     explicit Chest_reward(ConfigRowReader& row);
-    engine::Variant rewardid;
-    engine::Variant weight;
-    engine::Variant mincount;
-    engine::Variant maxcount;
+    int64_t rewardid;
+    int64_t weight;
+    int64_t mincount;
+    int64_t maxcount;
 };
 
 // One wave of a zone.
 struct Gamegame_wave {
     explicit Gamegame_wave(ConfigRowReader& row);
-    engine::Variant wave_index;  // no reader: the wave's number is its position
-    engine::Variant wave_duration;
-    engine::Variant max_enemies;
-    engine::Variant groups;  // wave-group ids
+    int64_t wave_index;  // no reader: the wave's number is its position
+    double wave_duration;
+    double max_enemies;
+    std::vector<int64_t> groups;  // wave-group ids
 };
 
 // One chest of a zone.
 struct Gamezone_reward {
     explicit Gamezone_reward(ConfigRowReader& row);
-    engine::Variant total_index;
-    engine::Variant index;
-    engine::Variant is_last_wave;
-    engine::Variant wave;
+    int64_t total_index;
+    int64_t index;
+    bool is_last_wave;
+    int64_t wave;
     std::vector<ItemItemExchange> rewards;
 };
 
@@ -68,14 +71,14 @@ struct Gamezone_reward {
 
 struct ItemItem {
     explicit ItemItem(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant name;
-    engine::Variant desc;
-    engine::Variant price;
-    engine::Variant upgrade_to_item_id;
-    engine::Variant expire_time;  // null when the key is absent or null
-    engine::Variant batch_useable;
-    engine::Variant quality;
+    int64_t id;
+    std::string name;
+    std::string desc;
+    int64_t price;
+    int64_t upgrade_to_item_id;
+    std::optional<int64_t> expire_time;  // nothing when the key is absent or null
+    bool batch_useable;
+    int64_t quality;
     ItemItemExchange exchange_stream;
     std::vector<ItemItemExchange> exchange_list;
     ItemItemExchange exchange_column;
@@ -83,213 +86,213 @@ struct ItemItem {
 
 struct ItemMasteryItem {
     explicit ItemMasteryItem(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant in_game;
-    engine::Variant mastery_name_key;
-    engine::Variant mastery_icon_key;
-    engine::Variant mastery_desc_key;
-    engine::Variant mastery_type;
+    int64_t id;
+    bool in_game;
+    std::string mastery_name_key;
+    std::string mastery_icon_key;
+    std::string mastery_desc_key;
+    std::string mastery_type;
 };
 
 struct ItemRewardItem {
     explicit ItemRewardItem(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant name;
-    engine::Variant icon_key;
-    engine::Variant quality;
-    engine::Variant param;  // character id of a piece or character reward
+    int64_t id;
+    std::string name;
+    std::string icon_key;
+    int64_t quality;
+    int64_t param;  // character id of a piece or character reward
 };
 
 struct ItemConditionItem {
     explicit ItemConditionItem(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant key;
-    engine::Variant name;
-    engine::Variant desc;
-    engine::Variant extra;  // character id of a character goal
+    int64_t id;
+    std::string key;
+    std::string name;
+    std::string desc;
+    int64_t extra;  // character id of a character goal, 0 for none; the table writes it as text
 };
 
 // ---- Game tables -----------------------------------------------------------------------------
 
 struct GameDRDaily {
     explicit GameDRDaily(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant dayNo;
-    engine::Variant novice;
-    engine::Variant gain_amount;
-    engine::Variant double_reward;
+    int64_t id;
+    int64_t dayNo;
+    bool novice;
+    int64_t gain_amount;
+    bool double_reward;
     std::vector<ItemItemExchange> exchange;
 };
 
 struct GameDRDailyReward {
     explicit GameDRDailyReward(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant page;
-    engine::Variant gain_amount;
-    engine::Variant double_reward;
+    int64_t id;
+    int64_t page;
+    int64_t gain_amount;
+    bool double_reward;
     std::vector<ItemItemExchange> exchange;
 };
 
 struct GameDRIap {
     explicit GameDRIap(ConfigRowReader& row);
-    engine::Variant id;  // store product identifier (a text)
-    engine::Variant iap_type;
-    engine::Variant price;
-    engine::Variant extral;
+    std::string id;  // store product identifier
+    int64_t iap_type;
+    std::string price;
+    std::string extral;
     std::vector<ItemItemExchange> items;
-    engine::Variant diamond;
-    engine::Variant gold;
-    engine::Variant pieces;
-    engine::Variant buyType;
-    engine::Variant usetype;
+    int64_t diamond;
+    int64_t gold;
+    int64_t pieces;
+    int64_t buyType;
+    int64_t usetype;
 };
 
 struct GameDRPartrol {
     explicit GameDRPartrol(ConfigRowReader& row);
-    engine::Variant id;  // player level + 1
-    engine::Variant gold;
-    engine::Variant exper;
-    engine::Variant piece;
-    engine::Variant diamond;
+    int64_t id;  // player level + 1
+    double gold;
+    double exper;
+    double piece;
+    double diamond;
 };
 
 // The global settings row. Its table keeps the row as a dictionary; this record only names the
 // keys that the row must hold.
 struct GlobalDRGlobal {
     explicit GlobalDRGlobal(ConfigRowReader& row);
-    engine::Variant TestMode;
-    engine::Variant DefaultDiamond;
+    bool TestMode;
+    int64_t DefaultDiamond;
 };
 
 struct GameDRMastery {
     explicit GameDRMastery(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant unlockLevel;
-    engine::Variant quality;
+    int64_t id;
+    int64_t unlockLevel;
+    int64_t quality;
     std::vector<ItemItemExchange> consume;
     std::vector<ItemItemExchange> exchange;
 };
 
 struct GameDRCharacter {
     explicit GameDRCharacter(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant key;
-    engine::Variant piece_id;
-    engine::Variant character_item_id;
-    engine::Variant enemy_strength;
-    engine::Variant active;
-    engine::Variant name;
-    engine::Variant role_tag;
-    engine::Variant role_quality;
-    engine::Variant unlock_type;
-    engine::Variant default_;  // the key "default", a C++ keyword
-    engine::Variant piece_weight;
-    engine::Variant gain_path;
-    engine::Variant quality_pieces;
-    engine::Variant quality_diamond;
+    int64_t id;
+    std::string key;
+    int64_t piece_id;
+    int64_t character_item_id;
+    int64_t enemy_strength;
+    bool active;
+    std::string name;
+    std::string role_tag;
+    int64_t role_quality;
+    int64_t unlock_type;
+    bool default_;  // the key "default", a C++ keyword
+    int64_t piece_weight;
+    std::string gain_path;
+    std::vector<int64_t> quality_pieces;
+    std::vector<int64_t> quality_diamond;
 };
 
 struct GameDRCharacterLevel {
     explicit GameDRCharacterLevel(ConfigRowReader& row);
-    engine::Variant id;  // character id × 100 + level
+    int64_t id;  // character id × 100 + level
     std::vector<Gamestat_effect> effects;
 };
 
 struct GameDRCharacterLevelCost {
     explicit GameDRCharacterLevelCost(ConfigRowReader& row);
-    engine::Variant id;  // the level
-    engine::Variant gold;
+    int64_t id;  // the level
+    int64_t gold;
 };
 
 struct GameDRGift {
     explicit GameDRGift(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant name;
+    int64_t id;
+    std::string name;
     std::vector<ItemItemExchange> rewardinfos;
 };
 
 struct GameDRQuality {
     explicit GameDRQuality(ConfigRowReader& row);
-    engine::Variant id;  // character id × 100 + quality
+    int64_t id;  // character id × 100 + quality
     std::vector<Gamestat_effect> effects;
 };
 
 struct GameDRChallenge {
     explicit GameDRChallenge(ConfigRowReader& row);
-    engine::Variant id;
+    int64_t id;
     ItemItemExchange condition;
     ItemItemExchange exchange;
-    engine::Variant navi;
+    std::string navi;
 };
 
 struct GameDRTaskDaily {
     explicit GameDRTaskDaily(ConfigRowReader& row);
-    engine::Variant id;
+    int64_t id;
     ItemItemExchange condition;
     ItemItemExchange exchange;
-    engine::Variant point;
-    engine::Variant special;
-    engine::Variant navi;
+    int64_t point;
+    bool special;
+    std::string navi;
 };
 
 struct GameDRTaskDailyReward {
     explicit GameDRTaskDailyReward(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant point;
-    engine::Variant double_reward;
+    int64_t id;
+    int64_t point;
+    bool double_reward;
     std::vector<ItemItemExchange> exchange;
 };
 
 struct GameDRShopChest {
     explicit GameDRShopChest(ConfigRowReader& row);
-    engine::Variant id;
+    int64_t id;
     std::vector<Chest_reward> reward_infos;
-    engine::Variant open_times;
-    engine::Variant cost_currency;
-    engine::Variant price;
+    int64_t open_times;
+    int64_t cost_currency;
+    int64_t price;
 };
 
 struct GameDRDifficulty {
     explicit GameDRDifficulty(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant difficulty;
+    int64_t id;
+    int64_t difficulty;
     std::vector<ItemItemExchange> exchange;
 };
 
 struct GameDRGoldIap {
     explicit GameDRGoldIap(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant price;
-    engine::Variant gold;
-    engine::Variant buyType;
+    int64_t id;
+    int64_t price;
+    int64_t gold;
+    int64_t buyType;
 };
 
 struct GameDRRoleIap {
     explicit GameDRRoleIap(ConfigRowReader& row);
-    engine::Variant id;  // a number or a text
-    engine::Variant price;
-    engine::Variant roleid;
-    engine::Variant rewardid;
-    engine::Variant num;
-    engine::Variant buyType;
+    int64_t id;
+    std::vector<int64_t> price;
+    int64_t roleid;
+    int64_t rewardid;
+    std::vector<int64_t> num;
+    int64_t buyType;
 };
 
 struct GameDRDiamondGainRolePercent {
     explicit GameDRDiamondGainRolePercent(ConfigRowReader& row);
-    engine::Variant id;  // count of single diamond-chest openings
-    engine::Variant percent;
+    int64_t id;  // count of single diamond-chest openings
+    int64_t percent;
 };
 
 struct GameDRRedPoint {
     explicit GameDRRedPoint(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant key_map;
+    int64_t id;
+    std::string key_map;
 };
 
 struct GameDRFund {
     explicit GameDRFund(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant level;
+    int64_t id;
+    int64_t level;
     std::vector<ItemItemExchange> free;
     std::vector<ItemItemExchange> fund_1;
     std::vector<ItemItemExchange> fund_2;
@@ -297,84 +300,86 @@ struct GameDRFund {
 
 struct GameDRGameZone {
     explicit GameDRGameZone(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant type;
-    engine::Variant drop_rate;
-    engine::Variant map_enemies;
-    engine::Variant map_name;
+    int64_t id;
+    int64_t type;
+    double drop_rate;
+    std::string map_enemies;
+    std::string map_name;
     std::vector<Gamegame_wave> waves;
 };
 
 struct GameDRWaveGroup {
     explicit GameDRWaveGroup(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant spawn_chance;
-    engine::Variant spawn_timing;
-    engine::Variant repeating;
-    engine::Variant repeating_interval;
-    engine::Variant reduce_repeating_interval;
-    engine::Variant min_repeating_interval;
-    engine::Variant area;
-    engine::Variant spawn_edge_of_map;
-    engine::Variant spawn_dist_away_from_edges;
-    engine::Variant wave_units_data;  // wave-unit ids
-    engine::Variant is_boss;
-    engine::Variant is_elite;
-    engine::Variant is_neutral;
-    engine::Variant min_difficulty;
+    int64_t id;
+    double spawn_chance;
+    double spawn_timing;
+    double repeating;
+    double repeating_interval;
+    double reduce_repeating_interval;
+    double min_repeating_interval;
+    double area;
+    bool spawn_edge_of_map;
+    double spawn_dist_away_from_edges;
+    std::vector<int64_t> wave_units_data;  // wave-unit ids
+    bool is_boss;
+    bool is_elite;
+    bool is_neutral;
+    double min_difficulty;
 };
 
 struct GameDRWaveUnit {
     explicit GameDRWaveUnit(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant type;
-    engine::Variant unit_space;  // enemy kind: a file name whose base name is the kind's number
-    engine::Variant min_number;
-    engine::Variant max_number;
-    engine::Variant space_chance;
-    engine::Variant health;
-    engine::Variant health_increase_each_wave;
-    engine::Variant speed;
-    engine::Variant speed_randomization;
-    engine::Variant damage;
-    engine::Variant damage_increase_each_wave;
-    engine::Variant attack_cd;
-    engine::Variant value;
-    engine::Variant gold_spread;
-    engine::Variant can_drop_consumables;
-    engine::Variant base_drop_chance;
-    engine::Variant item_drop_chance;
-    engine::Variant armor;
-    engine::Variant armor_increase_each_wave;
+    int64_t id;
+    int64_t type;
+    std::string unit_space;  // enemy kind: a file name whose base name is the kind's number
+    double min_number;
+    double max_number;
+    double space_chance;
+    // The unit's stats: nothing where the table writes a negative number, which keeps the
+    // unit scene's own value.
+    std::optional<int64_t> health;
+    std::optional<double> health_increase_each_wave;
+    std::optional<int64_t> speed;
+    std::optional<int64_t> speed_randomization;
+    std::optional<int64_t> damage;
+    std::optional<double> damage_increase_each_wave;
+    std::optional<double> attack_cd;
+    std::optional<int64_t> value;
+    std::optional<int64_t> gold_spread;
+    std::optional<int64_t> can_drop_consumables;
+    std::optional<double> base_drop_chance;
+    std::optional<double> item_drop_chance;
+    std::optional<int64_t> armor;
+    std::optional<double> armor_increase_each_wave;
 };
 
 struct GameDRSevenDay {
     explicit GameDRSevenDay(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant day;
+    int64_t id;
+    int64_t day;
     ItemItemExchange condition;
-    engine::Variant point;
+    int64_t point;
     ItemItemExchange exchange;
-    engine::Variant navi;
+    std::string navi;
 };
 
 struct GameDRSevenDayReward {
     explicit GameDRSevenDayReward(ConfigRowReader& row);
-    engine::Variant id;
-    engine::Variant point;
+    int64_t id;
+    int64_t point;
     std::vector<ItemItemExchange> exchange;
 };
 
 struct GameDRGameZoneReward {
     explicit GameDRGameZoneReward(ConfigRowReader& row);
-    engine::Variant id;  // zone id
+    int64_t id;  // zone id
     std::vector<Gamezone_reward> rewards;
 };
 
 struct GameDRChallengeTier {
     explicit GameDRChallengeTier(ConfigRowReader& row);
-    engine::Variant id;       // wave number of the pick
-    engine::Variant weights;  // one weight per tier, COMMON first
+    int64_t id;                   // wave number of the pick
+    std::vector<double> weights;  // one weight per tier, COMMON first
 };
 
 }  // namespace game

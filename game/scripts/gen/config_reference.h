@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ struct ConfigReference {
     int row = 0;             // the naming row's position from 1
     engine::Variant row_id;  // the naming row's id
     std::string key;         // path of the key holding the id, "exchange[0].id"
-    engine::Variant id;      // the id named
+    int64_t id = 0;          // the id named
     std::string_view table;  // base name of the table that must hold a row of that id
 };
 

@@ -1,5 +1,9 @@
 #include "game/scripts/gen/config_row_reader.h"
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 #include "engine/io/json.h"
 
 namespace game {
@@ -20,50 +24,116 @@ ConfigRowReader::ConfigRowReader(const engine::Dictionary& row, const ConfigRowR
       path_(std::move(path)),
       ids_of_(ids_of) {}
 
-engine::Variant ConfigRowReader::number(std::string_view key) { return typed(key, Kind::NUMBER); }
+namespace {
 
-engine::Variant ConfigRowReader::text(std::string_view key) { return typed(key, Kind::TEXT); }
+// The 64-bit range, as reals: 2^63 itself is already out of it.
+constexpr double WHOLE_LIMIT = 9223372036854775808.0;
 
-engine::Variant ConfigRowReader::flag(std::string_view key) { return typed(key, Kind::FLAG); }
-
-engine::Variant ConfigRowReader::number_or_text(std::string_view key) {
-    return typed(key, Kind::NUMBER_OR_TEXT);
+// Whether a number has no fraction and fits a whole number.
+bool is_whole(const engine::Variant& value) {
+    if (value.is_int()) return true;
+    if (!value.is_real()) return false;
+    const double real = value.to_real();
+    return std::trunc(real) == real && real >= -WHOLE_LIMIT && real < WHOLE_LIMIT;
 }
 
-engine::Variant ConfigRowReader::numbers(std::string_view key) { return ids_in(key, {}); }
+// The whole number a text spells in full ("10003"), if it spells one.
+std::optional<int64_t> whole_of_text(const std::string& text) {
+    int64_t out = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, out);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return out;
+}
 
-engine::Variant ConfigRowReader::optional_number(std::string_view key) {
+int64_t whole_of(const engine::Variant& value) {
+    if (value.is_string()) return whole_of_text(value.as_string()).value_or(0);
+    return value.to_int();
+}
+
+}  // namespace
+
+int64_t ConfigRowReader::whole(std::string_view key) {
+    const engine::Variant* value = typed(key, Kind::WHOLE);
+    return value ? whole_of(*value) : 0;
+}
+
+double ConfigRowReader::real(std::string_view key) {
+    const engine::Variant* value = typed(key, Kind::REAL);
+    return value ? value->to_real() : 0.0;
+}
+
+std::string ConfigRowReader::text(std::string_view key) {
+    const engine::Variant* value = typed(key, Kind::TEXT);
+    return value ? value->as_string() : std::string();
+}
+
+bool ConfigRowReader::flag(std::string_view key) {
+    const engine::Variant* value = typed(key, Kind::FLAG);
+    return value && value->to_bool();
+}
+
+int64_t ConfigRowReader::whole_or_text(std::string_view key) {
+    const engine::Variant* value = typed(key, Kind::WHOLE_OR_TEXT);
+    return value ? whole_of(*value) : 0;
+}
+
+std::vector<int64_t> ConfigRowReader::wholes(std::string_view key) { return ids_in(key, {}); }
+
+std::vector<double> ConfigRowReader::reals(std::string_view key) {
+    std::vector<double> out;
+    const engine::Array* items = typed_list(key, Kind::REAL);
+    if (!items) return out;
+    out.reserve(items->size());
+    for (const engine::Variant& item : *items) out.push_back(item.to_real());
+    return out;
+}
+
+std::optional<int64_t> ConfigRowReader::optional_whole(std::string_view key) {
     const engine::Variant* value = row_.find(key);
-    if (!value || value->is_nil()) return {};
-    return check(*value, Kind::NUMBER, path_of(key)) ? *value : engine::Variant();
+    if (!value || value->is_nil()) return std::nullopt;
+    if (!check(*value, Kind::WHOLE, path_of(key))) return std::nullopt;
+    return whole_of(*value);
 }
 
-engine::Variant ConfigRowReader::id_in(std::string_view key, std::string_view table) {
-    engine::Variant id = number(key);
-    if (!id.is_nil()) note_reference(path_of(key), id, table);
+std::optional<int64_t> ConfigRowReader::whole_unless_negative(std::string_view key) {
+    const int64_t value = whole(key);
+    if (value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ConfigRowReader::real_unless_negative(std::string_view key) {
+    const double value = real(key);
+    if (value < 0) return std::nullopt;
+    return value;
+}
+
+int64_t ConfigRowReader::id_in(std::string_view key, std::string_view table) {
+    const engine::Variant* value = typed(key, Kind::WHOLE);
+    if (!value) return 0;
+    const int64_t id = whole_of(*value);
+    note_reference(path_of(key), id, table);
     return id;
 }
 
-engine::Variant ConfigRowReader::id_in_or_zero(std::string_view key, std::string_view table) {
-    engine::Variant id = number(key);
-    if (!id.is_nil() && id.to_real() != 0.0) note_reference(path_of(key), id, table);
+int64_t ConfigRowReader::id_in_or_zero(std::string_view key, std::string_view table) {
+    const engine::Variant* value = typed(key, Kind::WHOLE);
+    if (!value) return 0;
+    const int64_t id = whole_of(*value);
+    if (id != 0) note_reference(path_of(key), id, table);
     return id;
 }
 
-engine::Variant ConfigRowReader::ids_in(std::string_view key, std::string_view table) {
-    const engine::Variant* value = require(key);
-    if (!value) return {};
-    if (!value->is_array()) {
-        fail(path_of(key), "is not a list");
-        return {};
+std::vector<int64_t> ConfigRowReader::ids_in(std::string_view key, std::string_view table) {
+    std::vector<int64_t> out;
+    const engine::Array* items = typed_list(key, Kind::WHOLE);
+    if (!items) return out;
+    out.reserve(items->size());
+    for (size_t i = 0; i < items->size(); ++i) {
+        out.push_back(whole_of((*items)[i]));
+        note_reference(path_of(key) + "[" + std::to_string(i) + "]", out.back(), table);
     }
-    const engine::Array& items = value->as_array();
-    for (size_t i = 0; i < items.size(); ++i) {
-        std::string item_path = path_of(key) + "[" + std::to_string(i) + "]";
-        if (!check(items[i], Kind::NUMBER, item_path)) return {};
-        note_reference(std::move(item_path), items[i], table);
-    }
-    return *value;
+    return out;
 }
 
 const engine::Variant* ConfigRowReader::require(std::string_view key) {
@@ -72,19 +142,37 @@ const engine::Variant* ConfigRowReader::require(std::string_view key) {
     return value;
 }
 
-engine::Variant ConfigRowReader::typed(std::string_view key, Kind kind) {
+const engine::Variant* ConfigRowReader::typed(std::string_view key, Kind kind) {
     const engine::Variant* value = require(key);
-    if (!value || !check(*value, kind, path_of(key))) return {};
-    return *value;
+    if (!value || !check(*value, kind, path_of(key))) return nullptr;
+    return value;
+}
+
+const engine::Array* ConfigRowReader::typed_list(std::string_view key, Kind kind) {
+    const engine::Variant* value = require(key);
+    if (!value) return nullptr;
+    if (!value->is_array()) {
+        fail(path_of(key), "is not a list");
+        return nullptr;
+    }
+    const engine::Array& items = value->as_array();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!check(items[i], kind, path_of(key) + "[" + std::to_string(i) + "]")) return nullptr;
+    }
+    return &items;
 }
 
 bool ConfigRowReader::check(const engine::Variant& value, Kind kind, const std::string& key_path) {
     bool fits = false;
     const char* wanted = "";
     switch (kind) {
-        case Kind::NUMBER:
+        case Kind::REAL:
             fits = value.is_number();
             wanted = "a number";
+            break;
+        case Kind::WHOLE:
+            fits = is_whole(value);
+            wanted = value.is_number() ? "a whole number" : "a number";
             break;
         case Kind::TEXT:
             fits = value.is_string();
@@ -94,9 +182,9 @@ bool ConfigRowReader::check(const engine::Variant& value, Kind kind, const std::
             fits = value.is_bool();
             wanted = "true or false";
             break;
-        case Kind::NUMBER_OR_TEXT:
-            fits = value.is_number() || value.is_string();
-            wanted = "a number or a text";
+        case Kind::WHOLE_OR_TEXT:
+            fits = is_whole(value) || (value.is_string() && whole_of_text(value.as_string()));
+            wanted = "a whole number or a text of one";
             break;
     }
     if (fits) return true;
@@ -107,8 +195,7 @@ bool ConfigRowReader::check(const engine::Variant& value, Kind kind, const std::
     return false;
 }
 
-void ConfigRowReader::note_reference(std::string key_path, const engine::Variant& id,
-                                     std::string_view table) {
+void ConfigRowReader::note_reference(std::string key_path, int64_t id, std::string_view table) {
     if (!references_ || table.empty()) return;
     references_->push_back({{}, 0, {}, std::move(key_path), id, table});
 }

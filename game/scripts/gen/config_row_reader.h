@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +19,12 @@ struct ConfigFault {
 };
 
 // Hands a record's constructor the values of one JSON row object, key by key, and notes the
-// first required key that is missing or holds a value of the wrong type. The typed reads are
+// first required key that is missing or holds a value of the wrong kind. The typed reads are
 // the tables' declaration of their columns: what each key holds and which keys hold ids of
-// another table's rows. Values come back exactly as parsed (numbers are reals); nested records
-// and lists of them are built by their own constructors, which take a reader of their object.
+// another table's rows. Each value is read once here into the type its readers use: a whole
+// number (ids, counts, indices, the numbers of named values), a real, a text, true or false;
+// nested records and lists of them are built by their own constructors, which take a reader of
+// their object. On a fault the read gives a zero value; the row is then refused as a whole.
 class ConfigRowReader {
 public:
     // `path` prefixes the keys named in faults ("waves[3]" for a wave of a zone row). With
@@ -29,21 +33,29 @@ public:
     ConfigRowReader(const engine::Dictionary& row, ConfigFault& fault,
                     std::vector<ConfigReference>& references);
 
-    // The value under a required key: a number, a text, true or false, a number or a text, a
-    // list of numbers. Null (and a fault) when the key is absent or holds another type.
-    engine::Variant number(std::string_view key);
-    engine::Variant text(std::string_view key);
-    engine::Variant flag(std::string_view key);
-    engine::Variant number_or_text(std::string_view key);
-    engine::Variant numbers(std::string_view key);
-    // A number under a key that may be absent or null; null then, without a fault.
-    engine::Variant optional_number(std::string_view key);
+    // The value under a required key. A whole number is a number without a fraction (a
+    // fraction is refused, not cut); a real is any number.
+    int64_t whole(std::string_view key);
+    double real(std::string_view key);
+    std::string text(std::string_view key);
+    bool flag(std::string_view key);
+    // A whole number, or a text that holds one ("10003").
+    int64_t whole_or_text(std::string_view key);
+    // A list of whole numbers, of reals.
+    std::vector<int64_t> wholes(std::string_view key);
+    std::vector<double> reals(std::string_view key);
+    // A whole number under a key that may be absent or null; nothing then, without a fault.
+    std::optional<int64_t> optional_whole(std::string_view key);
+    // A required number where a negative one (the tables write -1) sets nothing, so that its
+    // reader keeps its own default.
+    std::optional<int64_t> whole_unless_negative(std::string_view key);
+    std::optional<double> real_unless_negative(std::string_view key);
 
-    // A number that is the id of a row of `table` (a base name from config_table); with an
-    // empty `table`, a plain number. `_or_zero`: 0 names no row. `ids_in`: a list of them.
-    engine::Variant id_in(std::string_view key, std::string_view table);
-    engine::Variant id_in_or_zero(std::string_view key, std::string_view table);
-    engine::Variant ids_in(std::string_view key, std::string_view table);
+    // A whole number that is the id of a row of `table` (a base name from config_table); with
+    // an empty `table`, a plain whole number. `_or_zero`: 0 names no row. `ids_in`: a list.
+    int64_t id_in(std::string_view key, std::string_view table);
+    int64_t id_in_or_zero(std::string_view key, std::string_view table);
+    std::vector<int64_t> ids_in(std::string_view key, std::string_view table);
 
     // The table whose rows the ids of this record name, as its holder said (see `nested`).
     std::string_view ids_of() const { return ids_of_; }
@@ -84,17 +96,20 @@ public:
     }
 
 private:
-    enum class Kind { NUMBER, TEXT, FLAG, NUMBER_OR_TEXT };
+    enum class Kind { REAL, WHOLE, TEXT, FLAG, WHOLE_OR_TEXT };
 
     // A reader of an object nested in the one `outer` reads.
     ConfigRowReader(const engine::Dictionary& row, const ConfigRowReader& outer, std::string path,
                     std::string_view ids_of);
 
     const engine::Variant* require(std::string_view key);
-    engine::Variant typed(std::string_view key, Kind kind);
+    // The value under a required key when it is of `kind`, else null.
+    const engine::Variant* typed(std::string_view key, Kind kind);
+    // The list under a required key when each of its values is of `kind`, else null.
+    const engine::Array* typed_list(std::string_view key, Kind kind);
     // Whether `value` is of `kind`; if not, the fault names `key_path` and the value.
     bool check(const engine::Variant& value, Kind kind, const std::string& key_path);
-    void note_reference(std::string key_path, const engine::Variant& id, std::string_view table);
+    void note_reference(std::string key_path, int64_t id, std::string_view table);
     void fail(std::string key, std::string problem);
     std::string path_of(std::string_view key) const;
     static const engine::Dictionary& empty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,12 +15,6 @@
 
 namespace game {
 
-// Hashes record ids the way Variant compares them: numbers by their real value (so 10001 and
-// 10001.0 meet), texts by their characters; a number never meets a text.
-struct ConfigKeyHash {
-    size_t operator()(const engine::Variant& key) const;
-};
-
 // One configuration table: its records in file order and a map from each record's `id` to the
 // record. Both are filled once by `build` and never change afterwards; readers hold pointers
 // into the table for as long as the table lives. Not copyable, since the map points into the
@@ -27,7 +22,9 @@ struct ConfigKeyHash {
 template <class Record>
 class ConfigTable {
 public:
-    using Map = std::unordered_map<engine::Variant, const Record*, ConfigKeyHash>;
+    // A whole number, or the text of a store product.
+    using Id = decltype(Record::id);
+    using Map = std::unordered_map<Id, const Record*>;
 
     ConfigTable() = default;
     ConfigTable(const ConfigTable&) = delete;
@@ -42,12 +39,14 @@ public:
     std::optional<ConfigError> build(std::string_view file, const engine::Variant& content,
                                      std::vector<ConfigReference>& references);
 
-    // The record whose id equals `key`, or null. A number finds a real id of the same value; a
-    // text finds the same text.
-    const Record* get(const engine::Variant& key) const {
+    // The record whose id equals `key`, or null.
+    const Record* get(const Id& key) const {
         auto it = _data_map.find(key);
         return it == _data_map.end() ? nullptr : it->second;
     }
+    // Ids are whole numbers: a real one is refused here rather than cut.
+    template <std::floating_point Real>
+    const Record* get(Real key) const = delete;
     // The table's own map and list (not copies).
     const Map& get_data_map() const { return _data_map; }
     const std::vector<Record>& get_data_list() const { return _data_list; }

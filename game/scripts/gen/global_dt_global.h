@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/variant.h"
 #include "game/scripts/gen/config_error.h"
+#include "game/scripts/gen/config_records.h"
 
 namespace game {
 
-// The table of global settings: exactly one row, kept as its dictionary (no record object) and
-// read through one accessor per field.
+// The table of global settings: exactly one row, kept as its dictionary and as its record,
+// whose fields are read through one accessor each (false and 0 before a row is built).
 class GlobalDTGlobal {
 public:
     // Takes the one row of the file's parsed content. Another number of rows is refused with
@@ -17,11 +19,12 @@ public:
     std::optional<ConfigError> build(std::string_view file, const engine::Variant& content);
 
     const engine::Dictionary& get_data() const { return _data; }
-    engine::Variant TestMode() const { return _data.get("TestMode"); }
-    engine::Variant DefaultDiamond() const { return _data.get("DefaultDiamond"); }
+    bool TestMode() const { return _row && _row->TestMode; }
+    int64_t DefaultDiamond() const { return _row ? _row->DefaultDiamond : 0; }
 
 private:
     engine::Dictionary _data;
+    std::optional<GlobalDRGlobal> _row;
 };
 
 }  // namespace game

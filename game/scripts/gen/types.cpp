@@ -1,11 +1,11 @@
 #include "game/scripts/gen/types.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/io/json.h"
 
 namespace game {
 
@@ -13,11 +13,13 @@ using namespace config_table;
 
 Types::Types(ConfigLoader& loader) {
     std::vector<ConfigReference> references;
-    // Whether a table holds a row of an id, by the table's base name.
-    std::unordered_map<std::string_view, std::function<bool(const engine::Variant&)>> holds;
+    // Whether a table of whole-number ids holds a row of an id, by the table's base name.
+    std::unordered_map<std::string_view, std::function<bool(int64_t)>> holds;
     auto build = [&](std::string_view name, auto& table) {
         if (!_error) _error = table.build(name, loader.call(name), references);
-        holds[name] = [&table](const engine::Variant& id) { return table.get(id) != nullptr; };
+        using Id = typename std::decay_t<decltype(table)>::Id;
+        if constexpr (std::is_same_v<Id, int64_t>)
+            holds[name] = [&table](int64_t id) { return table.get(id) != nullptr; };
     };
     build(ITEMS, TbItem);
     build(MASTERY_ITEMS, TbMasteryItem);
@@ -55,10 +57,9 @@ Types::Types(ConfigLoader& loader) {
     for (const ConfigReference& ref : references) {
         auto table = holds.find(ref.table);
         if (table != holds.end() && table->second(ref.id)) continue;
-        _unknown_id =
-            ConfigError{std::string(ref.file), ref.row, ref.row_id, ref.key,
-                        "is " + engine::json::stringify(ref.id) + ", which names no row of " +
-                            std::string(ref.table) + ".json"};
+        _unknown_id = ConfigError{std::string(ref.file), ref.row, ref.row_id, ref.key,
+                                  "is " + std::to_string(ref.id) + ", which names no row of " +
+                                      std::string(ref.table) + ".json"};
         return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/node.h"
@@ -23,7 +24,7 @@ public:
 
     // The growth record of a character id (stored under its text, "10001" for 10001.0); a new
     // empty one is stored when there is none, or always with `create`.
-    std::shared_ptr<CharacterGrow> getCharacterGrow(double id, bool create = false);
+    std::shared_ptr<CharacterGrow> getCharacterGrow(int64_t id, bool create = false);
 
     // The character a run is set up with: the same record, unchanged.
     std::shared_ptr<CharacterData> growedCharacter(std::shared_ptr<CharacterData> character) const {

@@ -1,17 +1,15 @@
 #include "game/singletons/data/zone_info.h"
 
 #include <algorithm>
-
-#include "engine/core/number_format.h"
-#include "engine/math/rounding.h"
+#include <string>
 
 namespace game {
 
 namespace {
 
-std::string zone_key(double zone_id) { return engine::format_number(zone_id); }
+std::string zone_key(int64_t zone_id) { return std::to_string(zone_id); }
 
-int64_t entry_of(const engine::Dictionary& map, double zone_id) {
+int64_t entry_of(const engine::Dictionary& map, int64_t zone_id) {
     const engine::Variant* v = map.find(zone_key(zone_id));
     return v ? v->to_int() : 0;
 }
@@ -30,19 +28,19 @@ int64_t stored_whole(const engine::Dictionary& stored, std::string_view key, int
 
 }  // namespace
 
-int64_t ZoneItemInfo::get_gained(double zone_id) const { return entry_of(reward_gained, zone_id); }
-int64_t ZoneItemInfo::get_unlocked(double zone_id) const {
+int64_t ZoneItemInfo::get_gained(int64_t zone_id) const { return entry_of(reward_gained, zone_id); }
+int64_t ZoneItemInfo::get_unlocked(int64_t zone_id) const {
     return entry_of(reward_unlocked, zone_id);
 }
-int64_t ZoneItemInfo::get_max_wave(double zone_id) const { return entry_of(max_waves, zone_id); }
+int64_t ZoneItemInfo::get_max_wave(int64_t zone_id) const { return entry_of(max_waves, zone_id); }
 
-void ZoneItemInfo::set_gained(double zone_id, int64_t index) {
+void ZoneItemInfo::set_gained(int64_t zone_id, int64_t index) {
     reward_gained.set(zone_key(zone_id), index);
 }
-void ZoneItemInfo::set_unlocked(double zone_id, int64_t index) {
+void ZoneItemInfo::set_unlocked(int64_t zone_id, int64_t index) {
     reward_unlocked.set(zone_key(zone_id), index);
 }
-void ZoneItemInfo::set_max_wave(double zone_id, int64_t wave) {
+void ZoneItemInfo::set_max_wave(int64_t zone_id, int64_t wave) {
     max_waves.set(zone_key(zone_id), wave);
 }
 
@@ -71,11 +69,11 @@ void ZoneItemInfo::deserialize_and_merge(const engine::Dictionary& stored) {
     add_entries(max_waves, stored.get("max_waves"));
 }
 
-std::shared_ptr<ZoneItemInfo> ZoneInfo::get_zone_data(double character_id, bool create) {
+std::shared_ptr<ZoneItemInfo> ZoneInfo::get_zone_data(int64_t character_id, bool create) {
     if (auto found = zone_map.find(SHARED_KEY)) return found;
     if (!create) return nullptr;
     auto record = std::make_shared<ZoneItemInfo>();
-    record->character_id = engine::to_whole(character_id);
+    record->character_id = character_id;
     record->max_zone_id = 1;
     record->selected_zone_id = 1;
     zone_map.set(SHARED_KEY, record);

@@ -22,12 +22,12 @@ struct ZoneItemInfo {
     engine::Dictionary max_waves;        // zone id text to the best wave
 
     // The zone's entries; 0 when absent. None of these saves.
-    int64_t get_gained(double zone_id) const;
-    int64_t get_unlocked(double zone_id) const;
-    int64_t get_max_wave(double zone_id) const;
-    void set_gained(double zone_id, int64_t index);
-    void set_unlocked(double zone_id, int64_t index);
-    void set_max_wave(double zone_id, int64_t wave);
+    int64_t get_gained(int64_t zone_id) const;
+    int64_t get_unlocked(int64_t zone_id) const;
+    int64_t get_max_wave(int64_t zone_id) const;
+    void set_gained(int64_t zone_id, int64_t index);
+    void set_unlocked(int64_t zone_id, int64_t index);
+    void set_max_wave(int64_t zone_id, int64_t wave);
 
     engine::Dictionary serialize() const;
     // The numbers take the stored values (a missing one its default; the selection is kept
@@ -46,7 +46,7 @@ public:
 
     // The one shared record. When there is none and `create` is set, a new one for
     // `character_id` at zone 1, kept and saved; else null.
-    std::shared_ptr<ZoneItemInfo> get_zone_data(double character_id, bool create = true);
+    std::shared_ptr<ZoneItemInfo> get_zone_data(int64_t character_id, bool create = true);
 
     // The keys of the stored record, fixed (see stored_keys.h).
     static constexpr StoredKey STORED_KEYS[] = {

@@ -31,7 +31,7 @@ void RedPointManager::_ready() {
     const auto* app = service<App>(*this);
     if (!app || !app->config()) return;
     for (const GameDRRedPoint& row : app->config()->DTRedPoint.get_data_list())
-        add_key(row.key_map.to_string());
+        add_key(row.key_map);
 }
 
 void RedPointManager::add_key(std::string_view key) {

@@ -28,25 +28,23 @@ PartrolIncome::Paid PartrolIncome::task_quick_partrol(int64_t seconds) {
     Paid paid;
     engine::Engine& eng = engine_of(app_);
     const int64_t level = players_.getPlayer().level;
-    const GameDRPartrol* row =
-        app_.config() ? app_.config()->DTPartrol.get(static_cast<double>(level + 1)) : nullptr;
+    const GameDRPartrol* row = app_.config() ? app_.config()->DTPartrol.get(level + 1) : nullptr;
     if (seconds <= 0) return paid;
     if (!row) {
         eng.log().error("patrol: no row of game_dtpartrol for player level " +
                         std::to_string(level));
         return paid;
     }
-    paid.gold = static_cast<int64_t>(calc_reward(seconds, row->gold.to_real()));
-    paid.exper = static_cast<int64_t>(calc_reward(seconds, row->exper.to_real())) / 5;
+    paid.gold = static_cast<int64_t>(calc_reward(seconds, row->gold));
+    paid.exper = static_cast<int64_t>(calc_reward(seconds, row->exper)) / 5;
     const int64_t rolls = (seconds + App::UNIX_HOUR - 1) / App::UNIX_HOUR;
     for (int64_t i = 0; i < rolls; ++i) {
         const int64_t r = eng.rng().randi_range(0, 99);
-        if (row->piece.to_real() > 0 && r < PIECE_CHANCE) {
-            paid.pieces += static_cast<int64_t>(calc_reward(App::UNIX_HOUR, row->piece.to_real()));
+        if (row->piece > 0 && r < PIECE_CHANCE) {
+            paid.pieces += static_cast<int64_t>(calc_reward(App::UNIX_HOUR, row->piece));
         }
-        if (row->diamond.to_real() > 0 && r < DIAMOND_CHANCE) {
-            paid.diamond +=
-                static_cast<int64_t>(calc_reward(App::UNIX_HOUR, row->diamond.to_real()));
+        if (row->diamond > 0 && r < DIAMOND_CHANCE) {
+            paid.diamond += static_cast<int64_t>(calc_reward(App::UNIX_HOUR, row->diamond));
         }
     }
     app_.add_gold(paid.gold, false);

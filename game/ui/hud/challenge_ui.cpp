@@ -37,8 +37,8 @@ ChallengeUI::ChallengeUI() : engine::PanelContainer("ChallengeUI") {
 
 void ChallengeUI::set_data2(const ItemConditionItem& condition_config) {
     achievement_data_ = &condition_config;
-    name_->set_text(condition_config.name.to_string());
-    desc_->set_text(condition_config.desc.to_string());
+    name_->set_text(condition_config.name);
+    desc_->set_text(condition_config.desc);
 }
 
 }  // namespace game

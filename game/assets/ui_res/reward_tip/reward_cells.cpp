@@ -39,10 +39,8 @@ std::vector<RewardItem*> add_cells(engine::Node& parent, const RewardEntries& ro
         auto* cell = parent.add_child(std::make_unique<RewardItem>(small));
         const bool hours = row.id == RewardManger::REWARD_ID_PARTROL_HOURS;
         const int64_t quality = hours || !app ? 0 : app->get_character_role_quality(row.id);
-        cell->show_item(
-            pictures ? pictures->get_rewardIconTexture_by_reward_id(static_cast<double>(row.id))
-                     : nullptr,
-            amount_text(row, exact_hours), false, quality);
+        cell->show_item(pictures ? pictures->get_rewardIconTexture_by_reward_id(row.id) : nullptr,
+                        amount_text(row, exact_hours), false, quality);
         cells.push_back(cell);
     }
     return cells;

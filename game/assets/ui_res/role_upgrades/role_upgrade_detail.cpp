@@ -63,7 +63,7 @@ EffectStatContainer::EffectStatContainer(std::string stat_key)
     value_->set_auto_translate(false);
 }
 
-void EffectStatContainer::show_stat(double character_id, int64_t level) {
+void EffectStatContainer::show_stat(int64_t character_id, int64_t level) {
     c_id = character_id;
     c_level = level;
     update_stat();
@@ -129,7 +129,7 @@ engine::BaseButton* RoleUpgradeDetail::close_control() const { return close_; }
 void RoleUpgradeDetail::open(const engine::Dictionary& msg) {
     auto* app = service<App>(*this);
     if (!app) return;
-    detail_character_id = msg.get("character_id").to_real();
+    detail_character_id = msg.get("character_id").to_int();
     const CharacterRecord record = app->get_character_by_id(detail_character_id);
     if (!record.config || !record.store) return;
     engine::Engine& eng = engine_of(*this);
@@ -139,9 +139,9 @@ void RoleUpgradeDetail::open(const engine::Dictionary& msg) {
     }
     if (auto* resources = service<ResourceManager>(*this)) {
         role_tag_->set_texture(
-            resources->get_character_tag_quality_texture(record.config->role_quality.to_int()));
+            resources->get_character_tag_quality_texture(record.config->role_quality));
     }
-    tag_label_->set_text(record.config->role_tag.to_string());
+    tag_label_->set_text(record.config->role_tag);
     effect_details_->show_info(detail_character_id, std::max<int64_t>(record.store->quality, 1));
     for (EffectStatContainer* row : all_stats)
         row->show_stat(detail_character_id, record.store->level);

@@ -23,10 +23,10 @@ public:
     explicit EffectStatContainer(std::string stat_key);
 
     std::string key;
-    double c_id = 0;
+    int64_t c_id = 0;
     int64_t c_level = 0;
 
-    void show_stat(double character_id, int64_t level);
+    void show_stat(int64_t character_id, int64_t level);
     void update_stat();
 
     engine::Label* title() const { return title_; }
@@ -47,7 +47,7 @@ public:
 
     RoleUpgradeDetail();
 
-    double detail_character_id = 0;
+    int64_t detail_character_id = 0;
     std::vector<EffectStatContainer*> all_stats;
 
     void open(const engine::Dictionary& msg) override;

@@ -103,7 +103,7 @@ int64_t UIRoleEvolution::lit_stars() const { return stars_->lit(); }
 void UIRoleEvolution::open(const engine::Dictionary& msg) {
     auto* app = service<App>(*this);
     if (!app) return;
-    detail_character_id = msg.get("character_id").to_real();
+    detail_character_id = msg.get("character_id").to_int();
     store = app->get_character_store(detail_character_id);
     character_res = app->get_character_res_by_id(detail_character_id);
     engine::Engine& eng = engine_of(*this);

@@ -34,7 +34,7 @@ public:
 
     UIRoleEvolution();
 
-    double detail_character_id = 0;
+    int64_t detail_character_id = 0;
     std::shared_ptr<CharacterGrow> store;
     std::shared_ptr<CharacterData> character_res;
 

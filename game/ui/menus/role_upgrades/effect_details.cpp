@@ -73,7 +73,7 @@ void EffectDetails::fit_to_frame() {
 
 size_t EffectDetails::row_count() const { return frame_->layout()->get_child_count(); }
 
-void EffectDetails::show_info(double character_id, int64_t quality) {
+void EffectDetails::show_info(int64_t character_id, int64_t quality) {
     engine::VBoxContainer* rows = frame_->layout();
     while (rows->get_child_count() > 0) rows->remove_child(rows->get_child(0));
     frame_->reset();

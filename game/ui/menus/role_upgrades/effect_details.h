@@ -48,7 +48,7 @@ public:
 
     bool fill_not_special_effects = true;
 
-    void show_info(double character_id, int64_t quality);
+    void show_info(int64_t character_id, int64_t quality);
 
     ScalableFrame* frame() const { return frame_; }
     // The rows listed, special ones first.

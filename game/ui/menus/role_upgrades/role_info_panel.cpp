@@ -124,7 +124,7 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
 
 int64_t RoleInfoPanel::lit_stars() const { return stars_->lit(); }
 
-void RoleInfoPanel::show_info(double character_id) {
+void RoleInfoPanel::show_info(int64_t character_id) {
     auto* app = service<App>(*this);
     if (!app) return;
     c_config = app->get_character_by_id(character_id);
@@ -132,12 +132,11 @@ void RoleInfoPanel::show_info(double character_id) {
     const GameDRCharacter& row = *c_config.config;
     const CharacterGrow& store = *c_config.store;
     const bool unlocked = store.quality > 0;
-    const bool active = row.active.to_bool();
+    const bool active = row.active;
     app->add_temp_character(character_id);
 
-    const double chosen = app->temp_select_character_id != 0
-                              ? app->temp_select_character_id
-                              : static_cast<double>(app->get_current_character_id());
+    const int64_t chosen = app->temp_select_character_id != 0 ? app->temp_select_character_id
+                                                              : app->get_current_character_id();
     const bool is_selected = chosen == character_id;
     select_->set_visible(unlocked && !is_selected);
     const bool was_shown = icon_selected_->is_visible();
@@ -151,10 +150,9 @@ void RoleInfoPanel::show_info(double character_id) {
     const std::string name = resource ? eng.translation().tr(resource->name) : std::string();
     if (resource) role_container_->set_texture(eng.textures().load(resource->icon));
     if (auto* resources = service<ResourceManager>(*this)) {
-        role_tag_->set_texture(
-            resources->get_character_tag_quality_texture(row.role_quality.to_int()));
+        role_tag_->set_texture(resources->get_character_tag_quality_texture(row.role_quality));
     }
-    tag_label_->set_text(row.role_tag.to_string());
+    tag_label_->set_text(row.role_tag);
     detail_->set_visible(active && unlocked);
 
     effect_details_->set_visible(!unlocked && active);
@@ -178,7 +176,7 @@ void RoleInfoPanel::show_info(double character_id) {
     icon_selected_->set_texture(eng.textures().load(SELECTED_MARK));
 }
 
-void RoleInfoPanel::show_next_level(App& app, double id, int64_t level) {
+void RoleInfoPanel::show_next_level(App& app, int64_t id, int64_t level) {
     const int64_t next = std::min<int64_t>(App::MAX_CHARACTER_LEVEL, level + 1);
     const App::Effects effects = app.get_character_effects_of_level(id, next);
     if (effects.empty()) return;  // the rows keep what they showed
@@ -216,7 +214,7 @@ void RoleInfoPanel::check_show_select_tutorial() {
 void RoleInfoPanel::on_select_pressed() {
     auto* app = service<App>(*this);
     if (!app || !c_config.config) return;
-    const double id = c_config.config->id.to_real();
+    const int64_t id = c_config.config->id;
     if (app->can_continue_game()) {
         app->character_select_temp(id);
     } else {
@@ -228,7 +226,7 @@ void RoleInfoPanel::on_detail_pressed() {
     auto* ui = service<UI>(*this);
     if (!ui || !c_config.config) return;
     engine::Dictionary msg;
-    msg.set("character_id", c_config.config->id.to_real());
+    msg.set("character_id", c_config.config->id);
     ui->open(DETAIL_PANEL, msg, DETAIL_SUB_DIR);
 }
 

@@ -42,7 +42,7 @@ public:
 
     CharacterRecord c_config;
 
-    void show_info(double character_id);
+    void show_info(int64_t character_id);
     void check_show_select_tutorial();
     void on_select_pressed();
     void on_detail_pressed();
@@ -70,7 +70,7 @@ public:
     int64_t lit_stars() const;
 
 private:
-    void show_next_level(App& app, double id, int64_t level);
+    void show_next_level(App& app, int64_t id, int64_t level);
     void pop_in_selected();
 
     engine::TextureRect* role_container_ = nullptr;

@@ -132,7 +132,7 @@ void UIRoleUpgrade::_ready() {
         ads->ad_event.connect(this, &UIRoleUpgrade::on_ad_event);
     build_grid();
     const auto* players = service<PlayerData>(*this);
-    detail_character_id = players ? static_cast<double>(players->getPlayer().character_id) : 0.0;
+    detail_character_id = players ? players->getPlayer().character_id : 0;
     show_selected_character(detail_character_id);
     visibility_changed.connect(this, &UIRoleUpgrade::on_visibility_changed);
     ad_upgrade_->hide();
@@ -149,22 +149,22 @@ void UIRoleUpgrade::build_grid() {
     const auto* players = service<PlayerData>(*this);
     const auto* tutorials = service<TutorialManager>(*this);
     if (!app) return;
-    const double own = players ? static_cast<double>(players->getPlayer().character_id) : 0.0;
+    const int64_t own = players ? players->getPlayer().character_id : 0;
     for (const CharacterRecord& record : app->get_all_characters(true)) {
         if (!record.config) continue;
         auto* card = grid_->add_child(std::make_unique<ItemRoleUpgrade>());
         card->show_info(record);
         card->character_pressed.connect(this, &UIRoleUpgrade::on_character_pressed);
         items.push_back(card);
-        const double id = record.config->id.to_real();
+        const int64_t id = record.config->id;
         if (id == own) current_item_role = card;
         if (tutorials && id == tutorials->Tutorial_give_Role_id) tutorial_select_item = card;
     }
 }
 
-ItemRoleUpgrade* UIRoleUpgrade::item_of(double id) const {
+ItemRoleUpgrade* UIRoleUpgrade::item_of(int64_t id) const {
     for (ItemRoleUpgrade* card : items) {
-        if (card->character_id() == static_cast<int64_t>(id)) return card;
+        if (card->character_id() == id) return card;
     }
     return nullptr;
 }
@@ -176,7 +176,7 @@ void UIRoleUpgrade::refresh_role_items(int64_t unlockid) {
     }
 }
 
-void UIRoleUpgrade::show_selected_character(double id) {
+void UIRoleUpgrade::show_selected_character(int64_t id) {
     if (current_item_role) current_item_role->unselected();
     current_item_role = item_of(id);
     if (!current_item_role) return;
@@ -199,7 +199,7 @@ void UIRoleUpgrade::show_selected_character(double id) {
     }
 }
 
-void UIRoleUpgrade::show_buttom_buttons(double id) {
+void UIRoleUpgrade::show_buttom_buttons(int64_t id) {
     auto* app = service<App>(*this);
     const auto* tutorials = service<TutorialManager>(*this);
     if (!app) return;
@@ -207,8 +207,7 @@ void UIRoleUpgrade::show_buttom_buttons(double id) {
     if (!record.config || !record.store) return;
     set_usable(evolution_, tutorials && tutorials->is_module_unlock(TutorialManager::EVOLUATION));
     const int64_t status = app->get_unlock_status(id);
-    const bool by_ads =
-        record.config->unlock_type.to_int() == static_cast<int64_t>(Gameunlock_enum::AD);
+    const bool by_ads = record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
     if (status < 2) {
         upgrade_->hide();
         evolution_->hide();
@@ -256,7 +255,7 @@ void UIRoleUpgrade::refresh_upgrade_button() {
 }
 
 void UIRoleUpgrade::on_character_pressed(int64_t id) {
-    detail_character_id = static_cast<double>(id);
+    detail_character_id = id;
     show_selected_character(detail_character_id);
     auto* tutorials = service<TutorialManager>(*this);
     if (tutorials && (tutorials->in_tutorial(TutorialManager::EVOLUATION) ||
@@ -267,12 +266,11 @@ void UIRoleUpgrade::on_character_pressed(int64_t id) {
 void UIRoleUpgrade::on_unlock_pressed() {
     auto* app = service<App>(*this);
     if (!app) return;
-    const double id = detail_character_id;
+    const int64_t id = detail_character_id;
     const CharacterRecord record = app->get_character_by_id(id);
     if (!record.config) return;
     const int64_t status = app->get_unlock_status(id);
-    const bool by_ads =
-        record.config->unlock_type.to_int() == static_cast<int64_t>(Gameunlock_enum::AD);
+    const bool by_ads = record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
     if (status == 0 && by_ads) {
         if (auto* ads = service<AdManager>(*this))
             ads->show_reward(AdManager::PORVENA_GLIMMER_KNOT);
@@ -281,7 +279,7 @@ void UIRoleUpgrade::on_unlock_pressed() {
         bool sold_in_shop = false;
         if (const auto* tables = app->config()) {
             for (const GameDRRoleIap& row : tables->DTRoleIap.get_data_list())
-                sold_in_shop = sold_in_shop || row.roleid.to_real() == id;
+                sold_in_shop = sold_in_shop || row.roleid == id;
         }
         app->character_unlock_pressed(sold_in_shop);
     } else if (status == 1) {
@@ -290,7 +288,7 @@ void UIRoleUpgrade::on_unlock_pressed() {
         const auto store = app->get_character_store(id);
         // The unlock animation only for an unlock that was taken.
         const bool taken = store && store->quality > quality_before;
-        refresh_role_items(taken ? static_cast<int64_t>(id) : 0);
+        refresh_role_items(taken ? id : 0);
         role_info_->check_show_select_tutorial();
     }
 }
@@ -358,17 +356,17 @@ void UIRoleUpgrade::on_direct_unlock() {
     auto* app = service<App>(*this);
     if (!app) return;
     app->character_evoluation_direct(detail_character_id);
-    refresh_role_items(static_cast<int64_t>(detail_character_id));
+    refresh_role_items(detail_character_id);
     role_info_->check_show_select_tutorial();
 }
 
 void UIRoleUpgrade::on_character_evoluation(int64_t id) {
-    show_selected_character(static_cast<double>(id));
+    show_selected_character(id);
     refresh_role_items();
 }
 
 void UIRoleUpgrade::on_role_selected(int64_t id) {
-    show_selected_character(static_cast<double>(id));
+    show_selected_character(id);
     refresh_role_items();
     start(start_guided_upgrades());
 }
@@ -383,8 +381,7 @@ engine::Task<> UIRoleUpgrade::start_guided_upgrades() {
 }
 
 void UIRoleUpgrade::on_pieces_changed(int64_t id, int64_t /*piece*/) {
-    if (current_item_role && current_item_role->character_id() == id)
-        show_buttom_buttons(static_cast<double>(id));
+    if (current_item_role && current_item_role->character_id() == id) show_buttom_buttons(id);
 }
 
 void UIRoleUpgrade::on_visibility_changed() {
@@ -419,7 +416,7 @@ void UIRoleUpgrade::check_show_tutorial(int64_t step) {
                                                  [card] { card->_on_ItemRoleUpgrade_pressed(); });
     } else if (tutorials->in_tutorial(TutorialManager::EVOLUATION)) {
         for (ItemRoleUpgrade* card : items) {
-            if (!app->can_evolution(static_cast<double>(card->character_id()))) continue;
+            if (!app->can_evolution(card->character_id())) continue;
             tutorial_select_msg_->set_text(
                 engine_of(*this).translation().tr("TUTORIAL_ROLE_SELECT"));
             tutorial_select_msg_->show();

@@ -39,21 +39,21 @@ public:
 
     std::vector<ItemRoleUpgrade*> items;
     ItemRoleUpgrade* current_item_role = nullptr;
-    double detail_character_id = 0;
+    int64_t detail_character_id = 0;
     ItemRoleUpgrade* tutorial_select_item = nullptr;
     int64_t currency_2_upgrade_count = 3;
 
     void check_show_tutorial(int64_t step);
     void refresh_role_items(int64_t unlockid = 0);
-    void show_selected_character(double id);
-    void show_buttom_buttons(double id);
+    void show_selected_character(int64_t id);
+    void show_buttom_buttons(int64_t id);
     void refresh_upgrade_button();
     void on_unlock_pressed();
     void on_upgrade_pressed();
     void on_evolution_pressed();
     void on_ad_upgrade_pressed();
 
-    ItemRoleUpgrade* item_of(double id) const;
+    ItemRoleUpgrade* item_of(int64_t id) const;
     RoleInfoPanel* role_info() const { return role_info_; }
     MyMenuButton* unlock_button() const { return unlock_; }
     engine::TextureRect* unlock_ad_mark() const { return unlock_ad_; }
