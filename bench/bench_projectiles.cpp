@@ -48,8 +48,8 @@
 #include "game/singletons/game_root.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
+#include "game/weapons/weapon_service.h"
 #include "game/zones/zone_data.h"
 #include "median.h"
 

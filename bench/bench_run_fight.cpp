@@ -61,8 +61,8 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/tutorial_manager.h"
-#include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
+#include "game/weapons/weapon_service.h"
 #include "median.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 
 namespace {
 

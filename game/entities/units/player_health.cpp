@@ -11,7 +11,7 @@
 #include "engine/math/vector2.h"
 #include "engine/scene2d/sprite.h"
 #include "game/assets/ui_res/panel_revive.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/item_exploding_effect.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/player/player_life_bar.h"
@@ -29,7 +29,7 @@
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 namespace game {

@@ -51,10 +51,10 @@
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/vibrate_manager.h"
-#include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/menus/title_screen/menu_scenes.h"
 #include "game/weapons/weapon_scenes.h"
+#include "game/weapons/weapon_service.h"
 
 namespace game {
 
