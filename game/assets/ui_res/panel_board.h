@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 
 namespace engine {
 class Control;

@@ -3,9 +3,9 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/data/text_colors.h"
 #include "game/scripts/gen/config_records.h"
+#include "game/singletons/panel_look.h"
 
 namespace game {
 
