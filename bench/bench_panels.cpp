@@ -10,7 +10,7 @@
 #include "bench_options.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
-#include "game/singletons/game_root.h"
+#include "game/game_root.h"
 #include "game/singletons/ui.h"
 
 namespace {

@@ -48,6 +48,7 @@
 #include "game/entities/units/player.h"
 #include "game/entities/units/unit.h"
 #include "game/entities/units/unit_scenes.h"
+#include "game/game_root.h"
 #include "game/global/entity_birth.h"
 #include "game/global/entity_spawner.h"
 #include "game/items/pickups/pickup_scenes.h"
@@ -57,12 +58,11 @@
 #include "game/projectiles/projectile_pool.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/progress_data.h"
-#include "game/singletons/game_root.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/tutorial_manager.h"
-#include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
+#include "game/weapons/weapon_service.h"
 #include "median.h"
 
 namespace {

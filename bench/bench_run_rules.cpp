@@ -4,12 +4,12 @@
 #include "bench_options.h"
 #include "engine/engine.h"
 #include "engine/io/json_file_cache.h"
+#include "game/game_root.h"
 #include "game/singletons/effect_context_source.h"
-#include "game/singletons/game_root.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/data_folder.h"
+#include "game/singletons/data/save_folder.h"
 
 namespace game {
 namespace fs = std::filesystem;

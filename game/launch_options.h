@@ -9,8 +9,6 @@ namespace game {
 
 // The game's name: the window's title and the name of the player's data folder.
 inline constexpr const char* NAME = "Kelb";
-// The environment variable that moves the player's data folder.
-inline constexpr const char* USER_DIR_VARIABLE = "KELB_USER_DIR";
 
 // The engine's folders as players launch the game:
 // - res: KELB_RES_DIR, else the first folder named "res" holding project.json above the

@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
-#include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/autoplay/choices.h"
+#include "game/singletons/panel_tutorial.h"
 #include "game/singletons/tutorial_manager.h"
 
 namespace game {

@@ -1,15 +1,15 @@
 #include "game/challenges/challenge_data.h"
 
-#include "game/items/json_fields.h"
-#include "game/singletons/text.h"
+#include "game/data/json_fields.h"
+#include "game/effects/text_formatter.h"
 
 namespace game {
 
 std::vector<std::string> ChallengeData::get_title_args() const { return {std::to_string(number)}; }
 
-std::vector<std::string> ChallengeData::get_desc_args(const Text& text) const {
+std::vector<std::string> ChallengeData::get_desc_args(const TextFormatter& text) const {
     if (name.starts_with("CHARACTER_")) return {text.text(name)};
-    return {std::to_string(value), text.tr(Text::upper(stat))};
+    return {std::to_string(value), text.tr(TextFormatter::upper(stat))};
 }
 
 void ChallengeData::read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) {

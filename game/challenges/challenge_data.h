@@ -8,7 +8,7 @@
 
 namespace game {
 
-class Text;
+class TextFormatter;
 
 // One challenge of the older challenge list: `value` is its goal (kills, materials, trees or a
 // stat threshold), `name` the text key of its title, `description` that of its description.
@@ -25,7 +25,7 @@ public:
     std::vector<std::string> get_title_args() const;
     // A character challenge ("CHARACTER_..." names) gets the formatted name; any other the goal
     // and the translated stat.
-    std::vector<std::string> get_desc_args(const Text& text) const;
+    std::vector<std::string> get_desc_args(const TextFormatter& text) const;
 
     void read_json(const engine::Dictionary& d, engine::ResourceLoader& loader) override;
 };

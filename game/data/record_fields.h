@@ -13,8 +13,8 @@
 #include "engine/core/variant.h"
 #include "engine/io/resource.h"
 #include "engine/math/rounding.h"
+#include "game/data/json_fields.h"
 #include "game/data/stored_fields.h"
-#include "game/items/json_fields.h"
 
 namespace game {
 

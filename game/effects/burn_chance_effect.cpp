@@ -2,10 +2,10 @@
 
 #include "engine/core/number_format.h"
 #include "engine/io/log.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/run_rules.h"
-#include "game/global/shared_utilities.h"
-#include "game/weapons/weapon_scaling.h"
+#include "game/effects/stat_reader.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 
 namespace game {
 
@@ -37,14 +37,14 @@ void BurnChanceEffect::unapply(const EffectContext& context) {
 
 std::vector<std::string> BurnChanceEffect::get_args(const EffectContext& context) const {
     const WeaponScaling* weapons = context.weapons;
-    const SharedUtilities* utils = context.utils;
+    const StatReader* stats = context.stats;
     const BurningData none;
     const BurningData& own = burning_data ? *burning_data : none;
     const std::shared_ptr<BurningData> shown =
         weapons ? weapons->init_burning_data(&own, true) : own.duplicate();
     return {engine::format_number(shown->chance * 100.0), engine::format_number(shown->damage),
             std::to_string(shown->duration),
-            utils ? utils->get_scaling_stat_text("stat_elemental_damage") : ""};
+            stats ? stats->get_scaling_stat_text("stat_elemental_damage") : ""};
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 #include "engine/core/number_format.h"
 #include "engine/io/log.h"
 #include "engine/io/resource.h"
+#include "game/data/json_fields.h"
 #include "game/effects/effect_table_entries.h"
 #include "game/effects/text_formatter.h"
-#include "game/items/json_fields.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/effects/deal_damage_effects.h"
 
 #include "engine/math/rounding.h"
+#include "game/data/json_fields.h"
 #include "game/effects/effect_table_entries.h"
 #include "game/effects/run_rules.h"
-#include "game/global/shared_utilities.h"
-#include "game/items/json_fields.h"
+#include "game/effects/stat_reader.h"
 
 namespace game {
 
@@ -30,12 +30,12 @@ void LuckDamageEffect::unapply(const EffectContext& context) {
 }
 
 std::vector<std::string> LuckDamageEffect::get_args(const EffectContext& context) const {
-    const SharedUtilities* utils = context.utils;
+    const StatReader* stats = context.stats;
     const RunRules* run = context.run;
-    const double stat_sum = utils ? utils->get_stat(stat) : 0.0;
+    const double stat_sum = stats ? stats->get_stat(stat) : 0.0;
     const int64_t base = engine::to_whole(static_cast<double>(value) / 100.0 * stat_sum);
     return {std::to_string(chance), std::to_string(run ? run->get_dmg(base) : base),
-            utils ? utils->get_scaling_stat_text(stat) : ""};
+            stats ? stats->get_scaling_stat_text(stat) : ""};
 }
 
 }  // namespace game

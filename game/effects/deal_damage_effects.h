@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/fielded_effect.h"
 
 namespace game {

@@ -8,7 +8,7 @@ namespace game {
 
 class ItemCatalogue;
 class RunRules;
-class SharedUtilities;
+class StatReader;
 class TextFormatter;
 class WeaponScaling;
 
@@ -20,7 +20,7 @@ struct EffectContext {
     const TextFormatter* text = nullptr;
     RunRules* run = nullptr;
     const WeaponScaling* weapons = nullptr;
-    const SharedUtilities* utils = nullptr;
+    const StatReader* stats = nullptr;
     const ItemCatalogue* items = nullptr;
     engine::Log* log = nullptr;  // where content faults go
 };

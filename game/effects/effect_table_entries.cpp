@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/io/log.h"
-#include "game/data/effects_table.h"
-#include "game/data/stored_records.h"
 #include "game/effects/effect.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/run_rules.h"
+#include "game/items/stored_records.h"
 
 namespace game::effect_table {
 

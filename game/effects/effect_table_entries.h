@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/variant.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/io/log.h"
 #include "engine/io/resource.h"
 #include "engine/math/rounding.h"
+#include "game/data/json_fields.h"
 #include "game/effects/effect_table_entries.h"
 #include "game/effects/run_rules.h"
 #include "game/effects/text_formatter.h"
-#include "game/items/json_fields.h"
 
 namespace game {
 

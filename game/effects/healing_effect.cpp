@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/rounding.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/run_rules.h"
 
 namespace game {

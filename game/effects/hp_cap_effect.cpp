@@ -3,7 +3,7 @@
 #include "engine/core/number_format.h"
 #include "engine/math/rounding.h"
 #include "game/effects/run_rules.h"
-#include "game/global/shared_utilities.h"
+#include "game/effects/stat_reader.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view HP_CAP = rules::HP_CAP.key;
 
 double max_hp_sum(const EffectContext& context) {
-    return context.utils ? context.utils->get_stat("stat_max_hp") : 0.0;
+    return context.stats ? context.stats->get_stat("stat_max_hp") : 0.0;
 }
 
 }  // namespace

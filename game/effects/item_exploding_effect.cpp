@@ -2,7 +2,7 @@
 
 #include "engine/core/number_format.h"
 #include "game/effects/effect_table_entries.h"
-#include "game/weapons/weapon_scaling.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 
 namespace game {
 

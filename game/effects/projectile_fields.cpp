@@ -1,7 +1,7 @@
 #include "game/effects/projectile_fields.h"
 
-#include "game/weapons/weapon_scaling.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 
 namespace game::projectile_fields {
 

@@ -1,6 +1,6 @@
 #include "game/effects/replace_effects.h"
 
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/run_rules.h"
 #include "game/effects/text_formatter.h"
 

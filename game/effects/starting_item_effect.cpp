@@ -1,11 +1,11 @@
 #include "game/effects/starting_item_effect.h"
 
 #include "engine/io/log.h"
+#include "game/data/json_fields.h"
 #include "game/effects/effect_table_entries.h"
 #include "game/effects/run_rules.h"
 #include "game/effects/text_formatter.h"
 #include "game/items/item_catalogue.h"
-#include "game/items/json_fields.h"
 
 namespace game {
 

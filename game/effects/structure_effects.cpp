@@ -5,12 +5,12 @@
 #include "engine/io/log.h"
 #include "engine/io/resource.h"
 #include "engine/math/rounding.h"
+#include "game/data/json_fields.h"
 #include "game/effects/effect_registry.h"
 #include "game/effects/effect_table_entries.h"
 #include "game/effects/text_formatter.h"
 #include "game/effects/weapons/burning_effect.h"
-#include "game/items/json_fields.h"
-#include "game/weapons/weapon_scaling.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 
 namespace game {
 

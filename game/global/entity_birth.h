@@ -9,7 +9,7 @@
 #include "engine/io/resource.h"
 #include "engine/math/color.h"
 #include "engine/physics/area2d.h"
-#include "game/global/entity_type.h"
+#include "game/zones/entity_type.h"
 
 namespace engine {
 class Sprite;

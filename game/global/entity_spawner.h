@@ -13,8 +13,8 @@
 #include "engine/io/resource.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
-#include "game/global/entity_type.h"
 #include "game/global/random_enemy_source.h"
+#include "game/zones/entity_type.h"
 #include "game/zones/wave_data.h"
 
 namespace game {

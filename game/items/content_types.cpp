@@ -6,7 +6,6 @@
 #include "game/challenges/challenge_data.h"
 #include "game/effects/burning_data.h"
 #include "game/effects/effect_registry.h"
-#include "game/global/background_data.h"
 #include "game/items/character_data.h"
 #include "game/items/consumable_data.h"
 #include "game/items/difficulty_data.h"
@@ -19,6 +18,7 @@
 #include "game/items/weapon_data.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
+#include "game/zones/background_data.h"
 #include "game/zones/zone_data.h"
 
 namespace game {

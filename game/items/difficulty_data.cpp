@@ -1,6 +1,6 @@
 #include "game/items/difficulty_data.h"
 
-#include "game/items/json_fields.h"
+#include "game/data/json_fields.h"
 
 namespace game {
 

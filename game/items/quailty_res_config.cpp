@@ -1,6 +1,6 @@
 #include "game/items/quailty_res_config.h"
 
-#include "game/items/json_fields.h"
+#include "game/data/json_fields.h"
 
 namespace game {
 

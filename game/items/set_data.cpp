@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/items/json_fields.h"
+#include "game/data/json_fields.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/items/weapon_data.h"
 
 #include "engine/io/log.h"
-#include "game/items/json_fields.h"
-#include "game/weapons/weapon_scaling.h"
+#include "game/data/json_fields.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/UINew/new_item_box_ui.h"
 #include "game/UINew/panel_start_items.h"
 #include "game/assets/ui_res/panel_revive.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/player/player_life_bar.h"

@@ -13,12 +13,12 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene2d/node2d.h"
-#include "game/data/effects_table.h"
-#include "game/global/entity_type.h"
+#include "game/effects/effects_table.h"
 #include "game/items/consumable_data.h"
 #include "game/items/item_data.h"
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/items/upgrade_data.h"
+#include "game/zones/entity_type.h"
 #include "game/zones/zone_data.h"
 
 namespace engine {

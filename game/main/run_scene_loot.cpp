@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/item_exploding_effect.h"
 #include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
@@ -30,10 +30,10 @@
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
 #include "game/ui/hud/hud.h"
 #include "game/visual_effects/effects_manager.h"
 #include "game/visual_effects/floating_text_manager.h"
+#include "game/weapons/weapon_service.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/UINew/new_item_box_ui.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/entities/units/player.h"
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map.h"

@@ -6,13 +6,13 @@
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 
 namespace game {
 
 EffectContext effect_context(const engine::Node& any) {
     return {service<Text>(any),          service<RunData>(any),
-            service<WeaponService>(any), service<Utils>(any),
+            service<WeaponScaling>(any), service<Utils>(any),
             service<ItemService>(any),   any.is_inside_tree() ? &engine_of(any).log() : nullptr};
 }
 

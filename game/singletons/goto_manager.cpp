@@ -9,8 +9,6 @@
 #include "game/singletons/service_access.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
-#include "game/ui/menus/title_screen/home_page.h"
-#include "game/ui/menus/title_screen/title_screen.h"
 
 namespace game {
 
@@ -35,14 +33,15 @@ void GotoManager::navi_ui(std::string_view uri) {
     const std::vector<std::string_view> parts = parts_of(uri);
     if (parts[0] != SCENE || parts.size() < 2) return;
     engine::Node* root = engine_of(*this).tree().root();
-    auto* title = root ? dynamic_cast<TitleScreen*>(root->find_child(SCENE, false)) : nullptr;
+    engine::Node* screen = root ? root->find_child(SCENE, false) : nullptr;
+    auto* title = dynamic_cast<TitleNavigation*>(screen);
     if (!title) return;
     const auto* app = service<App>(*this);
     const int64_t play_count = app ? app->get_play_count() : 0;
     const std::string_view place = parts.size() > 2 ? parts[2] : std::string_view{};
     const std::string_view where = parts[1];
     if (where == "Shop") {
-        go_shop(*title, place, play_count);
+        go_shop(*title, *screen, place, play_count);
     } else if (where == "Role") {
         if (module_unlocked(TutorialManager::CHARACTER_MODULE_UNLOCK))
             title->on_bottom_button_toggle(ROLE_TAB);
@@ -65,7 +64,8 @@ void GotoManager::navi_ui(std::string_view uri) {
     }
 }
 
-void GotoManager::go_shop(TitleScreen& title, std::string_view place, int64_t play_count) {
+void GotoManager::go_shop(TitleNavigation& title, engine::Node& screen, std::string_view place,
+                          int64_t play_count) {
     if (play_count < OPEN_PLAY_COUNT) {
         toast("MAIN_BUTTON_SHOP");
         return;
@@ -76,14 +76,14 @@ void GotoManager::go_shop(TitleScreen& title, std::string_view place, int64_t pl
     if (place == "Chest") v_move = SCROLL_CHEST;
     if (place == "Gold") v_move = SCROLL_GOLD;
     if (v_move < 0) return;
-    if (auto* shop = title.get_node_as<engine::ScrollContainer>(CURRENCY_SHOP))
+    if (auto* shop = screen.get_node_as<engine::ScrollContainer>(CURRENCY_SHOP))
         shop->set_v_scroll(v_move);
 }
 
-void GotoManager::go_main(TitleScreen& title, std::string_view place) {
+void GotoManager::go_main(TitleNavigation& title, std::string_view place) {
     title.on_bottom_button_toggle(HOME_TAB);
     if (place == "StartGame") {
-        if (title.menus) title.menus->on_start_game_pressed();
+        title.press_start_game();
     } else if (place == "add_power") {
         open_panel("add_power");
     } else if (place == "Partrol") {

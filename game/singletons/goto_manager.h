@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "engine/core/node.h"
+#include "game/singletons/title_navigation.h"
 
 namespace game {
-
-class TitleScreen;
 
 // Takes the player where a task's go button points: a dotted address such as
 // "TitleScreen.Shop.Gold" switches the title screen's tab, scrolls the currency shop, presses
@@ -16,7 +15,7 @@ class TitleScreen;
 // the title screen is not up, does nothing.
 class GotoManager : public engine::Node {
 public:
-    static constexpr std::string_view SCENE = "TitleScreen";
+    static constexpr std::string_view SCENE = TitleNavigation::NAME;
     static constexpr int64_t SHOP_TAB = 0;
     static constexpr int64_t ROLE_TAB = 1;
     static constexpr int64_t HOME_TAB = 2;
@@ -35,8 +34,9 @@ public:
     void navi_ui(std::string_view uri);
 
 private:
-    void go_shop(TitleScreen& title, std::string_view place, int64_t play_count);
-    void go_main(TitleScreen& title, std::string_view place);
+    void go_shop(TitleNavigation& title, engine::Node& screen, std::string_view place,
+                 int64_t play_count);
+    void go_main(TitleNavigation& title, std::string_view place);
     void open_panel(std::string_view name);
     void toast(std::string_view key);
     bool module_unlocked(int64_t type) const;

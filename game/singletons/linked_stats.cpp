@@ -1,7 +1,7 @@
 #include "game/singletons/linked_stats.h"
 
 #include "engine/math/rounding.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/singletons/run_data.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/singletons/popup_manager.h"
 
 #include "engine/core/waits.h"
-#include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/singletons/app.h"
 #include "game/singletons/fade_cover.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 
@@ -24,7 +24,7 @@ engine::Task<> PopupManager::pop_up_sequence() {
     auto* app = service<App>(*this);
     if (!app) co_return;
     if (app->unlocked_zone_id > 0 && ui) {
-        ui->enqueue_or_open_ui(ZoneUnlockPanel::NAME);
+        ui->enqueue_or_open_ui(panel_names::ZONE_UNLOCK);
         app->unlocked_zone_id = -1;
     }
     app->change_from_weapon_select(false);

@@ -11,7 +11,7 @@
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/rewards/partrol_income.h"
 #include "game/singletons/rewards/random_rewards.h"
-#include "game/singletons/rewards/reward_fly_in.h"
+#include "game/singletons/rewards/reward_flight.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 
@@ -36,10 +36,10 @@ engine::Dictionary tip_message(const RewardEntries& rows, bool play_anim, bool s
 
 }  // namespace
 
-RewardManger::RewardManger() : engine::Node("RewardManger") {
+RewardManger::RewardManger(std::unique_ptr<RewardFlight> fly_in) : engine::Node("RewardManger") {
     // Icons fly on over a paused tree, as the panels that grant do.
     set_process_mode(engine::ProcessMode::ALWAYS);
-    fly_in_ = add_child(std::make_unique<RewardFlyIn>());
+    fly_in_ = add_child(std::move(fly_in));
 }
 
 const ItemRewardItem* RewardManger::get_reward(int64_t reward_id) const {

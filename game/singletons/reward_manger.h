@@ -16,7 +16,7 @@ class Texture;
 
 namespace game {
 
-class RewardFlyIn;
+class RewardFlight;
 struct ItemItemExchange;
 struct ItemRewardItem;
 
@@ -51,7 +51,8 @@ public:
     static constexpr const char* AD_REWARD_TIP = "PanelAdRewardTip";
     static constexpr const char* PREVIEW_REWARD = "PanelPreviewReward";
 
-    RewardManger();
+    // The fly-ins are the screens' own; the game root hands them in.
+    explicit RewardManger(std::unique_ptr<RewardFlight> fly_in);
 
     // ---- grants
     // Grants `amount` of a reward id: gold and diamonds (announced by their fly-in when
@@ -128,7 +129,7 @@ public:
                               engine::Vector2 targetpos, int64_t num);
     void init_top_global_pos(int64_t index, engine::Vector2 pos);
     void show_temp_top();
-    RewardFlyIn* fly_in() const { return fly_in_; }
+    RewardFlight* fly_in() const { return fly_in_; }
 
     // The row of a reward id, or null.
     const ItemRewardItem* get_reward(int64_t reward_id) const;
@@ -138,7 +139,7 @@ private:
                            bool send_reward, std::string_view ad_place_id);
     void grant_one(int64_t reward_id, int64_t amount, bool play_anim);
 
-    RewardFlyIn* fly_in_ = nullptr;
+    RewardFlight* fly_in_ = nullptr;
 };
 
 }  // namespace game

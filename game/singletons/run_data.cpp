@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/rounding.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
 #include "game/singletons/data/player_data.h"

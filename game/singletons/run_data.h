@@ -13,11 +13,10 @@
 #include "engine/core/variant.h"
 #include "engine/math/color.h"
 #include "game/challenges/challenge_data.h"
-#include "game/data/effects_table.h"
 #include "game/effects/effect.h"
 #include "game/effects/effect_contributions.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/run_rules.h"
-#include "game/global/background_data.h"
 #include "game/items/character_data.h"
 #include "game/items/item_appearance_data.h"
 #include "game/items/item_data.h"
@@ -25,6 +24,7 @@
 #include "game/items/upgrade_data.h"
 #include "game/items/weapon_data.h"
 #include "game/singletons/service_access.h"
+#include "game/zones/background_data.h"
 
 namespace game {
 

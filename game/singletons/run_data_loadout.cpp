@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/engine.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"

@@ -10,9 +10,9 @@
 //
 // The undo records kept beside the effects table are not part of the snapshot: laying a run
 // back records again what its held effects contribute.
-#include "game/data/effects_table.h"
 #include "game/data/stored_fields.h"
 #include "game/effects/burning_data.h"
+#include "game/effects/effects_table.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/run_data.h"

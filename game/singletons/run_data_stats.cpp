@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/rounding.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/utils.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
 
@@ -7,10 +9,17 @@ namespace game {
 
 // The global service of type T in the tree that `node` is in; null outside a tree, or before
 // the service was added (a service reaches only those built before it while it starts).
+// T may also be an interface of a lower layer that a service of a higher one implements: the
+// interface names that service (`T::PROVIDER`), and the layers below reach it without its class.
 template <class T>
 T* service(const engine::Node& node) {
     engine::SceneTree* tree = node.get_tree();
-    return tree ? tree->service<T>() : nullptr;
+    if (!tree) return nullptr;
+    if constexpr (std::is_base_of_v<engine::Node, T>) {
+        return tree->service<T>();
+    } else {
+        return dynamic_cast<T*>(tree->service(T::PROVIDER));
+    }
 }
 
 // A service looked up once and kept, for calls on hot paths. Services live as long as the

@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/audio_stream_player.h"
-#include "game/global/sound_player.h"
 #include "game/singletons/sound_manager_parent.h"
+#include "game/singletons/sound_player.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "game/singletons/utils.h"
+#include "game/data/text_colors.h"
 
 namespace game {
 
@@ -208,7 +208,7 @@ std::string Text::text(std::string_view key, const std::vector<std::string>& arg
     std::string prefix, suffix;
     if (colored && (text_sign == Sign::POSITIVE || text_sign == Sign::NEGATIVE)) {
         const std::string_view colour =
-            text_sign == Sign::POSITIVE ? Utils::POS_COLOR_STR : Utils::NEG_COLOR_STR;
+            text_sign == Sign::POSITIVE ? text_colors::POSITIVE : text_colors::NEGATIVE;
         prefix = "[color=" + std::string(colour) + "]";
         suffix = "[/color]";
     }

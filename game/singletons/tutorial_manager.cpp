@@ -6,12 +6,12 @@
 
 #include "engine/engine.h"
 #include "engine/ui/control.h"
-#include "game/assets/ui_res/tutorial/panel_tutorial.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/panel_tutorial.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 

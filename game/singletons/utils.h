@@ -11,10 +11,10 @@
 #include "engine/math/color.h"
 #include "engine/math/random.h"
 #include "engine/math/vector2.h"
-#include "game/global/direction.h"
-#include "game/global/shared_utilities.h"
+#include "game/effects/stat_reader.h"
 #include "game/items/item_parent_data.h"
 #include "game/singletons/service_access.h"
+#include "game/zones/direction.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ class LinkedStats;
 
 // Small shared functions: the full stat value, random choices, positions near the arena's
 // edges, the physics frame unit, a deep merge of maps, colours and short number texts.
-class Utils : public engine::Node, public SharedUtilities {
+class Utils : public engine::Node, public StatReader {
 public:
     static constexpr engine::Color GOLD_COLOR{0.0, 141 / 255.0, 217 / 255.0};
     static constexpr std::string_view GOLD_COIN_COLOR = "#F2D01D";

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/visual_effects/floating_text_manager.h"
 
 namespace game {

@@ -12,12 +12,13 @@
 #include "engine/render/textures.h"
 #include "engine/scene2d/sprite.h"
 #include "game/effects/run_rules.h"
+#include "game/effects/stat_reader.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/effects/weapons/gain_stat_every_killed_enemies_effect.h"
 #include "game/effects/weapons/projectiles_on_hit_effect.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/unit.h"
-#include "game/global/shared_utilities.h"
+#include "game/global/nearest_target.h"
 #include "game/items/item_catalogue.h"
 #include "game/overlap/collision_layers.h"
 #include "game/overlap/hitbox.h"
@@ -192,8 +193,7 @@ bool Weapon::manual_aim() const {
 // ---- every step -----------------------------------------------------------------------------
 
 void Weapon::_process(double /*delta*/) {
-    const bool right =
-        SharedUtilities::is_facing_right(wrapped(get_rotation()) * 180.0 / std::numbers::pi);
+    const bool right = is_facing_right(wrapped(get_rotation()) * 180.0 / std::numbers::pi);
     sprite_->set_flip_v(!right);
     outline_->set_flip_v(!right);
     outline_->set_position(sprite_->get_position());
@@ -205,9 +205,9 @@ void Weapon::_physics_process(double delta) {
     if (_stop_shoot) return;
     aim();
     if (!_is_shooting) {
-        const SharedUtilities* utils = context.utils;
+        const StatReader* run_stats = context.stats;
         const double frames =
-            utils ? utils->physics_one(delta) : delta / engine::SceneTree::PHYSICS_DELTA;
+            run_stats ? run_stats->physics_one(delta) : delta / engine::SceneTree::PHYSICS_DELTA;
         _current_cooldown = std::max(0.0, _current_cooldown - frames);
     }
     if (_current_cooldown <= COOLDOWN_PICTURE_FRAMES && stats &&
@@ -246,8 +246,8 @@ void Weapon::choose_target() {
     positions.clear();
     for (const auto& body : _targets_in_range) positions.push_back(body->get_global_position());
     const int min_range = current_stats ? static_cast<int>(current_stats->min_range) : 0;
-    const SharedUtilities::Nearest nearest = SharedUtilities::get_nearest(
-        positions, get_global_position(), min_range, TARGET_DISTANCE_BOUND);
+    const NearestTarget nearest =
+        nearest_target(positions, get_global_position(), min_range, TARGET_DISTANCE_BOUND);
     if (nearest.index < 0) {
         _current_target.reset();
         return;

@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
-#include "game/weapons/weapon_scaling.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 
 namespace engine {
 class Node;

@@ -5,8 +5,8 @@
 namespace game {
 
 class RunRules;
-class SharedUtilities;
 class SoundPlayer;
+class StatReader;
 class WeaponArsenal;
 
 // What a weapon on the ring and its shooting behaviour ask of the game, given by whoever makes
@@ -15,7 +15,7 @@ class WeaponArsenal;
 struct WeaponContext {
     RunRules* run = nullptr;
     WeaponArsenal* weapons = nullptr;
-    const SharedUtilities* utils = nullptr;
+    const StatReader* stats = nullptr;
     SoundPlayer* sounds = nullptr;
     const engine::Dictionary* settings = nullptr;  // the player's settings
 };

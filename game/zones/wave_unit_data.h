@@ -5,7 +5,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/io/resource.h"
-#include "game/global/entity_type.h"
+#include "game/zones/entity_type.h"
 
 namespace game {
 

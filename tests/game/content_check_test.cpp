@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/singletons/game_root.h"
+#include "game/game_root.h"
 #include "game/singletons/item_service.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"

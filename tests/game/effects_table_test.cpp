@@ -1,5 +1,5 @@
 // The run's effects table: its key set and defaults, and fresh containers on every call.
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 
 #include <gtest/gtest.h>
 

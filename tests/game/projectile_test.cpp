@@ -32,7 +32,7 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager_2d.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 #include "support/game_fixture.h"
 #include "support/signal_spy.h"
 

@@ -29,8 +29,8 @@
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/rewards/random_rewards.h"
-#include "game/singletons/rewards/reward_fly_in.h"
 #include "game/singletons/ui.h"
+#include "game/ui/top_bar/reward_fly_in.h"
 #include "support/launch_fixture.h"
 #include "support/signal_spy.h"
 
@@ -65,7 +65,9 @@ protected:
     }
     // Seconds of game time.
     void wait(double seconds) { step(static_cast<int>(seconds * 60)); }
-    size_t pool_size() { return rewards().fly_in()->pool_parent()->get_child_count(); }
+    // The screens' fly-ins that the game root handed to the reward service.
+    game::RewardFlyIn& fly_in() { return dynamic_cast<game::RewardFlyIn&>(*rewards().fly_in()); }
+    size_t pool_size() { return fly_in().pool_parent()->get_child_count(); }
 };
 
 TEST_F(Rewards, EachIdGrantsItsRecordAndIsOnDiskWhenTheCallReturns) {
@@ -346,7 +348,7 @@ TEST_F(Rewards, ABurstFliesTenAnnouncesTheWholeAmountAndReusesItsIcons) {
     EXPECT_EQ(announced.last(), 50);
     // Icon i leaves 0.8 + 0.05 i seconds after the call and lands a second later.
     wait(2.4);
-    EXPECT_EQ(rewards().fly_in()->hide_nodes().size(), 13u);
+    EXPECT_EQ(fly_in().hide_nodes().size(), 13u);
     rewards().play_anim_with_index(RewardManger::INDEX_GOLD, 250);
     EXPECT_EQ(pool_size(), 13u);
     rewards().play_anim_with_index(7, 5);
@@ -396,11 +398,11 @@ TEST_F(Rewards, TheTipAndItsFlyInsSitOnScreen) {
     ASSERT_EQ(eng().display().save_screenshot(tree(), (dir / "reward_fly_in.png").string()),
               engine::Error::OK);
     // Every icon heads for the top bar's counter of its kind.
-    const engine::Vector2 gold = rewards().fly_in()->target_of(RewardManger::INDEX_GOLD);
+    const engine::Vector2 gold = fly_in().target_of(RewardManger::INDEX_GOLD);
     EXPECT_LT(gold.y, 300);
     EXPECT_GT(gold.x, 0);
     wait(1.5);
-    EXPECT_EQ(rewards().fly_in()->hide_nodes().size(), pool_size());
+    EXPECT_EQ(fly_in().hide_nodes().size(), pool_size());
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "game/game_root.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
-#include "game/singletons/game_root.h"
 #include "support/engine_fixture.h"
 
 namespace {

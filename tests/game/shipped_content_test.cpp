@@ -12,8 +12,8 @@
 #include <set>
 #include <sstream>
 
-#include "game/data/effects_table.h"
 #include "game/data/stat_keys.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/structure_effects.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"

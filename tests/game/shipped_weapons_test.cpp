@@ -12,7 +12,7 @@
 #include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/text.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/main/my_camera.h"
 #include "game/projectiles/player_projectile.h"
 #include "game/projectiles/projectile_scenes.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 #include "support/run_scene_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/dim_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/tutorial/panel_tutorial.h"
+#include "game/singletons/panel_tutorial.h"
 #include "game/singletons/tutorial_manager.h"
 #include "support/game_fixture.h"
 #include "support/signal_spy.h"

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "game/global/nearest_target.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -54,15 +55,15 @@ TEST(UtilsMaps, DeepMerge) {
 
 TEST(UtilsGeometry, NearestAndRanges) {
     const std::vector<Vector2> targets = {{99.7, 0}, {100.4, 0}, {100.2, 0}};
-    Utils::Nearest n = Utils::get_nearest(targets, {0, 0}, 100);
+    game::NearestTarget n = game::nearest_target(targets, {0, 0}, 100);
     EXPECT_EQ(n.index, 2);
     EXPECT_NEAR(n.distance, 100.2, 1e-9);
-    EXPECT_EQ(Utils::get_nearest(targets, {0, 0}, 0, 99).index, 0);
-    EXPECT_EQ(Utils::get_nearest({}, {0, 0}).index, -1);
+    EXPECT_EQ(game::nearest_target(targets, {0, 0}, 0, 99).index, 0);
+    EXPECT_EQ(game::nearest_target({}, {0, 0}).index, -1);
     EXPECT_TRUE(Utils::is_between(5.9, 1, 5));
     EXPECT_FALSE(Utils::is_between(5, 1, 5, false));
-    EXPECT_TRUE(Utils::is_facing_right(89.9));
-    EXPECT_FALSE(Utils::is_facing_right(90));
+    EXPECT_TRUE(game::is_facing_right(89.9));
+    EXPECT_FALSE(game::is_facing_right(90));
 }
 
 class UtilsTest : public test_support::GameTest {

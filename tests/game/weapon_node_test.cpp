@@ -10,8 +10,8 @@
 #include "engine/scene2d/sprite.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
-#include "game/singletons/weapon_context_source.h"
 #include "game/weapons/weapon.h"
+#include "game/weapons/weapon_context_source.h"
 #include "game/weapons/weapon_scenes.h"
 #include "support/game_fixture.h"
 

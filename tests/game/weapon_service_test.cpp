@@ -1,6 +1,6 @@
 // The weapon service: effective numbers from authored numbers and the run's stats, burning,
 // scaling stats, and projectiles and explosions spawned at once or at the end of the frame.
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 
 #include <gtest/gtest.h>
 

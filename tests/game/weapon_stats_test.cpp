@@ -5,10 +5,10 @@
 #include "game/singletons/effect_context_source.h"
 #include "game/singletons/text.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
-#include "game/weapons/shooting_behaviors/shooting_data.h"
+#include "game/weapons/weapon_service.h"
 #include "game/weapons/weapon_stats/melee_weapon_stats.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
+#include "game/weapons/weapon_stats/shooting_data.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/effects/effect.h"
+#include "game/game_root.h"
 #include "game/items/item_data.h"
 #include "game/items/weapon_data.h"
 #include "game/singletons/debug_service.h"
-#include "game/singletons/game_root.h"
 #include "game/singletons/run_data.h"
 #include "support/engine_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "game/singletons/game_root.h"
+#include "game/game_root.h"
 #include "support/engine_fixture.h"
 
 namespace test_support {

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "game/UINew/game_end/game_end_reward.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/ui/menus/global/my_menu_button.h"
 
 namespace game {

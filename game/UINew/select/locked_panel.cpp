@@ -2,9 +2,9 @@
 
 #include "engine/ui/label.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/challenges/challenge_data.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 

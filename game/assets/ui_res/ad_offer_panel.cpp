@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/ad_manager.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/signal.h"
 #include "game/assets/ui_res/board_panel.h"
+#include "game/scripts/sdk/advert_screen.h"
 
 namespace game {
 
@@ -10,22 +11,14 @@ namespace game {
 // ends it at any time (before the end: no pay). An interstitial's Close waits for its count.
 // With a scripted outcome the panel ends by itself on its first frame: "reward" as a video
 // watched to its end, "close" as one closed at once. `ui_close` when it leaves.
-class PanelAdvert : public BoardPanel {
+class PanelAdvert : public BoardPanel, public AdvertScreen {
 public:
-    static constexpr const char* NAME = "PanelAdvert";
-    static constexpr const char* KEY_REWARDED = "rewarded";
-    static constexpr const char* KEY_SECONDS = "seconds";
-    static constexpr const char* KEY_OUTCOME = "outcome";
-    static constexpr const char* OUTCOME_PLAYER = "player";
-    static constexpr const char* OUTCOME_REWARD = "reward";
-    static constexpr const char* OUTCOME_CLOSE = "close";
-
     PanelAdvert();
 
     void open(const engine::Dictionary& msg) override;
     void close();
 
-    engine::Signal<> watched;
+    engine::Signal<>& closed() override { return ui_close; }
 
     engine::Button* close_button() const { return close_; }
     engine::BaseButton* close_control() const override;

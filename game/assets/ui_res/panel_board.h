@@ -2,7 +2,7 @@
 
 #include "engine/core/task.h"
 #include "engine/math/color.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 
 namespace engine {
 class Control;

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 

@@ -3,12 +3,12 @@
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/entities/units/player.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
+#include "game/singletons/weapon_carrier.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void PanelMinigunOffer::refresh() {
 void PanelMinigunOffer::grant() {
     auto* run = service<RunData>(*this);
     if (!run || !minigun_data) return;
-    auto* player = dynamic_cast<Player*>(run->player.get());
+    auto* player = dynamic_cast<WeaponCarrier*>(run->player.get());
     if (run->weapons.size() > MAX_KEPT_WEAPONS) {
         const std::shared_ptr<WeaponData> sixth = run->weapons[MAX_KEPT_WEAPONS];
         run->remove_weapon(sixth);

@@ -7,6 +7,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
 #include "game/singletons/ad_manager.h"
+#include "game/singletons/revive_prompt.h"
 #include "game/singletons/ui_panel.h"
 #include "game/ui/menus/global/price_buttons.h"
 
@@ -31,9 +32,11 @@ class PanelClose;
 // the character invincible for INVINCIBLE_SECONDS through App and counts itself in
 // `revives_count`. However it ends (a revive, giving up, the time running out, or the panel
 // freed with the scene) it emits `game_revive` once and closes; the opener then reads `death`.
-class PanelRevive : public engine::Control, public MessagePanel, public ClosablePanel {
+class PanelRevive : public engine::Control,
+                    public RevivePrompt,
+                    public MessagePanel,
+                    public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelRevive";
     static constexpr const char* CRYSTALS_OFFER = "PanelCrystalsOffer";
     static constexpr int64_t COUNTDOWN = 15;
     static constexpr double INVINCIBLE_SECONDS = 3.0;
@@ -44,8 +47,6 @@ public:
 
     PanelRevive();
 
-    // The answer: true until a revive succeeds.
-    bool death = true;
     // Seconds left on the countdown.
     int64_t time = COUNTDOWN;
     double give_up_enable_time = 5.0;
@@ -53,7 +54,7 @@ public:
     std::string ad_placeId{AdManager::RESURRECTION};
 
     void open(const engine::Dictionary& msg) override;
-    void set_ad_button_visible(bool flag);
+    void set_ad_button_visible(bool flag) override;
     // Freeze and resume the countdown, the give-up timer and the clock together.
     void pause_timer();
     void resume_timer();
@@ -76,8 +77,6 @@ public:
     engine::Timer* countdown_timer() const { return countdown_; }
     engine::Timer* give_up_timer() const { return give_up_; }
     engine::PanelContainer* board() const { return board_; }
-
-    engine::Signal<> game_revive;
 
 protected:
     void _ready() override;

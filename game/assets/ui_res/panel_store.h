@@ -2,24 +2,19 @@
 
 #include "engine/core/signal.h"
 #include "game/assets/ui_res/board_panel.h"
+#include "game/scripts/sdk/payment_question.h"
 
 namespace game {
 
 // "PanelStore": the desktop store's payment question, on the "Middle" layer: the product, its
 // price, Buy and Cancel. `answered` once, true for Buy; a panel closed any other way answers
 // false.
-class PanelStore : public BoardPanel {
+class PanelStore : public BoardPanel, public PaymentQuestion {
 public:
-    static constexpr const char* NAME = "PanelStore";
-    static constexpr const char* KEY_PRODUCT = "product";
-    static constexpr const char* KEY_PRICE = "price";
-
     PanelStore();
 
     void open(const engine::Dictionary& msg) override;
     void answer(bool pay);
-
-    engine::Signal<bool> answered;
 
     engine::Button* buy_button() const { return buy_; }
     engine::Button* cancel_button() const { return cancel_; }

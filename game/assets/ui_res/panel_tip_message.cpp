@@ -4,7 +4,7 @@
 #include "engine/ui/center_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 
 namespace game {
 

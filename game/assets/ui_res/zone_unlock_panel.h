@@ -4,6 +4,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ namespace game {
 // the next queued popup follows.
 class ZoneUnlockPanel : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "ZoneUnlockPanel";
+    static constexpr const char* NAME = panel_names::ZONE_UNLOCK;
     static constexpr double SLIDE_FROM_ABOVE = 200;
     static constexpr double RAISED_BY = 65;
     static constexpr double SLIDE_SECONDS = 0.3;

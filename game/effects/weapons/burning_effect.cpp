@@ -1,8 +1,8 @@
 #include "game/effects/weapons/burning_effect.h"
 
 #include "engine/core/number_format.h"
-#include "game/global/shared_utilities.h"
-#include "game/weapons/weapon_scaling.h"
+#include "game/effects/stat_reader.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 
 namespace game {
 
@@ -22,12 +22,12 @@ std::shared_ptr<BurningData> BurningEffect::weapon_burning() const {
 
 std::vector<std::string> BurningEffect::get_args(const EffectContext& context) const {
     const WeaponScaling* weapons = context.weapons;
-    const SharedUtilities* utils = context.utils;
+    const StatReader* stats = context.stats;
     const std::shared_ptr<BurningData> own = weapon_burning();
     const std::shared_ptr<BurningData> effective =
         weapons ? weapons->init_burning_data(own.get()) : own;
     return {engine::format_number(effective->damage), std::to_string(effective->duration),
-            utils ? utils->get_scaling_stat_text("stat_elemental_damage") : ""};
+            stats ? stats->get_scaling_stat_text("stat_elemental_damage") : ""};
 }
 
 }  // namespace game

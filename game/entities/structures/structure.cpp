@@ -5,7 +5,7 @@
 #include "game/effects/structure_effects.h"
 #include "game/effects/weapons/burning_effect.h"
 #include "game/singletons/service_access.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include "engine/scene2d/sprite.h"
 #include "game/effects/structure_effects.h"
 #include "game/entities/units/enemies/enemy.h"
+#include "game/global/nearest_target.h"
 #include "game/overlap/collision_layers.h"
 #include "game/singletons/sound_manager_2d.h"
-#include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 
 namespace game {
 
@@ -89,7 +89,7 @@ void Turret::_physics_process(double delta) {
         const Unit* unit = target.get();
         target_positions_.push_back(unit ? unit->get_global_position() : engine::Vector2{1e9, 1e9});
     }
-    const Utils::Nearest nearest = Utils::get_nearest(target_positions_, get_global_position());
+    const NearestTarget nearest = nearest_target(target_positions_, get_global_position());
     _current_target.reset();
     if (nearest.index >= 0 && _targets_in_range[static_cast<size_t>(nearest.index)].get()) {
         _current_target =

@@ -14,7 +14,7 @@
 #include "engine/render/textures.h"
 #include "engine/scene2d/shapes2d.h"
 #include "engine/scene2d/sprite.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/item_exploding_effect.h"
 #include "game/effects/projectile_effect.h"
 #include "game/effects/weapons/exploding_effect.h"
@@ -38,9 +38,9 @@
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_context_source.h"
-#include "game/singletons/weapon_service.h"
 #include "game/weapons/weapon.h"
+#include "game/weapons/weapon_context_source.h"
+#include "game/weapons/weapon_service.h"
 
 namespace game {
 

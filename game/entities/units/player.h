@@ -7,6 +7,7 @@
 #include "engine/core/task.h"
 #include "game/entities/units/unit.h"
 #include "game/items/weapon_data.h"
+#include "game/singletons/weapon_carrier.h"
 
 namespace engine {
 class Area2D;
@@ -19,7 +20,6 @@ namespace game {
 class Consumable;
 class Item;
 class ItemAttractArea;
-class PanelRevive;
 class PlayerLifeBar;
 class RunningSmoke;
 class Weapon;
@@ -42,7 +42,7 @@ class WeaponStats;
 //
 // Signals besides the unit's:
 //   healed(unit, value)  after a heal that restored health, and after a revive (its new health)
-class Player : public Unit {
+class Player : public Unit, public WeaponCarrier {
 public:
     static constexpr const char* SCENE = "entities/units/player/player";
     static constexpr int64_t BASE_SPEED = 450;  // pixels a second before the speed stat
@@ -112,10 +112,10 @@ public:
     void on_lifesteal_effect(int64_t value);
 
     // ---- called by other parts
-    void add_weapon(const std::shared_ptr<WeaponData>& weapon);
+    void add_weapon(const std::shared_ptr<WeaponData>& weapon) override;
     // Removes the weapon held by that very data object; one not carried is reported and
     // changes nothing.
-    void remove_weapon(const std::shared_ptr<WeaponData>& weapon_data);
+    void remove_weapon(const std::shared_ptr<WeaponData>& weapon_data) override;
     size_t get_nb_weapons() const { return current_weapons.size(); }
     void show_tutorial_player_panel();
     void _on_TimerTutorialPlayer_timeout();
@@ -217,7 +217,7 @@ private:
     engine::Node2D* tutorial_player_ = nullptr;
     engine::Timer* tutorial_timer_ = nullptr;
     engine::Node2D* remote_transform_ = nullptr;
-    engine::Handle<PanelRevive> offer_;  // the revive offer while it is open
+    engine::Handle<engine::Node> offer_;  // the revive offer while it is open
 };
 
 }  // namespace game

@@ -10,8 +10,7 @@
 #include "engine/math/rounding.h"
 #include "engine/math/vector2.h"
 #include "engine/scene2d/sprite.h"
-#include "game/assets/ui_res/panel_revive.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/item_exploding_effect.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/player/player_life_bar.h"
@@ -24,12 +23,13 @@
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/custom_data.h"
+#include "game/singletons/revive_prompt.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 namespace game {
@@ -237,7 +237,8 @@ engine::Task<> Player::offer_revive_or_die(engine::Vector2 knockback_vector, boo
     const bool offered =
         revives < MAX_REVIVES && app && app->get_play_count() > MIN_PLAY_COUNT_FOR_REVIVE;
     auto* ui = offered ? service<UI>(*this) : nullptr;
-    PanelRevive* panel = ui ? ui->open_as<PanelRevive>(PanelRevive::NAME) : nullptr;
+    engine::Node* opened = ui ? ui->open(RevivePrompt::NAME) : nullptr;
+    auto* panel = dynamic_cast<RevivePrompt*>(opened);
     bool revived = false;
     if (panel) {
         auto* run = service<RunData>(*this);
@@ -252,9 +253,10 @@ engine::Task<> Player::offer_revive_or_die(engine::Vector2 knockback_vector, boo
         // The answer is read as it is given: the panel closes right after. A panel freed
         // before it answers counts as a refusal.
         auto death = std::make_shared<bool>(true);
-        engine::Handle<PanelRevive> asked(panel);
+        engine::Handle<engine::Node> asked(opened);
         panel->game_revive.connect(this, [death, asked] {
-            if (const PanelRevive* answer = asked.get()) *death = answer->death;
+            if (const auto* answer = dynamic_cast<const RevivePrompt*>(asked.get()))
+                *death = answer->death;
         });
         offer_ = asked;
         const bool answered = static_cast<bool>(co_await panel->game_revive);
@@ -280,7 +282,7 @@ void Player::_exit_tree() {
     offer_ = {};
     _reviveing = false;
     if (auto* app = service<App>(*this)) app->unpause();
-    if (auto* ui = service<UI>(*this)) ui->close(PanelRevive::NAME);
+    if (auto* ui = service<UI>(*this)) ui->close(RevivePrompt::NAME);
 }
 
 void Player::die_for_good(engine::Vector2 knockback_vector, bool p_cleaning_up) {

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/material.h"
 #include "engine/scene2d/sprite.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/entities/units/unit.h"
 #include "game/global/entity_spawner.h"
@@ -18,7 +18,7 @@
 #include "game/singletons/run_data.h"
 #include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager_2d.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 
 namespace game {
 

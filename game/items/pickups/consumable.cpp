@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_stream.h"
 #include "engine/engine.h"
-#include "game/global/sound_player.h"
+#include "game/singletons/sound_player.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/scripts/sdk/desktop_ad_platform.h"
 
 #include "engine/core/waits.h"
-#include "game/assets/ui_res/panel_advert.h"
+#include "game/scripts/sdk/advert_screen.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 
@@ -11,9 +11,9 @@ namespace {
 
 const char* outcome_word(AdOutcome outcome) {
     switch (outcome) {
-        case AdOutcome::REWARD: return PanelAdvert::OUTCOME_REWARD;
-        case AdOutcome::CLOSE_EARLY: return PanelAdvert::OUTCOME_CLOSE;
-        default: return PanelAdvert::OUTCOME_PLAYER;
+        case AdOutcome::REWARD: return AdvertScreen::OUTCOME_REWARD;
+        case AdOutcome::CLOSE_EARLY: return AdvertScreen::OUTCOME_CLOSE;
+        default: return AdvertScreen::OUTCOME_PLAYER;
     }
 }
 
@@ -71,18 +71,18 @@ void DesktopAdPlatform::show_rewarded() {
 bool DesktopAdPlatform::open_panel(bool rewarded) {
     auto* ui = service<UI>(*this);
     engine::Dictionary msg{
-        {PanelAdvert::KEY_REWARDED, rewarded},
-        {PanelAdvert::KEY_SECONDS, rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS},
-        {PanelAdvert::KEY_OUTCOME, outcome_word(outcome_)}};
-    auto* panel = ui ? ui->open_as<PanelAdvert>(PanelAdvert::NAME, msg, UI::DEFAULT_SUB_DIR,
-                                                UI::SCENE_SUFFIX, UI::UI_LAYER::MIDDLE)
+        {AdvertScreen::KEY_REWARDED, rewarded},
+        {AdvertScreen::KEY_SECONDS, rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS},
+        {AdvertScreen::KEY_OUTCOME, outcome_word(outcome_)}};
+    auto* panel = ui ? ui->open_as<AdvertScreen>(AdvertScreen::NAME, msg, UI::DEFAULT_SUB_DIR,
+                                                 UI::SCENE_SUFFIX, UI::UI_LAYER::MIDDLE)
                      : nullptr;
     if (!panel) return false;
     if (rewarded) {
         panel->watched.connect(this, [this] { start(call_next_frame(&on_rewarded)); });
-        panel->ui_close.connect(this, [this] { start(call_next_frame(&on_rewarded_closed)); });
+        panel->closed().connect(this, [this] { start(call_next_frame(&on_rewarded_closed)); });
     } else {
-        panel->ui_close.connect(this, [this] { start(call_next_frame(&on_interstitial_closed)); });
+        panel->closed().connect(this, [this] { start(call_next_frame(&on_interstitial_closed)); });
     }
     return true;
 }

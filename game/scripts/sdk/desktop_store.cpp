@@ -7,7 +7,7 @@
 #include "engine/core/waits.h"
 #include "engine/engine.h"
 #include "engine/io/json.h"
-#include "game/assets/ui_res/panel_store.h"
+#include "game/scripts/sdk/payment_question.h"
 #include "game/singletons/data/save_folder.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
@@ -25,12 +25,12 @@ void DesktopStore::_ready() {
 void DesktopStore::buy(std::string_view product, std::string_view price) {
     const std::string id(product);
     auto* ui = service<UI>(*this);
-    engine::Dictionary msg{{PanelStore::KEY_PRODUCT, id},
-                           {PanelStore::KEY_PRICE, std::string(price)}};
-    auto* panel = asking_ || !ui
-                      ? nullptr
-                      : ui->open_as<PanelStore>(PanelStore::NAME, msg, UI::DEFAULT_SUB_DIR,
-                                                UI::SCENE_SUFFIX, UI::UI_LAYER::MIDDLE);
+    engine::Dictionary msg{{PaymentQuestion::KEY_PRODUCT, id},
+                           {PaymentQuestion::KEY_PRICE, std::string(price)}};
+    auto* panel = asking_ || !ui ? nullptr
+                                 : ui->open_as<PaymentQuestion>(
+                                       PaymentQuestion::NAME, msg, UI::DEFAULT_SUB_DIR,
+                                       UI::SCENE_SUFFIX, UI::UI_LAYER::MIDDLE);
     if (!panel) {
         // One payment at a time, as a store asks.
         start(fail_next_frame(id, false));

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/number_format.h"
-#include "game/data/stored_records.h"
+#include "game/items/stored_records.h"
 #include "game/singletons/data/stored_effects_table.h"
 #include "game/singletons/text.h"
 

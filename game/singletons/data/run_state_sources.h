@@ -7,13 +7,13 @@
 #include "game/challenges/challenge_data.h"
 #include "game/effects/burning_data.h"
 #include "game/effects/effect.h"
-#include "game/global/background_data.h"
 #include "game/items/character_data.h"
 #include "game/items/item_appearance_data.h"
 #include "game/items/item_data.h"
 #include "game/items/weapon_data.h"
 #include "game/singletons/data/stored_paths.h"
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
+#include "game/zones/background_data.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "engine/engine.h"
-#include "game/launch_options.h"
 
 namespace game {
 

@@ -10,6 +10,9 @@
 
 namespace game {
 
+// The environment variable that moves the player's data folder.
+inline constexpr const char* USER_DIR_VARIABLE = "KELB_USER_DIR";
+
 // What the game can do in a folder of the player's data folder.
 enum class FolderAccess {
     NONE,       // it cannot be made: nothing is read or written there

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "game/data/stored_records.h"
+#include "game/items/stored_records.h"
 #include "game/singletons/run_data.h"
 
 namespace game {

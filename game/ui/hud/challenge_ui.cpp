@@ -3,9 +3,9 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/data/text_colors.h"
 #include "game/scripts/gen/config_records.h"
-#include "game/singletons/utils.h"
+#include "game/singletons/panel_look.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ ChallengeUI::ChallengeUI() : engine::PanelContainer("ChallengeUI") {
     texts->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     name_ = texts->add_new<engine::Label>("Name");
     name_->add_theme_font_size_override("font_size", text_size::DESCRIPTION);
-    name_->add_theme_color_override("font_color", Utils::SECONDARY_FONT_COLOR);
+    name_->add_theme_color_override("font_color", text_colors::SECONDARY_FONT);
     desc_ = texts->add_new<engine::Label>("Desc");
     desc_->add_theme_font_size_override("font_size", text_size::SMALL_BODY);
     desc_->add_theme_color_override("font_color", panel_look::TEXT);

@@ -5,7 +5,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/ui/hud/ui_counters.h"
 #include "game/ui/hud/ui_progress_bar.h"
 #include "game/ui/hud/ui_things_to_process.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/label.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/tween.h"
 #include "engine/core/waits.h"
 #include "engine/engine.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager.h"

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/hud/ui_dim_screen.h"
 
 #include "engine/core/tween.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 
 namespace game {
 

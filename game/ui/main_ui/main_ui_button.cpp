@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/red_point/red_point.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/shipped_sounds.h"

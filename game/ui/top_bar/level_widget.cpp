@@ -5,9 +5,9 @@
 #include "engine/core/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 
 namespace game {

@@ -14,7 +14,7 @@ void MeleeWeaponShootingBehavior::shoot(double distance) {
     auto* owner = dynamic_cast<MeleeWeapon*>(weapon());
     if (!owner || !owner->current_stats) return;
     const WeaponStats& numbers = *owner->current_stats;
-    shooting_data.emplace(numbers, ShootingData::attack_speed(numbers, owner->context.utils));
+    shooting_data.emplace(numbers, ShootingData::attack_speed(numbers, owner->context.stats));
     owner->set_shooting(true);
     if (owner->next_attack_type == MeleeAttackType::SWEEP) {
         start(sweep(distance));

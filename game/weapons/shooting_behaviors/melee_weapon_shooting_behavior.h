@@ -3,8 +3,8 @@
 #include <numbers>
 #include <optional>
 
-#include "game/weapons/shooting_behaviors/shooting_data.h"
 #include "game/weapons/shooting_behaviors/weapon_shooting_behavior.h"
+#include "game/weapons/weapon_stats/shooting_data.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/tween.h"
 #include "engine/engine.h"
 #include "engine/scene2d/sprite.h"
-#include "game/global/sound_player.h"
+#include "game/singletons/sound_player.h"
 #include "game/weapons/weapon.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/weapons/weapon_stats/ranged_weapon_stats.h"
 
 #include "game/effects/text_formatter.h"
-#include "game/weapons/shooting_behaviors/shooting_data.h"
-#include "game/weapons/weapon_scaling.h"
+#include "game/weapons/weapon_stats/shooting_data.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 #include "game/weapons/weapon_stats/weapon_text.h"
 
 namespace game {
@@ -48,7 +48,7 @@ std::span<const RecordField<RangedWeaponStats>> RangedWeaponStats::fields() {
 
 std::string RangedWeaponStats::get_cooldown_text(const EffectContext& context,
                                                  const WeaponStats& base_stats) const {
-    const RangedShootingData now(*this, ShootingData::attack_speed(*this, context.utils));
+    const RangedShootingData now(*this, ShootingData::attack_speed(*this, context.stats));
     const RangedShootingData base(base_stats, 0.0);
     return weapon_text::cycle(now, cooldown, base, base_stats.cooldown);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/math/rounding.h"
+#include "game/data/json_fields.h"
 #include "game/data/record_fields.h"
+#include "game/data/text_colors.h"
 #include "game/effects/run_rules.h"
 #include "game/effects/text_formatter.h"
-#include "game/global/shared_utilities.h"
-#include "game/items/json_fields.h"
 #include "game/weapons/weapon_stats/weapon_text.h"
 
 namespace game {
@@ -199,16 +199,16 @@ std::string WeaponStats::get_range_text(const WeaponStats& base_stats) const {
         get_col_a(static_cast<double>(max_range), static_cast<double>(base_stats.max_range)) +
         weapon_text::number(static_cast<double>(max_range)) + weapon_text::CLOSE;
     if (max_range != base_stats.max_range) {
-        out += " [color=" + std::string(SharedUtilities::GRAY_COLOR_STR) + "]| " +
+        out += " [color=" + std::string(text_colors::GRAY) + "]| " +
                weapon_text::number(static_cast<double>(base_stats.max_range)) + weapon_text::CLOSE;
     }
     return out;
 }
 
 std::string WeaponStats::get_col_a(double value, double base_value) {
-    if (value > base_value) return "[color=" + std::string(SharedUtilities::POS_COLOR_STR) + "]";
+    if (value > base_value) return "[color=" + std::string(text_colors::POSITIVE) + "]";
     if (value == base_value) return "[color=white]";
-    return "[color=" + std::string(SharedUtilities::NEG_COLOR_STR) + "]";
+    return "[color=" + std::string(text_colors::NEGATIVE) + "]";
 }
 
 // ---- stored form

@@ -4,9 +4,9 @@
 
 #include "engine/core/number_format.h"
 #include "engine/math/rounding.h"
+#include "game/data/text_colors.h"
 #include "game/effects/text_formatter.h"
-#include "game/global/shared_utilities.h"
-#include "game/weapons/shooting_behaviors/shooting_data.h"
+#include "game/weapons/weapon_stats/shooting_data.h"
 #include "game/weapons/weapon_stats/weapon_stats.h"
 
 namespace game::weapon_text {
@@ -15,7 +15,7 @@ namespace {
 
 // "[color=#ffeae2b0]": the secondary font colour, alpha first.
 std::string secondary_tag() {
-    const engine::Color& c = SharedUtilities::SECONDARY_FONT_COLOR;
+    const engine::Color& c = text_colors::SECONDARY_FONT;
     char buf[32];
     std::snprintf(buf, sizeof buf, "[color=#%02x%02x%02x%02x]", c.a8(), c.r8(), c.g8(), c.b8());
     return buf;

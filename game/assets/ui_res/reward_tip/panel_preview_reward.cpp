@@ -3,9 +3,9 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel_container.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_res/reward_tip/reward_cells.h"
 #include "game/assets/ui_res/reward_tip/reward_item.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 

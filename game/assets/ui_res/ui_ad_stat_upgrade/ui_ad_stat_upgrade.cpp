@@ -2,8 +2,12 @@
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/rich_text_label.h"
+#include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/ad_manager.h"
+#include "game/singletons/panel_look.h"
+#include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/upgrades/upgrade_ui.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/physics/collision_shape2d.h"
 #include "engine/render/material.h"
 #include "engine/scene2d/sprite.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/entities/units/enemies/attack_behaviors/attack_behavior.h"
 #include "game/entities/units/enemies/attack_behaviors/spawning_attack_behavior.h"
 #include "game/entities/units/enemies/enemy_animations.h"

@@ -1,7 +1,7 @@
 #include "game/ui/menus/ingame/base_popup.h"
 
 #include "engine/ui/panel_container.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/utils.h"
 

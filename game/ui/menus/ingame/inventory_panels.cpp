@@ -1,7 +1,7 @@
 #include "game/ui/menus/ingame/inventory_panels.h"
 
 #include "engine/ui/label.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/ui/menus/ingame/inventory.h"
 
 namespace game {

@@ -19,8 +19,8 @@
 #include "game/singletons/item_service.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
-#include "game/singletons/weapon_service.h"
 #include "game/ui/menus/ingame/effect_row.h"
+#include "game/weapons/weapon_stats/weapon_scaling.h"
 #include "game/weapons/weapon_stats/weapon_stats.h"
 
 namespace game {
@@ -187,7 +187,7 @@ new_item_description::new_item_description(std::string name) : ItemDescription(s
 
 void new_item_description::fill_weapon_boxes(const WeaponData& weapon) {
     const Text* text = service<Text>(*this);
-    const auto* weapons = service<WeaponService>(*this);
+    const auto* weapons = service<WeaponScaling>(*this);
     weapon_parametres_->show();
     get_weapon_stats()->show();
     get_weapon_stats()->set_text(weapon_stats_text(weapon, true));

@@ -1,7 +1,7 @@
 #include "game/ui/menus/ingame/item_panel_ui.h"
 
 #include "engine/ui/style_box.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/ui/menus/ingame/item_description.h"
 
 namespace game {

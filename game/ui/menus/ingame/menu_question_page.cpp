@@ -5,7 +5,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/ui/menus/global/my_menu_button.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/ui/color_rect.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tween_manager.h"
 #include "game/ui/menus/ingame/ingame_main_menu.h"

@@ -5,11 +5,11 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/items/set_data.h"
 #include "game/items/weapon_data.h"
 #include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"

@@ -6,11 +6,11 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/scalable_frame.h"
 #include "game/effects/effect.h"
 #include "game/singletons/app.h"
 #include "game/singletons/effect_context_source.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 
 namespace game {

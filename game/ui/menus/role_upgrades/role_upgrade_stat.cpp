@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 
 namespace game {

@@ -128,6 +128,10 @@ engine::Task<> TitleScreen::enter() {
     check_show_tutorial();
 }
 
+void TitleScreen::press_start_game() {
+    if (menus) menus->on_start_game_pressed();
+}
+
 void TitleScreen::on_bottom_button_toggle(int64_t index) {
     const auto& pages = tabs->get_children();
     for (size_t i = 0; i < pages.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "engine/core/task.h"
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
+#include "game/singletons/title_navigation.h"
 
 namespace engine {
 class TextureRect;
@@ -27,9 +28,8 @@ class UIRoleUpgrade;
 // module-unlock popups and finger guides, one group at a time, again whenever the tutorial service
 // says the next one may be looked for. Gold changes refresh the character and talent red points
 // once a second at most.
-class TitleScreen : public engine::Control {
+class TitleScreen : public engine::Control, public TitleNavigation {
 public:
-    static constexpr const char* NAME = "TitleScreen";
     static constexpr const char* BACKGROUND = "res://ui/title/title_background.svg";
     static constexpr int64_t HOME_TAB = 2;
     // The first visit's window of doubled crystal purchases.
@@ -50,7 +50,8 @@ public:
     bool is_checking_redpoints = false;
 
     // Shows page `index` alone and selects its button without asking for the tab again.
-    void on_bottom_button_toggle(int64_t index);
+    void on_bottom_button_toggle(int64_t index) override;
+    void press_start_game() override;
     // The running month cards' perks and daily panels, once per launch: false when the check
     // already ran in this launch.
     bool check_month_card();

@@ -1,4 +1,4 @@
-#include "game/assets/ui_res/tutorial/panel_tutorial.h"
+#include "game/singletons/panel_tutorial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,9 @@
 #include "engine/ui/dim_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"

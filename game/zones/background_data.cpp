@@ -1,6 +1,6 @@
-#include "game/global/background_data.h"
+#include "game/zones/background_data.h"
 
-#include "game/items/json_fields.h"
+#include "game/data/json_fields.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/singletons/weapon_context_source.h"
+#include "game/weapons/weapon_context_source.h"
 
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/utils.h"
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 
 namespace game {
 

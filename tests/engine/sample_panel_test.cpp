@@ -1,6 +1,6 @@
 // The sample panel of the placeholder scene, run headless: a finger and a mouse press its
 // buttons and rows, a drag scrolls its list, and the screenshot shows it above the robot.
-#include "game/sample_panel.h"
+#include "support/sample_panel.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
-#include "game/placeholder_scene.h"
 #include "support/engine_fixture.h"
+#include "support/placeholder_scene.h"
 
 using namespace engine;
 using test_support::EngineTest;

@@ -9,7 +9,7 @@ class Label;
 class ScrollContainer;
 }  // namespace engine
 
-// A panel that shows what the interface can do until the game's own screens exist: a title,
+// A panel that shows what the engine's interface can do, for the tests that run it whole: a title,
 // rich text with a CJK line, buttons and a scrolling list of robot parts. Every press is
 // written in its status line.
 class SamplePanel : public engine::PanelContainer {

@@ -17,6 +17,8 @@ namespace game {
 // their scaling stats. The weapon service is the one the game uses; see it for the rules.
 class WeaponScaling {
 public:
+    // The service that implements it, by name (see `service<T>`).
+    static constexpr std::string_view PROVIDER = "WeaponService";
     using Effects = std::vector<std::shared_ptr<Effect>>;
 
     WeaponScaling() = default;

@@ -1,17 +1,17 @@
-#include "game/weapons/shooting_behaviors/shooting_data.h"
+#include "game/weapons/weapon_stats/shooting_data.h"
 
 #include <algorithm>
 
 #include "engine/math/rounding.h"
-#include "game/global/shared_utilities.h"
+#include "game/effects/stat_reader.h"
 #include "game/weapons/weapon_stats/weapon_stats.h"
 
 namespace game {
 
-double ShootingData::attack_speed(const WeaponStats& stats, const SharedUtilities* utils,
+double ShootingData::attack_speed(const WeaponStats& stats, const StatReader* run_stats,
                                   bool use_global_stats) {
-    if (!use_global_stats || !utils) return 0.0;
-    return (utils->get_stat("stat_attack_speed") + stats.attack_speed_mod) / 100.0;
+    if (!use_global_stats || !run_stats) return 0.0;
+    return (run_stats->get_stat("stat_attack_speed") + stats.attack_speed_mod) / 100.0;
 }
 
 MeleeShootingData::MeleeShootingData(const WeaponStats& stats, double atk_spd_)

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/math/vector2.h"
-#include "engine/render/canvas_layer.h"
 #include "engine/ui/control.h"
+#include "game/singletons/rewards/reward_flight.h"
 
 namespace engine {
 class Texture;
@@ -35,7 +35,7 @@ private:
 // bar when gold, diamonds, power or experience arrive. It draws above every panel, over a copy
 // of the top bar whose buttons give the targets. Icons are pooled: a landed icon waits hidden
 // for the next burst, so once the pool holds a burst's worth no new nodes are made.
-class RewardFlyIn : public engine::CanvasLayer {
+class RewardFlyIn : public RewardFlight {
 public:
     static constexpr int LAYER = 70;
     static constexpr int64_t item_max_count = 10;
@@ -48,20 +48,16 @@ public:
 
     RewardFlyIn();
 
-    // Flies the index's icon (0 experience, 1 gold, 2 diamonds, 3 power) to its counter; an
-    // index outside 0 to 3 flies nothing and answers false.
-    bool fly_index(int64_t index, int64_t num);
+    bool fly_index(int64_t index, int64_t num) override;
     // Flies `min(item_max_count, num)` copies of `icon` from `startpos` to `targetpos`.
     void play_anim_with_icon2(std::shared_ptr<engine::Texture> icon, engine::Vector2 startpos,
-                              engine::Vector2 targetpos, int64_t num);
-    // From the burst point.
+                              engine::Vector2 targetpos, int64_t num) override;
     void play_anim_with_icon1(std::shared_ptr<engine::Texture> icon, engine::Vector2 targetpos,
-                              int64_t num) {
+                              int64_t num) override {
         play_anim_with_icon2(std::move(icon), start_point(), targetpos, num);
     }
-    void init_top_global_pos(int64_t index, engine::Vector2 pos);
-    // Shows the top-bar copy until the last flying icon lands.
-    void show_temp_top();
+    void init_top_global_pos(int64_t index, engine::Vector2 pos) override;
+    void show_temp_top() override;
     // Reads the targets again from the top-bar copy.
     void read_targets();
 

@@ -1,4 +1,4 @@
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/items/json_fields.h"
+#include "game/data/json_fields.h"
 
 #include "engine/math/rounding.h"
 

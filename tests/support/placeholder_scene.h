@@ -9,7 +9,7 @@ class VirtualJoystick;
 }  // namespace engine
 class SamplePanel;
 
-// The scene shown until the game's own scenes exist: a robot on a gradient, driven by the
+// A scene of the engine's own pieces that the tests run whole: a robot on a gradient, driven by the
 // movement actions (arrow keys, a gamepad, or the on-screen joystick, which rests dimmed low on
 // the screen and comes under a finger on the lower half) while no control holds the focus,
 // under a sample panel of the interface in the upper half.

@@ -1,4 +1,4 @@
-#include "game/global/shared_utilities.h"
+#include "game/global/nearest_target.h"
 
 #include <cstdint>
 
@@ -6,10 +6,9 @@
 
 namespace game {
 
-SharedUtilities::Nearest SharedUtilities::get_nearest(const std::vector<engine::Vector2>& targets,
-                                                      engine::Vector2 from, int min_distance,
-                                                      int max_range) {
-    Nearest best;
+NearestTarget nearest_target(const std::vector<engine::Vector2>& targets, engine::Vector2 from,
+                             int min_distance, int max_range) {
+    NearestTarget best;
     for (size_t i = 0; i < targets.size(); ++i) {
         const double d = from.distance_to(targets[i]);
         const int64_t cut = engine::to_whole(d);

@@ -10,9 +10,9 @@
 #include "engine/core/node.h"
 #include "engine/math/vector2.h"
 #include "engine/scene2d/node2d.h"
-#include "game/data/effects_table.h"
 #include "game/effects/burning_data.h"
 #include "game/effects/effect.h"
+#include "game/effects/effects_table.h"
 #include "game/items/item_enums.h"
 #include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/service_access.h"
@@ -45,7 +45,7 @@ public:
     // zero or negative, so the divisor never goes below this (a cooldown at most 100 times longer).
     static constexpr double MIN_COOLDOWN_DIVISOR = 0.01;
 
-    WeaponService() : engine::Node("WeaponService") {}
+    WeaponService() : engine::Node(std::string(PROVIDER)) {}
 
     // ---- effective numbers. `from_stats` null means a new default record of the kind.
     std::shared_ptr<MeleeWeaponStats> init_melee_stats(

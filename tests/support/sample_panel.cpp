@@ -1,4 +1,4 @@
-#include "game/sample_panel.h"
+#include "support/sample_panel.h"
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

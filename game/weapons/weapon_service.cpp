@@ -1,4 +1,4 @@
-#include "game/singletons/weapon_service.h"
+#include "game/weapons/weapon_service.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/rounding.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/effects/weapons/burning_effect.h"
 #include "game/effects/weapons/exploding_effect.h"
 #include "game/effects/weapons/weapon_stack_effect.h"

@@ -1,4 +1,4 @@
-#include "game/placeholder_scene.h"
+#include "support/placeholder_scene.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/render/gradient_texture.h"
 #include "engine/scene2d/sprite.h"
 #include "engine/ui/gui.h"
-#include "game/sample_panel.h"
+#include "support/sample_panel.h"
 
 using namespace engine;
 

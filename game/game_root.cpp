@@ -1,4 +1,4 @@
-#include "game/singletons/game_root.h"
+#include "game/game_root.h"
 
 #include <memory>
 
@@ -53,10 +53,11 @@
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/vibrate_manager.h"
-#include "game/singletons/weapon_service.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/menus/title_screen/menu_scenes.h"
+#include "game/ui/top_bar/reward_fly_in.h"
 #include "game/weapons/weapon_scenes.h"
+#include "game/weapons/weapon_service.h"
 
 namespace game {
 
@@ -124,7 +125,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
         problem_ = app->config_problem();
         return;
     }
-    tree.add_service(std::make_unique<RewardManger>());
+    tree.add_service(std::make_unique<RewardManger>(std::make_unique<RewardFlyIn>()));
     tree.add_service(std::make_unique<RedPointManager>());
     tree.add_service(std::make_unique<MasteryManager>());
     tree.add_service(std::make_unique<ChallengeManager>());

@@ -1,4 +1,4 @@
-#include "game/data/stored_records.h"
+#include "game/items/stored_records.h"
 
 #include "game/effects/burning_data.h"
 #include "game/effects/effect.h"

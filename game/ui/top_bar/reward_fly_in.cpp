@@ -1,4 +1,4 @@
-#include "game/singletons/rewards/reward_fly_in.h"
+#include "game/ui/top_bar/reward_fly_in.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,7 @@ void RewardAnimItem::set_icon(std::shared_ptr<engine::Texture> texture) {
     icon_->set_texture(std::move(texture));
 }
 
-RewardFlyIn::RewardFlyIn() : engine::CanvasLayer("RewardFlyIn", LAYER) {
+RewardFlyIn::RewardFlyIn() : RewardFlight("RewardFlyIn", LAYER) {
     top_copy_ = add_child(std::make_unique<TopCurrency>());
     top_copy_->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_WIDE);
     top_copy_->hide();

@@ -1,6 +1,6 @@
 // The placeholder scene run the way the game runs it headless: scripted input moves the robot,
 // and the screenshot shows it where it went. The joystick moves it too.
-#include "game/placeholder_scene.h"
+#include "support/placeholder_scene.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,8 +11,8 @@
 #include "engine/scene2d/sprite.h"
 #include "engine/ui/control.h"
 #include "engine/ui/gui.h"
-#include "game/sample_panel.h"
 #include "support/engine_fixture.h"
+#include "support/sample_panel.h"
 
 using namespace engine;
 using test_support::EngineTest;

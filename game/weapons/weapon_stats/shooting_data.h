@@ -2,7 +2,7 @@
 
 namespace game {
 
-class SharedUtilities;
+class StatReader;
 class WeaponStats;
 
 // The timing of one attack, in seconds, from a set of weapon numbers and the attack speed as a
@@ -15,8 +15,8 @@ public:
     double atk_duration = 0.0;  // seconds of the striking move
 
     // ("stat_attack_speed" + the numbers' `attack_speed_mod`) / 100; 0 without the global
-    // stats (`use_global_stats` false, or no utilities).
-    static double attack_speed(const WeaponStats& stats, const SharedUtilities* utils,
+    // stats (`use_global_stats` false, or no stats).
+    static double attack_speed(const WeaponStats& stats, const StatReader* run_stats,
                                bool use_global_stats = true);
 
     double get_atk_duration() const { return atk_duration; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// What the go-to service asks of the title screen, which it finds under the root by `NAME`:
+// show a tab, or press the home page's Start.
+class TitleNavigation {
+public:
+    static constexpr const char* NAME = "TitleScreen";
+
+    TitleNavigation() = default;
+    TitleNavigation(const TitleNavigation&) = delete;
+    TitleNavigation& operator=(const TitleNavigation&) = delete;
+    virtual ~TitleNavigation() = default;
+
+    // Shows page `index` alone and selects its button without asking for the tab again.
+    virtual void on_bottom_button_toggle(int64_t index) = 0;
+    // The home page's Start, as if pressed.
+    virtual void press_start_game() = 0;
+};
+
+}  // namespace game
