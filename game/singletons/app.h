@@ -126,15 +126,15 @@ public:
     static constexpr std::string_view ROLE_PACK_3 = "com.morquell.games.kelb.heropack2";
     static constexpr std::string_view ROLE_PACK_4 = "com.morquell.games.kelb.johnpack";
     // Role pack 4 is pieces of one character, on offer for two hours.
-    static constexpr double ROLE_PACK_4_CHARACTER = 10004;
+    static constexpr int64_t ROLE_PACK_4_CHARACTER = 10004;
     static constexpr int64_t ROLE_PACK_4_PIECES = 80;
     static constexpr int64_t ROLE_PACK_4_DURATION = 2 * MetaTime::UNIX_HOUR;
     // The first-charge gift: its gift row, then its character or these pieces of it.
     static constexpr int64_t FIRST_CHARGE_GIFT_ID = 1001;
-    static constexpr double FIRST_CHARGE_CHARACTER = 10013;
+    static constexpr int64_t FIRST_CHARGE_CHARACTER = 10013;
     static constexpr int64_t FIRST_CHARGE_PIECES = 30;
     // The no-ads pack's robot, or these pieces of it.
-    static constexpr double NO_ADS_CHARACTER = 10022;
+    static constexpr int64_t NO_ADS_CHARACTER = 10022;
     static constexpr int64_t NO_ADS_PIECES = 30;
 
     // The map icons of the zones: "zone_" and the id in three digits (zone_002.png).

@@ -37,7 +37,7 @@ int64_t App::get_current_zone_id() const {
 int64_t App::get_zone_max_wave() const {
     if (!zone_info_) return 0;
     return zone_info_->get_zone_data(DEFAULT_CHARACTER_ID, true)
-        ->get_max_wave(static_cast<double>(get_current_zone_id()));
+        ->get_max_wave(get_current_zone_id());
 }
 
 const GameDRGameZone* App::get_current_zone_config() const {

@@ -52,7 +52,7 @@ bool App::unlock_max_zone(int64_t /*character_id*/, int64_t zone_id) {
 void App::set_zone_max_wave(int64_t wave) {
     const auto zone = zone_record();
     if (!zone) return;
-    const auto selected = static_cast<double>(zone->selected_zone_id);
+    const int64_t selected = zone->selected_zone_id;
     if (zone->get_max_wave(selected) >= wave) return;
     zone->set_max_wave(selected, wave);
     save_other_data();
@@ -66,15 +66,14 @@ void App::unlock_zone_reward(int64_t zone_id, bool won, int64_t wave) {
                                      " has no chests; none is unlocked");
         return;
     }
-    const auto id = static_cast<double>(zone_id);
     if (won) {
-        zone->set_unlocked(id, row->rewards.back().index);
+        zone->set_unlocked(zone_id, row->rewards.back().index);
         save_other_data();
     } else {
         for (size_t i = 0; i + 1 < row->rewards.size(); ++i) {
             const Gamezone_reward& chest = row->rewards[i];
-            if (wave < chest.wave || chest.index <= zone->get_unlocked(id)) continue;
-            zone->set_unlocked(id, chest.index);
+            if (wave < chest.wave || chest.index <= zone->get_unlocked(zone_id)) continue;
+            zone->set_unlocked(zone_id, chest.index);
             save_other_data();
         }
     }
@@ -106,7 +105,6 @@ std::vector<App::ZoneChestStatus> App::check_has_zone_reward(int64_t /*character
 void App::collect_zone_reward(int64_t character_id, int64_t zone_id, int64_t index) {
     const auto zone = zone_record();
     const GameDRGameZoneReward* row = zone_chest_row(zone_id);
-    const auto id = static_cast<double>(zone_id);
     engine::Engine& eng = engine_of(*this);
     const std::string chest_name =
         "chest " + std::to_string(index) + " of zone " + std::to_string(zone_id);
@@ -114,7 +112,7 @@ void App::collect_zone_reward(int64_t character_id, int64_t zone_id, int64_t ind
         eng.log().error("zones: no " + chest_name + " to claim");
         return;
     }
-    if (index <= zone->get_gained(id)) {
+    if (index <= zone->get_gained(zone_id)) {
         eng.log().error("zones: " + chest_name + " was claimed already");
         return;
     }
@@ -123,7 +121,7 @@ void App::collect_zone_reward(int64_t character_id, int64_t zone_id, int64_t ind
     // as claimed.
     if (auto* rewards = service<RewardManger>(*this)) rewards->ShowExchangesTip(chest.rewards);
     zone->reward_total_index = chest.total_index;
-    zone->set_gained(id, chest.index);
+    zone->set_gained(zone_id, chest.index);
     save_other_data();
     check_has_zone_reward(character_id);
 }

@@ -45,8 +45,8 @@ using game::TutorialManager;
 //   10006 wrench, built by 5 advert views, crystals [0, 150, ...]
 class CharacterTab : public test_support::LaunchTest {
 protected:
-    static constexpr double SPARKY = 10003;
-    static constexpr double WRENCH = 10006;
+    static constexpr int64_t SPARKY = 10003;
+    static constexpr int64_t WRENCH = 10006;
 
     void SetUp() override {
         eng().display().set_headless_size({1080, 1920});
@@ -65,7 +65,7 @@ protected:
     game::UI& ui() { return get<game::UI>(); }
     game::TutorialManager& tutorials() { return get<TutorialManager>(); }
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
-    game::CharacterGrow& store(double id) { return *app().get_character_store(id); }
+    game::CharacterGrow& store(int64_t id) { return *app().get_character_store(id); }
 
     // The title screen on its character tab; the tab's own guide done unless `guide_done` is
     // false.
@@ -79,7 +79,7 @@ protected:
         step(2);
         return title->role_panel;
     }
-    void show(game::UIRoleUpgrade& tab, double id) {
+    void show(game::UIRoleUpgrade& tab, int64_t id) {
         game::ItemRoleUpgrade* card = tab.item_of(id);
         ASSERT_NE(card, nullptr);
         card->pressed.emit();

@@ -50,7 +50,7 @@ protected:
     void learn_shop_buy() { get<game::ProgressData>().save_tutorial(TutorialManager::SHOP_BUY); }
     void select_character(int64_t id) {
         player().character_id = id;
-        app().get_character_store(static_cast<double>(id))->quality = 1;
+        app().get_character_store(id)->quality = 1;
     }
     std::string scene() {
         engine::Node* current = tree().current_scene();

@@ -117,7 +117,7 @@ class PlayerDataTest : public test_support::GameTest {};
 
 TEST_F(PlayerDataTest, GrowthRecordsAreMadeOnLookupAndSavedThroughTheSaveFile) {
     auto& players = get<game::PlayerData>();
-    auto first = players.getCharacterGrow(10002.0);
+    auto first = players.getCharacterGrow(10002);
     EXPECT_EQ(players.getCharacterGrow(10002), first);
     EXPECT_NE(players.getCharacterGrow(10002, true), first);  // `create` replaces it
     EXPECT_TRUE(players.getPlayer().characterGrows.has("10002"));

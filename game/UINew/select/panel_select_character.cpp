@@ -250,7 +250,7 @@ void PanelSelectCharacter::_on_OKButton_pressed() {
     auto character = std::dynamic_pointer_cast<CharacterData>(chosen);
     if (!character) return;
     character_added = true;
-    run->add_character(character, static_cast<double>(players->getPlayer().character_id));
+    run->add_character(character, players->getPlayer().character_id);
     const auto* menus = service<MenuData>(*this);
     if (!menus) return;
     const bool no_weapon_slot = !rule_flag(run->effects, rules::WEAPON_SLOT);

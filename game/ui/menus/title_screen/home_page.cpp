@@ -336,7 +336,7 @@ void HomePage::show_red_point() {
     check_show_sign_daily();
     check_show_daily_gift();
     if (auto* app = service<App>(*this))
-        app->check_has_zone_reward(static_cast<double>(app->get_current_character_id()));
+        app->check_has_zone_reward(app->get_current_character_id());
 }
 
 void HomePage::on_zone_unlocked() { zone_button->show(); }
