@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/items/weapon_data.h"
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"

@@ -47,8 +47,8 @@ void MasteryManager::_ready() {
 void MasteryManager::on_currency_changed(int64_t /*num*/) { check_unlock_talent(true); }
 
 void MasteryManager::add_out_of_game(const ItemMasteryItem& talent, int64_t num) {
-    if (talent.in_game.to_bool()) return;
-    const std::string type = talent.mastery_type.to_string();
+    if (talent.in_game) return;
+    const std::string type = talent.mastery_type;
     out_of_game_effects_.set(type, out_of_game_effects_.get(type).to_int() + num);
 }
 
@@ -59,12 +59,12 @@ const std::vector<GameDRMastery>& MasteryManager::get_mastery_configs() const {
     return app && app->config() ? app->config()->DTMastery.get_data_list() : NO_ROWS;
 }
 
-const GameDRMastery* MasteryManager::get_mastery_config(double id) const {
+const GameDRMastery* MasteryManager::get_mastery_config(int64_t id) const {
     const auto* app = service<App>(*this);
     return app && app->config() ? app->config()->DTMastery.get(id) : nullptr;
 }
 
-const ItemMasteryItem* MasteryManager::get_MasteryItem_config(double id) const {
+const ItemMasteryItem* MasteryManager::get_MasteryItem_config(int64_t id) const {
     const auto* app = service<App>(*this);
     return app && app->config() ? app->config()->TbMasteryItem.get(id) : nullptr;
 }
@@ -72,17 +72,17 @@ const ItemMasteryItem* MasteryManager::get_MasteryItem_config(double id) const {
 std::vector<MasteryNode> MasteryManager::get_chain(bool low) const {
     std::vector<MasteryNode> chain;
     for (const GameDRMastery& row : get_mastery_configs()) {
-        if ((row.quality.to_int() == LOW_QUALITY) != low) continue;
+        if ((row.quality == LOW_QUALITY) != low) continue;
         const size_t count = std::min(row.consume.size(), row.exchange.size());
         for (size_t i = 0; i < count; ++i) {
             MasteryNode node;
-            node.row_id = row.id.to_int();
+            node.row_id = row.id;
             node.index = static_cast<int64_t>(i);
-            node.talent = row.exchange[i].id.to_int();
-            node.amount = row.exchange[i].num.to_int();
-            node.price = row.consume[i].num.to_int();
-            node.price_reward_id = row.consume[0].id.to_int();
-            node.unlock_level = row.unlockLevel.to_int();
+            node.talent = row.exchange[i].id;
+            node.amount = row.exchange[i].num;
+            node.price = row.consume[i].num;
+            node.price_reward_id = row.consume[0].id;
+            node.unlock_level = row.unlockLevel;
             node.low = low;
             node.last_of_row = i + 1 == count;
             chain.push_back(node);
@@ -96,8 +96,8 @@ const ItemMasteryItem* MasteryManager::matching_talent(int64_t id, int64_t maste
     const GameDRMastery* row = get_mastery_config(static_cast<double>(id));
     if (!row || index < 0 || static_cast<size_t>(index) >= row->exchange.size()) return nullptr;
     const ItemItemExchange& entry = row->exchange[static_cast<size_t>(index)];
-    if (entry.id.to_int() != mastery_id) return nullptr;
-    num = entry.num.to_int();
+    if (entry.id != mastery_id) return nullptr;
+    num = entry.num;
     return get_MasteryItem_config(static_cast<double>(mastery_id));
 }
 
@@ -132,7 +132,7 @@ std::optional<MasteryNode> MasteryManager::get_node(int64_t id, int64_t mastery_
                                                     int64_t index) const {
     const GameDRMastery* row = get_mastery_config(static_cast<double>(id));
     if (!row) return std::nullopt;
-    const std::vector<MasteryNode> chain = get_chain(row->quality.to_int() == LOW_QUALITY);
+    const std::vector<MasteryNode> chain = get_chain(row->quality == LOW_QUALITY);
     const size_t at = place_in(chain, id, mastery_id, index);
     if (at == chain.size()) return std::nullopt;
     return chain[at];
@@ -142,7 +142,7 @@ bool MasteryManager::is_reachable(int64_t id, int64_t mastery_id, int64_t index)
     const auto* players = service<PlayerData>(*this);
     const GameDRMastery* row = get_mastery_config(static_cast<double>(id));
     if (!players || !row) return false;
-    const std::vector<MasteryNode> chain = get_chain(row->quality.to_int() == LOW_QUALITY);
+    const std::vector<MasteryNode> chain = get_chain(row->quality == LOW_QUALITY);
     const size_t at = place_in(chain, id, mastery_id, index);
     if (at == chain.size()) return false;
     return players->getPlayer().level >= chain[at].unlock_level && !is_gained(chain[at]) &&
@@ -231,8 +231,7 @@ void MasteryManager::add_stat_to_run_data() const {
         int64_t num = 0;
         const ItemMasteryItem* talent =
             matching_talent(item->id, item->mastery_id, item->index, num);
-        if (talent && talent->in_game.to_bool())
-            run->add_stat(talent->mastery_type.to_string(), num);
+        if (talent && talent->in_game) run->add_stat(talent->mastery_type, num);
     }
 }
 

@@ -46,8 +46,8 @@ public:
     MasteryManager() : engine::Node("MasteryManager") {}
 
     const std::vector<GameDRMastery>& get_mastery_configs() const;
-    const GameDRMastery* get_mastery_config(double id) const;
-    const ItemMasteryItem* get_MasteryItem_config(double id) const;
+    const GameDRMastery* get_mastery_config(int64_t id) const;
+    const ItemMasteryItem* get_MasteryItem_config(int64_t id) const;
 
     // The low chain (rows of quality 1) or the high chain, each in table order, bottom first.
     std::vector<MasteryNode> get_chain(bool low) const;

@@ -53,7 +53,7 @@ const GameDRPartrol* PartrolService::get_dr_partrol() const {
     const auto* app = service<App>(*this);
     const auto* players = service<PlayerData>(*this);
     if (!app || !app->config() || !players) return nullptr;
-    return app->config()->DTPartrol.get(static_cast<double>(players->getPlayer().level + 1));
+    return app->config()->DTPartrol.get(players->getPlayer().level + 1);
 }
 
 double PartrolService::calc_reward(int64_t timespan, double amount_per_hour) const {

@@ -47,7 +47,7 @@ public:
     static constexpr int64_t EXP_DECREASE_COEF = 5;
     static constexpr const char* REWARD_PANEL = "partrol_reward_ui";
 
-    using PieceMap = std::vector<std::pair<double, int64_t>>;
+    using PieceMap = std::vector<std::pair<int64_t, int64_t>>;
     enum class QuickPay { AD, POWER, DIAMOND, NONE };
 
     PartrolService() : engine::Node("PartrolService") {}

@@ -10,7 +10,7 @@
 
 #include "engine/ui/button.h"
 #include "game/UINew/game_end/game_end_rewards.h"
-#include "game/data/effects_table.h"
+#include "game/effects/effects_table.h"
 #include "game/items/weapon_data.h"
 #include "game/main/run_scene.h"
 #include "game/singletons/app.h"
@@ -82,7 +82,7 @@ TEST_F(GoldChallengeTest, WeakensTheEnemiesForItsRunOnlyAndLeavesTheSelectedZone
     EXPECT_EQ(get<game::App>().get_current_zone_id(), 4);
     const auto* zone_4 = get<game::App>().config()->DTGameZone.get(4);
     ASSERT_NE(zone_4, nullptr);
-    EXPECT_DOUBLE_EQ(run().zone_drop_rate, zone_4->drop_rate.to_real());
+    EXPECT_DOUBLE_EQ(run().zone_drop_rate, zone_4->drop_rate);
 
     // The next normal run is back to full strength.
     get<game::PlayerData>().get_power_info().power = 25;

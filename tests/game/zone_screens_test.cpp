@@ -103,7 +103,7 @@ TEST_F(ZoneScreens, ChoosingAnOpenedZoneSelectsItTellsTheOpenerAndCloses) {
     step();
     EXPECT_EQ(app().get_current_zone_id(), 2);
     ASSERT_EQ(chosen.count(), 1u);
-    EXPECT_EQ(chosen.last()->id.to_int(), 2);
+    EXPECT_EQ(chosen.last()->id, 2);
     EXPECT_EQ(ui().get_ui(UiZone::NAME, game::UI::UI_LAYER::MIDDLE), nullptr);
 }
 

@@ -9,8 +9,8 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
@@ -39,7 +39,7 @@ constexpr Site SITES[] = {
 }  // namespace
 
 PanelSocial::PanelSocial() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.name = "Content", .width = PANEL_WIDTH});
     auto* header = parts.column->add_new<engine::HBoxContainer>("Header");
     auto* title = add_board_label(header, "Title", 56, panel_look::ACCENT);
     title->set_auto_translate(true);

@@ -5,9 +5,9 @@
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/items/item_parent_data.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/ui/menus/global/ui_sound.h"
 

@@ -27,7 +27,7 @@ public:
         int64_t pieces = 0;
         int64_t diamond = 0;
         // The pieces as they were dealt: {character id, count}, in the order first drawn.
-        std::vector<std::pair<double, int64_t>> piece_map;
+        std::vector<std::pair<int64_t, int64_t>> piece_map;
     };
 
     PartrolIncome(App& app, PlayerData& players, const MasteryManager* mastery)

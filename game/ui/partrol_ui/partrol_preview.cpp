@@ -50,15 +50,15 @@ void PartrolPreview::show_span(int64_t span) {
         for (RewardItem* item : {gold_, exper_, diamond_, piece_}) item->hide();
         return;
     }
-    const auto gold = static_cast<int64_t>(partrol->calc_reward(span, row->gold.to_real()));
-    const int64_t exper = static_cast<int64_t>(partrol->calc_reward(span, row->exper.to_real())) /
+    const auto gold = static_cast<int64_t>(partrol->calc_reward(span, row->gold));
+    const int64_t exper = static_cast<int64_t>(partrol->calc_reward(span, row->exper)) /
                           PartrolService::EXP_DECREASE_COEF;
     gold_->label()->set_text("x" + std::to_string(gold));
     exper_->label()->set_text("x" + std::to_string(exper));
     gold_->set_visible(gold > 0);
     exper_->set_visible(exper > 0);
-    diamond_->set_visible(partrol->calc_reward(span, row->diamond.to_real()) > 0);
-    piece_->set_visible(partrol->calc_reward(span, row->piece.to_real()) > 0);
+    diamond_->set_visible(partrol->calc_reward(span, row->diamond) > 0);
+    piece_->set_visible(partrol->calc_reward(span, row->piece) > 0);
 }
 
 }  // namespace game

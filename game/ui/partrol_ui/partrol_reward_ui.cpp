@@ -12,9 +12,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/singletons/app.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
@@ -33,7 +33,7 @@ constexpr const char* EXP_ICON = "res://ui/rewards/icon_exp.svg";
 }  // namespace
 
 PartrolRewardUi::PartrolRewardUi() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Board", PANEL_WIDTH);
+    const PanelBoard parts = add_centred_board(*this, {.name = "Board", .width = PANEL_WIDTH});
     board_ = parts.board;
     auto* title = add_board_label(parts.column, "Title", 56, panel_look::ACCENT);
     title->set_auto_translate(true);

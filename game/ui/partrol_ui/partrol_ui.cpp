@@ -13,10 +13,10 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/partrol_service.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -73,7 +73,8 @@ engine::Label* rate(engine::HBoxContainer* row, const char* name) {
 }  // namespace
 
 PartrolUi::PartrolUi() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH, 22);
+    const PanelBoard parts =
+        add_centred_board(*this, {.name = "Content", .width = PANEL_WIDTH, .separation = 22});
     board_ = parts.board;
     auto* column = parts.column;
     auto* header = column->add_new<engine::HBoxContainer>("Header");
@@ -190,8 +191,9 @@ void PartrolUi::show_partrol_info(int64_t now) {
                                   : TimeUtil::formatTimeHMS(span);
     time_label_->set_text(text->text("PARTROL_TIME", {shown}));
     const GameDRPartrol* row = partrol->get_dr_partrol();
-    const int64_t gold = row ? row->gold.to_int() : 0;
-    const int64_t exper = row ? row->exper.to_int() / PartrolService::EXP_DECREASE_COEF : 0;
+    const int64_t gold = row ? static_cast<int64_t>(row->gold) : 0;
+    const int64_t exper =
+        row ? static_cast<int64_t>(row->exper) / PartrolService::EXP_DECREASE_COEF : 0;
     gold_rate_->set_text(std::to_string(gold) + "/H");
     exper_rate_->set_text(std::to_string(exper) + "/H");
     if (span < PartrolService::PARTROL_MIN_TIME) {

@@ -12,11 +12,11 @@
 #include "game/assets/ui_res/add_power.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/debug_service.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/partrol_service.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -52,7 +52,8 @@ MyMenuButton* developer_button(engine::Node* parent, const char* name, const cha
 }  // namespace
 
 QuickPartrolUi::QuickPartrolUi() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Content", PANEL_WIDTH, 24);
+    const PanelBoard parts =
+        add_centred_board(*this, {.name = "Content", .width = PANEL_WIDTH, .separation = 24});
     board_ = parts.board;
     auto* column = parts.column;
     auto* header = column->add_new<engine::HBoxContainer>("Header");

@@ -6,8 +6,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/scripts/gen/types.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 
@@ -57,16 +57,16 @@ void ChestItem::set_chest(const GameDRGameZoneReward& row, size_t position,
     picture_->show();
     const auto* text = service<Text>(*this);
     if (!text || position >= row.rewards.size()) return;
-    const std::string zone = std::to_string(row.id.to_int());
+    const std::string zone = std::to_string(row.id);
     const Gamezone_reward& chest = row.rewards[position];
     title_->set_text(text->text("CHAPTER_CHEST", {zone}));
     picture_->set_self_modulate(claimed ? engine::Color{1, 1, 1, 0.45} : engine::Color{1, 1, 1, 1});
     if (claimed) {
         description_->set_text(text->tr("ZONE_CHEST_OPENED"));
-    } else if (chest.is_last_wave.to_bool()) {
+    } else if (chest.is_last_wave) {
         description_->set_text(text->text("ZONE_PASSED", {zone}));
     } else {
-        description_->set_text(text->text("ZONE_WAVE", {std::to_string(chest.wave.to_int())}));
+        description_->set_text(text->text("ZONE_WAVE", {std::to_string(chest.wave)}));
     }
     title_->show();
     description_->show();

@@ -11,9 +11,9 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 #include "game/singletons/ui.h"
@@ -65,8 +65,7 @@ void tween_alpha(engine::Control* control, double from, double to, double second
 std::vector<const GameDRGameZone*> UiZone::zones_listed(const Types& tables) {
     std::vector<const GameDRGameZone*> zones;
     for (const GameDRGameZone& row : tables.DTGameZone.get_data_list()) {
-        if (row.type.to_int() != static_cast<int64_t>(Gamezone_type::GOLD_CHALLENGE))
-            zones.push_back(&row);
+        if (row.type != static_cast<int64_t>(Gamezone_type::GOLD_CHALLENGE)) zones.push_back(&row);
     }
     return zones;
 }
@@ -160,8 +159,8 @@ void UiZone::show_zone(const GameDRGameZone& zone) {
     const auto* app = service<App>(*this);
     const auto* text = service<Text>(*this);
     if (!app || !text) return;
-    const int64_t id = zone.id.to_int();
-    if (zone.type.to_int() == static_cast<int64_t>(Gamezone_type::LOCKED)) {
+    const int64_t id = zone.id;
+    if (zone.type == static_cast<int64_t>(Gamezone_type::LOCKED)) {
         title_->set_text(text->tr("LOCK_NEW_ZONE_TITLE"));
         description_->set_text(text->tr("LOCK_NEW_ZONE_DESC"));
         select_->hide();
@@ -192,9 +191,9 @@ void UiZone::on_scroll_end() {
 void UiZone::on_select_pressed() {
     auto* app = service<App>(*this);
     if (chosen_ || !app || !current_) return;
-    const int64_t id = current_->id.to_int();
+    const int64_t id = current_->id;
     const bool unlocked = id <= app->get_max_unlocked_zoned_id() &&
-                          current_->type.to_int() != static_cast<int64_t>(Gamezone_type::LOCKED);
+                          current_->type != static_cast<int64_t>(Gamezone_type::LOCKED);
     if (!unlocked) return;
     chosen_ = true;
     app->set_current_zone(static_cast<double>(app->get_current_character_id()), id);

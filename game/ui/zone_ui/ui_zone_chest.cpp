@@ -11,12 +11,12 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/seven_day_manager.h"
@@ -43,7 +43,8 @@ constexpr size_t CHEST_PICTURE_COUNT = sizeof(CHEST_PICTURES) / sizeof(CHEST_PIC
 }  // namespace
 
 UiZoneChest::UiZoneChest() : engine::Control(NAME) {
-    const PanelBoard parts = add_centred_board(*this, "Content", BOARD_WIDTH, 24);
+    const PanelBoard parts =
+        add_centred_board(*this, {.name = "Content", .width = BOARD_WIDTH, .separation = 24});
     board_ = parts.board;
     auto* column = parts.column;
     auto* header = column->add_new<engine::HBoxContainer>("Header");
@@ -81,7 +82,7 @@ void UiZoneChest::_ready() {
                 card->set_chest(
                     row, j,
                     eng.textures().load(CHEST_PICTURES[std::min(j, CHEST_PICTURE_COUNT - 1)]),
-                    app->is_zone_reward_gained(row.id.to_int(), static_cast<int64_t>(j)));
+                    app->is_zone_reward_gained(row.id, static_cast<int64_t>(j)));
                 cards_.push_back(card);
             }
         }
@@ -109,8 +110,8 @@ void UiZoneChest::mark_claimed_cards() {
     for (ChestItem* card : cards_) {
         const GameDRGameZoneReward* row = card->row();
         if (!row) continue;
-        const std::string zone = std::to_string(row->id.to_int());
-        const int64_t index = row->rewards[card->position()].index.to_int();
+        const std::string zone = std::to_string(row->id);
+        const int64_t index = row->rewards[card->position()].index;
         bool waiting = false;
         for (const App::ZoneChestStatus& chest : pending)
             waiting = waiting || (chest.zone_id == zone && chest.index == index);
@@ -139,12 +140,11 @@ void UiZoneChest::show_first_pending(bool reselect) {
     current_reward_index_ = first.index;
     current_reward_status_ = first.status;
     const int64_t zone_id = std::stoll(first.zone_id);
-    const GameDRGameZoneReward* row =
-        app->config()->DTGameZoneReward.get(static_cast<double>(zone_id));
+    const GameDRGameZoneReward* row = app->config()->DTGameZoneReward.get(zone_id);
     if (!row || first.index < 1 || static_cast<size_t>(first.index) > row->rewards.size()) return;
     const Gamezone_reward& chest = row->rewards[static_cast<size_t>(first.index - 1)];
     show_chest(chest, static_cast<size_t>(first.index) == row->rewards.size(), zone_id);
-    if (reselect) carousel_->set_current_index(chest.total_index.to_int() - 1);
+    if (reselect) carousel_->set_current_index(chest.total_index - 1);
 }
 
 void UiZoneChest::show_chest(const Gamezone_reward& chest, bool last, int64_t zone_id) {
@@ -153,15 +153,14 @@ void UiZoneChest::show_chest(const Gamezone_reward& chest, bool last, int64_t zo
     const auto* pictures = service<ResourceManager>(*this);
     for (const ItemItemExchange& reward : chest.rewards) {
         auto* item = rewards_->add_child(std::make_unique<RewardItem>(true));
-        const int64_t id = reward.id.to_int();
-        item->show_item(pictures
-                            ? pictures->get_rewardIconTexture_by_reward_id(static_cast<double>(id))
-                            : nullptr,
-                        std::to_string(reward.num.to_int()), false,
-                        app ? app->get_character_role_quality(id) : 0);
+        const int64_t id = reward.id;
+        item->show_item(
+            pictures ? pictures->get_rewardIconTexture_by_reward_id(static_cast<double>(id))
+                     : nullptr,
+            std::to_string(reward.num), false, app ? app->get_character_role_quality(id) : 0);
     }
     const std::string zone = std::to_string(zone_id);
-    const std::string wave = std::to_string(chest.wave.to_int());
+    const std::string wave = std::to_string(chest.wave);
     const std::string opens =
         last ? text->text("ZONE_PASSED", {zone}) : text->text("ZONE_WAVE", {wave});
     top_text_->set_text(text->text("ZONE_REWARD_TIP", {opens}));

@@ -47,10 +47,10 @@ ZoneItem::ZoneItem() : engine::Control("ZoneItem") {
 
 void ZoneItem::set_zone(const GameDRGameZone& row, int64_t max_unlocked_zone_id) {
     zone_ = &row;
-    locked_ = row.id.to_int() > max_unlocked_zone_id ||
-              row.type.to_int() == static_cast<int64_t>(Gamezone_type::LOCKED);
+    locked_ =
+        row.id > max_unlocked_zone_id || row.type == static_cast<int64_t>(Gamezone_type::LOCKED);
     engine::Textures& textures = engine_of(*this).textures();
-    auto art = textures.load(App::get_zone_texture_path(row.id.to_int()));
+    auto art = textures.load(App::get_zone_texture_path(row.id));
     for (engine::TextureRect* rect : {shadow_, picture_, mask_}) {
         rect->set_texture(art);
         rect->show();

@@ -10,8 +10,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_widget/shader_shiny.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/service_access.h"
 #include "game/ui/menus/global/my_texture_button.h"
@@ -52,7 +52,7 @@ engine::Label* text(engine::Node* parent, const char* name, int size) {
 
 // "+1 Max HP", "+3% Damage": the amount before the stat's own name.
 std::string talent_text(engine::Engine& eng, const ItemMasteryItem* talent, int64_t amount) {
-    std::string name = talent ? eng.translation().tr(talent->mastery_name_key.to_string()) : "";
+    std::string name = talent ? eng.translation().tr(talent->mastery_name_key) : "";
     const bool percent = !name.empty() && name.front() == '%';
     if (percent) name.erase(0, name.find_first_not_of("% "));
     return "+" + std::to_string(amount) + (percent ? "% " : " ") + name;

@@ -60,7 +60,7 @@ void StatPreview::open(const engine::Dictionary& msg) {
         text_label()->set_text(
             resources->get_masterydescI8n_by_gamemastery(*talent, std::to_string(amount)));
     }
-    title_label()->set_text(talent ? eng.translation().tr(talent->mastery_name_key.to_string())
+    title_label()->set_text(talent ? eng.translation().tr(talent->mastery_name_key)
                                    : std::string());
     show_node();
 }

@@ -6,9 +6,9 @@
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 
 namespace game {

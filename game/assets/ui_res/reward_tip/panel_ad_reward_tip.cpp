@@ -4,8 +4,8 @@
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/ad_manager.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"

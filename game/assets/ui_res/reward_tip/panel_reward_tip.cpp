@@ -4,7 +4,7 @@
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"

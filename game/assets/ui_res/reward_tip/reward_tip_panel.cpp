@@ -8,10 +8,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "game/assets/ui_res/panel_board.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/assets/ui_res/reward_tip/reward_cells.h"
 #include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/assets/ui_widget/panel_close.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tween_manager.h"
 

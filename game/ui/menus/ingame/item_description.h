@@ -5,7 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/box_container.h"
-#include "game/assets/ui_res/panel_look.h"
+#include "game/singletons/panel_look.h"
 
 namespace engine {
 class Control;

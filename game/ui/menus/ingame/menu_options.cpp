@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/check_button.h"
-#include "game/assets/ui_res/panel_look.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 
 namespace game {
