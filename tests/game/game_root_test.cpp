@@ -56,6 +56,8 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                "MasteryManager",
                                                "ChallengeManager",
                                                "SevenDayManager",
+                                               "PartrolService",
+                                               "GoldChallenge",
                                                "DangerPackManager",
                                                "TutorialManager",
                                                "PopupManager",
