@@ -70,9 +70,12 @@ void App::test_init() {
 bool App::is_test_mode() const { return config_ && config_->DTGlobal.TestMode(); }
 
 void App::unlock_partrol() {
-    const auto* players = service<PlayerData>(*this);
+    auto* players = service<PlayerData>(*this);
     const int64_t start = players ? players->getPlayer().partrol_start_time : 0;
     engine_of(*this).log().debug("player_data.partrol_start_time " + std::to_string(start));
+    // The clock starts now; the first launch's save of its robot, which follows, keeps it (a
+    // later launch that finds none keeps it with its next save).
+    if (players && start == 0) players->getPlayer().partrol_start_time = get_timestamp();
 }
 
 void App::_input(engine::InputEvent& event) {

@@ -18,11 +18,6 @@
 namespace game {
 
 void PartrolService::_ready() {
-    if (auto* players = service<PlayerData>(*this);
-        players && players->getPlayer().partrol_start_time == 0) {
-        players->getPlayer().partrol_start_time = now();
-        players->save();
-    }
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &PartrolService::on_ad_event);
     // The dot lights while the menus show, the moment the 12 hours are full.

@@ -28,8 +28,8 @@ struct GameDRPartrol;
 // last collection again (and keeps the window running), a clock set far ahead pays at most the
 // 12 hours.
 //
-// Starts after App, the reward, red-point, challenge and seven-day services and UI; on its
-// first launch it starts the patrol clock.
+// Starts after App (whose start-up starts the patrol clock), the reward, red-point, challenge
+// and seven-day services and UI.
 class PartrolService : public engine::Node {
 public:
     static constexpr int64_t PARTROL_MIN_TIME = 600;

@@ -16,6 +16,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/zone_service.h"
@@ -135,6 +136,22 @@ TEST_F(GoldChallengeTest, RevivesStartAgainAtTheRunAndAtItsRestart) {
     ASSERT_NE(scene(), nullptr);
     EXPECT_EQ(counters().revives_count.value, 0);
     EXPECT_EQ(get<game::PlayerData>().get_power_info().power, power);
+}
+
+TEST_F(GoldChallengeTest, BetweenWavesThePassThroughSavesNoShopAndPlaysTheNextWave) {
+    ASSERT_TRUE(challenge().new_gold_challenge());
+    step();
+    run().current_wave = 3;
+    ASSERT_EQ(tree().change_scene(get<game::MenuData>().translation_scene), engine::Error::OK);
+    step();
+    const auto& saved = get<game::ProgressData>().current_run_state;
+    ASSERT_TRUE(saved.get("has_run_state", false).to_bool());
+    EXPECT_TRUE(saved.get("shop_items").as_array().empty());
+    EXPECT_EQ(saved.get("reroll_price", -1).to_int(), 0);
+    EXPECT_EQ(run().current_wave, 4);
+    step();
+    EXPECT_EQ(scene_path(), game::RunScene::PATH);
+    EXPECT_TRUE(run().is_gold_challenge);
 }
 
 TEST_F(GoldChallengeTest, ItsEndPaysTheCoinsTimesThePlayerLevel) {
