@@ -81,7 +81,7 @@ bool GoldChallenge::start_run() {
     run->start_game_by_power(false);
     const int64_t character_id = app->get_current_character_id();
     // The selected normal zone's drop rate: the zone is switched only after the reset.
-    app->add_temp_character(static_cast<double>(character_id));
+    app->add_temp_character(character_id);
     app->temp_select_character_id = 0;
     run->current_zone = App::GOLD_CHALLENGE_ZONE_ID;
     zones->current_zone = std::move(zone);
@@ -99,7 +99,7 @@ bool GoldChallenge::start_run() {
     }
     run->add_starting_items();
     if (auto* counters = service<CustomData>(*this)) counters->revives_count.set_value(0);
-    auto store = app->get_character_store(static_cast<double>(character_id));
+    auto store = app->get_character_store(character_id);
     if (auto* analytics = service<AnalysisManager>(*this))
         analytics->game_start(App::GOLD_CHALLENGE_ZONE_ID, character_id, store ? store->level : 0);
     if (get_tree()->change_scene(menus->game_scene) != engine::Error::OK) {

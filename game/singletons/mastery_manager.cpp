@@ -93,12 +93,12 @@ std::vector<MasteryNode> MasteryManager::get_chain(bool low) const {
 
 const ItemMasteryItem* MasteryManager::matching_talent(int64_t id, int64_t mastery_id,
                                                        int64_t index, int64_t& num) const {
-    const GameDRMastery* row = get_mastery_config(static_cast<double>(id));
+    const GameDRMastery* row = get_mastery_config(id);
     if (!row || index < 0 || static_cast<size_t>(index) >= row->exchange.size()) return nullptr;
     const ItemItemExchange& entry = row->exchange[static_cast<size_t>(index)];
     if (entry.id != mastery_id) return nullptr;
     num = entry.num;
-    return get_MasteryItem_config(static_cast<double>(mastery_id));
+    return get_MasteryItem_config(mastery_id);
 }
 
 // ---- bought nodes ----------------------------------------------------------------------------
@@ -130,7 +130,7 @@ size_t place_in(const std::vector<MasteryNode>& chain, int64_t id, int64_t maste
 
 std::optional<MasteryNode> MasteryManager::get_node(int64_t id, int64_t mastery_id,
                                                     int64_t index) const {
-    const GameDRMastery* row = get_mastery_config(static_cast<double>(id));
+    const GameDRMastery* row = get_mastery_config(id);
     if (!row) return std::nullopt;
     const std::vector<MasteryNode> chain = get_chain(row->quality == LOW_QUALITY);
     const size_t at = place_in(chain, id, mastery_id, index);
@@ -140,7 +140,7 @@ std::optional<MasteryNode> MasteryManager::get_node(int64_t id, int64_t mastery_
 
 bool MasteryManager::is_reachable(int64_t id, int64_t mastery_id, int64_t index) const {
     const auto* players = service<PlayerData>(*this);
-    const GameDRMastery* row = get_mastery_config(static_cast<double>(id));
+    const GameDRMastery* row = get_mastery_config(id);
     if (!players || !row) return false;
     const std::vector<MasteryNode> chain = get_chain(row->quality == LOW_QUALITY);
     const size_t at = place_in(chain, id, mastery_id, index);

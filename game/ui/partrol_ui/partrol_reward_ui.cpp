@@ -66,7 +66,7 @@ RewardItem* PartrolRewardUi::add_item(int64_t reward_id, int64_t amount, int64_t
     if (reward_id == static_cast<int64_t>(EXP_REWARD_ID)) {
         icon = engine_of(*this).textures().load(EXP_ICON);
     } else if (const auto* pictures = service<ResourceManager>(*this)) {
-        icon = pictures->get_rewardIconTexture_by_reward_id(static_cast<double>(reward_id));
+        icon = pictures->get_rewardIconTexture_by_reward_id(reward_id);
     }
     item->show_item(std::move(icon), std::to_string(amount), false, role_quality);
     item->root()->hide();
@@ -91,7 +91,7 @@ void PartrolRewardUi::open(const engine::Dictionary& msg) {
     if (pieces.is_array()) {
         for (const engine::Variant& entry : pieces.as_array()) {
             if (!entry.is_array() || entry.as_array().size() < 2) continue;
-            const double character_id = entry.as_array()[0].to_real();
+            const int64_t character_id = entry.as_array()[0].to_int();
             const int64_t count = entry.as_array()[1].to_int();
             if (count <= 0) continue;
             const int64_t reward_id = App::characterid_to_rewardpieceid(character_id);

@@ -196,7 +196,7 @@ void UiZone::on_select_pressed() {
                           current_->type != static_cast<int64_t>(Gamezone_type::LOCKED);
     if (!unlocked) return;
     chosen_ = true;
-    app->set_current_zone(static_cast<double>(app->get_current_character_id()), id);
+    app->set_current_zone(app->get_current_character_id(), id);
     zone_select_signal.emit(current_);
     if (auto* ui = service<UI>(*this)) ui->close(*this);
 }

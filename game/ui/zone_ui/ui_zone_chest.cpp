@@ -105,8 +105,7 @@ engine::BaseButton* UiZoneChest::close_control() const { return close_->button()
 void UiZoneChest::mark_claimed_cards() {
     auto* app = service<App>(*this);
     if (!app) return;
-    const auto pending =
-        app->check_has_zone_reward(static_cast<double>(app->get_current_character_id()));
+    const auto pending = app->check_has_zone_reward(app->get_current_character_id());
     for (ChestItem* card : cards_) {
         const GameDRGameZoneReward* row = card->row();
         if (!row) continue;
@@ -123,8 +122,7 @@ void UiZoneChest::show_first_pending(bool reselect) {
     auto* app = service<App>(*this);
     const auto* text = service<Text>(*this);
     if (!app || !text || !app->config()) return;
-    const auto pending =
-        app->check_has_zone_reward(static_cast<double>(app->get_current_character_id()));
+    const auto pending = app->check_has_zone_reward(app->get_current_character_id());
     for (engine::Node* old : rewards_->get_children()) old->queue_free();
     if (pending.empty()) {
         current_zone_id_.clear();
@@ -154,10 +152,9 @@ void UiZoneChest::show_chest(const Gamezone_reward& chest, bool last, int64_t zo
     for (const ItemItemExchange& reward : chest.rewards) {
         auto* item = rewards_->add_child(std::make_unique<RewardItem>(true));
         const int64_t id = reward.id;
-        item->show_item(
-            pictures ? pictures->get_rewardIconTexture_by_reward_id(static_cast<double>(id))
-                     : nullptr,
-            std::to_string(reward.num), false, app ? app->get_character_role_quality(id) : 0);
+        item->show_item(pictures ? pictures->get_rewardIconTexture_by_reward_id(id) : nullptr,
+                        std::to_string(reward.num), false,
+                        app ? app->get_character_role_quality(id) : 0);
     }
     const std::string zone = std::to_string(zone_id);
     const std::string wave = std::to_string(chest.wave);
@@ -173,7 +170,7 @@ void UiZoneChest::show_chest(const Gamezone_reward& chest, bool last, int64_t zo
 void UiZoneChest::on_claim_pressed() {
     auto* app = service<App>(*this);
     if (moving_ || !app || current_reward_status_ != 1) return;
-    const double character = static_cast<double>(app->get_current_character_id());
+    const int64_t character = app->get_current_character_id();
     app->collect_zone_reward(character, std::stoll(current_zone_id_), current_reward_index_);
     show_first_pending(false);
     mark_claimed_cards();

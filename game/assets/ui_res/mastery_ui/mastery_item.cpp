@@ -130,8 +130,8 @@ void MasteryItem::showItem(int64_t chain_index, const MasteryNode& chain_node,
     icon_->set_texture(art);
     lock_->set_texture(art);
     if (resources) {
-        price_icon_->set_texture(resources->get_rewardIconTexture_by_reward_id(
-            static_cast<double>(node.price_reward_id)));
+        price_icon_->set_texture(
+            resources->get_rewardIconTexture_by_reward_id(node.price_reward_id));
     }
     talent_label_->set_text(talent_text(eng, talent, exchange_num));
     std::string badge = eng.translation().tr("TALENT_LEVEL_BADGE");

@@ -122,7 +122,7 @@ void PanelMastery::build_chain(bool low) {
     for (size_t i = 0; i < chain.size(); ++i) {
         auto* item = content_->add_child(std::make_unique<MasteryItem>(low));
         item->showItem(static_cast<int64_t>(i), chain[i],
-                       mastery->get_MasteryItem_config(static_cast<double>(chain[i].talent)));
+                       mastery->get_MasteryItem_config(chain[i].talent));
         item->item_pressed.connect(
             this, low ? &PanelMastery::_on_click_low_item : &PanelMastery::_on_click_high_item);
         items.push_back(item);

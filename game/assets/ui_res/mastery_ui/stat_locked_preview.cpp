@@ -64,8 +64,7 @@ void StatLockedPreview::show_node() {
     const auto* resources = service<ResourceManager>(*this);
     const auto* players = service<PlayerData>(*this);
     if (resources) {
-        price_icon_->set_texture(
-            resources->get_rewardIconTexture_by_reward_id(static_cast<double>(price_reward_id_)));
+        price_icon_->set_texture(resources->get_rewardIconTexture_by_reward_id(price_reward_id_));
         if (auto* icon = diamond_row_->find_child_as<engine::TextureRect>("DiamondIcon")) {
             icon->set_texture(resources->get_rewardIconTexture_by_reward_id(
                 static_cast<double>(App::REWARD_ID_DIAMOND)));

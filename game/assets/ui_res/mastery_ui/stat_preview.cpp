@@ -49,8 +49,7 @@ void StatPreview::open(const engine::Dictionary& msg) {
     const auto* resources = service<ResourceManager>(*this);
     const std::optional<MasteryNode> node =
         mastery ? mastery->get_node(row_, talent_, level_idx_) : std::nullopt;
-    const ItemMasteryItem* talent =
-        mastery ? mastery->get_MasteryItem_config(static_cast<double>(talent_)) : nullptr;
+    const ItemMasteryItem* talent = mastery ? mastery->get_MasteryItem_config(talent_) : nullptr;
     const int64_t amount = node ? node->amount : 0;
     unlock_level_ = node ? node->unlock_level : 0;
     price_reward_id_ = node ? node->price_reward_id : 0;
