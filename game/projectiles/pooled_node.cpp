@@ -35,6 +35,11 @@ void PooledNode2D::reset_for_pool() {
     ready.disconnect_all_except(this);
 }
 
+void PooledNode2D::_exit_tree() {
+    if (waiting_at_ == NOT_WAITING) return;
+    if (ProjectilePool* pool = service<ProjectilePool>(*this)) pool->forget(*this);
+}
+
 void PooledNode2D::use_again() {
     set_switched_on(true);
     begin_use();

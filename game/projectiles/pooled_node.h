@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 #include "engine/scene2d/node2d.h"
@@ -35,11 +37,17 @@ protected:
     // What each use begins with, as it enters the tree and as the pool gives it out again.
     virtual void begin_use() {}
     void _enter_tree() final { begin_use(); }
+    // A waiting node freed with its scene leaves the pool's list.
+    void _exit_tree() override;
 
 private:
+    friend class ProjectilePool;
+    static constexpr size_t NOT_WAITING = std::numeric_limits<size_t>::max();
+
     void go_back();
 
     bool released_ = false;
+    size_t waiting_at_ = NOT_WAITING;  // its place in the pool's list of its scene
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/core/object.h"
 #include "game/projectiles/pooled_node.h"
 
 namespace game {
@@ -61,17 +60,21 @@ public:
     // For nodes coming back: whether one more of the scene may wait, and keeping it.
     bool has_room(std::string_view scene) const;
     void keep(PooledNode2D& node);
+    // For a waiting node leaving the tree (freed with its scene): it waits no more.
+    void forget(PooledNode2D& node);
     size_t idle_count(std::string_view scene) const;
 
 private:
     struct Idle {
         std::string scene;
-        std::vector<engine::Handle<PooledNode2D>> nodes;  // gone when their scene went
+        std::vector<PooledNode2D*> nodes;  // each knows its place here (waiting_at_)
     };
     const Idle* idle_of(std::string_view scene) const;
     Idle& idle_for(std::string_view scene);
     // The last node of the scene to wait, when it waits under `parent`; it stays off.
     PooledNode2D* waiting_under(std::string_view scene, const engine::Node& parent);
+    // The last node to wait in the list, no longer waiting.
+    static PooledNode2D* pop(Idle& idle);
     void wait_again(PooledNode2D& node);
     std::unique_ptr<PooledNode2D> take_node(std::string_view scene);
     void refuse(std::string_view scene, std::string_view kind);
