@@ -60,8 +60,7 @@ PooledNode2D* ProjectilePool::pop(Idle& idle) {
     return node;
 }
 
-PooledNode2D* ProjectilePool::waiting_under(std::string_view scene,
-                                            const engine::Node& parent) {
+PooledNode2D* ProjectilePool::waiting_under(std::string_view scene, const engine::Node& parent) {
     for (Idle& idle : idle_) {
         if (idle.scene != scene) continue;
         // Those about to be freed with something above them go first.

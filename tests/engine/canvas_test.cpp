@@ -167,7 +167,7 @@ TEST_F(CanvasTest, TranslucentShapesBlendWithWhatIsUnder) {
         d.texture_rect(tex, {150, 0, 20, 20});
     }));
     const struct {
-        int x, y;
+        int x = 0, y = 0;
         Color want;
     } cases[] = {
         {10, 10, Color(0.5, 0, 0.5)},    {50, 10, Color(0.5, 0, 0.5)},
