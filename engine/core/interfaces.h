@@ -1,8 +1,8 @@
 #pragma once
 
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -13,20 +13,31 @@ class Interfaces {
 public:
     template <class T>
     void provide(T& service) {
-        table_[std::type_index(typeid(T))] = &service;
+        for (auto& [type, at] : table_) {
+            if (*type == typeid(T)) {
+                at = &service;
+                return;
+            }
+        }
+        table_.emplace_back(&typeid(T), &service);
     }
     // The service provided under `T`, or null.
     template <class T>
     T* find() const {
         return static_cast<T*>(find(typeid(T)));
     }
+    // Nodes ask on hot paths, for a dozen types at most: the same type record is met first,
+    // and only a miss compares the types by name.
     void* find(const std::type_info& type) const {
-        auto it = table_.find(std::type_index(type));
-        return it == table_.end() ? nullptr : it->second;
+        for (const auto& [known, at] : table_)
+            if (known == &type) return at;
+        for (const auto& [known, at] : table_)
+            if (*known == type) return at;
+        return nullptr;
     }
 
 private:
-    std::unordered_map<std::type_index, void*> table_;
+    std::vector<std::pair<const std::type_info*, void*>> table_;
 };
 
 }  // namespace engine

@@ -289,7 +289,10 @@ void Node::set_process_mode(ProcessMode mode) {
 }
 
 void Node::inherit_mode() {
-    if (process_mode_ != ProcessMode::INHERIT) {
+    off_ = switched_off_ || (parent_ && parent_->off_);
+    if (off_) {
+        effective_mode_ = ProcessMode::DISABLED;
+    } else if (process_mode_ != ProcessMode::INHERIT) {
         effective_mode_ = process_mode_;
     } else {
         effective_mode_ = parent_ ? parent_->effective_mode_ : ProcessMode::PAUSABLE;
@@ -300,6 +303,28 @@ void Node::update_effective_mode() {
     inherit_mode();
     for (auto& c : children_)
         if (c->process_mode_ == ProcessMode::INHERIT) c->update_effective_mode();
+}
+
+void Node::set_switched_on(bool on) {
+    if (switched_off_ == !on) return;
+    switched_off_ = !on;
+    propagate_switch();
+}
+
+void Node::propagate_switch() {
+    const bool was_off = off_;
+    inherit_mode();
+    if (off_ == was_off) return;  // switched off above as well: nothing changes below
+    if (off_) {
+        for (size_t i = children_.size(); i-- > 0;) children_[i]->propagate_switch();
+        if (tree_) switched_internal(false);
+        return;
+    }
+    if (tree_) {
+        if (tree_->looping_) switched_on_in_loop_ = tree_->loop_serial_;
+        switched_internal(true);
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_switch();
 }
 
 bool Node::can_process() const {

@@ -140,6 +140,18 @@ public:
     // Whether this node runs now, given the tree's pause and its process mode.
     bool can_process() const;
 
+    // ---- switching off
+    // A node switched off stays where it is in the tree but takes no part in the frame: neither
+    // it nor any node below it is stepped, timed or drawn, and its collision objects leave the
+    // overlap detection (their overlaps' exits are reported at once, as on leaving the tree).
+    // Switched on again, it is stepped where it stands (from the next step when that is under
+    // way, as a node added then), and its collision objects count as newly entered. For nodes used
+    // by the hundred and kept for their next use (shots): a switch walks the node's own subtree,
+    // instead of a trip out of the tree and back in.
+    void set_switched_on(bool on);
+    // Off when this node or one above it is switched off.
+    bool is_switched_on() const { return !off_; }
+
     // ---- tree
     bool is_inside_tree() const { return tree_ != nullptr; }
     bool is_node_ready() const { return ready_done_; }
@@ -191,6 +203,9 @@ protected:
     virtual void exit_tree_internal() {}
     virtual void process_internal(double /*delta*/) {}
     virtual void physics_process_internal(double /*delta*/) {}
+    // Told, inside the tree, when the node is switched off or back on (see set_switched_on):
+    // children before their parent going off, the parent first coming on.
+    virtual void switched_internal(bool /*on*/) {}
 
 private:
     friend class SceneTree;
@@ -207,6 +222,7 @@ private:
     // inheriting nodes below it.
     void inherit_mode();
     void update_effective_mode();
+    void propagate_switch();
     void finish_routine(Routine* routine);
     // Destroys this node's routines and those below it, before the node itself is deleted.
     void kill_routines();
@@ -238,6 +254,10 @@ private:
     bool unique_name_ = false;
     bool ready_done_ = false;
     bool queued_free_ = false;
+    bool switched_off_ = false;  // by set_switched_on
+    bool off_ = false;           // switched off, itself or above
+    // The tree's step loop it was switched on in (SceneTree::loop_serial_), which skips it.
+    uint32_t switched_on_in_loop_ = 0;
     uint8_t tags_ = 0;
 };
 

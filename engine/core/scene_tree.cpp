@@ -145,15 +145,26 @@ void SceneTree::physics_step() {
     run_timers(true, PHYSICS_DELTA);
     update_process_lists();
     const size_t count = physics_list_.size();
+    const uint32_t loop = begin_loop();
     for (size_t i = 0; i < count; ++i) {
         if (i + STEP_AHEAD < count) prefetch_for_step(physics_list_[i + STEP_AHEAD]);
         Node* n = physics_list_[i];
-        if (!n || !n->tree_ || !runs_now(n->effective_mode_, paused_)) continue;
+        if (!n || !n->tree_ || !runs_now(n->effective_mode_, paused_) ||
+            n->switched_on_in_loop_ == loop)
+            continue;
         if (n->physics_process_internal_) n->physics_process_internal(PHYSICS_DELTA);
         if (n->physics_process_ && n->tree_) n->_physics_process(PHYSICS_DELTA);
     }
+    looping_ = false;
     finish_step();
     in_physics_ = false;
+}
+
+uint32_t SceneTree::begin_loop() {
+    looping_ = true;
+    // 0 is no loop's: a node never switched on in one keeps it.
+    if (++loop_serial_ == 0) ++loop_serial_;
+    return loop_serial_;
 }
 
 void SceneTree::idle_step(double delta) {
@@ -164,13 +175,17 @@ void SceneTree::idle_step(double delta) {
     run_tweens(delta);
     update_process_lists();
     const size_t count = process_list_.size();
+    const uint32_t loop = begin_loop();
     for (size_t i = 0; i < count; ++i) {
         if (i + STEP_AHEAD < count) prefetch_for_step(process_list_[i + STEP_AHEAD]);
         Node* n = process_list_[i];
-        if (!n || !n->tree_ || !runs_now(n->effective_mode_, paused_)) continue;
+        if (!n || !n->tree_ || !runs_now(n->effective_mode_, paused_) ||
+            n->switched_on_in_loop_ == loop)
+            continue;
         if (n->process_internal_) n->process_internal(delta);
         if (n->process_ && n->tree_) n->_process(delta);
     }
+    looping_ = false;
     finish_step();
     if (pending_scene_) {
         apply_scene_change();

@@ -189,6 +189,8 @@ private:
     bool before_in_tree(const Node* a, const Node* b);
     struct Joining;
     void put_in_tree_order(std::vector<Joining>::iterator from, std::vector<Joining>::iterator to);
+    // Starts a loop over a step list: its serial.
+    uint32_t begin_loop();
     void run_timers(bool physics, double delta);
     void run_tweens(double delta);
     void finish_step();
@@ -213,6 +215,9 @@ private:
     GuiInputStage* gui_stage_ = nullptr;
     bool in_physics_ = false;
     bool in_idle_ = false;
+    // Counts the step loops over the lists; a node switched on during one waits for the next.
+    uint32_t loop_serial_ = 0;
+    bool looping_ = false;
     CallQueue deferred_;
     std::vector<Handle<Node>> free_queue_;
     std::vector<Handle<Node>> freeing_;  // the batch being freed, its room kept between frames

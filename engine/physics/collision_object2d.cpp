@@ -60,6 +60,12 @@ CollisionShape2D* CollisionObject2D::first_enabled_shape() const {
 void CollisionObject2D::enter_tree_internal() {
     Node2D::enter_tree_internal();
     require<PhysicsWorld>().add(this);
+    if (!is_switched_on()) world_->switch_object(*this, false);
+}
+
+void CollisionObject2D::switched_internal(bool on) {
+    Node2D::switched_internal(on);
+    if (world_) world_->switch_object(*this, on);
 }
 
 void CollisionObject2D::exit_tree_internal() {

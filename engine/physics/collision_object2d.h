@@ -44,6 +44,7 @@ protected:
     CollisionObject2D(std::string name, Kind kind);
     void enter_tree_internal() override;
     void exit_tree_internal() override;
+    void switched_internal(bool on) override;
     PhysicsWorld* world() const { return world_; }
     // Tells the world that what decides who sees whom has changed.
     void collision_changed();

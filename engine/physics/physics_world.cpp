@@ -32,6 +32,7 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     }
     Slot& s = slots_[slot];
     s.object = object;
+    s.off = false;
     s.serial = next_serial_++;
     first_shape_[slot] = NONE;
     s.area = object->is_area();
@@ -66,8 +67,8 @@ void PhysicsWorld::read_collision(uint32_t slot) {
     const auto* area = o.is_area() ? static_cast<const Area2D*>(&o) : nullptr;
     s.layer = o.get_collision_layer();
     s.mask = o.get_collision_mask();
-    s.seer = area && area->is_monitoring() && s.mask != 0;
-    s.seen = s.layer != 0 && (!area || area->is_monitorable());
+    s.seer = !s.off && area && area->is_monitoring() && s.mask != 0;
+    s.seen = !s.off && s.layer != 0 && (!area || area->is_monitorable());
     for (uint32_t i = first_shape_[slot]; i != NONE; i = shapes_[i].next) {
         placed_[i].layer = s.layer;
         placed_[i].mask = s.mask;
@@ -133,11 +134,7 @@ void PhysicsWorld::shape_changed(const CollisionShape2D& shape) {
     mark_unread(n.owner);
 }
 
-void PhysicsWorld::remove(CollisionObject2D* object) {
-    if (object->world_ != this) return;
-    const uint32_t slot = object->slot_;
-    Slot& s = slots_[slot];
-
+std::vector<PhysicsWorld::Exit> PhysicsWorld::take_exits_of(uint32_t slot) {
     // Exits to report now, while the node still exists: the overlaps in force, and the exits
     // of the step being reported that have not been reached yet. An enter not reported yet is
     // dropped together with its exit.
@@ -168,22 +165,15 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
     }
     std::sort(removal_exits_.begin(), removal_exits_.end(),
               [](const Exit& a, const Exit& b) { return a.pair.key < b.pair.key; });
-    // Copied: a listener may remove another object, which reuses the buffer.
+    // Handed over: a listener may remove another object, which reuses the buffer.
     std::vector<Exit> exits;
     exits.swap(removal_exits_);
+    return exits;
+}
 
-    while (first_shape_[slot] != NONE) remove_shape(*shape_nodes_[first_shape_[slot]].node);
-    s.object = nullptr;
-    ++s.generation;
-    lists_stale_ = true;
-    free_slots_.push_back(slot);
-    if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY)
-        std::erase(statics_, slot);
-    object->world_ = nullptr;
-    --live_objects_;
-
+void PhysicsWorld::report_exits(const std::vector<Exit>& exits, uint32_t slot,
+                                CollisionObject2D* object) {
     for (const Exit& e : exits) {
-        // The removed end is told by pointer: its slot is already free.
         Slot& seer = slots_[e.pair.seer];
         Slot& seen = slots_[e.pair.seen];
         CollisionObject2D* seer_obj =
@@ -195,12 +185,56 @@ void PhysicsWorld::remove(CollisionObject2D* object) {
         if (seer_obj && seen_obj)
             static_cast<Area2D*>(seer_obj)->report(seen_obj, seen_obj->is_area(), false);
     }
-    // The buffer goes back for the next removal (unless a listener's removal left a larger one),
-    // so that nodes leaving the tree by the hundred (shots back to their pool) allocate nothing.
+}
+
+void PhysicsWorld::give_back(std::vector<Exit>& exits) {
     if (exits.capacity() > removal_exits_.capacity()) {
         exits.clear();
         exits.swap(removal_exits_);
     }
+}
+
+void PhysicsWorld::remove(CollisionObject2D* object) {
+    if (object->world_ != this) return;
+    const uint32_t slot = object->slot_;
+    Slot& s = slots_[slot];
+    std::vector<Exit> exits = take_exits_of(slot);
+
+    while (first_shape_[slot] != NONE) remove_shape(*shape_nodes_[first_shape_[slot]].node);
+    s.object = nullptr;
+    s.off = false;
+    ++s.generation;
+    lists_stale_ = true;
+    free_slots_.push_back(slot);
+    if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY)
+        std::erase(statics_, slot);
+    object->world_ = nullptr;
+    --live_objects_;
+
+    report_exits(exits, slot, object);
+    give_back(exits);
+}
+
+void PhysicsWorld::switch_object(CollisionObject2D& object, bool on) {
+    if (object.world_ != this) return;
+    const uint32_t slot = object.slot_;
+    if (slots_[slot].off == !on) return;
+    if (!on) {
+        std::vector<Exit> exits = take_exits_of(slot);
+        slots_[slot].off = true;
+        read_collision(slot);
+        report_exits(exits, slot, &object);
+        give_back(exits);
+        return;
+    }
+    Slot& s = slots_[slot];
+    s.off = false;
+    s.serial = next_serial_++;
+    for (uint32_t id = first_shape_[slot]; id != NONE; id = shapes_[id].next)
+        placed_[id].serial = s.serial;
+    order_.push_back(slot);  // the older listing goes at the next list rebuild
+    read_collision(slot);
+    mark_unread(slot);
 }
 
 void PhysicsWorld::physics_step(double) {
@@ -422,7 +456,7 @@ Vector2 PhysicsWorld::move_and_slide(KinematicBody2D& body, Vector2 velocity, do
             mover.center = position + offset;
             for (uint32_t slot : statics_) {
                 const Slot& wall = slots_[slot];
-                if (!wall.object || !(mask & wall.layer)) continue;
+                if (!wall.object || wall.off || !(mask & wall.layer)) continue;
                 // A wall read since its last change is where the world placed it; one changed
                 // in this frame is worked out from its nodes.
                 const bool placed = !is_unread_[slot];

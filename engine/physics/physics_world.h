@@ -47,6 +47,10 @@ public:
     void add(CollisionObject2D* object);
     void remove(CollisionObject2D* object);
     size_t object_count() const { return live_objects_; }
+    // For collision objects switched off and on in the tree (Node::set_switched_on): off, it
+    // keeps its slot and shapes but sees and is seen by nothing, and its exits are reported at
+    // once; on, it takes the next place in the report order, as an object entering does.
+    void switch_object(CollisionObject2D& object, bool on);
 
     // For objects and shapes telling of their changes, which count from the next step.
     // `object_moved`: its global transform is to be read at the step, once every move of the
@@ -83,6 +87,7 @@ private:
         bool area = false;
         bool seer = false;  // a monitoring area with a mask
         bool seen = false;  // on a layer, and monitorable if an area
+        bool off = false;   // switched off
     };
     // A shape as the world keeps it: what placing it reads, then the rest apart; its placement
     // is in placed_ at the same index.
@@ -123,6 +128,13 @@ private:
         unread_.push_back(slot);
     }
     void read_collision(uint32_t slot);
+    // The exits to report for an object leaving the overlaps now (see remove).
+    std::vector<Exit> take_exits_of(uint32_t slot);
+    // Reports them; the leaving end, whose slot may be free already, is told by pointer.
+    void report_exits(const std::vector<Exit>& exits, uint32_t slot, CollisionObject2D* object);
+    // The buffer goes back for the next removal (unless a listener's removal left a larger
+    // one), so that objects leaving by the hundred (shots done) allocate nothing.
+    void give_back(std::vector<Exit>& exits);
     void rebuild_lists();
     void diff_and_report();
     void emit(const Event& e);

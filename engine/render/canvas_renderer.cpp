@@ -105,6 +105,7 @@ CanvasRenderer::~CanvasRenderer() = default;
 
 void CanvasRenderer::walk(Node* node, int layer, const Transform2D& base, const Color& modulate,
                           int z, bool chain, const Rect2* clip) {
+    if (!node->is_switched_on()) return;
     if (auto* canvas_layer = node->as_tagged<CanvasLayer>(NODE_TAG_CANVAS_LAYER)) {
         if (!canvas_layer->is_visible()) return;
         layer = canvas_layer->get_layer();

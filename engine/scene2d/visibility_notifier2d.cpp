@@ -35,4 +35,10 @@ void VisibilityNotifier2D::exit_tree_internal() {
     Node2D::exit_tree_internal();
 }
 
+// Switched back on, it tells of the screen anew, as on entering the tree.
+void VisibilityNotifier2D::switched_internal(bool on) {
+    if (!on) on_screen_ = false;
+    Node2D::switched_internal(on);
+}
+
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
 protected:
     void physics_process_internal(double delta) override;
     void exit_tree_internal() override;
+    void switched_internal(bool on) override;
 
 private:
     bool on_screen_ = false;

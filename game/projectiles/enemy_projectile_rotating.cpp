@@ -10,8 +10,8 @@ namespace game {
 
 RunData* EnemyProjectileRotating::run() const { return service<RunData>(*this); }
 
-void EnemyProjectileRotating::_enter_tree() {
-    EnemyProjectile::_enter_tree();
+void EnemyProjectileRotating::begin_use() {
+    EnemyProjectile::begin_use();
     const RunData* data = run();
     const auto wave = static_cast<double>(data ? data->current_wave : 1);
     set_damage(static_cast<int64_t>(damage + (wave - 1) * damage_increase_each_wave));

@@ -30,7 +30,7 @@ public:
 
 protected:
     // The wave's damage and the distance to reach.
-    void _enter_tree() override;
+    void begin_use() override;
     void _physics_process(double delta) override;
     void _on_Hitbox_hit_something(engine::Node* thing_hit) override;
 

@@ -70,7 +70,7 @@ PlayerExplosion::PlayerExplosion(std::string name) : PooledNode2D(std::move(name
     set_physics_process(true);
 }
 
-void PlayerExplosion::_enter_tree() {
+void PlayerExplosion::begin_use() {
     engine::Engine& eng = engine_of(*this);
     if (!picture.empty() && !sprite_->get_texture() && eng.resources().exists(picture))
         sprite_->set_texture(eng.textures().load(picture));

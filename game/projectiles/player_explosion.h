@@ -71,7 +71,7 @@ public:
     engine::Timer* timer() const { return timer_; }
 
 protected:
-    void _enter_tree() override;
+    void begin_use() override;
     void _physics_process(double delta) override;
 
 private:

@@ -40,9 +40,10 @@ void PlayerProjectile::set_effects(std::vector<std::shared_ptr<Effect>> effects)
     hitbox()->effects = std::move(effects);
 }
 
-void PlayerProjectile::_enter_tree() {
-    Projectile::_enter_tree();
+void PlayerProjectile::begin_use() {
+    Projectile::begin_use();
     set_physics_process(enable_physics_process);
+    reach_past_range_ = additional_distance();
 }
 
 double PlayerProjectile::additional_distance() const {
@@ -56,7 +57,7 @@ void PlayerProjectile::_physics_process(double delta) {
     if (to_be_destroyed) return;
     Projectile::_physics_process(delta);
     if (weapon_stats) {
-        const double reach = static_cast<double>(weapon_stats->max_range) + additional_distance();
+        const double reach = static_cast<double>(weapon_stats->max_range) + reach_past_range_;
         if (get_position().distance_squared_to(spawn_position) > reach * reach) {
             set_to_be_destroyed();
             return;

@@ -52,7 +52,7 @@ public:
     void reset_for_pool() override;
 
 protected:
-    void _enter_tree() override;
+    void begin_use() override;
     void _physics_process(double delta) override;
 
 private:
@@ -60,7 +60,8 @@ private:
     void bounce(engine::Node* thing_hit);
     double additional_distance() const;
 
-    std::shared_ptr<RangedWeaponStats> spare_numbers_;  // those of its last flight
+    double reach_past_range_ = PROJECTILE_ADDITIONAL_DISTANCE;  // read as each flight begins
+    std::shared_ptr<RangedWeaponStats> spare_numbers_;          // those of its last flight
     CachedService<RunData> run_;
     CachedService<ProgressData> progress_;
 };

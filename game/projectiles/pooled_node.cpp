@@ -1,7 +1,5 @@
 #include "game/projectiles/pooled_node.h"
 
-#include <memory>
-
 #include "game/projectiles/projectile_pool.h"
 #include "game/singletons/service_access.h"
 
@@ -16,15 +14,13 @@ void PooledNode2D::release() {
 
 void PooledNode2D::go_back() {
     ProjectilePool* pool = service<ProjectilePool>(*this);
-    engine::Node* parent = get_parent();
-    // Freed by someone else meanwhile, or no room: it goes as any node does.
-    if (!pool || !parent || is_queued_for_deletion() || !pool->has_room(pool_scene)) {
+    // Freed by someone else meanwhile, no pool for it or no room: it goes as any node does.
+    if (!pool || !get_parent() || is_queued_for_deletion() || pool_scene.empty() ||
+        !pool->has_room(pool_scene)) {
         queue_free();
         return;
     }
-    std::unique_ptr<engine::Node> owned = parent->remove_child(this);
-    owned.release();
-    pool->keep(std::unique_ptr<PooledNode2D>(this));
+    pool->keep(*this);
 }
 
 void PooledNode2D::reset_for_pool() {
@@ -37,6 +33,16 @@ void PooledNode2D::reset_for_pool() {
     tree_exiting.disconnect_all_except(this);
     tree_exited.disconnect_all_except(this);
     ready.disconnect_all_except(this);
+}
+
+void PooledNode2D::_exit_tree() {
+    if (waiting_at_ == NOT_WAITING) return;
+    if (ProjectilePool* pool = service<ProjectilePool>(*this)) pool->forget(*this);
+}
+
+void PooledNode2D::use_again() {
+    set_switched_on(true);
+    begin_use();
 }
 
 }  // namespace game

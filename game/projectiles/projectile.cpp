@@ -22,7 +22,7 @@ Projectile::Projectile(std::string name) : PooledNode2D(std::move(name)) {
     set_physics_process(true);
 }
 
-void Projectile::_enter_tree() {
+void Projectile::begin_use() {
     if (picture.empty() || sprite_->get_texture()) return;
     engine::Engine& eng = engine_of(*this);
     if (eng.resources().exists(picture)) sprite_->set_texture(eng.textures().load(picture));

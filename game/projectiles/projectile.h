@@ -64,7 +64,7 @@ public:
     engine::VisibilityNotifier2D* visibility_notifier() const { return notifier_; }
 
 protected:
-    void _enter_tree() override;
+    void begin_use() override;
     void _physics_process(double delta) override;
 
 private:

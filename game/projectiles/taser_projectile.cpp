@@ -17,8 +17,8 @@ TaserProjectile::TaserProjectile(std::string name, double radius, double slow_ra
     slow_hitbox_->hit_something.connect(this, &TaserProjectile::_on_SlowHitbox_hit_something);
 }
 
-void TaserProjectile::_enter_tree() {
-    PlayerProjectile::_enter_tree();
+void TaserProjectile::begin_use() {
+    PlayerProjectile::begin_use();
     slow_hitbox_->deals_damage = false;
 }
 

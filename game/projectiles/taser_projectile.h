@@ -22,7 +22,7 @@ public:
     Hitbox* slow_hitbox() const { return slow_hitbox_; }
 
 protected:
-    void _enter_tree() override;
+    void begin_use() override;
 
 private:
     void _on_SlowHitbox_hit_something(engine::Node* thing_hit);

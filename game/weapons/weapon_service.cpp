@@ -278,6 +278,17 @@ std::unique_ptr<T> WeaponService::make_node(std::string_view scene) {
     return nullptr;
 }
 
+template <class T>
+T* WeaponService::place_node(std::string_view scene, engine::Node& parent, engine::Vector2 at) {
+    const auto place = [at](T& node) { node.set_position(at); };
+    if (ProjectilePool* pool = pool_.get(*this))
+        return pool->template place<T>(scene, parent, place);
+    std::unique_ptr<T> node = make_node<T>(scene);
+    if (!node) return nullptr;
+    place(*node);
+    return parent.add_child(std::move(node));
+}
+
 PlayerProjectile* WeaponService::spawn_projectile(double rotation,
                                                   const RangedWeaponStats& weapon_stats,
                                                   engine::Vector2 pos,
@@ -296,13 +307,8 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
     const std::string_view scene = weapon_stats.projectile_scene.empty()
                                        ? DEFAULT_PROJECTILE_SCENE
                                        : std::string_view(weapon_stats.projectile_scene);
-    std::unique_ptr<PlayerProjectile> owned = make_node<PlayerProjectile>(scene);
-    if (!owned) return nullptr;
-    PlayerProjectile* projectile = owned.get();
-
     const engine::Vector2 velocity =
         engine::Vector2::from_angle(rotation) * static_cast<double>(weapon_stats.projectile_speed);
-    std::shared_ptr<RangedWeaponStats> numbers = projectile->copy_for_flight(weapon_stats);
     // The last three steps of both modes: the numbers of the hit.
     auto set_hit = [damage = weapon_stats.damage, accuracy = weapon_stats.accuracy,
                     crit_chance = weapon_stats.crit_chance, crit_damage = weapon_stats.crit_damage,
@@ -315,17 +321,22 @@ PlayerProjectile* WeaponService::spawn_projectile(double rotation,
     };
 
     if (!deferred) {
-        projectile->set_position(pos);
-        tree->current_scene()->add_child(std::move(owned));
+        // Placed before it begins its flight, in the scene at once.
+        auto* projectile = place_node<PlayerProjectile>(scene, *tree->current_scene(), pos);
+        if (!projectile) return nullptr;
         projectile->spawn_position = pos;
         projectile->set_effects(std::move(copies));
         projectile->velocity = velocity;
         projectile->set_rotation(velocity.angle());
-        projectile->weapon_stats = std::move(numbers);
+        projectile->weapon_stats = projectile->copy_for_flight(weapon_stats);
         set_hit(*projectile);
         return projectile;
     }
 
+    std::unique_ptr<PlayerProjectile> owned = make_node<PlayerProjectile>(scene);
+    if (!owned) return nullptr;
+    PlayerProjectile* projectile = owned.get();
+    std::shared_ptr<RangedWeaponStats> numbers = projectile->copy_for_flight(weapon_stats);
     Pending<PlayerProjectile> pending =
         std::make_shared<std::unique_ptr<PlayerProjectile>>(std::move(owned));
     tree->deferred().push(

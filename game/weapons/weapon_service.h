@@ -127,10 +127,13 @@ private:
     double run_stat(std::string_view stat) const;
     const engine::Dictionary* effects_table() const;
 
-    // A node of the scene from the projectile pool (a new instance without one); null, with a
-    // line, when the scene gives no T.
+    // A node of the scene from the projectile pool (a new instance without one), outside the
+    // tree; null, with a line, when the scene gives no T.
     template <class T>
     std::unique_ptr<T> make_node(std::string_view scene);
+    // The same, added to `parent` (see ProjectilePool::place), placed at `at` before it begins.
+    template <class T>
+    T* place_node(std::string_view scene, engine::Node& parent, engine::Vector2 at);
 
     CachedService<RunData> run_;
     CachedService<Utils> utils_;

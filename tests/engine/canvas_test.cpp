@@ -77,6 +77,18 @@ TEST_F(CanvasTest, LayersZAndTreeOrderDecideWhatIsOnTop) {
     expect_color(pixel(17, 17), colors::GREEN);  // the HUD above the world
     expect_color(pixel(110, 110), colors::RED);
     expect_color(pixel(160, 160), colors::GREEN);
+
+    // A switched-off item is not drawn, nor anything below it, though both stay shown.
+    auto* off = root()->add_child(rect_painter({150, 150, 20, 20}, colors::RED));
+    off->add_child(rect_painter({160, 160, 5, 5}, colors::BLUE));
+    off->set_switched_on(false);
+    redraw();
+    expect_color(pixel(155, 155), colors::GREEN);
+    expect_color(pixel(162, 162), colors::GREEN);
+    off->set_switched_on(true);
+    redraw();
+    expect_color(pixel(155, 155), colors::RED);
+    expect_color(pixel(162, 162), colors::BLUE);
 }
 
 TEST_F(CanvasTest, ModulateTintsTheChainSelfModulateOnlyTheItem) {
@@ -155,7 +167,7 @@ TEST_F(CanvasTest, TranslucentShapesBlendWithWhatIsUnder) {
         d.texture_rect(tex, {150, 0, 20, 20});
     }));
     const struct {
-        int x, y;
+        int x = 0, y = 0;
         Color want;
     } cases[] = {
         {10, 10, Color(0.5, 0, 0.5)},    {50, 10, Color(0.5, 0, 0.5)},

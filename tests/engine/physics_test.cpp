@@ -115,6 +115,40 @@ TEST_F(PhysicsTest, FreedNodesReportTheirExits) {
     EXPECT_EQ(take(), (Events{"A+C", "C+A"}));
 }
 
+// Switched off in the tree: exits at once as on leaving it; back on, it reports its enters at
+// the next step and counts as the newest entered, wherever it stands in the tree.
+TEST_F(PhysicsTest, ANodeSwitchedOffLeavesTheOverlapsAndComesBackAsNewlyEntered) {
+    auto* holder = root()->add_new<Node2D>("Holder");
+    auto* a = make_under<Area2D>(holder, "A", {0, 0}, Shape2D::circle(10), 0b01, 0b11);
+    auto* b = area("B", {5, 0});
+    auto* w = body("W", {-5, 0}, 10, 0b10);  // seen by A alone
+    step();
+    EXPECT_EQ(take(), (Events{"A+B", "A+W", "B+A"}));
+
+    holder->set_switched_on(false);
+    EXPECT_FALSE(a->is_switched_on());
+    EXPECT_TRUE(a->is_inside_tree());
+    EXPECT_EQ(take(), (Events{"A-B", "A-W", "B-A"}));
+    b->set_position({0, 0});  // moves while A is off: nothing of A
+    step();
+    EXPECT_EQ(take(), Events{});
+    EXPECT_FALSE(b->overlaps(a));
+
+    holder->set_switched_on(true);
+    EXPECT_EQ(take(), Events{});
+    step();
+    // A now counts after B: B's look at A comes first.
+    EXPECT_EQ(take(), (Events{"B+A", "A+B", "A+W"}));
+
+    // Switched off while the step reports: its exit, due later in the same report, comes once.
+    auto taking_a_off =
+        b->area_exited.connect(nullptr, [&](Area2D*) { holder->set_switched_on(false); });
+    b->set_position({1000, 0});
+    w->set_position({1000, 0});
+    step();
+    EXPECT_EQ(take(), (Events{"B-A", "A-B", "A-W"}));
+}
+
 TEST_F(PhysicsTest, ANodeRemovedWhileTheStepReportsGetsNoStrayEvents) {
     auto* a = area("A", {0, 0});
     auto* b = area("B", {5, 0}, 10, 1, 0);

@@ -144,6 +144,35 @@ TEST_F(SceneTreeTest, ChangingAParentsModeReachesInheritingChildren) {
     EXPECT_EQ(child->frames, 1);
 }
 
+// Switched off, a node and all below it stay in the tree but are neither stepped nor timed,
+// whatever their own modes; back on, they go on where they stand.
+TEST_F(SceneTreeTest, ASwitchedOffNodeAndItsSubtreeSitOutTheSteps) {
+    auto* parent = root()->add_new<Node>("Parent");
+    auto* child = parent->add_new<Counter>("Child");
+    auto* always = parent->add_new<Counter>("Always");
+    always->set_process_mode(ProcessMode::ALWAYS);
+    auto* timer = parent->add_new<Timer>();
+    timer->one_shot = true;
+    int timeouts = 0;
+    timer->timeout.connect(parent, [&timeouts] { ++timeouts; });
+    timer->start(1.0 / 60.0);
+    parent->set_switched_on(false);
+    step(3);
+    EXPECT_EQ(child->frames, 0);
+    EXPECT_EQ(always->frames, 0);
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_TRUE(child->is_inside_tree());
+    EXPECT_FALSE(child->can_process());
+    EXPECT_FALSE(child->is_switched_on());
+
+    parent->set_switched_on(true);
+    step();
+    EXPECT_EQ(child->frames, 1);
+    EXPECT_EQ(always->frames, 1);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_EQ(always->effective_process_mode(), ProcessMode::ALWAYS);
+}
+
 TEST_F(SceneTreeTest, NodesAddedDuringProcessingStartNextStep) {
     struct Spawner : Node {
         Counter* spawned = nullptr;

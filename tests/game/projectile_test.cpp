@@ -71,6 +71,10 @@ protected:
         unit->current_stats.speed = 0;
         return unit;
     }
+    // In flight: in the scene and switched on (a finished shot waits switched off in the pool).
+    static bool flying(const game::PooledNode2D* shot) {
+        return shot->is_inside_tree() && shot->is_switched_on();
+    }
     static int64_t damage_taken(const game::Unit& unit) {
         return unit.max_stats.health - unit.current_stats.health;
     }
@@ -110,8 +114,8 @@ TEST_F(ProjectileTest, EachPierceCostsItsShareOfTheDamageUntilTheLastHitEndsIt) 
         std::vector<int64_t> dealt;
         for (game::Unit* u : row) dealt.push_back(damage_taken(*u));
         EXPECT_EQ(dealt, c.dealt);
-        EXPECT_FALSE(p->is_inside_tree());  // ended by its third hit
-        EXPECT_EQ(n->piercing, 2);          // its own copy was used up, not the firing numbers
+        EXPECT_FALSE(flying(p));    // ended by its third hit
+        EXPECT_EQ(n->piercing, 2);  // its own copy was used up, not the firing numbers
         for (game::Unit* u : row) u->queue_free();
         step();
     }
@@ -141,7 +145,7 @@ TEST_F(ProjectileTest, ABounceTurnsTowardARandomEnemyOfTheSpawnerAndLiftsTheRang
     EXPECT_EQ(p->hitbox()->damage, 6);  // 10 x 0.6
     step(40);                           // far past its first range: the bounce lifted it
     EXPECT_EQ(damage_taken(*next), 6);
-    EXPECT_FALSE(p->is_inside_tree());  // no bounce left: that hit ended it
+    EXPECT_FALSE(flying(p));  // no bounce left: that hit ended it
 }
 
 TEST_F(ProjectileTest, ABounceWithNoEnemyLeftFliesAnywhereUntilTheScreenLosesIt) {
@@ -157,12 +161,12 @@ TEST_F(ProjectileTest, ABounceWithNoEnemyLeftFliesAnywhereUntilTheScreenLosesIt)
     // destroy timer's time.
     int steps = 0;
     double farthest = 0.0;
-    while (p->is_inside_tree() && steps < 1200) {
+    while (flying(p) && steps < 1200) {
         farthest = std::max(farthest, p->get_position().distance_to({100, 100}));
         step();
         ++steps;
     }
-    EXPECT_FALSE(p->is_inside_tree());
+    EXPECT_FALSE(flying(p));
     EXPECT_GT(farthest, 100.0 + game::PlayerProjectile::PROJECTILE_ADDITIONAL_DISTANCE + 10);
     EXPECT_GE(steps, static_cast<int>(game::Projectile::DESTROY_TIME * 60));
 }
@@ -210,7 +214,7 @@ TEST_F(ProjectileTest, ItEndsPastItsRangeAndTheExtraDistanceLessUnderManualAim) 
         PlayerProjectile* p = fire(*n);
         p->set_position({100 + c.distance, 100});
         step();  // the step that ends it gives it back to the pool at its end
-        EXPECT_EQ(p->is_inside_tree(), !c.ended);
+        EXPECT_EQ(flying(p), !c.ended);
         if (!c.ended) p->set_to_be_destroyed();
         step();
     }
@@ -227,14 +231,14 @@ TEST_F(ProjectileTest, LeavingTheScreenStartsTheDestroyTimerWhichComingBackDoesN
     p->set_position({500, 500});
     p->velocity = {};
     step(static_cast<int>(game::Projectile::DESTROY_TIME * 60) - 3);
-    EXPECT_TRUE(p->is_inside_tree());
+    EXPECT_TRUE(flying(p));
     step(4);
-    EXPECT_FALSE(p->is_inside_tree());
+    EXPECT_FALSE(flying(p));
     // A projectile that keeps to the screen never starts it.
     PlayerProjectile* stays = fire(*n, {500, 500});
     stays->velocity = {};
     step(60);
-    EXPECT_TRUE(stays->is_inside_tree());
+    EXPECT_TRUE(flying(stays));
 }
 
 TEST_F(ProjectileTest, EveryHitRollsTheLifestealOnTheSharedGenerator) {
@@ -275,7 +279,7 @@ TEST_F(ProjectileTest, APooledProjectileComesBackAsANewOneAndCountsEachKillOnce)
     ASSERT_EQ(first_kills, 1);
     p->set_to_be_destroyed();
     step();
-    ASSERT_FALSE(p->is_inside_tree());
+    ASSERT_FALSE(flying(p));
     EXPECT_EQ(get<game::ProjectilePool>().idle_count(game::BULLET_PROJECTILE_SCENE), 1u);
 
     game::Unit* second_prey = unit_at({200, 300}, 5);
@@ -304,7 +308,7 @@ TEST_F(ProjectileTest, AShotThatEndedOnItsHitHitsAgainWhenThePoolHandsItOut) {
     PlayerProjectile* p = fire(*n, {100, 100});
     step(30);
     ASSERT_EQ(damage_taken(*first), 10);
-    ASSERT_FALSE(p->is_inside_tree());
+    ASSERT_FALSE(flying(p));
 
     game::Unit* second = unit_at({200, 300});
     PlayerProjectile* again = fire(*n, {100, 300});
@@ -417,9 +421,10 @@ TEST_F(ProjectileTest, AnEnemyProjectileEndsOnItsHitAndTheRotatingOneGrowsWithTh
     shot->set_position({100, 100});
     shot->velocity = {600, 0};
     shot->set_damage(3);
+    const engine::Handle<game::Projectile> held(shot);
     step(30);
     EXPECT_EQ(damage_taken(*player), 3);
-    EXPECT_FALSE(shot->is_inside_tree());
+    EXPECT_FALSE(held.get());  // made by no pool: freed once it ends
 
     run().current_wave = 5;
     auto spinning = eng().scenes().instance(game::ENEMY_PROJECTILE_ROTATING_SCENE);

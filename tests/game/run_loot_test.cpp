@@ -96,7 +96,9 @@ protected:
     std::vector<T*> in_scene() {
         std::vector<T*> found;
         for (engine::Node* child : scene()->get_children()) {
-            if (auto* node = dynamic_cast<T*>(child)) found.push_back(node);
+            // A finished shot or blast waits switched off in the pool.
+            auto* node = dynamic_cast<T*>(child);
+            if (node && node->is_switched_on()) found.push_back(node);
         }
         return found;
     }

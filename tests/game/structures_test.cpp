@@ -70,7 +70,9 @@ protected:
         engine::Node* scene = tree().current_scene();
         for (size_t i = 0; i < scene->get_child_count(); ++i) {
             auto* node = dynamic_cast<T*>(scene->get_child(i));
-            if (node && !node->is_queued_for_deletion()) out.push_back(node);
+            // A finished shot waits switched off in the pool.
+            if (node && !node->is_queued_for_deletion() && node->is_switched_on())
+                out.push_back(node);
         }
         return out;
     }

@@ -408,7 +408,7 @@ public:
     bool had_numbers_on_entry = false;
 
 protected:
-    void _enter_tree() override {
+    void begin_use() override {
         position_on_entry = get_position();
         had_numbers_on_entry = weapon_stats != nullptr;
     }

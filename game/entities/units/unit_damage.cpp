@@ -28,6 +28,20 @@ constexpr double SOUND_PITCH_SPREAD = 0.2;
 constexpr double BURN_EFFECT_SCALE = 0.1;
 constexpr std::string_view GOLD_ON_CRIT_KILL = rules::GOLD_ON_CRIT_KILL.key;
 
+// Gives `into` the five numbers of `from`: written over its record when nobody else holds it,
+// else a fresh copy. Burning hits come by the hundred a step.
+void copy_burning(std::shared_ptr<BurningData>& into, const BurningData& from) {
+    if (!into || into.use_count() != 1) {
+        into = from.duplicate();
+        return;
+    }
+    into->chance = from.chance;
+    into->damage = from.damage;
+    into->duration = from.duration;
+    into->spread = from.spread;
+    into->type = from.type;
+}
+
 }  // namespace
 
 void Unit::_ready() {
@@ -182,7 +196,7 @@ int64_t Unit::take_damage(int64_t value, Hitbox* hitbox, bool dodgeable, bool ar
 // ----------------------------------------------------------------------------------------
 
 void Unit::apply_burning(const BurningData& burning_data) {
-    burning_particles_->burning_data = burning_data.duplicate();
+    copy_burning(burning_particles_->burning_data, burning_data);
     if (_burning) {
         if (_burning->damage < burning_data.damage) {
             _burning->type = burning_data.type;
