@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/core/node.h"
 #include "engine/math/bounds.h"
@@ -39,6 +40,19 @@ void clip_polygon(std::vector<Vector2>& poly, F side) {
         if ((da >= 0) != (db >= 0)) out.push_back(a + (b - a) * (da / (da - db)));
     }
     poly.swap(out);
+}
+
+// The whole units a rectangle reaches: what a clip is given to SDL as.
+Rect2 whole_units(const Rect2& r) {
+    const Vector2 a{std::floor(r.position.x), std::floor(r.position.y)};
+    const Vector2 b{std::ceil(r.end().x), std::ceil(r.end().y)};
+    return {a, b - a};
+}
+
+// The same rectangle with a size that is not negative (a negative one mirrors).
+Rect2 upright(const Rect2& r) {
+    const Vector2 a{std::min(r.position.x, r.end().x), std::min(r.position.y, r.end().y)};
+    return {a, {std::fabs(r.size.x), std::fabs(r.size.y)}};
 }
 
 }  // namespace
@@ -167,7 +181,7 @@ void CanvasRenderer::render(Node* root, const Transform2D& world_to_screen, SDL_
     draw(target, uploads);
 }
 
-void CanvasRenderer::draw(SDL_Renderer* target, UploadedTextures& uploads) {
+void CanvasRenderer::draw(SDL_Renderer* target, UploadedTextures& uploads, const Rect2* within) {
     Batch& batch = *batch_;
     batch.target = target;
     batch.uploads = &uploads;
@@ -175,27 +189,101 @@ void CanvasRenderer::draw(SDL_Renderer* target, UploadedTextures& uploads) {
     batch.clipped = false;
     for (const Item& item : items_) {
         if (item.clipped && (item.clip.size.x <= 0 || item.clip.size.y <= 0)) continue;
-        set_clip(item, batch);
+        std::optional<Rect2> clip;
+        if (item.clipped) clip = whole_units(item.clip);
+        if (within) {
+            // A clip is whole inside the area or away from it (whole_area).
+            if (clip && !clip->intersects(*within)) continue;
+            if (!clip) clip = *within;
+        }
+        set_clip(clip, batch);
         draw_item(item, batch);
     }
     batch.flush();
     if (batch.clipped) SDL_RenderSetClipRect(target, nullptr);
 }
 
-void CanvasRenderer::set_clip(const Item& item, Batch& batch) {
-    if (item.clipped == batch.clipped && (!item.clipped || item.clip == batch.clip)) return;
+void CanvasRenderer::set_clip(const std::optional<Rect2>& clip, Batch& batch) {
+    if (clip.has_value() == batch.clipped && (!clip || *clip == batch.clip)) return;
     batch.flush();
-    batch.clipped = item.clipped;
-    batch.clip = item.clip;
-    if (!item.clipped) {
+    batch.clipped = clip.has_value();
+    if (!clip) {
         SDL_RenderSetClipRect(batch.target, nullptr);
         return;
     }
-    Vector2 a = item.clip.position, b = item.clip.end();
-    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
-    r.w = static_cast<int>(std::ceil(b.x)) - r.x;
-    r.h = static_cast<int>(std::ceil(b.y)) - r.y;
+    batch.clip = *clip;
+    const SDL_Rect r{static_cast<int>(clip->position.x), static_cast<int>(clip->position.y),
+                     static_cast<int>(clip->size.x), static_cast<int>(clip->size.y)};
     SDL_RenderSetClipRect(batch.target, &r);
+}
+
+Rect2 CanvasRenderer::screen_bounds(const Item& it) {
+    const DrawList& list = it.item->draw_list();
+    const auto& points = list.points();
+    const Material* material = it.item->get_material().get();
+    const bool outlined = material && material->get_color("outline_color").has_value();
+    std::optional<Rect2> all;
+    auto add = [&](const Transform2D& t, const Rect2& local) {
+        const Rect2 r = transformed_bounds(t, local);
+        all = all ? all->merge(r) : r;
+    };
+    auto points_box = [&](const DrawCommand& cmd) {
+        Vector2 lo = points[cmd.first_point], hi = lo;
+        for (uint32_t i = 1; i < cmd.point_count; ++i) {
+            const Vector2 p = points[cmd.first_point + i];
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return Rect2(lo, hi - lo);
+    };
+    for (const DrawCommand& cmd : list.commands()) {
+        const Transform2D t = it.screen * cmd.transform;
+        switch (cmd.type) {
+            case DrawCommand::Type::RECT: add(t, cmd.rect); break;
+            case DrawCommand::Type::LINE:
+            case DrawCommand::Type::POLYLINE:
+                if (cmd.point_count > 0) add(t, points_box(cmd).grow(std::max(cmd.width, 1.0) / 2));
+                break;
+            case DrawCommand::Type::POLYGON:
+                if (cmd.point_count > 0) add(t, points_box(cmd));
+                break;
+            case DrawCommand::Type::CIRCLE: add(t, Rect2(cmd.center, {}).grow(cmd.radius)); break;
+            case DrawCommand::Type::TEXTURE: {
+                if (!cmd.texture || cmd.source.size.x == 0 || cmd.source.size.y == 0) break;
+                double ring = 0;
+                if (outlined) {
+                    // The outline's ring reaches its width, in the picture's pixels, past it.
+                    const double k = std::max(std::fabs(cmd.rect.size.x / cmd.source.size.x),
+                                              std::fabs(cmd.rect.size.y / cmd.source.size.y));
+                    ring =
+                        static_cast<double>(std::lround(material->get_number("outline_width", 4))) *
+                        k;
+                }
+                add(t, upright(cmd.rect).grow(ring));
+                break;
+            }
+        }
+    }
+    if (!all) return {};
+    return it.clipped ? all->intersection(it.clip) : *all;
+}
+
+Rect2 CanvasRenderer::whole_area(const Rect2& area, double margin) const {
+    Rect2 whole = whole_units(area);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Item& item : items_) {
+            if (!item.clipped || item.clip.size.x <= 0 || item.clip.size.y <= 0) continue;
+            // Taken in with room to spare: an edge shared with the area could round to
+            // another pixel than the area's own.
+            const Rect2 clip = whole_units(item.clip);
+            const Rect2 room = whole_units(clip.grow(margin));
+            if (whole.encloses(room) || !whole.grow(margin).intersects(clip)) continue;
+            whole = whole.merge(room);
+            grown = true;
+        }
+    }
+    return whole;
 }
 
 void CanvasRenderer::draw_item(const Item& it, Batch& batch) {

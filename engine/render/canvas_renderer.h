@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -42,8 +43,18 @@ public:
     // `collect`, then every drawing asked for is recorded anew: the frame as it will be drawn.
     const std::vector<Item>& prepare(Node* root, const Transform2D& world_to_screen);
     // Draws the items of the last `prepare` onto `target` (which the caller cleared and
-    // presents); the tree must not have changed since.
-    void draw(SDL_Renderer* target, UploadedTextures& uploads);
+    // presents); the tree must not have changed since. With `within` (an area from
+    // `whole_area`), only the pixels inside it are drawn, each as the whole frame draws it.
+    void draw(SDL_Renderer* target, UploadedTextures& uploads, const Rect2* within = nullptr);
+
+    // Where an item's recorded drawing reaches on the screen, its clip included: every pixel
+    // it draws lies inside. Empty when it draws nothing.
+    static Rect2 screen_bounds(const Item& item);
+    // `area` grown to whole units and to take in, with `margin` to spare, every clip of the
+    // prepared items that comes within `margin` of it: an item's clip and the area then never
+    // cut each other, so that drawing only inside the area draws the pixels the whole frame
+    // draws there.
+    Rect2 whole_area(const Rect2& area, double margin) const;
     // `prepare`, then `draw`.
     void render(Node* root, const Transform2D& world_to_screen, SDL_Renderer* target,
                 UploadedTextures& uploads);
@@ -52,7 +63,8 @@ private:
     struct Batch;
     void walk(Node* node, int layer, const Transform2D& base, const Color& modulate, int z,
               bool chain, const Rect2* clip);
-    void set_clip(const Item& item, Batch& batch);
+    // Clips what follows to whole units, or not at all.
+    void set_clip(const std::optional<Rect2>& clip, Batch& batch);
     void draw_item(const Item& item, Batch& batch);
 
     Textures& textures_;

@@ -10,6 +10,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_system.h"
 #include "engine/io/log.h"
+#include "engine/render/retained_frame.h"
 #include "engine/render/texture.h"
 #include "engine/render/textures.h"
 #include "engine/render/uploaded_textures.h"
@@ -41,6 +42,7 @@ bool Display::open_window(const std::string& title, int width, int height) {
     window_ = Window::open(title, width, height, log_);
     if (!window_) return false;
     uploads_ = std::make_unique<UploadedTextures>(window_->renderer());
+    retained_ = std::make_unique<RetainedFrame>(window_->renderer());
     if (fullscreen_) window_->set_fullscreen(true);
     frames_ = 0;
     shown_.lose();
@@ -53,6 +55,7 @@ void Display::close_window() {
         cursor_ = nullptr;
     }
     uploads_.reset();
+    retained_.reset();
     window_.reset();
 }
 
@@ -72,9 +75,15 @@ bool Display::render(SceneTree& tree) {
     // An unchanged screen is not drawn again: where the driver draws in software, drawing
     // and showing a frame costs far more than working it out.
     if (!window_ || !prepare_frame(tree)) return false;
-    SDL_Renderer* r = window_->renderer();
-    clear_target(r, clear_color);
-    renderer_.draw(r, *uploads_);
+    const std::optional<Rect2>& area = shown_.changed_area();
+    const Vector2 screen = get_viewport_size();
+    const bool small = area && area->area() < screen.x * screen.y / 2;
+    if (!small || !retained_->draw(renderer_, *uploads_, clear_color, area)) {
+        SDL_Renderer* r = window_->renderer();
+        clear_target(r, clear_color);
+        renderer_.draw(r, *uploads_);
+        retained_->lose();
+    }
     window_->present();
     if (++frames_ % 600 == 0) {
         uploads_->purge();

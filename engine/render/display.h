@@ -19,6 +19,7 @@ namespace engine {
 
 class FileSystem;
 class Log;
+class RetainedFrame;
 class SceneTree;
 class Texture;
 class Textures;
@@ -61,7 +62,9 @@ public:
 
     // ---- frames
     // Draws the tree into the window and shows it, unless the frame would show just what the
-    // window shows already; true when it drew (never headless).
+    // window shows already; true when it drew (never headless). A frame that changes less than
+    // half the screen is drawn only where it changed, into a kept copy of the window's pixels
+    // that is then shown whole (RetainedFrame).
     bool render(SceneTree& tree);
     // Makes the tree's next frame ready to draw (collected, its drawings recorded) and tells
     // whether it would show anything other than the frame last shown, or the window lost that
@@ -99,6 +102,7 @@ private:
     ShownFrame shown_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<UploadedTextures> uploads_;
+    std::unique_ptr<RetainedFrame> retained_;
     Vector2 headless_size_{LOGICAL_WIDTH, HEADLESS_HEIGHT};
     Transform2D canvas_transform_;
     const WorldView* view_ = nullptr;
