@@ -18,6 +18,7 @@
 #include "game/main/wave_timer.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -31,6 +32,7 @@
 #include "game/singletons/text.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/hud/challenge_completed_ui.h"
 #include "game/ui/hud/hud.h"
@@ -146,9 +148,9 @@ void RunScene::reset_revives_at_run_start() {
 
 void RunScene::pay_first_run_reward() {
     auto* counters = service<CustomData>(*this);
-    auto* app = service<App>(*this);
-    if (!counters || !app || counters->start_reward_gained.value == 1) return;
-    app->add_diamond(FIRST_RUN_DIAMONDS, false);
+    auto* currencies = service<Currencies>(*this);
+    if (!counters || !currencies || counters->start_reward_gained.value == 1) return;
+    currencies->add_diamond(FIRST_RUN_DIAMONDS, false);
     counters->start_reward_gained.set_value(1);
 }
 
@@ -166,8 +168,8 @@ void RunScene::apply_background() {
 }
 
 void RunScene::load_zone_pictures() {
-    const auto* app = service<App>(*this);
-    const GameDRGameZone* row = app ? app->get_current_zone_config() : nullptr;
+    const auto* zones = service<ZoneProgress>(*this);
+    const GameDRGameZone* row = zones ? zones->get_current_zone_config() : nullptr;
     engine::Engine& eng = engine_of(*this);
     if (!row) {
         eng.log().error("run: the selected zone has no row; the arena has no ground picture");

@@ -39,6 +39,7 @@
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/hud/challenge_completed_ui.h"
 #include "game/ui/hud/hud.h"
 #include "game/ui/hud/ui_counters.h"
@@ -252,9 +253,9 @@ void RunScene::_on_EndWaveTimer_timeout() {
         return;
     }
     if (run) run->run_won = false;
-    const auto* app = service<App>(*this);
-    if (auto* packs = service<DangerPackManager>(*this); packs && app)
-        packs->danger_lost(app->get_current_zone_id());
+    const auto* zones = service<ZoneProgress>(*this);
+    if (auto* packs = service<DangerPackManager>(*this); packs && zones)
+        packs->danger_lost(zones->get_current_zone_id());
     change_to_end_of_run();
 }
 
@@ -271,9 +272,9 @@ bool RunScene::is_run_won() const { return _is_all_boss_died && !_is_run_lost &&
 
 void RunScene::win_run() {
     auto* run = service<RunData>(*this);
-    auto* app = service<App>(*this);
+    auto* zones = service<ZoneProgress>(*this);
     if (run) run->run_won = true;
-    const int64_t zone_id = app ? app->get_current_zone_id() : 0;
+    const int64_t zone_id = zones ? zones->get_current_zone_id() : 0;
     auto* packs = service<DangerPackManager>(*this);
     if (packs) packs->danger_won(zone_id);
     if (auto* challenges = service<ChallengeManager>(*this))

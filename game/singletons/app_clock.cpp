@@ -4,6 +4,8 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/month_cards.h"
+#include "game/singletons/power.h"
 
 namespace game {
 
@@ -66,9 +68,11 @@ void App::refresh_today_data() {
 
 void App::on_time_interval() {
     const int64_t ticks = get_timestamp();
-    check_ad_diamond_count();
-    check_recovery_power();
-    check_monthcard_finished();
+    if (auto* power = service<Power>(*this)) {
+        power->check_ad_diamond_count();
+        power->check_recovery_power();
+    }
+    if (auto* cards = service<MonthCards>(*this)) cards->check_monthcard_finished();
     refresh_today_data();
     global_timer_event.emit(ticks);
 }

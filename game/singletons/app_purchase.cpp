@@ -2,9 +2,12 @@
 // the grants' bookkeeping in the other data.
 #include "engine/engine.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
@@ -27,10 +30,9 @@ bool is_role_pack(std::string_view iap_id) {
 
 void App::purchase_init() {
     if (auto* other = other_data()) one_times_iap_info_ = &other->get_OneTimesIapInfo();
+    if (auto* cards = service<MonthCards>(*this)) cards->month_cards_init();
     auto* store = service<PuchaseManager>(*this);
     if (!store) return;
-    month_card_iapids = {std::string(PuchaseManager::iapId_monthcard1),
-                         std::string(PuchaseManager::iapId_monthcard2)};
     store->purchase_event.connect(this, &App::on_purchase_handler);
 }
 
@@ -47,8 +49,10 @@ void App::on_purchase_handler(const std::string& iap_id) {
         send_gift_iap(iap_id);
     }
     if (is_role_pack(iap_id)) send_role_pack(iap_id);
-    if (iap_id == PuchaseManager::iapId_monthcard1 || iap_id == PuchaseManager::iapId_monthcard2)
-        enable_monthcard(iap_id, true);
+    auto* cards = service<MonthCards>(*this);
+    if (cards &&
+        (iap_id == PuchaseManager::iapId_monthcard1 || iap_id == PuchaseManager::iapId_monthcard2))
+        cards->enable_monthcard(iap_id, true);
     if (iap_id == PuchaseManager::iapId_noads) send_noads_pack(iap_id);
     if (iap_id.find(DangerPackManager::ZONE_PACK_PREFIX) != std::string::npos) {
         auto* packs = service<DangerPackManager>(*this);
@@ -72,24 +76,26 @@ void App::send_diamond_iap(const GameDRIap& row) {
     const int64_t multiple =
         shop.in_double_daimond_during(get_local_timestamp()) && !shop.is_purchase_iap(id) ? 2 : 1;
     shop.purchase_iap(id);
-    add_diamond(row.diamond.to_int() * multiple);
+    if (auto* currencies = service<Currencies>(*this))
+        currencies->add_diamond(row.diamond.to_int() * multiple);
     shop.purchase_once();
 }
 
 App::RewardList App::send_gift_iap(const std::string& iap_id) {
     RewardList shown;
     const GameDRIap* row = config_ ? config_->DTIap.get(iap_id) : nullptr;
-    if (!row) return shown;
+    auto* currencies = service<Currencies>(*this);
+    if (!row || !currencies) return shown;
     const int64_t gold = row->gold.to_int();
     const int64_t diamonds = row->diamond.to_int();
     const int64_t pieces = row->pieces.to_int();
     if (gold > 0) {
-        add_gold(gold);
-        shown.push_back({REWARD_ID_GOLD, gold});
+        currencies->add_gold(gold);
+        shown.push_back({Currencies::REWARD_ID_GOLD, gold});
     }
     if (diamonds > 0) {
-        add_diamond(diamonds);
-        shown.push_back({REWARD_ID_DIAMOND, diamonds});
+        currencies->add_diamond(diamonds);
+        shown.push_back({Currencies::REWARD_ID_DIAMOND, diamonds});
     }
     if (pieces > 0 && iap_id.find(DangerPackManager::ZONE_PACK_PREFIX) != std::string::npos) {
         // A zone pack's count is lottery keys.
@@ -103,9 +109,11 @@ App::RewardList App::send_gift_iap(const std::string& iap_id) {
 }
 
 void App::grant_random_pieces(int64_t pieces, RewardList& shown) {
-    for (const auto& [character, count] : generate_random_pieces(pieces)) {
-        add_chracter_pieces(character, count);
-        shown.push_back({characterid_to_rewardpieceid(character), count});
+    auto* characters = service<Characters>(*this);
+    if (!characters) return;
+    for (const auto& [character, count] : characters->generate_random_pieces(pieces)) {
+        characters->add_chracter_pieces(character, count);
+        shown.push_back({Characters::characterid_to_rewardpieceid(character), count});
     }
 }
 
@@ -116,26 +124,28 @@ void App::send_noads_pack(const std::string& /*iap_id*/) {
     if (!other) return;
     other->get_GiftDBInfo().puchased_no_ads = true;
     other->save();
-    if (get_unlock_status(NO_ADS_CHARACTER) < UNLOCKED) {
-        character_evoluation_direct(NO_ADS_CHARACTER);
+    auto* characters = service<Characters>(*this);
+    if (!characters) return;
+    if (characters->get_unlock_status(NO_ADS_CHARACTER) < UNLOCKED) {
+        characters->character_evoluation_direct(NO_ADS_CHARACTER);
     } else {
-        add_chracter_pieces(NO_ADS_CHARACTER, NO_ADS_PIECES);
+        characters->add_chracter_pieces(NO_ADS_CHARACTER, NO_ADS_PIECES);
     }
 }
 
 App::RewardList App::send_role_pack(const std::string& iap_id) {
     RewardList shown;
     const GameDRIap* row = config_ ? config_->DTIap.get(iap_id) : nullptr;
-    if (row) {
+    if (auto* currencies = service<Currencies>(*this); row && currencies) {
         const int64_t diamonds = row->diamond.to_int();
         const int64_t gold = row->gold.to_int();
         if (diamonds > 0) {
-            add_diamond(diamonds);
-            shown.push_back({REWARD_ID_DIAMOND, diamonds});
+            currencies->add_diamond(diamonds);
+            shown.push_back({Currencies::REWARD_ID_DIAMOND, diamonds});
         }
         if (gold > 0) {
-            add_gold(gold);
-            shown.push_back({REWARD_ID_GOLD, gold});
+            currencies->add_gold(gold);
+            shown.push_back({Currencies::REWARD_ID_GOLD, gold});
         }
         if (row->pieces.to_int() > 0) grant_random_pieces(row->pieces.to_int(), shown);
     }
@@ -146,9 +156,11 @@ App::RewardList App::send_role_pack(const std::string& iap_id) {
         shown.push_back(send_role_reward(10008, 41007, 31007));
         shown.push_back(send_role_reward(10009, 41008, 31008));
     }
-    if (iap_id == ROLE_PACK_4) {
-        add_chracter_pieces(ROLE_PACK_4_CHARACTER, ROLE_PACK_4_PIECES);
-        shown.push_back({characterid_to_rewardpieceid(ROLE_PACK_4_CHARACTER), ROLE_PACK_4_PIECES});
+    auto* characters = service<Characters>(*this);
+    if (iap_id == ROLE_PACK_4 && characters) {
+        characters->add_chracter_pieces(ROLE_PACK_4_CHARACTER, ROLE_PACK_4_PIECES);
+        shown.push_back(
+            {Characters::characterid_to_rewardpieceid(ROLE_PACK_4_CHARACTER), ROLE_PACK_4_PIECES});
     }
     if (OtherData* other = other_data()) {
         other->get_RolePackInfo().set_stat_event(iap_id, 1, true);
@@ -160,12 +172,14 @@ App::RewardList App::send_role_pack(const std::string& iap_id) {
 
 App::RewardRow App::send_role_reward(double character_id, int64_t role_reward_id,
                                      int64_t role_piece_id) {
-    if (get_character_current_quality(character_id) == 0) {
-        character_evoluation_direct(character_id);
+    auto* characters = service<Characters>(*this);
+    if (!characters) return {};
+    if (characters->get_character_current_quality(character_id) == 0) {
+        characters->character_evoluation_direct(character_id);
         return {role_reward_id, 1};
     }
-    add_chracter_pieces(character_id, ROLE_SWITCH_PIECE_COUNT);
-    return {role_piece_id, ROLE_SWITCH_PIECE_COUNT};
+    characters->add_chracter_pieces(character_id, Characters::ROLE_SWITCH_PIECE_COUNT);
+    return {role_piece_id, Characters::ROLE_SWITCH_PIECE_COUNT};
 }
 
 const GameDRGift* App::get_gift_config(double id) const {
@@ -189,10 +203,12 @@ bool App::get_frist_charge() {
         }
     }
     home_ui_reward_gain.emit("charge_gift");
-    if (get_unlock_status(FIRST_CHARGE_CHARACTER) < UNLOCKED) {
-        character_evoluation_direct(FIRST_CHARGE_CHARACTER);
-    } else {
-        add_chracter_pieces(FIRST_CHARGE_CHARACTER, FIRST_CHARGE_PIECES);
+    if (auto* characters = service<Characters>(*this)) {
+        if (characters->get_unlock_status(FIRST_CHARGE_CHARACTER) < UNLOCKED) {
+            characters->character_evoluation_direct(FIRST_CHARGE_CHARACTER);
+        } else {
+            characters->add_chracter_pieces(FIRST_CHARGE_CHARACTER, FIRST_CHARGE_PIECES);
+        }
     }
     save_player();
     return true;

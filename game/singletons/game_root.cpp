@@ -18,7 +18,9 @@
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/content_check.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
@@ -33,8 +35,10 @@
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/meta_clock.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/music_manager.h"
 #include "game/singletons/popup_manager.h"
+#include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/red_point/red_point.h"
 #include "game/singletons/red_point/red_point_manager.h"
@@ -52,6 +56,7 @@
 #include "game/singletons/utils.h"
 #include "game/singletons/vibrate_manager.h"
 #include "game/singletons/weapon_service.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/menus/title_screen/menu_scenes.h"
 #include "game/weapons/weapon_scenes.h"
@@ -86,8 +91,9 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     // unlocks the default zones; the sound, music and vibration services come before anything
     // that may play or vibrate as it starts. App comes after the save service has loaded the
     // save file (App saves the player record as it starts), after the other-data service, and
-    // after the panel manager, the ad service and the store it connects to; the services that
-    // read App's tables when they start come after App.
+    // after the panel manager, the ad service and the store it connects to. The meta services
+    // just before App wait for it: App starts them in its own start-up, once its tables are
+    // built. The services that read App's tables when they start come after App.
     DebugService* debug = tree.add_service(std::make_unique<DebugService>());
     if (set_switches) set_switches(*debug);
     tree.add_service(std::make_unique<SaveFolder>());
@@ -117,6 +123,11 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<SimpleNativeSdk>());
     tree.add_service(std::make_unique<AdManager>());
     tree.add_service(std::make_unique<PuchaseManager>());
+    tree.add_service(std::make_unique<Currencies>());
+    tree.add_service(std::make_unique<Power>());
+    tree.add_service(std::make_unique<MonthCards>());
+    tree.add_service(std::make_unique<Characters>());
+    tree.add_service(std::make_unique<ZoneProgress>());
     App* app = tree.add_service(std::make_unique<App>());
     if (!app->config()) {
         problem_ = app->config_problem();

@@ -25,6 +25,7 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/menu_data.h"
+#include "game/singletons/power.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/ui_panel.h"
@@ -118,7 +119,7 @@ TEST_F(EveryPanel, ClosesByItsCloseControlAndLeavesTheHomePageFree) {
         }
         auto* closable = dynamic_cast<game::ClosablePanel*>(opened->get());
         ASSERT_NE(closable, nullptr) << "a panel that names no close control";
-        const engine::Handle<engine::Node> held = *opened;
+        const engine::Handle<engine::Node>& held = *opened;
         const auto control = [held]() -> engine::BaseButton* {
             auto* open_panel = dynamic_cast<game::ClosablePanel*>(held.get());
             return open_panel ? open_panel->close_control() : nullptr;
@@ -245,7 +246,7 @@ TEST_F(EveryPanel, PilotShortOfPowerBuysItOrWaitsForItAndThenStarts) {
         if (crystals) {
             EXPECT_LT(players.getPlayer().diamond, 1000);
         } else {
-            EXPECT_GE(eng().clock().now() - clock_before, game::App::POWER_RECOVERY_DURATION);
+            EXPECT_GE(eng().clock().now() - clock_before, game::Power::POWER_RECOVERY_DURATION);
         }
         pilot->queue_free();
         ASSERT_EQ(tree().change_scene(get<game::MenuData>().title_screen_scene), engine::Error::OK);

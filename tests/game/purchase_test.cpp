@@ -11,6 +11,7 @@
 #include "game/scripts/sdk/desktop_store.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
@@ -67,11 +68,12 @@ TEST_F(Purchases, EachKindOfProductGrantsOnceAndIsSavedWhenTheStoreHearsOfIt) {
     EXPECT_TRUE(other().get_GiftDBInfo().puchased_dialy_gift);
     EXPECT_EQ(app().daily_gift_status(), 0);
     buy(product("heropack1"));
-    EXPECT_EQ(app().get_character_current_quality(10003), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(10003), 1);
     EXPECT_EQ(other().get_RolePackInfo().get_stat_event(game::App::ROLE_PACK_2), 1);
     buy(product("noadspack2"));
     EXPECT_TRUE(other().get_GiftDBInfo().puchased_no_ads);
-    EXPECT_EQ(app().get_character_current_quality(game::App::NO_ADS_CHARACTER), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(game::App::NO_ADS_CHARACTER),
+              1);
     buy(product("growthgift"));
     EXPECT_TRUE(other().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
     const int64_t keys = get<game::CustomData>().gatcha_keys_count.value;
@@ -88,7 +90,7 @@ TEST_F(Purchases, EachKindOfProductGrantsOnceAndIsSavedWhenTheStoreHearsOfIt) {
     step(2);
     EXPECT_EQ(player().diamond, granted);
     EXPECT_EQ(player().gold, gold);
-    EXPECT_EQ(app().get_character_current_quality(10003), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(10003), 1);
     EXPECT_TRUE(other().get_GiftDBInfo().puchased_no_ads);
     EXPECT_TRUE(other().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
     EXPECT_EQ(get<game::CustomData>().gatcha_keys_count.value, keys + 5);

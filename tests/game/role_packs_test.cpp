@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
@@ -14,6 +16,7 @@
 namespace {
 
 using game::App;
+using game::Currencies;
 
 class RolePacks : public test_support::GameTest {
 protected:
@@ -22,19 +25,19 @@ protected:
 };
 
 TEST_F(RolePacks, PackThreeUnlocksItsLockedCharactersAndGivesPiecesOfAnOwnedOne) {
-    app().character_evoluation_direct(10008);
-    app().character_evoluation_direct(10008);
-    const int64_t pieces = app().get_character_store(10008)->pieces;
+    get<game::Characters>().character_evoluation_direct(10008);
+    get<game::Characters>().character_evoluation_direct(10008);
+    const int64_t pieces = get<game::Characters>().get_character_store(10008)->pieces;
     const int64_t diamonds = get<game::PlayerData>().getPlayer().diamond;
     test_support::SignalSpy bought(app().role_pack_bought);
     const App::RewardList shown = app().send_role_pack(std::string(App::ROLE_PACK_3));
-    EXPECT_EQ(app().get_character_current_quality(10007), 1);
-    EXPECT_EQ(app().get_character_current_quality(10009), 1);
-    EXPECT_EQ(app().get_character_current_quality(10008), 2);
-    EXPECT_GE(app().get_character_store(10008)->pieces, pieces + 40);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(10007), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(10009), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(10008), 2);
+    EXPECT_GE(get<game::Characters>().get_character_store(10008)->pieces, pieces + 40);
     EXPECT_EQ(get<game::PlayerData>().getPlayer().diamond, diamonds + 800);
     ASSERT_GE(shown.size(), 5u);
-    EXPECT_EQ(shown.front(), App::RewardRow(App::REWARD_ID_DIAMOND, 800));
+    EXPECT_EQ(shown.front(), App::RewardRow(Currencies::REWARD_ID_DIAMOND, 800));
     int64_t random_pieces = 0;
     for (size_t i = 1; i + 3 < shown.size(); ++i) random_pieces += shown[i].second;
     EXPECT_EQ(random_pieces, 40);
@@ -49,8 +52,9 @@ TEST_F(RolePacks, AZonePackGivesLotteryKeysAndNoPieces) {
     const int64_t keys = get<game::CustomData>().gatcha_keys_count.value;
     const App::RewardList shown = app().send_gift_iap("com.morquell.games.kelb.zonepack3");
     EXPECT_EQ(get<game::CustomData>().gatcha_keys_count.value, keys + 5);
-    EXPECT_EQ(shown, (App::RewardList{
-                         {App::REWARD_ID_GOLD, 30000}, {App::REWARD_ID_DIAMOND, 500}, {15000, 5}}));
+    EXPECT_EQ(shown, (App::RewardList{{Currencies::REWARD_ID_GOLD, 30000},
+                                      {Currencies::REWARD_ID_DIAMOND, 500},
+                                      {15000, 5}}));
 }
 
 TEST_F(RolePacks, PackFourIsOnOfferForTwoHoursUntilBought) {
@@ -66,9 +70,11 @@ TEST_F(RolePacks, PackFourIsOnOfferForTwoHoursUntilBought) {
         EXPECT_EQ(app().is_role_pack_4_active(), c.open);
     }
     packs().set_stat_event(App::ROLE_PACK_4_TIMESTAMP, now, true);
-    const int64_t pieces = app().get_character_store(App::ROLE_PACK_4_CHARACTER)->pieces;
+    const int64_t pieces =
+        get<game::Characters>().get_character_store(App::ROLE_PACK_4_CHARACTER)->pieces;
     app().send_role_pack(std::string(App::ROLE_PACK_4));
-    EXPECT_EQ(app().get_character_store(App::ROLE_PACK_4_CHARACTER)->pieces, pieces + 80);
+    EXPECT_EQ(get<game::Characters>().get_character_store(App::ROLE_PACK_4_CHARACTER)->pieces,
+              pieces + 80);
     EXPECT_FALSE(app().is_role_pack_4_active());
     // Packs 1 to 3 open once started, until all three are bought.
     EXPECT_FALSE(app().is_role_pack_1_3_active());
@@ -81,12 +87,14 @@ TEST_F(RolePacks, PackFourIsOnOfferForTwoHoursUntilBought) {
 
 TEST_F(RolePacks, TheFirstChargeGiftComesOnceAfterAPurchase) {
     EXPECT_FALSE(app().get_frist_charge());
-    EXPECT_EQ(app().get_character_current_quality(App::FIRST_CHARGE_CHARACTER), 0);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(App::FIRST_CHARGE_CHARACTER),
+              0);
     get<game::OtherData>().get_ShopDBInfo().purchase_times = 1;
     const int64_t diamonds = get<game::PlayerData>().getPlayer().diamond;
     test_support::SignalSpy gained(app().home_ui_reward_gain);
     EXPECT_TRUE(app().get_frist_charge());
-    EXPECT_EQ(app().get_character_current_quality(App::FIRST_CHARGE_CHARACTER), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(App::FIRST_CHARGE_CHARACTER),
+              1);
     EXPECT_EQ(get<game::PlayerData>().getPlayer().diamond, diamonds + 300);
     EXPECT_EQ(gained.count(), 1u);
     EXPECT_TRUE(get<game::OtherData>().get_GiftDBInfo().is_get_frist_charge);

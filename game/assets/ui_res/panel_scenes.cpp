@@ -34,6 +34,8 @@
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/items/upgrade_data.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/service_access.h"
@@ -98,8 +100,8 @@ engine::Dictionary toast_sample(engine::Node& in_game) {
 engine::Dictionary level_up_sample(engine::Node& /*in_game*/) {
     return {{"level_count", 2},
             {"target_level", 3},
-            {"diamond", App::LEVEL_UP_DIAMOND},
-            {"power", App::LEVEL_UP_POWER}};
+            {"diamond", Currencies::LEVEL_UP_DIAMOND},
+            {"power", Currencies::LEVEL_UP_POWER}};
 }
 
 // The character tab's button: its icon, its name and its place on the bottom bar.
@@ -144,7 +146,7 @@ engine::Dictionary store_sample(engine::Node& /*in_game*/) {
 
 // The first robot, built from the start.
 engine::Dictionary first_robot_sample(engine::Node& /*in_game*/) {
-    return {{"character_id", App::DEFAULT_CHARACTER_ID}};
+    return {{"character_id", Characters::DEFAULT_CHARACTER_ID}};
 }
 
 }  // namespace
