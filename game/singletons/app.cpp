@@ -13,8 +13,10 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
@@ -52,7 +54,8 @@ void App::_ready() {
     unlock_partrol();
     load_translation_text();
     if (auto* characters = service<Characters>(*this)) characters->character_init(*config_);
-    purchase_init();
+    if (auto* cards = service<MonthCards>(*this)) cards->month_cards_init();
+    if (auto* grants = service<PurchaseGrants>(*this)) grants->purchase_init(*config_);
     if (auto* zones = service<ZoneProgress>(*this)) zones->game_zone_init(*config_);
     global_timer_->timeout.connect(this, &App::on_time_interval);
 }

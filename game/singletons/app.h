@@ -2,54 +2,44 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/core/timer.h"
-#include "game/effects/effect.h"
-#include "game/items/character_data.h"
 #include "game/scripts/gen/types.h"
-#include "game/singletons/data/player_info.h"
 #include "game/singletons/meta_clock.h"
 #include "game/singletons/service_access.h"
 #include "game/zones/zone_data.h"
 
 namespace engine {
 class InputEvent;
-class Texture;
 }  // namespace engine
 
 namespace game {
 
-class AchievementInfo;
 class OtherData;
 class PlayerData;
 struct TestInfo;
-struct ZoneItemInfo;
-class ZoneInfo;
 
 // The meta game's central service. It owns the configuration tables, reads the meta clock and
-// drives every clock-based rule from its global tick, turns a character's level and quality rows
-// into the effects of its runs, builds the run's zone, starts normal runs from the menus, and
-// holds the soft pause that a run obeys while an offer or a choice is on screen.
+// drives every clock-based rule from its global tick, builds the run's zone, starts normal runs
+// from the menus, and holds the soft pause that a run obeys while an offer or a choice is on
+// screen. The meta game's own services stand beside it: Currencies, Power, MonthCards,
+// Characters, ZoneProgress, PurchaseGrants and RolePacks; a new one gets its own service.
 //
-// Start-up, in this order: connect to the ad results; "app -> ready "; build the tables; take
-// the player record; first-launch diamonds (test_init); the daily refresh; power; patrol;
-// translations; characters; purchases; zones; connect the global tick. It reads the player
+// Start-up, in this order: "app -> ready "; build the tables; take the player record;
+// first-launch diamonds (test_init); the daily refresh; power; patrol; translations;
+// characters; month cards and purchases; zones; connect the global tick. The meta services are
+// started here, with the tables, so they are added to the tree before App. It reads the player
 // record, the other data and opens panels, so it starts after the save service (which must have
 // loaded the save file: App saves the player record while it starts, and a save before the load
 // would write the defaults over the player's progress), the other-data service and UI. A start
 // without a loaded save file stops with `config_problem`.
 class App : public engine::Node {
 public:
-    using Effects = std::vector<std::shared_ptr<Effect>>;
-
     // The lottery's period in seconds.
     static constexpr int64_t GATCHA_REFRESH_DURATION = 86400;
     static constexpr int64_t GOLD_CHALLENGE_ZONE_ID = 999;
@@ -63,32 +53,6 @@ public:
     static constexpr int64_t UNIX_YEAR = 31556736;
     // The global tick's period in seconds.
     static constexpr double GLOBAL_TICK = 1.0;
-    // The role-pack offer's counter of its last showing, in the role pack record.
-    static constexpr std::string_view ROLE_PACK_SHOW_TIME = "role_pack_show_time";
-
-    // Store products that App grants itself.
-    static constexpr std::string_view GROWTH_GIFT = "com.morquell.games.kelb.growthgift";
-    static constexpr std::string_view GROWTH_GIFT_2 = "com.morquell.games.kelb.advancegrowthgift";
-    static constexpr std::string_view DIALY_GIFT_IAP = "com.morquell.games.kelb.dailypack";
-    static constexpr std::string_view ROLE_PACK_1 = "com.morquell.games.kelb.heropack0";
-    static constexpr std::string_view ROLE_PACK_2 = "com.morquell.games.kelb.heropack1";
-    static constexpr std::string_view ROLE_PACK_3 = "com.morquell.games.kelb.heropack2";
-    static constexpr std::string_view ROLE_PACK_4 = "com.morquell.games.kelb.johnpack";
-    // Role pack 4 is pieces of one character, on offer for two hours.
-    static constexpr double ROLE_PACK_4_CHARACTER = 10004;
-    static constexpr int64_t ROLE_PACK_4_PIECES = 80;
-    static constexpr int64_t ROLE_PACK_4_DURATION = 2 * MetaTime::UNIX_HOUR;
-    // The first-charge gift: its gift row, then its character or these pieces of it.
-    static constexpr double FIRST_CHARGE_GIFT_ID = 1001;
-    static constexpr double FIRST_CHARGE_CHARACTER = 10013;
-    static constexpr int64_t FIRST_CHARGE_PIECES = 30;
-    // The no-ads pack's robot, or these pieces of it.
-    static constexpr double NO_ADS_CHARACTER = 10022;
-    static constexpr int64_t NO_ADS_PIECES = 30;
-
-    // A reward shown for a grant: reward id and amount.
-    using RewardRow = std::pair<int64_t, int64_t>;
-    using RewardList = std::vector<RewardRow>;
 
     App();
 
@@ -102,9 +66,6 @@ public:
     // Start-up step of the patrol income: says when the patrol clock started; starting it on
     // the first launch comes with the patrol rules.
     void unlock_partrol();
-    // Start-up step of the purchases: binds the one-time purchase record, takes the store's
-    // month cards and listens to the store's grants.
-    void purchase_init();
     // Whether the game runs in the tables' test mode, and inside the engine's editor (never).
     bool is_test_mode() const;
     bool is_running_on_editor() const { return false; }
@@ -153,36 +114,6 @@ public:
     // "main,sign_day": 1 while a day of this week can be signed (a missed day, today, tomorrow
     // early; day 7 only on its day) or a reached chest of the sign-in track's page waits, else 0.
     void check_exists_can_SignDaily();
-    // ---- purchase grants (app_purchase.cpp): every grant saves what it gives before it returns.
-    // Grants one product the store reports as taken, by these tests in turn: the growth fund's
-    // paid tracks (their flags, which the fund pays by), the daily pack (flagged for the day),
-    // the role packs, the month cards, no-ads, a zone pack not yet granted, and a diamond row of
-    // the currency shop (`send_diamond_iap`); then saves the other data and the player record.
-    // An unknown product only saves.
-    void on_purchase_handler(const std::string& iap_id);
-    // A diamond row: its diamonds with the fly-in, doubled while the first days' window runs
-    // (`in_double_daimond_during`) for a row not bought before; the row is recorded bought and
-    // the purchase counted in `purchase_times`, whichever screen sold it.
-    void send_diamond_iap(const GameDRIap& row);
-    // A pack's gold and diamonds with their fly-ins and its random pieces (a zone pack's count
-    // is lottery keys instead); the rewards as a tip shows them.
-    RewardList send_gift_iap(const std::string& iap_id);
-    // No more interstitials, for good, with the "NO_ADS_PURCHASED" toast, and the pack's robot
-    // (or 30 of its pieces when it is built).
-    void send_noads_pack(const std::string& iap_id);
-    // A role pack's currencies, random pieces and characters; marks it bought (saved) and emits
-    // `role_pack_bought`. The rewards as a tip shows them.
-    RewardList send_role_pack(const std::string& iap_id);
-    // A pack's character: unlocked when locked ({character reward, 1}), else 40 pieces of it
-    // ({piece reward, 40}).
-    RewardRow send_role_reward(double character_id, int64_t role_reward_id, int64_t role_piece_id);
-    // The gift table's row; null when none.
-    const GameDRGift* get_gift_config(double id) const;
-    // The first-charge gift, once something was bought: gift row 1001, then character 10013
-    // unlocked, or 30 of its pieces when it is; marks it taken (saved) and emits
-    // `home_ui_reward_gain("charge_gift")`. False, granting nothing, when not due.
-    bool get_frist_charge();
-
     // ---- the short invincibility after a revive (app_invincible.cpp): while it is on every hit
     // on the player deals nothing. The child timer "ReiveTimer" ends it.
     bool is_enable_invincible = false;
@@ -194,30 +125,6 @@ public:
     // last call's end clears it.
     void start_invincible_timer(double duration);
     engine::Timer* reive_timer() const { return reive_timer_; }
-
-    // ---- the role-pack offer's daily showing (packs 1 to 3)
-    void set_last_show_time();  // now; saves the other data
-    int64_t get_last_show_time() const;
-    void reset_last_show_time();  // back to 0, so the offer may show again; saves
-    // ---- the role packs' offer stamps (app_role_packs.cpp), in the role pack record; the
-    // setters save the other data. A start stamp of 0 means the offer has not started.
-    static constexpr std::string_view ROLE_PACK_TIMESTAMP = "role_pack_timestamp";
-    static constexpr std::string_view ROLE_PACK_4_TIMESTAMP = "role_pack_4_timestamp";
-    static constexpr std::string_view ROLE_PACK_4_SHOW_TIME = "role_pack_4_show_time";
-    int64_t get_role_pack_start_time() const;
-    int64_t get_role_pack_4_start_time() const;
-    int64_t get_role_pack_4_end_time() const {
-        return get_role_pack_4_start_time() + ROLE_PACK_4_DURATION;
-    }
-    void set_role_pack_start();             // now
-    void set_role_pack_4_start();           // now
-    void set_role_pack_4_last_show_time();  // now: the title screen is to show the pack-4 offer
-    int64_t get_role_pack_4_last_show_time() const;
-    void reset_role_pack_4_last_show_time();  // back to 0: shown
-    // Packs 1 to 3: started and one of them unbought. Pack 4: started, unbought and its two
-    // hours not over.
-    bool is_role_pack_1_3_active() const;
-    bool is_role_pack_4_active() const;
 
     // ---- the free diamond-ad chest of the currency shop
     // One free chest again (the daily refresh); saves the other data.
@@ -296,11 +203,9 @@ public:
     void set_global_god_damage(bool status) { global_god_damage = status; }
 
     // ---- signals that screens reach through App
-    engine::Signal<int64_t> global_timer_event;       // the tick's meta timestamp
-    engine::Signal<std::string> home_ui_reward_gain;  // "charge_gift" or "daily_piece"
-    engine::Signal<std::string> role_pack_bought;     // the pack's product id
-    engine::Signal<int64_t> tab_toggle_event;         // the bottom tab
-    engine::Signal<std::string> shop_scroll_target;   // "character", "diamond", "gold"
+    engine::Signal<int64_t> global_timer_event;      // the tick's meta timestamp
+    engine::Signal<int64_t> tab_toggle_event;        // the bottom tab
+    engine::Signal<std::string> shop_scroll_target;  // "character", "diamond", "gold"
     engine::Signal<bool> player_invincible_change;
     engine::Signal<> tutorial_role_upgrade;
     engine::Signal<> paused;
@@ -325,12 +230,8 @@ private:
     PlayerData* players() const;
     void save_player() const;
 
-    // Adds `pieces` random pieces and lists each character's share.
-    void grant_random_pieces(int64_t pieces, RewardList& shown);
-
     std::unique_ptr<Types> config_;
     std::string config_problem_;
-    AchievementInfo* one_times_iap_info_ = nullptr;
     bool from_game_ = false;
     bool from_weapon_select_ = false;
     TestInfo* test_data_ = nullptr;

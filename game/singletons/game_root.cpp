@@ -40,10 +40,12 @@
 #include "game/singletons/popup_manager.h"
 #include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point.h"
 #include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
+#include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/sound_manager.h"
@@ -128,6 +130,8 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<MonthCards>());
     tree.add_service(std::make_unique<Characters>());
     tree.add_service(std::make_unique<ZoneProgress>());
+    tree.add_service(std::make_unique<PurchaseGrants>());
+    tree.add_service(std::make_unique<RolePacks>());
     App* app = tree.add_service(std::make_unique<App>());
     if (!app->config()) {
         problem_ = app->config_problem();

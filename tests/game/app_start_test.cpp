@@ -20,6 +20,7 @@
 #include "game/singletons/month_cards.h"
 #include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/zone_progress.h"
 #include "support/game_fixture.h"
@@ -169,10 +170,12 @@ TEST_F(AppStart, AWatchedAdCountsTowardEveryLockedAdCharacter) {
 }
 
 TEST_F(AppStart, TheStoreGrantsTheFundTracksAndTheEndOfAds) {
-    app().on_purchase_handler(std::string(game::App::GROWTH_GIFT));
-    EXPECT_TRUE(get<game::OtherData>().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
-    EXPECT_FALSE(get<game::OtherData>().get_FundInfo().get_gained(game::App::GROWTH_GIFT_2));
-    app().on_purchase_handler(std::string(game::PuchaseManager::iapId_noads));
+    get<game::PurchaseGrants>().on_purchase_handler(std::string(game::PurchaseGrants::GROWTH_GIFT));
+    EXPECT_TRUE(
+        get<game::OtherData>().get_FundInfo().get_gained(game::PurchaseGrants::GROWTH_GIFT));
+    EXPECT_FALSE(
+        get<game::OtherData>().get_FundInfo().get_gained(game::PurchaseGrants::GROWTH_GIFT_2));
+    get<game::PurchaseGrants>().on_purchase_handler(std::string(game::PuchaseManager::iapId_noads));
     EXPECT_TRUE(get<game::OtherData>().get_GiftDBInfo().puchased_no_ads);
 }
 

@@ -17,7 +17,7 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-std::vector<Seen> seen(const game::App::Effects& effects) {
+std::vector<Seen> seen(const game::Characters::Effects& effects) {
     std::vector<Seen> out;
     for (const auto& e : effects) out.push_back({e->key, e->value, e->effect_file});
     return out;
@@ -40,7 +40,8 @@ protected:
 
 TEST_F(CharacterEffectsTest, LaterQualitiesReplaceByFileName) {
     set_store(10001, 5, 0);
-    const game::App::Effects in_force = characters().get_character_all_quailty_effects(10001);
+    const game::Characters::Effects in_force =
+        characters().get_character_all_quailty_effects(10001);
     EXPECT_EQ(seen(in_force), (std::vector<Seen>{{"stat_max_hp", 3, "effect_1000101_1"},
                                                  {"stat_percent_damage", 15, "effect_tinker_drive"},
                                                  {"stat_armor", 1, "effect_1000103_1"},
@@ -68,7 +69,7 @@ TEST_F(CharacterEffectsTest, EveryRowGetsItsOwnCopyOfATemplate) {
     ASSERT_TRUE(milestone);
     const std::string template_key = milestone->key;
     set_store(10003, 1, 30);
-    const game::App::Effects levels = characters().get_character_all_level_effects(10003);
+    const game::Characters::Effects levels = characters().get_character_all_level_effects(10003);
     std::vector<std::shared_ptr<game::Effect>> milestones;
     for (const auto& e : levels)
         if (e->effect_file == "effect_level_milestone") milestones.push_back(e);

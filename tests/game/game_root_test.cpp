@@ -56,7 +56,9 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                  "Power",
                                                  "MonthCards",
                                                  "Characters",
-                                                 "ZoneProgress"};
+                                                 "ZoneProgress",
+                                                 "PurchaseGrants",
+                                                 "RolePacks"};
     const std::vector<std::string> from_app = {"App",
                                                "RewardManger",
                                                "RedPointManager",

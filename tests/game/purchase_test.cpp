@@ -17,6 +17,7 @@
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/ui.h"
 #include "support/launch_fixture.h"
 #include "support/signal_spy.h"
@@ -69,13 +70,14 @@ TEST_F(Purchases, EachKindOfProductGrantsOnceAndIsSavedWhenTheStoreHearsOfIt) {
     EXPECT_EQ(app().daily_gift_status(), 0);
     buy(product("heropack1"));
     EXPECT_EQ(get<game::Characters>().get_character_current_quality(10003), 1);
-    EXPECT_EQ(other().get_RolePackInfo().get_stat_event(game::App::ROLE_PACK_2), 1);
+    EXPECT_EQ(other().get_RolePackInfo().get_stat_event(game::PurchaseGrants::ROLE_PACK_2), 1);
     buy(product("noadspack2"));
     EXPECT_TRUE(other().get_GiftDBInfo().puchased_no_ads);
-    EXPECT_EQ(get<game::Characters>().get_character_current_quality(game::App::NO_ADS_CHARACTER),
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(
+                  game::PurchaseGrants::NO_ADS_CHARACTER),
               1);
     buy(product("growthgift"));
-    EXPECT_TRUE(other().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
+    EXPECT_TRUE(other().get_FundInfo().get_gained(game::PurchaseGrants::GROWTH_GIFT));
     const int64_t keys = get<game::CustomData>().gatcha_keys_count.value;
     buy(product("zonepack3"));
     EXPECT_EQ(get<game::CustomData>().gatcha_keys_count.value, keys + 5);
@@ -92,7 +94,7 @@ TEST_F(Purchases, EachKindOfProductGrantsOnceAndIsSavedWhenTheStoreHearsOfIt) {
     EXPECT_EQ(player().gold, gold);
     EXPECT_EQ(get<game::Characters>().get_character_current_quality(10003), 1);
     EXPECT_TRUE(other().get_GiftDBInfo().puchased_no_ads);
-    EXPECT_TRUE(other().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
+    EXPECT_TRUE(other().get_FundInfo().get_gained(game::PurchaseGrants::GROWTH_GIFT));
     EXPECT_EQ(get<game::CustomData>().gatcha_keys_count.value, keys + 5);
     EXPECT_EQ(player().granted_transactions.size(), 7u);
 }

@@ -22,6 +22,7 @@
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/role_packs.h"
 #include "game/singletons/store_products.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/zone_progress.h"
@@ -182,19 +183,19 @@ TEST_F(RunEnd, ALostRunAsksForThePropertiesGuideFromWaveSeven) {
 
 TEST_F(RunEnd, TheSecondLostRunAsTheRangerInALaunchOpensItsPack) {
     auto& packs = get<game::OtherData>().get_RolePackInfo();
-    packs.set_stat_event(game::App::ROLE_PACK_TIMESTAMP, 1000, true);
+    packs.set_stat_event(game::RolePacks::ROLE_PACK_TIMESTAMP, 1000, true);
     character("character_brass");
     end_run(false);
     end_run(false);
-    EXPECT_EQ(app().get_role_pack_4_start_time(), 0);
+    EXPECT_EQ(get<game::RolePacks>().get_role_pack_4_start_time(), 0);
     character("character_ranger");
     end_run(true);
-    EXPECT_EQ(app().get_role_pack_4_start_time(), 0);
+    EXPECT_EQ(get<game::RolePacks>().get_role_pack_4_start_time(), 0);
     end_run(false);
-    EXPECT_EQ(app().get_role_pack_4_start_time(), 0);
+    EXPECT_EQ(get<game::RolePacks>().get_role_pack_4_start_time(), 0);
     end_run(false);
-    EXPECT_GT(app().get_role_pack_4_start_time(), 0);
-    EXPECT_GT(app().get_role_pack_4_last_show_time(), 0);
+    EXPECT_GT(get<game::RolePacks>().get_role_pack_4_start_time(), 0);
+    EXPECT_GT(get<game::RolePacks>().get_role_pack_4_last_show_time(), 0);
 }
 
 TEST_F(RunEnd, QuittingGrantsNothingClearsTheSavedRunAndCountsAnEndedRun) {

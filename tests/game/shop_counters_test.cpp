@@ -8,12 +8,14 @@
 #include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using game::App;
+using game::PurchaseGrants;
 using game::RedPointManager;
 
 class ShopCounters : public test_support::GameTest {
@@ -60,7 +62,7 @@ TEST_F(ShopCounters, TheFundRedPointWantsAClaimableRowTheLevelReaches) {
     app().check_exists_can_fund();
     EXPECT_EQ(red_point(RedPointManager::MAIN_FUND_BUTTON), 0);
     // A bought paid track's reward is claimable too.
-    fund.set_gained(App::GROWTH_GIFT);
+    fund.set_gained(PurchaseGrants::GROWTH_GIFT);
     app().check_exists_can_fund();
     EXPECT_EQ(red_point(RedPointManager::MAIN_FUND_BUTTON), 1);
     fund.set_gained(first_paid);

@@ -17,6 +17,7 @@
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/menu_data.h"
+#include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/seven_day_manager.h"
@@ -85,17 +86,17 @@ void GameEnd::_ready() {
 }
 
 void GameEnd::trigger_role_pack() {
-    auto* app = service<App>(*this);
+    auto* role_packs = service<RolePacks>(*this);
     auto* other = service<OtherData>(*this);
     const auto* run = service<RunData>(*this);
-    if (!app || !other || !run || run->run_won) return;
-    const bool window_started = app->get_role_pack_4_start_time() != 0;
-    if (window_started && app->get_role_pack_4_last_show_time() == 0) return;
+    if (!role_packs || !other || !run || run->run_won) return;
+    const bool window_started = role_packs->get_role_pack_4_start_time() != 0;
+    if (window_started && role_packs->get_role_pack_4_last_show_time() == 0) return;
     AchievementInfo& packs = other->get_RolePackInfo();
     const bool bought = packs.get_stat_event(store_product_id("johnpack")) == 1;
     const bool ranger =
         run->current_character && run->current_character->my_id == ROLE_PACK_CHARACTER;
-    if (app->get_role_pack_start_time() == 0 || bought || !ranger) return;
+    if (role_packs->get_role_pack_start_time() == 0 || bought || !ranger) return;
     const bool first_trigger = !window_started;
     const int64_t launches = other->get_StatisticsInfo().today_login_count;
     if (first_trigger && packs.get_stat_event(ROLE_PACK_4_TRIGGER_DAY) < launches) {
@@ -105,8 +106,8 @@ void GameEnd::trigger_role_pack() {
     packs.set_persist_event(ROLE_PACK_4_TRIGGER_COUNT, 1);
     other->save();
     if (first_trigger && packs.get_stat_event(ROLE_PACK_4_TRIGGER_COUNT) >= ROLE_PACK_4_TRIGGERS) {
-        app->set_role_pack_4_start();
-        app->set_role_pack_4_last_show_time();
+        role_packs->set_role_pack_4_start();
+        role_packs->set_role_pack_4_last_show_time();
     }
 }
 

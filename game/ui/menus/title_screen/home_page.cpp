@@ -16,6 +16,7 @@
 #include "game/singletons/music_manager.h"
 #include "game/singletons/popup_manager.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
@@ -140,15 +141,13 @@ HomePage::HomePage() : engine::Control(NAME) {
 
 void HomePage::_ready() {
     entered_ = true;
-    auto* app = service<App>(*this);
     auto* tutorials = service<TutorialManager>(*this);
     if (auto* characters = service<Characters>(*this))
         characters->role_selected.connect(this, &HomePage::on_role_selected);
     if (auto* zones = service<ZoneProgress>(*this))
         zones->zone_unlocked.connect(this, &HomePage::on_zone_unlocked);
-    if (app) {
-        app->home_ui_reward_gain.connect(this, &HomePage::on_home_ui_reward_gain_handler);
-    }
+    if (auto* grants = service<PurchaseGrants>(*this))
+        grants->home_ui_reward_gain.connect(this, &HomePage::on_home_ui_reward_gain_handler);
     if (tutorials) tutorials->module_unlock.connect(this, &HomePage::on_module_unlock_handler);
     if (auto* purchases = service<PuchaseManager>(*this))
         purchases->purchase_event.connect(this, &HomePage::on_purchase_event_handler);

@@ -1,12 +1,12 @@
-// App's grants of the store's products: what each product gives, the first-charge gift, and
-// the grants' bookkeeping in the other data.
+#include "game/singletons/purchase_grants.h"
+
 #include "engine/engine.h"
-#include "game/singletons/app.h"
 #include "game/singletons/characters.h"
 #include "game/singletons/currencies.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/meta_clock.h"
 #include "game/singletons/month_cards.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/reward_manger.h"
@@ -22,22 +22,27 @@ constexpr int64_t BUY_TYPE_AD = 0;
 constexpr int64_t UNLOCKED = 2;
 
 bool is_role_pack(std::string_view iap_id) {
-    return iap_id == App::ROLE_PACK_1 || iap_id == App::ROLE_PACK_2 || iap_id == App::ROLE_PACK_3 ||
-           iap_id == App::ROLE_PACK_4;
+    return iap_id == PurchaseGrants::ROLE_PACK_1 || iap_id == PurchaseGrants::ROLE_PACK_2 ||
+           iap_id == PurchaseGrants::ROLE_PACK_3 || iap_id == PurchaseGrants::ROLE_PACK_4;
 }
 
 }  // namespace
 
-void App::purchase_init() {
-    if (auto* other = other_data()) one_times_iap_info_ = &other->get_OneTimesIapInfo();
-    if (auto* cards = service<MonthCards>(*this)) cards->month_cards_init();
-    auto* store = service<PuchaseManager>(*this);
-    if (!store) return;
-    store->purchase_event.connect(this, &App::on_purchase_handler);
+void PurchaseGrants::save_player() const {
+    if (auto* players = service<PlayerData>(*this)) players->save();
 }
 
-void App::on_purchase_handler(const std::string& iap_id) {
-    OtherData* other = other_data();
+void PurchaseGrants::purchase_init(const Types& tables) {
+    config_ = &tables;
+    if (auto* other = service<OtherData>(*this))
+        one_times_iap_info_ = &other->get_OneTimesIapInfo();
+    auto* store = service<PuchaseManager>(*this);
+    if (!store) return;
+    store->purchase_event.connect(this, &PurchaseGrants::on_purchase_handler);
+}
+
+void PurchaseGrants::on_purchase_handler(const std::string& iap_id) {
+    auto* other = service<OtherData>(*this);
     if (!other || !config_) return;
     const GameDRIap* row = config_->DTIap.get(iap_id);
     if (iap_id == GROWTH_GIFT || iap_id == GROWTH_GIFT_2) {
@@ -67,21 +72,23 @@ void App::on_purchase_handler(const std::string& iap_id) {
     save_player();
 }
 
-void App::send_diamond_iap(const GameDRIap& row) {
-    OtherData* other = other_data();
+void PurchaseGrants::send_diamond_iap(const GameDRIap& row) {
+    auto* other = service<OtherData>(*this);
     if (!other) return;
     ShopDbInfo& shop = other->get_ShopDBInfo();
     const std::string id = row.id.to_string();
     // Doubled while the first days' window runs, once per row.
+    const MetaClock* clock = service<MetaClock>(*this);
+    const int64_t now = clock ? clock->now() : 0;
     const int64_t multiple =
-        shop.in_double_daimond_during(get_local_timestamp()) && !shop.is_purchase_iap(id) ? 2 : 1;
+        shop.in_double_daimond_during(now) && !shop.is_purchase_iap(id) ? 2 : 1;
     shop.purchase_iap(id);
     if (auto* currencies = service<Currencies>(*this))
         currencies->add_diamond(row.diamond.to_int() * multiple);
     shop.purchase_once();
 }
 
-App::RewardList App::send_gift_iap(const std::string& iap_id) {
+PurchaseGrants::RewardList PurchaseGrants::send_gift_iap(const std::string& iap_id) {
     RewardList shown;
     const GameDRIap* row = config_ ? config_->DTIap.get(iap_id) : nullptr;
     auto* currencies = service<Currencies>(*this);
@@ -108,7 +115,7 @@ App::RewardList App::send_gift_iap(const std::string& iap_id) {
     return shown;
 }
 
-void App::grant_random_pieces(int64_t pieces, RewardList& shown) {
+void PurchaseGrants::grant_random_pieces(int64_t pieces, RewardList& shown) {
     auto* characters = service<Characters>(*this);
     if (!characters) return;
     for (const auto& [character, count] : characters->generate_random_pieces(pieces)) {
@@ -117,10 +124,10 @@ void App::grant_random_pieces(int64_t pieces, RewardList& shown) {
     }
 }
 
-void App::send_noads_pack(const std::string& /*iap_id*/) {
+void PurchaseGrants::send_noads_pack(const std::string& /*iap_id*/) {
     if (auto* ui = service<UI>(*this))
         ui->show_tip_message(engine_of(*this).translation().tr("NO_ADS_PURCHASED"));
-    OtherData* other = other_data();
+    auto* other = service<OtherData>(*this);
     if (!other) return;
     other->get_GiftDBInfo().puchased_no_ads = true;
     other->save();
@@ -133,7 +140,7 @@ void App::send_noads_pack(const std::string& /*iap_id*/) {
     }
 }
 
-App::RewardList App::send_role_pack(const std::string& iap_id) {
+PurchaseGrants::RewardList PurchaseGrants::send_role_pack(const std::string& iap_id) {
     RewardList shown;
     const GameDRIap* row = config_ ? config_->DTIap.get(iap_id) : nullptr;
     if (auto* currencies = service<Currencies>(*this); row && currencies) {
@@ -162,7 +169,7 @@ App::RewardList App::send_role_pack(const std::string& iap_id) {
         shown.push_back(
             {Characters::characterid_to_rewardpieceid(ROLE_PACK_4_CHARACTER), ROLE_PACK_4_PIECES});
     }
-    if (OtherData* other = other_data()) {
+    if (auto* other = service<OtherData>(*this)) {
         other->get_RolePackInfo().set_stat_event(iap_id, 1, true);
         other->save();
     }
@@ -170,8 +177,9 @@ App::RewardList App::send_role_pack(const std::string& iap_id) {
     return shown;
 }
 
-App::RewardRow App::send_role_reward(double character_id, int64_t role_reward_id,
-                                     int64_t role_piece_id) {
+PurchaseGrants::RewardRow PurchaseGrants::send_role_reward(double character_id,
+                                                           int64_t role_reward_id,
+                                                           int64_t role_piece_id) {
     auto* characters = service<Characters>(*this);
     if (!characters) return {};
     if (characters->get_character_current_quality(character_id) == 0) {
@@ -182,7 +190,7 @@ App::RewardRow App::send_role_reward(double character_id, int64_t role_reward_id
     return {role_piece_id, Characters::ROLE_SWITCH_PIECE_COUNT};
 }
 
-const GameDRGift* App::get_gift_config(double id) const {
+const GameDRGift* PurchaseGrants::get_gift_config(double id) const {
     if (!config_) return nullptr;
     for (const GameDRGift& row : config_->DTGift.get_data_list()) {
         if (row.id.to_real() == id) return &row;
@@ -190,8 +198,8 @@ const GameDRGift* App::get_gift_config(double id) const {
     return nullptr;
 }
 
-bool App::get_frist_charge() {
-    OtherData* other = other_data();
+bool PurchaseGrants::get_frist_charge() {
+    auto* other = service<OtherData>(*this);
     if (!other) return false;
     GiftDbInfo& gifts = other->get_GiftDBInfo();
     if (gifts.is_get_frist_charge || other->get_ShopDBInfo().purchase_times <= 0) return false;
