@@ -18,7 +18,9 @@
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/content_check.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
@@ -34,14 +36,18 @@
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/meta_clock.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/music_manager.h"
 #include "game/singletons/partrol_service.h"
 #include "game/singletons/popup_manager.h"
+#include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point.h"
 #include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
+#include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/sound_manager.h"
@@ -53,6 +59,7 @@
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
 #include "game/singletons/vibrate_manager.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/menus/title_screen/menu_scenes.h"
 #include "game/ui/top_bar/reward_fly_in.h"
@@ -89,8 +96,9 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     // unlocks the default zones; the sound, music and vibration services come before anything
     // that may play or vibrate as it starts. App comes after the save service has loaded the
     // save file (App saves the player record as it starts), after the other-data service, and
-    // after the panel manager, the ad service and the store it connects to; the services that
-    // read App's tables when they start come after App.
+    // after the panel manager, the ad service and the store it connects to. The meta services
+    // just before App wait for it: App starts them in its own start-up, once its tables are
+    // built. The services that read App's tables when they start come after App.
     DebugService* debug = tree.add_service(std::make_unique<DebugService>());
     if (set_switches) set_switches(*debug);
     tree.add_service(std::make_unique<SaveFolder>());
@@ -120,6 +128,13 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<SimpleNativeSdk>());
     tree.add_service(std::make_unique<AdManager>());
     tree.add_service(std::make_unique<PuchaseManager>());
+    tree.add_service(std::make_unique<Currencies>());
+    tree.add_service(std::make_unique<Power>());
+    tree.add_service(std::make_unique<MonthCards>());
+    tree.add_service(std::make_unique<Characters>());
+    tree.add_service(std::make_unique<ZoneProgress>());
+    tree.add_service(std::make_unique<PurchaseGrants>());
+    tree.add_service(std::make_unique<RolePacks>());
     App* app = tree.add_service(std::make_unique<App>());
     if (!app->config()) {
         problem_ = app->config_problem();

@@ -11,7 +11,7 @@
 #include "game/assets/ui_widget/inventory_element.h"
 #include "game/items/weapon_data.h"
 #include "game/scripts/sdk/simple_native_sdk.h"
-#include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -225,11 +225,11 @@ void PanelShop::on_item_combine_button_pressed(const std::shared_ptr<ItemParentD
     auto weapon = std::dynamic_pointer_cast<WeaponData>(weapon_data);
     const RunData* run = service<RunData>(*this);
     if (!weapon || !run || !run->can_combine(*weapon)) return;
-    auto* app = service<App>(*this);
+    auto* currencies = service<Currencies>(*this);
     const auto* players = service<PlayerData>(*this);
     const int64_t diamonds = players ? players->getPlayer().diamond : 0;
-    if (app && diamonds >= combine_cost) {
-        if (combine_cost > 0) app->add_diamond(-combine_cost);
+    if (currencies && diamonds >= combine_cost) {
+        if (combine_cost > 0) currencies->add_diamond(-combine_cost);
         combine_item(weapon);
         return;
     }

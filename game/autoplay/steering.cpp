@@ -8,6 +8,7 @@
 #include "game/global/entity_spawner.h"
 #include "game/items/pickups/consumable.h"
 #include "game/items/pickups/gold.h"
+#include "game/main/run_loot.h"
 #include "game/main/run_scene.h"
 #include "game/projectiles/enemy_projectile.h"
 #include "game/singletons/service_access.h"
@@ -87,9 +88,9 @@ Steering::Surroundings Steering::look(const RunScene& scene) {
             if (shot && !shot->is_released()) around.shots.push_back(shot->get_global_position());
         }
     }
-    add_positions(scene._golds, around.pickups);
-    add_positions(scene._gold_coins, around.pickups);
-    add_positions(scene._consumables, around.pickups);
+    add_positions(scene.loot()->_golds, around.pickups);
+    add_positions(scene.loot()->_gold_coins, around.pickups);
+    add_positions(scene.loot()->_consumables, around.pickups);
     if (const auto* zones = service<ZoneService>(scene)) {
         around.arena_min = zones->current_zone_min_position;
         around.arena_max = zones->current_zone_max_position;

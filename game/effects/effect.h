@@ -33,8 +33,9 @@ public:
     bool is_special_effect = false;
     int64_t value = 0;
     Sign effect_sign = Sign::FROM_VALUE;
-    std::string replace_file;  // the quality effect this one replaces (see App::createEffect)
-    std::string icon;          // picture path, "" for none
+    std::string
+        replace_file;  // the quality effect this one replaces (see Characters::createEffect)
+    std::string icon;  // picture path, "" for none
     // ---- set by the meta layer: the name under which a configuration row built it
     std::string effect_file;
 

@@ -20,6 +20,7 @@
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 
 namespace game {
@@ -393,9 +394,9 @@ Entity* EntitySpawner::set_entity_stats(Entity* entity, int64_t wave_unit_id) {
 }
 
 void EntitySpawner::apply_zone_skin(Entity& entity, const engine::PackedScene& scene) {
-    const auto* app = service<App>(*this);
+    const auto* zones = service<ZoneProgress>(*this);
     auto* pictures = service<ResourceManager>(*this);
-    const GameDRGameZone* zone = app ? app->get_current_zone_config() : nullptr;
+    const GameDRGameZone* zone = zones ? zones->get_current_zone_config() : nullptr;
     if (!zone || !pictures) return;
     if (auto skin = pictures->get_enemy_image(zone->map_enemies, file_name_of(scene)))
         entity.sprite()->set_texture(std::move(skin));

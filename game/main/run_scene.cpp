@@ -25,7 +25,11 @@
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map.h"
 #include "game/global/my_tile_map_limits.h"
+#include "game/main/focus_pause.h"
 #include "game/main/my_camera.h"
+#include "game/main/run_loot.h"
+#include "game/main/start_choices.h"
+#include "game/main/wave_end.h"
 #include "game/main/wave_timer.h"
 #include "game/scripts/joystick_control.h"
 #include "game/singletons/app.h"
@@ -66,8 +70,8 @@ namespace game {
 
 namespace {
 
-// The level-up's advert offer of a stat, over which the run does not pause on its own.
-constexpr const char* AD_STAT_UPGRADE_PANEL = "ui_ad_stat_upgrade";
+constexpr double FIVE_SECONDS = 5.0;
+constexpr int64_t MOUSE_DIST_FROM_PLAYER_MANUAL_AIM = 200;
 // Manual aim with a gamepad: the stick counts as pushed beyond this length, and the pointer
 // stands this far above the player's feet before it is pushed out along the stick.
 constexpr double RJOY_PUSHED = 0.5;
@@ -126,7 +130,7 @@ RunScene::RunScene() : engine::Node2D("Main") {
     wave_timer_ = add_new<WaveTimer>();
     end_wave_timer_ = add_new<engine::Timer>("EndWaveTimer");
     end_wave_timer_->one_shot = true;
-    end_wave_timer_->wait_time = END_WAVE_DELAY;
+    end_wave_timer_->wait_time = WaveEnd::END_WAVE_DELAY;
     harvesting_timer_ = add_new<engine::Timer>("HarvestingTimer");
     harvesting_timer_->one_shot = true;
     harvesting_timer_->wait_time = HARVESTING_DELAY;
@@ -148,12 +152,16 @@ RunScene::RunScene() : engine::Node2D("Main") {
     item_box_ui_ = ui_->add_new<NewItemBoxUI>();
     start_items_ui_ = ui_->add_new<PanelStartItems>();
     pause_menu_ = ui_->add_new<PauseMenu>();
+    loot_ = add_child(std::make_unique<RunLoot>(*this));
+    wave_end_ = add_child(std::make_unique<WaveEnd>(*this));
+    focus_pause_ = add_child(std::make_unique<FocusPause>(*this));
+    start_choices_ = add_child(std::make_unique<StartChoices>(*this));
 
     // The scene's own connections, there before set-up runs: the spawner reports the player
     // during set-up.
-    wave_timer_->timeout.connect(this, &RunScene::_on_WaveTimer_timeout);
-    end_wave_timer_->timeout.connect(this, &RunScene::_on_EndWaveTimer_timeout);
-    harvesting_timer_->timeout.connect(this, &RunScene::_on_HarvestingTimer_timeout);
+    wave_timer_->timeout.connect(wave_end_, &WaveEnd::_on_WaveTimer_timeout);
+    end_wave_timer_->timeout.connect(wave_end_, &WaveEnd::_on_EndWaveTimer_timeout);
+    harvesting_timer_->timeout.connect(wave_end_, &WaveEnd::_on_HarvestingTimer_timeout);
     five_seconds_timer_->timeout.connect(this, &RunScene::_on_FiveSecondsTimer_timeout);
     spawner_->player_spawned.connect(this, &RunScene::_on_EntitySpawner_player_spawned);
     spawner_->enemy_spawned.connect(this, &RunScene::_on_EntitySpawner_enemy_spawned);
@@ -182,7 +190,7 @@ bool RunScene::is_last_wave() const {
 void RunScene::_physics_process(double /*delta*/) {
     const auto* app = service<App>(*this);
     if (!in_game_complted || (app && app->is_app_paused)) return;
-    place_collectors();
+    loot_->place_collectors();
     aim_with_right_stick();
 }
 
@@ -211,22 +219,8 @@ void RunScene::_process(double /*delta*/) {
         wave_timer_->stop();
         wave_timer_->timeout.emit();
     }
-    if (input.is_action_just_pressed("ui_n") && in_game_complted && !_cleaning_up) {
-        wave_ended_ = true;
-        _is_all_boss_died = true;
-        clean_up_room(true, false);
-        win_run();
-    }
-}
-
-engine::Vector2 RunScene::world_point_under(const engine::Control* marker) const {
-    const engine::Vector2 on_screen = marker->get_global_position() + marker->get_size() / 2;
-    return require<engine::Screen>().screen_to_world(on_screen);
-}
-
-void RunScene::place_collectors() {
-    if (auto* bag = _gold_bag.get()) bag->set_global_position(get_gold_bag_pos());
-    if (auto* bag = _gold_coin_bag.get()) bag->set_global_position(get_gold_coin_bag_pos());
+    if (input.is_action_just_pressed("ui_n") && in_game_complted && !_cleaning_up)
+        wave_end_->win_now();
 }
 
 void RunScene::_on_EntitySpawner_player_spawned(Player* player) {
@@ -254,7 +248,7 @@ void RunScene::_on_EntitySpawner_enemy_spawned(engine::Node* enemy) {
     spawned->died.connect(this, &RunScene::_on_enemy_died);
     // A second elite while the warning blinks does not start it again.
     if (spawned->is_Elite && !invade_notify_ui_->is_visible()) invade_notify_ui_->play();
-    if (spawned->is_boss) ++_nb_bosses_borned_this_wave;
+    if (spawned->is_boss) wave_end_->on_boss_born();
 }
 
 void RunScene::_on_EntitySpawner_neutral_spawned(engine::Node* neutral) {
@@ -262,11 +256,27 @@ void RunScene::_on_EntitySpawner_neutral_spawned(engine::Node* neutral) {
         unit->died.connect(this, &RunScene::_on_neutral_died);
 }
 
+void RunScene::_on_enemy_died(Entity* entity) {
+    auto* enemy = dynamic_cast<Unit*>(entity);
+    if (_cleaning_up || !enemy) return;
+    const auto* as_enemy = dynamic_cast<const Enemy*>(enemy);
+    const bool is_boss = as_enemy && as_enemy->is_boss;
+    if (is_boss) wave_end_->on_boss_killed();
+    loot_->on_enemy_killed(*enemy, is_boss);
+    if (is_boss) wave_end_->end_wave_if_every_boss_fell();
+}
+
+void RunScene::_on_neutral_died(Entity* entity) {
+    auto* neutral = dynamic_cast<Unit*>(entity);
+    if (_cleaning_up || !neutral) return;
+    loot_->spawn_loot(*neutral, EntityType::NEUTRAL);
+}
+
 void RunScene::reload_stats(bool forece_hp) {
     Player* player = _player.get();
     if (player) player->update_player_stats(forece_hp);
     if (auto* linked = service<LinkedStats>(*this)) linked->reset();
-    _proj_on_death_stat_cache.clear();
+    loot_->_proj_on_death_stat_cache.clear();
     if (player) {
         for (const auto& weapon : player->current_weapons) {
             if (Weapon* w = weapon.get()) w->init_stats(false);
@@ -297,10 +307,20 @@ void RunScene::on_levelled_up() {
     const auto* catalogue = service<ItemService>(*this);
     upgrade_to_process_added.emit(catalogue ? catalogue->upgrade_to_process_icon : "",
                                   run->current_level);
-    _upgrades_to_process.push_back(run->current_level);
+    wave_end_->_upgrades_to_process.push_back(run->current_level);
     set_level_label();
     run->add_stat("stat_max_hp", 1);
     run->healing_effect.emit(1);
+}
+
+void RunScene::hide_joystick(bool hidden) {
+    if (hidden) joystick_control_->force_hide();
+    joystick_control_->set_joystick_disabled(hidden);
+}
+
+void RunScene::set_level_label() {
+    if (const auto* run = service<RunData>(*this))
+        hud_->level_label->set_text("LV." + std::to_string(run->current_level));
 }
 
 void RunScene::on_tick_started() {
@@ -362,65 +382,8 @@ void RunScene::_on_UIBonusGold_mouse_exited() { info_popup_->hide(); }
 
 void RunScene::_on_PauseButton_pressed() { pause_menu_->pause(); }
 
-void RunScene::_on_focus_lost() {
-    // The revive offer only stops its countdown; one that the crystals offer already holds is
-    // left to it.
-    if (PanelRevive* offer = revive_offer_to_hold()) {
-        if (!offer->is_timer_paused()) {
-            offer->pause_timer();
-            revive_held_by_focus_ = offer;
-        }
-        return;
-    }
-    start(pause_after_focus_lost());
-}
-
-PanelRevive* RunScene::revive_offer_to_hold() const {
-    if (_is_run_lost || _is_all_boss_died) return nullptr;
-    const auto* tutorials = service<TutorialManager>(*this);
-    if (tutorials && tutorials->in_tutorialing()) return nullptr;
-    const auto* ui = service<UI>(*this);
-    return ui ? ui->get_ui_as<PanelRevive>(PanelRevive::NAME) : nullptr;
-}
-
-engine::Task<> RunScene::pause_after_focus_lost() {
-    co_await engine::wait_idle_frame(this);
-    if (_is_run_lost || _is_all_boss_died) co_return;
-    if (can_pause_on_focus_lost()) {
-        pause_menu_->pause();
-        co_return;
-    }
-    const auto* ui = service<UI>(*this);
-    const auto* tutorials = service<TutorialManager>(*this);
-    const bool bubble = tutorials && tutorials->in_tutorialing();
-    if (!bubble && ui && ui->get_ui(FadeCover::PANEL_NAME) && !get_tree()->is_paused()) {
-        get_tree()->set_pause(true);
-        paused_behind_cover_ = true;
-    }
-}
-
-void RunScene::_on_focus_gained() {
-    if (PanelRevive* offer = revive_held_by_focus_.get()) offer->resume_timer();
-    revive_held_by_focus_ = {};
-    if (!paused_behind_cover_) return;
-    paused_behind_cover_ = false;
-    get_tree()->set_pause(false);
-}
-
-bool RunScene::can_pause_on_focus_lost() const {
-    const auto* tutorials = service<TutorialManager>(*this);
-    const auto* ui = service<UI>(*this);
-    if (!tutorials || !tutorials->is_complete_tutorial(TutorialManager::SHOP_BUY) ||
-        tutorials->in_tutorialing())
-        return false;
-    if (pause_menu_->is_visible() || upgrades_ui_->is_visible() || start_items_ui_->is_visible() ||
-        item_box_ui_->is_visible())
-        return false;
-    return !(ui && ui->get_ui(AD_STAT_UPGRADE_PANEL));
-}
-
 void RunScene::_on_PauseMenu_unpaused() {
-    if (!_end_wave_timer_timedout) return;
+    if (!wave_end_->_end_wave_timer_timedout) return;
     if (item_box_ui_->is_visible()) {
         item_box_ui_->focus();
     } else if (upgrades_ui_->is_visible()) {

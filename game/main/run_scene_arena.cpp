@@ -20,6 +20,11 @@ namespace game {
 
 namespace {
 
+constexpr int64_t EDGE_SIZE = 96;     // camera margin beyond the arena, pixels
+constexpr int64_t MIN_MAP_SIZE = 12;  // tiles, the least arena width and height
+// The camera area reaches this far below the arena, for the HUD at the bottom.
+constexpr double CAMERA_BOTTOM_EXTRA = 320;
+
 // A zone of its own for this wave, so that sizing it leaves the service's zone alone; its waves
 // are the zone's own records, which nobody changes.
 std::shared_ptr<ZoneData> copy_of(const ZoneData& zone) {
@@ -34,9 +39,8 @@ std::shared_ptr<ZoneData> copy_of(const ZoneData& zone) {
     return copy;
 }
 
-}  // namespace
-
-void RunScene::size_arena(ZoneData& zone, double map_size) {
+// The zone's size in tiles scaled by 1 + map_size / 100, each way at least MIN_MAP_SIZE.
+void size_arena(ZoneData& zone, double map_size) {
     const double coefficient = 1 + map_size / 100;
     const auto least = static_cast<double>(MIN_MAP_SIZE);
     zone.width =
@@ -44,6 +48,8 @@ void RunScene::size_arena(ZoneData& zone, double map_size) {
     zone.height =
         static_cast<int64_t>(std::max(least, static_cast<double>(zone.height) * coefficient));
 }
+
+}  // namespace
 
 void RunScene::build_arena() {
     auto* zones = service<ZoneService>(*this);

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "game/entities/units/player.h"
 #include "game/main/run_scene.h"
+#include "game/main/wave_end.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
@@ -52,7 +53,7 @@ void RunScene::connect_player(Player& player) {
         hud_->life_bar->update_value(static_cast<double>(current), static_cast<double>(max));
         set_life_label(current, max);
     });
-    player.died.connect(this, &RunScene::_on_player_died);
+    player.died.connect(wave_end_, &WaveEnd::_on_player_died);
     connect_player_feedback(player);
     player.took_damage.connect(
         this, [this](Unit* unit, int64_t value, engine::Vector2 direction, double amount,

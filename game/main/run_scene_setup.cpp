@@ -14,10 +14,15 @@
 #include "game/global/entity_spawner.h"
 #include "game/global/my_tile_map.h"
 #include "game/global/my_tile_map_limits.h"
+#include "game/main/focus_pause.h"
+#include "game/main/run_loot.h"
 #include "game/main/run_scene.h"
+#include "game/main/start_choices.h"
+#include "game/main/wave_end.h"
 #include "game/main/wave_timer.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -31,6 +36,7 @@
 #include "game/singletons/text.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/hud/challenge_completed_ui.h"
 #include "game/ui/hud/hud.h"
@@ -47,14 +53,27 @@
 
 namespace game {
 
+namespace {
+
+constexpr int64_t FIRST_RUN_DIAMONDS = 100;
+// The ground picture of a zone (this folder, its row's `map_name`, ".svg"), and the tile of its
+// border in the sub-folder "borders".
+constexpr const char* MAP_FOLDER = "res://resources/maps/";
+
+std::string map_picture_path(const std::string& map_name) { return MAP_FOLDER + map_name + ".svg"; }
+
+std::string map_border_path(const std::string& map_name) {
+    return MAP_FOLDER + std::string("borders/") + map_name + ".svg";
+}
+
+}  // namespace
+
 void RunScene::_ready() {
     engine::ResourceLoader& resources = engine_of(*this).resources();
     level_up_sound = resources.load_as<engine::AudioStream>(shipped_sounds::LEVEL_UP);
-    end_wave_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::END_WAVE)};
-    run_won_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::RUN_WON)};
-    run_lost_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::RUN_LOST)};
+    wave_end_->load_wave_end_sounds();
     wave_timer_->tick_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::WAVE_TICK)};
-    load_loot_resources();
+    loot_->load_loot_resources();
 
     auto* app = service<App>(*this);
     auto* run = service<RunData>(*this);
@@ -81,7 +100,7 @@ void RunScene::_ready() {
         run->stat_removed.connect(this, [this](const std::string&, int64_t) { on_stat_updated(); });
     }
     load_zone_pictures();
-    create_collectors();
+    loot_->create_collectors();
     build_arena();
     const auto* zones = service<ZoneService>(*this);
     spawner_->player_scene = engine_of(*this).scenes().load(Player::SCENE);
@@ -114,13 +133,13 @@ void RunScene::_ready() {
                                                     &RunScene::on_character_highlighting_changed);
     options->weapon_highlighting_changed.connect(this, &RunScene::on_weapon_highlighting_changed);
     options->hp_bar_on_character_changed.connect(this, &RunScene::on_hp_bar_on_character_changed);
-    get_tree()->focus_lost.connect(this, &RunScene::_on_focus_lost);
-    get_tree()->focus_gained.connect(this, &RunScene::_on_focus_gained);
+    get_tree()->focus_lost.connect(focus_pause_, &FocusPause::_on_focus_lost);
+    get_tree()->focus_gained.connect(focus_pause_, &FocusPause::_on_focus_gained);
     if (app) {
         app->paused.connect(this, &RunScene::on_app_paused);
         app->unpaused.connect(this, &RunScene::on_app_unpaused);
     }
-    open_start_choices();
+    start_choices_->open_start_choices();
     if (auto* tutorials = service<TutorialManager>(*this))
         tutorials->show_panel_by_control(nullptr, TutorialManager::OPER_MOVEMENT);
     count_wave_start();
@@ -130,9 +149,9 @@ void RunScene::_ready() {
                                     tutorials->is_complete_tutorial(TutorialManager::SHOP_BUY));
     // Whatever soft pause another screen left on is lifted unless a start choice holds the
     // wave; a wave held by a pause nobody lifts would never start.
-    if (app && !start_choice_opened_) app->unpause();
+    if (app && !start_choices_->opened()) app->unpause();
     if (run && run->current_wave == 2 && player_data && player_data->game_end_count > 0)
-        start(offer_wave_two_weapon());
+        start_choices_->offer_wave_two_weapon();
 }
 
 void RunScene::reset_revives_at_run_start() {
@@ -146,9 +165,9 @@ void RunScene::reset_revives_at_run_start() {
 
 void RunScene::pay_first_run_reward() {
     auto* counters = service<CustomData>(*this);
-    auto* app = service<App>(*this);
-    if (!counters || !app || counters->start_reward_gained.value == 1) return;
-    app->add_diamond(FIRST_RUN_DIAMONDS, false);
+    auto* currencies = service<Currencies>(*this);
+    if (!counters || !currencies || counters->start_reward_gained.value == 1) return;
+    currencies->add_diamond(FIRST_RUN_DIAMONDS, false);
     counters->start_reward_gained.set_value(1);
 }
 
@@ -166,8 +185,8 @@ void RunScene::apply_background() {
 }
 
 void RunScene::load_zone_pictures() {
-    const auto* app = service<App>(*this);
-    const GameDRGameZone* row = app ? app->get_current_zone_config() : nullptr;
+    const auto* zones = service<ZoneProgress>(*this);
+    const GameDRGameZone* row = zones ? zones->get_current_zone_config() : nullptr;
     engine::Engine& eng = engine_of(*this);
     if (!row) {
         eng.log().error("run: the selected zone has no row; the arena has no ground picture");
@@ -183,25 +202,6 @@ void RunScene::load_zone_pictures() {
     const std::string border = map_border_path(name);
     limits_->get_tile_set()->tile_set_texture(MyTileMapLimits::BORDER_TILE,
                                               eng.textures().load(border));
-}
-
-engine::Node2D* RunScene::add_collector(const std::string& scene, const char* name) {
-    std::unique_ptr<engine::Node> node = engine_of(*this).scenes().instance(scene);
-    if (!dynamic_cast<engine::Node2D*>(node.get())) {
-        engine_of(*this).log().error("run: no collector scene at " + scene +
-                                     "; leftovers are not gathered");
-        node = std::make_unique<engine::Node2D>(name);
-    }
-    return static_cast<engine::Node2D*>(add_child(std::move(node)));
-}
-
-void RunScene::create_collectors() {
-    auto* gold_bag = add_collector(gold_bag_scene, "GoldBag");
-    auto* coin_bag = add_collector(gold_coin_bag_scene, "GoldCoinBag");
-    coin_bag->hide();
-    _gold_bag = engine::Handle<engine::Node2D>(gold_bag);
-    _gold_coin_bag = engine::Handle<engine::Node2D>(coin_bag);
-    place_collectors();
 }
 
 void RunScene::write_wave_title() {
@@ -229,15 +229,16 @@ void RunScene::start_wave_clock() {
 }
 
 void RunScene::connect_run_signals() {
-    upgrades_ui_->upgrade_selected.connect(this, &RunScene::on_upgrade_selected);
-    upgrades_ui_->upgrade_selected_all.connect(this, &RunScene::on_upgrade_selected_all);
-    item_box_ui_->item_take_button_pressed.connect(this,
-                                                   &RunScene::on_item_box_take_button_pressed);
-    item_box_ui_->item_discard_button_pressed.connect(
-        this, &RunScene::on_item_box_discard_button_pressed);
+    upgrades_ui_->upgrade_selected.connect(wave_end_, &WaveEnd::on_upgrade_selected);
+    upgrades_ui_->upgrade_selected_all.connect(wave_end_, &WaveEnd::on_upgrade_selected_all);
+    item_box_ui_->item_take_button_pressed.connect(wave_end_,
+                                                   &WaveEnd::on_item_box_take_button_pressed);
+    item_box_ui_->item_discard_button_pressed.connect(wave_end_,
+                                                      &WaveEnd::on_item_box_discard_button_pressed);
     item_box_ui_->item_ad_discard_button_pressed.connect(
-        this, &RunScene::on_item_box_ad_discard_button_pressed);
-    consumable_to_process_added.connect(hud_->consumables, &UIConsumableToProcessList::add_element);
+        wave_end_, &WaveEnd::on_item_box_ad_discard_button_pressed);
+    loot_->consumable_to_process_added.connect(hud_->consumables,
+                                               &UIConsumableToProcessList::add_element);
     upgrade_to_process_added.connect(hud_->upgrades, &UIUpgradeToProcessList::add_element);
     for (UIElementsList* list : {static_cast<UIElementsList*>(hud_->upgrades),
                                  static_cast<UIElementsList*>(hud_->consumables)}) {
@@ -269,19 +270,6 @@ void RunScene::apply_start_of_wave_gold() {
     const double pct = rule_number(run->effects, rules::GAIN_PCT_GOLD_START_WAVE);
     if (pct == 0) return;
     run->add_gold(static_cast<int64_t>(static_cast<double>(run->gold) * pct / 100));
-}
-
-void RunScene::open_start_choices() {
-    const auto* run = service<RunData>(*this);
-    if (!run || run->current_wave != 1) return;
-    if (run->is_gold_challenge) {
-        if (auto* app = service<App>(*this)) app->start_gold_challenge();
-        start_choice_opened_ = true;
-        start(on_challenge_level());
-    } else if (run->get_stat("start_game_buff") > 0) {
-        start_choice_opened_ = true;
-        start(on_start_buff());
-    }
 }
 
 void RunScene::count_wave_start() {

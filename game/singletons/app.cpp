@@ -7,15 +7,20 @@
 #include "engine/input/input_event.h"
 #include "game/scripts/sdk/simple_native_sdk.h"
 #include "game/singletons/ad_manager.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/config_file_loader.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/month_cards.h"
+#include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 
 namespace game {
 
@@ -37,8 +42,6 @@ void App::_ready() {
         config_problem_ = "app -> the save file is not loaded: the save service starts before App";
         return;
     }
-    if (auto* ads = service<AdManager>(*this))
-        ads->ad_event.connect(this, &App::on_ad_event_handler);
     engine_of(*this).log().debug("app -> ready ");
     LoadedConfig loaded = load_config_tables(engine_of(*this).files());
     config_ = std::move(loaded.types);
@@ -47,12 +50,13 @@ void App::_ready() {
     // The player record is PlayerData's own, read in place (`getPlayer`).
     test_init();
     refresh_today_data();
-    power_init();
+    if (auto* power = service<Power>(*this)) power->power_init();
     unlock_partrol();
     load_translation_text();
-    character_init();
-    purchase_init();
-    game_zone_init();
+    if (auto* characters = service<Characters>(*this)) characters->character_init(*config_);
+    if (auto* cards = service<MonthCards>(*this)) cards->month_cards_init();
+    if (auto* grants = service<PurchaseGrants>(*this)) grants->purchase_init(*config_);
+    if (auto* zones = service<ZoneProgress>(*this)) zones->game_zone_init(*config_);
     global_timer_->timeout.connect(this, &App::on_time_interval);
 }
 

@@ -1,9 +1,12 @@
-// App's meta clock, the daily refresh and the global tick, and the two daily offers that the
-// refresh brings back.
+// App's meta clock, the daily refresh and the global tick, and the free diamond-ad chest that
+// the refresh brings back.
 #include "engine/engine.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/month_cards.h"
+#include "game/singletons/power.h"
+#include "game/singletons/role_packs.h"
 
 namespace game {
 
@@ -60,38 +63,19 @@ void App::refresh_today_data() {
     player.ad_diamond_count = 0;
     if (OtherData* other = other_data()) other->get_GiftDBInfo().reset_today_noads_show_count();
     players->save();
-    reset_last_show_time();
+    if (auto* packs = service<RolePacks>(*this)) packs->reset_last_show_time();
     reset_chest_diamond_ad_count();
 }
 
 void App::on_time_interval() {
     const int64_t ticks = get_timestamp();
-    check_ad_diamond_count();
-    check_recovery_power();
-    check_monthcard_finished();
+    if (auto* power = service<Power>(*this)) {
+        power->check_ad_diamond_count();
+        power->check_recovery_power();
+    }
+    if (auto* cards = service<MonthCards>(*this)) cards->check_monthcard_finished();
     refresh_today_data();
     global_timer_event.emit(ticks);
-}
-
-// ---- the role-pack offer's daily showing ----------------------------------------------------
-
-void App::set_last_show_time() {
-    OtherData* other = other_data();
-    if (!other) return;
-    other->get_RolePackInfo().set_stat_event(ROLE_PACK_SHOW_TIME, get_unix_timestamp());
-    other->save();
-}
-
-int64_t App::get_last_show_time() const {
-    OtherData* other = other_data();
-    return other ? other->get_RolePackInfo().get_stat_event(ROLE_PACK_SHOW_TIME) : 0;
-}
-
-void App::reset_last_show_time() {
-    OtherData* other = other_data();
-    if (!other) return;
-    other->get_RolePackInfo().set_stat_event(ROLE_PACK_SHOW_TIME, 0, true);
-    other->save();
 }
 
 // ---- the free diamond-ad chest --------------------------------------------------------------

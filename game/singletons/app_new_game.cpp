@@ -2,14 +2,17 @@
 #include "engine/engine.h"
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/music_manager.h"
+#include "game/singletons/power.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 
 namespace game {
@@ -26,26 +29,28 @@ void App::new_game(bool first) {
     auto* players = service<PlayerData>(*this);
     auto* run = service<RunData>(*this);
     auto* menus = service<MenuData>(*this);
-    if (!players || !run || !menus) return;
-    if (players->get_power_info().power < START_GAME_POWER) {
+    auto* characters = service<Characters>(*this);
+    if (!players || !run || !menus || !characters) return;
+    if (players->get_power_info().power < Power::START_GAME_POWER) {
         if (auto* ui = service<UI>(*this)) ui->open("add_power");
         return;
     }
-    const int64_t zone_id = get_current_zone_id();
+    const auto* zone_progress = service<ZoneProgress>(*this);
+    const int64_t zone_id = zone_progress ? zone_progress->get_current_zone_id() : 1;
     std::shared_ptr<ZoneData> zone = create_selected_game_zone();
     if (!zone) {
         engine_of(*this).log().error("new_game: zone " + std::to_string(zone_id) +
                                      " has no row in the zone table; no run started");
         return;
     }
-    temp_select_character_id = 0;
+    characters->temp_select_character_id = 0;
     if (auto* zones = service<ZoneService>(*this)) zones->current_zone = zone;
     run->current_zone = zone_id;
     run->start_game_by_power(true);
     if (auto* music = service<MusicManager>(*this)) music->fade_to(RUN_MUSIC_DB, RUN_MUSIC_FADE);
-    const int64_t character_id = get_current_character_id();
-    add_temp_character(character_id);
-    auto store = get_character_store(character_id);
+    const int64_t character_id = characters->get_current_character_id();
+    characters->add_temp_character(character_id);
+    auto store = characters->get_character_store(character_id);
     const int64_t level = store ? store->level : 0;
 
     auto* tutorials = service<TutorialManager>(*this);
@@ -57,7 +62,7 @@ void App::new_game(bool first) {
             run->add_weapon(run->current_character->starting_weapons.front(), true);
         run->add_starting_items();
         change_scene(menus->game_scene);
-    } else if (character_id == CHARACTER_ID_BULL) {
+    } else if (character_id == Characters::CHARACTER_ID_BULL) {
         start(enter_run_behind_cover(zone_id, character_id, level));
         return;
     } else {
@@ -77,7 +82,8 @@ engine::Task<> App::enter_run_behind_cover(int64_t zone_id, int64_t character_id
         co_await cover->animation_in_completed;
     }
     // The weapon selection, which pays for the run on the other roads, is skipped here.
-    if (!begin_power_run()) {
+    auto* power = service<Power>(*this);
+    if (!power || !power->begin_power_run()) {
         engine_of(*this).log().print("new_game: the power ran short before the run began");
         if (auto* still =
                 ui ? dynamic_cast<FadeCover*>(ui->get_ui(FadeCover::PANEL_NAME)) : nullptr)

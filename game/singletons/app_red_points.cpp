@@ -5,6 +5,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
 
 namespace game {
@@ -36,8 +37,8 @@ void App::check_exists_can_fund() {
         const GameDRIap* row = config_->DTIap.get(std::string(product));
         return row && fund.get_gained(row->id);
     };
-    const bool paid_1 = bought(GROWTH_GIFT);
-    const bool paid_2 = bought(GROWTH_GIFT_2);
+    const bool paid_1 = bought(PurchaseGrants::GROWTH_GIFT);
+    const bool paid_2 = bought(PurchaseGrants::GROWTH_GIFT_2);
     for (const GameDRFund& row : config_->DTFund.get_data_list()) {
         if (row.level > level) continue;
         const int64_t id = row.id;

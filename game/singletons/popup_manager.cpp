@@ -6,6 +6,7 @@
 #include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 
 namespace game {
 
@@ -22,10 +23,11 @@ engine::Task<> PopupManager::pop_up_sequence() {
         co_await engine::wait_seconds(this, NO_COVER_WAIT);
     }
     auto* app = service<App>(*this);
-    if (!app) co_return;
-    if (app->unlocked_zone_id > 0 && ui) {
+    auto* zones = service<ZoneProgress>(*this);
+    if (!app || !zones) co_return;
+    if (zones->unlocked_zone_id > 0 && ui) {
         ui->enqueue_or_open_ui(panel_names::ZONE_UNLOCK);
-        app->unlocked_zone_id = -1;
+        zones->unlocked_zone_id = -1;
     }
     app->change_from_weapon_select(false);
 }

@@ -7,6 +7,7 @@
 #include "game/items/character_data.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/service_access.h"
 
@@ -54,12 +55,13 @@ std::shared_ptr<engine::Texture> ResourceManager::get_character_tag_quality_smal
 std::shared_ptr<engine::Texture> ResourceManager::get_rewardIconTexture_by_rewardItem(
     const ItemRewardItem& config) const {
     const int64_t id = config.id;
-    const bool character = App::is_character_by_rewardid(id);
-    if (character || App::is_piece_by_rewardid(id)) {
-        const auto* app = service<App>(*this);
+    const bool character = Characters::is_character_by_rewardid(id);
+    if (character || Characters::is_piece_by_rewardid(id)) {
+        const auto* characters = service<Characters>(*this);
         const int64_t character_id = config.param;
-        const auto res =
-            app && character_id != 0 ? app->get_character_res_by_id(character_id) : nullptr;
+        const auto res = characters && character_id != 0
+                             ? characters->get_character_res_by_id(character_id)
+                             : nullptr;
         if (!res) return or_fallback(nullptr);
         return or_fallback(load_if_there(character ? res->icon : res->piece_icon));
     }

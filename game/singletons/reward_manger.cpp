@@ -6,9 +6,12 @@
 #include "engine/engine.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/power.h"
 #include "game/singletons/rewards/partrol_income.h"
 #include "game/singletons/rewards/random_rewards.h"
 #include "game/singletons/rewards/reward_flight.h"
@@ -51,8 +54,9 @@ const ItemRewardItem* RewardManger::get_reward(int64_t reward_id) const {
 // ---- grants ----------------------------------------------------------------------------------
 
 void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) {
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto* currencies = service<Currencies>(*this);
+    auto* characters = service<Characters>(*this);
+    if (!currencies || !characters) return;
     engine::Engine& eng = engine_of(*this);
     const ItemRewardItem* row = get_reward(reward_id);
     const std::string named = "reward id " + std::to_string(reward_id) + " (" +
@@ -62,35 +66,39 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
                         std::to_string(amount) + " grants nothing");
         return;
     }
-    const int64_t first_piece = App::FIRST_PIECE_REWARD_ID;
-    const int64_t first_character = App::FIRST_CHARACTER_REWARD_ID;
+    const int64_t first_piece = Characters::FIRST_PIECE_REWARD_ID;
+    const int64_t first_character = Characters::FIRST_CHARACTER_REWARD_ID;
     const int64_t last_offset = LAST_GRANTED_CHARACTER_OFFSET;
-    const int64_t first_id = App::DEFAULT_CHARACTER_ID;
-    if (app->add_currency_by_reward_id(reward_id, amount, play_anim)) {
+    const int64_t first_id = Characters::DEFAULT_CHARACTER_ID;
+    if (currencies->add_currency_by_reward_id(reward_id, amount, play_anim)) {
         // Gold and diamonds, saved as they are gained.
     } else if (reward_id == REWARD_ID_POWER) {
-        if (play_anim) {
-            app->add_power_direct(amount);
-        } else {
-            app->power_modify(amount, false);
+        auto* power = service<Power>(*this);
+        if (power && play_anim) {
+            power->add_power_direct(amount);
+        } else if (power) {
+            power->power_modify(amount, false);
         }
     } else if (reward_id == REWARD_ID_TALENT) {
-        app->add_talent(amount);
+        currencies->add_talent(amount);
     } else if (reward_id == REWARD_ID_LOTTERY_KEY) {
         if (auto* counters = service<CustomData>(*this)) counters->gatcha_keys_count.add(amount);
     } else if (reward_id == REWARD_ID_QUICK_PARTROL || reward_id == REWARD_ID_PARTROL_HOURS) {
-        if (auto* players = service<PlayerData>(*this)) {
+        auto* app = service<App>(*this);
+        if (auto* players = service<PlayerData>(*this); app && players) {
             PartrolIncome(*app, *players, service<MasteryManager>(*this))
                 .task_quick_partrol(amount);
         }
-    } else if (reward_id == App::REWARD_ID_PIECE_RAN) {
-        app->add_chracter_pieces(app->ran_character_piece(), amount);
+    } else if (reward_id == Characters::REWARD_ID_PIECE_RAN) {
+        characters->add_chracter_pieces(characters->ran_character_piece(), amount);
     } else if (reward_id >= first_piece && reward_id <= first_piece + last_offset) {
-        app->add_chracter_pieces(first_id + (reward_id - first_piece), amount);
-    } else if (reward_id == App::REWARD_ID_CHARACTER_RAN) {
-        app->character_evoluation_direct(app->ran_character());
+        characters->add_chracter_pieces(first_id + reward_id - first_piece,
+                                        amount);
+    } else if (reward_id == Characters::REWARD_ID_CHARACTER_RAN) {
+        characters->character_evoluation_direct(characters->ran_character());
     } else if (reward_id >= first_character && reward_id <= first_character + last_offset) {
-        app->character_evoluation_direct(first_id + (reward_id - first_character));
+        characters->character_evoluation_direct(first_id +
+                                                reward_id - first_character);
     } else {
         eng.log().error("rewards: " + named + " grants nothing");
     }
@@ -136,9 +144,9 @@ RewardEntries RewardManger::deal_with_random_character(int64_t reward_id, int64_
 }
 
 RewardEntries RewardManger::resolve_rewards(const RewardEntries& rewards) {
-    auto* app = service<App>(*this);
-    return random_rewards::resolve(rewards, engine_of(*this).rng(), [app] {
-        return app ? app->ran_character() : App::DEFAULT_CHARACTER_ID;
+    auto* characters = service<Characters>(*this);
+    return random_rewards::resolve(rewards, engine_of(*this).rng(), [characters] {
+        return characters ? characters->ran_character() : Characters::DEFAULT_CHARACTER_ID;
     });
 }
 
@@ -228,21 +236,22 @@ engine::Node* RewardManger::ShowPreviewReward(engine::Vector2 point, const Rewar
 
 void RewardManger::play_anim_with_index(int64_t index, int64_t num) {
     if (!fly_in_->fly_index(index, num)) return;
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto* currencies = service<Currencies>(*this);
+    auto* power = service<Power>(*this);
+    if (!currencies || !power) return;
     switch (index) {
-        case INDEX_EXP: app->player_exper_event.emit(num); break;
-        case INDEX_GOLD: app->gold_changed_event.emit(num); break;
-        case INDEX_DIAMOND: app->diamond_changed_event.emit(num); break;
-        case INDEX_POWER: app->power_modify_event.emit(num); break;
+        case INDEX_EXP: currencies->player_exper_event.emit(num); break;
+        case INDEX_GOLD: currencies->gold_changed_event.emit(num); break;
+        case INDEX_DIAMOND: currencies->diamond_changed_event.emit(num); break;
+        case INDEX_POWER: power->power_modify_event.emit(num); break;
         default: break;
     }
 }
 
 bool RewardManger::play_anim_by_reward_id(int64_t id, int64_t num) {
     int64_t index = -1;
-    if (id == App::REWARD_ID_GOLD) index = INDEX_GOLD;
-    if (id == App::REWARD_ID_DIAMOND) index = INDEX_DIAMOND;
+    if (id == Currencies::REWARD_ID_GOLD) index = INDEX_GOLD;
+    if (id == Currencies::REWARD_ID_DIAMOND) index = INDEX_DIAMOND;
     if (id == REWARD_ID_POWER) index = INDEX_POWER;
     if (index < 0) return false;
     play_anim_with_index(index, num);

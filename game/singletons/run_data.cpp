@@ -7,6 +7,7 @@
 #include "game/effects/effects_table.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/debug_service.h"
@@ -18,6 +19,7 @@
 #include "game/singletons/menu_data.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/zone_progress.h"
 
 namespace game {
 
@@ -102,8 +104,9 @@ void RunData::reset(bool restart) {
     auto* debug = service<DebugService>(*this);
     if (debug) debug->debug_items_added = false;
 
-    const auto* app = service<App>(*this);
-    current_zone = app ? app->get_current_zone_id() : 1;  // App answers 1 until it has started
+    const auto* zones = service<ZoneProgress>(*this);
+    current_zone =
+        zones ? zones->get_current_zone_id() : 1;  // 1 until the zone progress has started
     current_level = 0;
     current_xp = 0.0;
     max_weapons = 6;
@@ -151,15 +154,16 @@ void RunData::add_character(std::shared_ptr<CharacterData> character, int64_t ch
         mastery_stats_added = true;
     }
 
-    auto* app = service<App>(*this);
-    const CharacterRecord record = app ? app->get_character_by_id(character_id) : CharacterRecord{};
+    auto* characters = service<Characters>(*this);
+    const CharacterRecord record =
+        characters ? characters->get_character_by_id(character_id) : CharacterRecord{};
     if (!current_character || !record.config || !record.store) {
         engine_of(*this).log().print("character_data or store is null");
         return;
     }
     current_character->tier = static_cast<Tier>(record.store->quality - 1);
-    current_character->effects = app->get_character_all_quailty_effects(character_id);
-    current_character->level_effects = app->get_character_all_level_effects(character_id);
+    current_character->effects = characters->get_character_all_quailty_effects(character_id);
+    current_character->level_effects = characters->get_character_all_level_effects(character_id);
     add_item(current_character, true);
 
     // A character set up again on the same table (a selection outside a run) must not keep the

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/ui/control.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
@@ -234,9 +235,9 @@ bool TutorialManager::check_show_tutorial(int64_t type) const {
     const int64_t level = players ? players->getPlayer().level : 0;
     const bool characters_open = is_module_unlock(CHARACTER_MODULE_UNLOCK);
     if (type == EVOLUATION) {
-        auto* app = service<App>(*this);
-        return level < 5 && !is_module_tutorial_completed(EVOLUATION2) && app &&
-               app->character_evolutaion_count() > 0 && characters_open;
+        auto* characters = service<Characters>(*this);
+        return level < 5 && !is_module_tutorial_completed(EVOLUATION2) && characters &&
+               characters->character_evolutaion_count() > 0 && characters_open;
     }
     if (type == EVOLUATION2) {
         return level >= 5 && !is_module_tutorial_completed(EVOLUATION) && characters_open &&

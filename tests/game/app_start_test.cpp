@@ -13,11 +13,16 @@
 #include "engine/ui/control.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/month_cards.h"
+#include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "support/game_fixture.h"
 #include "support/launch_fixture.h"
 #include "support/signal_spy.h"
@@ -55,7 +60,7 @@ TEST_F(AppStart, RunsItsStepsInOrderAfterTheServicesItStandsOn) {
     EXPECT_LT(power, patrol);
     EXPECT_NE(app().config(), nullptr);
     // The purchase step took the store's month cards; the tick is connected.
-    EXPECT_EQ(app().month_card_iapids,
+    EXPECT_EQ(get<game::MonthCards>().month_card_iapids,
               (std::vector<std::string>{std::string(game::PuchaseManager::iapId_monthcard1),
                                         std::string(game::PuchaseManager::iapId_monthcard2)}));
     test_support::SignalSpy ticks(app().global_timer_event);
@@ -71,11 +76,11 @@ TEST_F(AppStart, TheZoneStepFindsTheLastNormalZoneAndEveryZoneChest) {
         if (zone.type == 0) last_normal = zone.id;
     for (const auto& row : tables.DTGameZoneReward.get_data_list()) chests += row.rewards.size();
     EXPECT_EQ(last_normal, 5);  // the locked zone 6 and the gold challenge's 999 come after it
-    EXPECT_EQ(app().game_max_zone_id, last_normal);
-    ASSERT_EQ(app().all_wave_rewards.size(), chests);
-    EXPECT_EQ(app().all_wave_rewards.front(),
+    EXPECT_EQ(get<game::ZoneProgress>().game_max_zone_id, last_normal);
+    ASSERT_EQ(get<game::ZoneProgress>().all_wave_rewards.size(), chests);
+    EXPECT_EQ(get<game::ZoneProgress>().all_wave_rewards.front(),
               &tables.DTGameZoneReward.get_data_list()[0].rewards[0]);
-    EXPECT_EQ(app().all_wave_rewards.back(),
+    EXPECT_EQ(get<game::ZoneProgress>().all_wave_rewards.back(),
               &tables.DTGameZoneReward.get_data_list().back().rewards.back());
 }
 
@@ -86,10 +91,11 @@ TEST_F(AppStart, ZoneIconsAreNamedWithThreeDigits) {
                                                      {105, "zone_105.png"},
                                                      {1234, "zone_1234.png"}};
     for (const auto& [zone, file] : cases) {
-        EXPECT_EQ(game::App::get_zone_texture_path(zone),
-                  std::string(game::App::MAP_ICON_FOLDER) + file);
+        EXPECT_EQ(game::ZoneProgress::get_zone_texture_path(zone),
+                  std::string(game::ZoneProgress::MAP_ICON_FOLDER) + file);
     }
-    EXPECT_NE(app().get_current_zone_texture(), nullptr);  // a placeholder while it is missing
+    EXPECT_NE(get<game::ZoneProgress>().get_current_zone_texture(),
+              nullptr);  // a placeholder while it is missing
 }
 
 TEST_F(AppStart, TheSoftPauseSignalsEveryCallAndHoldsTheFlag) {
@@ -120,8 +126,8 @@ TEST_F(AppStart, SpendingPowerRestartsTheRecoveryOnlyWhenItLeavesTheMaximum) {
         SCOPED_TRACE(c.before);
         power().power = c.before;
         power().power_recover_timestamp = 7;
-        test_support::SignalSpy changes(app().power_modify_event);
-        app().use_power(c.spend);
+        test_support::SignalSpy changes(get<game::Power>().power_modify_event);
+        get<game::Power>().use_power(c.spend);
         EXPECT_EQ(power().power, c.after);
         EXPECT_EQ(power().power_recover_timestamp, c.stamp_moves ? app().get_timestamp() : 7);
         EXPECT_EQ(changes.count(), c.before >= c.spend ? 1u : 0u);
@@ -142,7 +148,7 @@ TEST_F(AppStart, TheTickRegainsWholePointsUpToTheMaximum) {
         SCOPED_TRACE(c.power);
         power().power = c.power;
         power().power_recover_timestamp = now - c.seconds_ago;
-        app().check_recovery_power();
+        get<game::Power>().check_recovery_power();
         EXPECT_EQ(power().power, c.after);
         const bool regained = c.after > c.power;
         EXPECT_EQ(power().power_recover_timestamp, regained ? now : now - c.seconds_ago);
@@ -151,10 +157,10 @@ TEST_F(AppStart, TheTickRegainsWholePointsUpToTheMaximum) {
 
 TEST_F(AppStart, AWatchedAdCountsTowardEveryLockedAdCharacter) {
     // 10006 unlocks after 5 ad views; the others by pieces.
-    auto wrench = app().get_character_store(10006);
-    auto dent = app().get_character_store(10002);
+    auto wrench = get<game::Characters>().get_character_store(10006);
+    auto dent = get<game::Characters>().get_character_store(10002);
     wrench->unlock_nums = 4;
-    app().on_ad_event_handler("Quick_Patrol", false);
+    get<game::Characters>().on_ad_event_handler("Quick_Patrol", false);
     EXPECT_EQ(wrench->unlock_nums, 4);
     get<game::AdManager>().ad_event.emit("Quick_Patrol", true);
     EXPECT_EQ(wrench->unlock_nums, 5);
@@ -164,10 +170,12 @@ TEST_F(AppStart, AWatchedAdCountsTowardEveryLockedAdCharacter) {
 }
 
 TEST_F(AppStart, TheStoreGrantsTheFundTracksAndTheEndOfAds) {
-    app().on_purchase_handler(std::string(game::App::GROWTH_GIFT));
-    EXPECT_TRUE(get<game::OtherData>().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
-    EXPECT_FALSE(get<game::OtherData>().get_FundInfo().get_gained(game::App::GROWTH_GIFT_2));
-    app().on_purchase_handler(std::string(game::PuchaseManager::iapId_noads));
+    get<game::PurchaseGrants>().on_purchase_handler(std::string(game::PurchaseGrants::GROWTH_GIFT));
+    EXPECT_TRUE(
+        get<game::OtherData>().get_FundInfo().get_gained(game::PurchaseGrants::GROWTH_GIFT));
+    EXPECT_FALSE(
+        get<game::OtherData>().get_FundInfo().get_gained(game::PurchaseGrants::GROWTH_GIFT_2));
+    get<game::PurchaseGrants>().on_purchase_handler(std::string(game::PuchaseManager::iapId_noads));
     EXPECT_TRUE(get<game::OtherData>().get_GiftDBInfo().puchased_no_ads);
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/scripts/gen/config_records.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
 #include "support/game_fixture.h"
@@ -16,7 +17,7 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-std::vector<Seen> seen(const game::App::Effects& effects) {
+std::vector<Seen> seen(const game::Characters::Effects& effects) {
     std::vector<Seen> out;
     for (const auto& e : effects) out.push_back({e->key, e->value, e->effect_file});
     return out;
@@ -24,7 +25,7 @@ std::vector<Seen> seen(const game::App::Effects& effects) {
 
 class CharacterEffectsTest : public test_support::GameTest {
 protected:
-    game::App& app() { return get<game::App>(); }
+    game::Characters& characters() { return get<game::Characters>(); }
     void set_store(double id, int64_t quality, int64_t level) {
         auto store = get<game::PlayerData>().getCharacterGrow(id);
         store->quality = quality;
@@ -32,14 +33,15 @@ protected:
     }
     std::shared_ptr<game::Effect> template_named(const std::string& file) {
         for (const auto& e : get<game::ItemService>().res_effects)
-            if (game::App::is_effect_file_euqal(file, e->resource_path())) return e;
+            if (game::Characters::is_effect_file_euqal(file, e->resource_path())) return e;
         return nullptr;
     }
 };
 
 TEST_F(CharacterEffectsTest, LaterQualitiesReplaceByFileName) {
     set_store(10001, 5, 0);
-    const game::App::Effects in_force = app().get_character_all_quailty_effects(10001);
+    const game::Characters::Effects in_force =
+        characters().get_character_all_quailty_effects(10001);
     EXPECT_EQ(seen(in_force), (std::vector<Seen>{{"stat_max_hp", 3, "effect_1000101_1"},
                                                  {"stat_percent_damage", 15, "effect_tinker_drive"},
                                                  {"stat_armor", 1, "effect_1000103_1"},
@@ -55,7 +57,7 @@ TEST_F(CharacterEffectsTest, LaterQualitiesReplaceByFileName) {
 
 TEST_F(CharacterEffectsTest, AReplaceFileTakesThePlaceOfAPlainEffect) {
     set_store(10007, 3, 0);
-    EXPECT_EQ(seen(app().get_character_all_quailty_effects(10007)),
+    EXPECT_EQ(seen(characters().get_character_all_quailty_effects(10007)),
               (std::vector<Seen>{{"stat_max_hp", 8, "effect_1000701_1"},
                                  {"stat_armor", 3, "effect_dozer_plating"},
                                  {"stat_speed", -10, "effect_1000701_3"},
@@ -67,7 +69,7 @@ TEST_F(CharacterEffectsTest, EveryRowGetsItsOwnCopyOfATemplate) {
     ASSERT_TRUE(milestone);
     const std::string template_key = milestone->key;
     set_store(10003, 1, 30);
-    const game::App::Effects levels = app().get_character_all_level_effects(10003);
+    const game::Characters::Effects levels = characters().get_character_all_level_effects(10003);
     std::vector<std::shared_ptr<game::Effect>> milestones;
     for (const auto& e : levels)
         if (e->effect_file == "effect_level_milestone") milestones.push_back(e);
@@ -88,7 +90,7 @@ TEST_F(CharacterEffectsTest, EveryRowGetsItsOwnCopyOfATemplate) {
         10003);
     const double elemental = table("stat_elemental_damage");
     set_store(10007, 1, 50);
-    app().get_character_all_level_effects(10007);
+    characters().get_character_all_level_effects(10007);
     EXPECT_EQ(milestone->key, template_key);
     EXPECT_EQ(milestone->value, 0);
     run().remove_item(run().current_character);
@@ -99,11 +101,11 @@ TEST_F(CharacterEffectsTest, EveryRowGetsItsOwnCopyOfATemplate) {
 
 TEST_F(CharacterEffectsTest, MissingRowsGiveNoEffects) {
     set_store(19999, 2, 0);
-    EXPECT_TRUE(app().get_character_all_quailty_effects(19999).empty());
+    EXPECT_TRUE(characters().get_character_all_quailty_effects(19999).empty());
     EXPECT_TRUE(eng().log().captured("Quality effect missed"));
     EXPECT_TRUE(eng().log().captured("tmp_effects is null"));
     set_store(10002, 3, 0);
-    EXPECT_TRUE(app().get_character_all_level_effects(10002).empty());  // level 0
+    EXPECT_TRUE(characters().get_character_all_level_effects(10002).empty());  // level 0
 }
 
 TEST_F(CharacterEffectsTest, AnEffectFileWithoutTemplateGivesAPlainEffect) {
@@ -117,7 +119,7 @@ TEST_F(CharacterEffectsTest, AnEffectFileWithoutTemplateGivesAPlainEffect) {
     game::ConfigRowReader reader(row, fault);
     const game::Gamestat_effect entry(reader);
     ASSERT_FALSE(fault);
-    auto e = app().createEffect(1000302, 1, entry);
+    auto e = characters().createEffect(1000302, 1, entry);
     EXPECT_EQ(seen({e}), (std::vector<Seen>{{"stat_luck", 4, "effect_1000302_2"}}));
     EXPECT_EQ(e->effect_sign, game::Sign::FROM_VALUE);
     EXPECT_TRUE(e->replace_file.empty());
@@ -125,20 +127,20 @@ TEST_F(CharacterEffectsTest, AnEffectFileWithoutTemplateGivesAPlainEffect) {
 
 TEST_F(CharacterEffectsTest, AQualityStepsTextHasALineForEachEffect) {
     // 10002's first quality brings three plain effects.
-    const std::string text = app().get_character_quality_effect_text(10002, 1);
+    const std::string text = characters().get_character_quality_effect_text(10002, 1);
     size_t breaks = 0;
     for (char ch : text) breaks += ch == '\n' ? 1 : 0;
     EXPECT_EQ(breaks, 2u);
     EXPECT_NE(text.front(), '\n');
     EXPECT_NE(text.back(), '\n');
     EXPECT_EQ(text.find("\n\n"), std::string::npos);
-    EXPECT_EQ(app().get_character_quality_effect_text(19999, 1), "");
+    EXPECT_EQ(characters().get_character_quality_effect_text(19999, 1), "");
 }
 
 TEST_F(CharacterEffectsTest, ALevelsGainOnAStatIsTheSumOfItsRowOnThatStat) {
-    EXPECT_EQ(app().get_character_level_stat_velue("stat_percent_damage", 10001, 1), 1.0);
-    EXPECT_EQ(app().get_character_level_stat_velue("stat_luck", 10001, 1), 0.0);
-    EXPECT_EQ(app().get_character_level_stat_velue("stat_percent_damage", 10001, 99), 0.0);
+    EXPECT_EQ(characters().get_character_level_stat_velue("stat_percent_damage", 10001, 1), 1.0);
+    EXPECT_EQ(characters().get_character_level_stat_velue("stat_luck", 10001, 1), 0.0);
+    EXPECT_EQ(characters().get_character_level_stat_velue("stat_percent_damage", 10001, 99), 0.0);
 }
 
 TEST(EffectFileNames, ComparedWithTheResourceFileName) {
@@ -150,7 +152,7 @@ TEST(EffectFileNames, ComparedWithTheResourceFileName) {
         {"effect_a.tres", "res://effects/characters/effect_a.json", false},
     };
     for (const auto& [file, path, equal] : cases) {
-        EXPECT_EQ(game::App::is_effect_file_euqal(file, path), equal) << file << " " << path;
+        EXPECT_EQ(game::Characters::is_effect_file_euqal(file, path), equal) << file << " " << path;
     }
 }
 

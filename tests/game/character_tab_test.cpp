@@ -18,6 +18,7 @@
 #include "game/assets/ui_widget/item_role_upgrade.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/debug_service.h"
 #include "game/singletons/menu_data.h"
@@ -65,7 +66,9 @@ protected:
     game::UI& ui() { return get<game::UI>(); }
     game::TutorialManager& tutorials() { return get<TutorialManager>(); }
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
-    game::CharacterGrow& store(int64_t id) { return *app().get_character_store(id); }
+    game::CharacterGrow& store(int64_t id) {
+        return *get<game::Characters>().get_character_store(id);
+    }
 
     // The title screen on its character tab; the tab's own guide done unless `guide_done` is
     // false.
@@ -99,7 +102,7 @@ protected:
 TEST_F(CharacterTab, EveryActiveRobotHasACardAndTheOwnRobotIsInDetail) {
     game::UIRoleUpgrade* tab = open_tab();
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(tab->items.size(), app().get_all_characters(true).size());
+    EXPECT_EQ(tab->items.size(), get<game::Characters>().get_all_characters(true).size());
     ASSERT_NE(tab->current_item_role, nullptr);
     EXPECT_EQ(tab->current_item_role->character_id(), 10001);
     EXPECT_TRUE(tab->current_item_role->sel_frame()->is_visible());
@@ -115,7 +118,7 @@ TEST_F(CharacterTab, EveryActiveRobotHasACardAndTheOwnRobotIsInDetail) {
     game::RunData& run = get<game::RunData>();
     EXPECT_EQ(run.current_character->my_id, "character_tinker");
     const double shown = run.get_stat("stat_max_hp");
-    app().add_temp_character(10001);
+    get<game::Characters>().add_temp_character(10001);
     EXPECT_EQ(run.get_stat("stat_max_hp"), shown);
 }
 
@@ -142,7 +145,7 @@ TEST_F(CharacterTab, APieceRobotIsBuiltWithExactlyItsPiecesAndCrystals) {
     EXPECT_GT(info->effect_details()->row_count(), 0u);  // what building it grants
 
     // One piece more: ready, but a crystal short, so nothing happens and nothing plays.
-    app().add_chracter_pieces(SPARKY, 1);
+    get<game::Characters>().add_chracter_pieces(SPARKY, 1);
     step();
     EXPECT_TRUE(card->new_tip()->is_visible());
     show(*tab, SPARKY);
@@ -163,7 +166,7 @@ TEST_F(CharacterTab, APieceRobotIsBuiltWithExactlyItsPiecesAndCrystals) {
     EXPECT_EQ(card->progress_label()->get_text(), "0/50");
     const game::PlayerInfo saved = reloaded();
     EXPECT_EQ(saved.diamond, 0);
-    EXPECT_EQ(get<game::App>().get_character_store(SPARKY)->quality, 1);
+    EXPECT_EQ(get<game::Characters>().get_character_store(SPARKY)->quality, 1);
 }
 
 TEST_F(CharacterTab, PayingAdvertsOfAnyPlacementBuildAnAdvertRobot) {
@@ -197,7 +200,7 @@ TEST_F(CharacterTab, PayingAdvertsOfAnyPlacementBuildAnAdvertRobot) {
 TEST_F(CharacterTab, UpgradeCountsEveryPressAndOpensTheGoldGuideWhenShort) {
     game::UIRoleUpgrade* tab = open_tab();
     ASSERT_NE(tab, nullptr);
-    const int64_t cost = app().get_level_cost(1);
+    const int64_t cost = get<game::Characters>().get_level_cost(1);
     player().gold = cost - 1;
     tab->refresh_upgrade_button();
     EXPECT_EQ(tab->gold_amount()->get_text(), std::to_string(cost));
@@ -222,7 +225,7 @@ TEST_F(CharacterTab, UpgradeCountsEveryPressAndOpensTheGoldGuideWhenShort) {
     const game::PlayerInfo saved = reloaded();
     EXPECT_EQ(saved.character_gold_upgrade_count, 2);
     EXPECT_EQ(saved.gold, 0);
-    EXPECT_EQ(get<game::App>().get_character_store(10001)->level, 1);
+    EXPECT_EQ(get<game::Characters>().get_character_store(10001)->level, 1);
 }
 
 TEST_F(CharacterTab, TwoQuickTapsOnUpgradeLevelOnce) {
@@ -240,7 +243,7 @@ TEST_F(CharacterTab, TwoQuickTapsOnUpgradeLevelOnce) {
 }
 
 TEST_F(CharacterTab, TheTopLevelShowsMaxAndRefusesUpgrades) {
-    store(10001).level = game::App::MAX_CHARACTER_LEVEL;
+    store(10001).level = game::Characters::MAX_CHARACTER_LEVEL;
     player().gold = 100000;
     game::UIRoleUpgrade* tab = open_tab();
     ASSERT_NE(tab, nullptr);
@@ -249,7 +252,7 @@ TEST_F(CharacterTab, TheTopLevelShowsMaxAndRefusesUpgrades) {
     EXPECT_FALSE(tab->arrow()->is_visible());
     EXPECT_EQ(tab->role_info()->level_label()->get_text(), "MAX");
     tab->on_upgrade_pressed();
-    EXPECT_EQ(store(10001).level, game::App::MAX_CHARACTER_LEVEL);
+    EXPECT_EQ(store(10001).level, game::Characters::MAX_CHARACTER_LEVEL);
     EXPECT_EQ(player().gold, 100000);
 }
 
@@ -265,7 +268,8 @@ TEST_F(CharacterTab, TheGuidedFirstUpgradeIsFreeAndFinishesTheGuide) {
     step(2);
     EXPECT_EQ(store(10001).level, 1);
     EXPECT_TRUE(tutorials().is_module_tutorial_completed(TutorialManager::CHARACTER));
-    EXPECT_EQ(tab->gold_amount()->get_text(), std::to_string(app().get_level_cost(2)));
+    EXPECT_EQ(tab->gold_amount()->get_text(),
+              std::to_string(get<game::Characters>().get_level_cost(2)));
 }
 
 TEST_F(CharacterTab, TheNextLevelRowShowsTheValueAndTheGainInGreen) {
@@ -295,7 +299,7 @@ TEST_F(CharacterTab, ChoosingARobotCarriesItIntoTheNextRunWithItsEffectsOnce) {
 
     relaunch();
     EXPECT_EQ(get<game::PlayerData>().getPlayer().character_id, static_cast<int64_t>(SPARKY));
-    get<game::App>().add_temp_character(SPARKY);
+    get<game::Characters>().add_temp_character(SPARKY);
     const double once = get<game::RunData>().get_stat("stat_max_hp");
     open_tab();
     get<game::App>().new_game();
@@ -345,7 +349,7 @@ TEST_F(CharacterTab, TheRefitScreenStepsUpToTheTopQuality) {
         screen->show_stars();
         screen->on_evolution_pressed();
     }
-    EXPECT_EQ(store(SPARKY).quality, game::App::MAX_CHARACTER_QUALITY);
+    EXPECT_EQ(store(SPARKY).quality, game::Characters::MAX_CHARACTER_QUALITY);
     EXPECT_EQ(screen->quality_label()->get_text(), "MAX");
     EXPECT_FALSE(screen->evolution_button()->is_visible());
     EXPECT_EQ(screen->lit_stars(), 5);

@@ -1,6 +1,8 @@
 // The characters: reward ids, unlocking with pieces or ad views, quality steps paid with pieces
 // and diamonds, levels paid with gold, the character red point, the selection, the run's
 // preparation, the draws of random characters, and that all of it survives a restart.
+#include "game/singletons/characters.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -25,6 +28,7 @@
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "support/file_lines.h"
 #include "support/game_fixture.h"
 #include "support/launch_fixture.h"
@@ -40,9 +44,9 @@ using test_support::SignalSpy;
 //   10006 wrench, unlocked by 5 ad views, diamonds [0, 150, ...]
 class Characters : public test_support::GameTest {
 protected:
-    game::App& app() { return get<game::App>(); }
+    game::Characters& characters() { return get<game::Characters>(); }
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
-    game::CharacterGrow& store(int64_t id) { return *app().get_character_store(id); }
+    game::CharacterGrow& store(int64_t id) { return *characters().get_character_store(id); }
     void set(int64_t id, int64_t quality, int64_t pieces, int64_t level = 0) {
         store(id).quality = quality;
         store(id).pieces = pieces;
@@ -70,34 +74,37 @@ protected:
 };
 
 TEST_F(Characters, RewardIdsNamePiecesAndCharacters) {
-    EXPECT_TRUE(game::App::is_piece_by_rewardid(31000));
-    EXPECT_TRUE(game::App::is_piece_by_rewardid(31029));
-    EXPECT_FALSE(game::App::is_piece_by_rewardid(31030));
-    EXPECT_FALSE(game::App::is_piece_by_rewardid(game::App::REWARD_ID_PIECE_RAN));
-    EXPECT_TRUE(game::App::is_character_by_rewardid(41029));
-    EXPECT_FALSE(game::App::is_character_by_rewardid(41030));
-    EXPECT_FALSE(game::App::is_character_by_rewardid(31000));
-    EXPECT_EQ(game::App::characterid_to_rewardid(10009), 41008);
-    EXPECT_EQ(game::App::characterid_to_rewardid(10001), 41000);
-    EXPECT_EQ(game::App::characterid_to_rewardpieceid(10005), 31004);
-    EXPECT_EQ(game::App::characterid_to_rewardpieceid(10013), 31012);
+    EXPECT_TRUE(game::Characters::is_piece_by_rewardid(31000));
+    EXPECT_TRUE(game::Characters::is_piece_by_rewardid(31029));
+    EXPECT_FALSE(game::Characters::is_piece_by_rewardid(31030));
+    EXPECT_FALSE(game::Characters::is_piece_by_rewardid(game::Characters::REWARD_ID_PIECE_RAN));
+    EXPECT_TRUE(game::Characters::is_character_by_rewardid(41029));
+    EXPECT_FALSE(game::Characters::is_character_by_rewardid(41030));
+    EXPECT_FALSE(game::Characters::is_character_by_rewardid(31000));
+    EXPECT_EQ(game::Characters::characterid_to_rewardid(10009), 41008);
+    EXPECT_EQ(game::Characters::characterid_to_rewardid(10001), 41000);
+    EXPECT_EQ(game::Characters::characterid_to_rewardpieceid(10005), 31004);
+    EXPECT_EQ(game::Characters::characterid_to_rewardpieceid(10013), 31012);
     // The shipped rows follow the same rule.
-    for (const game::CharacterRecord& c : app().get_all_characters(true)) {
+    for (const game::CharacterRecord& c : characters().get_all_characters(true)) {
         const int64_t id = c.config->id;
-        EXPECT_EQ(c.config->piece_id, game::App::characterid_to_rewardpieceid(id)) << id;
-        EXPECT_EQ(c.config->character_item_id, game::App::characterid_to_rewardid(id)) << id;
+        EXPECT_EQ(c.config->piece_id, game::Characters::characterid_to_rewardpieceid(id))
+            << id;
+        EXPECT_EQ(c.config->character_item_id,
+                  game::Characters::characterid_to_rewardid(id))
+            << id;
     }
-    EXPECT_EQ(app().get_character_index_by_myId("character_sparky"), 3);
-    EXPECT_EQ(app().get_character_index_by_myId("character_nobody"), 0);
-    EXPECT_EQ(app().get_character_by_myId("character_nobody"), nullptr);
+    EXPECT_EQ(characters().get_character_index_by_myId("character_sparky"), 3);
+    EXPECT_EQ(characters().get_character_index_by_myId("character_nobody"), 0);
+    EXPECT_EQ(characters().get_character_by_myId("character_nobody"), nullptr);
 }
 
 TEST_F(Characters, TheFirstLaunchGivesTheFirstCharacter) {
-    EXPECT_EQ(app().get_current_character_id(), 10001);
+    EXPECT_EQ(characters().get_current_character_id(), 10001);
     EXPECT_EQ(store(10001).quality, 1);
     EXPECT_EQ(store(10001).level, 0);
-    EXPECT_EQ(app().get_unlock_status(10001), 2);
-    EXPECT_EQ(app().get_unlock_status(10002), 0);
+    EXPECT_EQ(characters().get_unlock_status(10001), 2);
+    EXPECT_EQ(characters().get_unlock_status(10002), 0);
     EXPECT_EQ(stored(10001, "quality"), engine::Variant(1));
 }
 
@@ -110,11 +117,11 @@ TEST_F(Characters, AdViewsUnlockAnAdCharacterWithoutTouchingItsPieces) {
         ads.ad_event.emit(view % 2 ? "Quick_Patrol" : "Add_Stamina", true);
         ads.ad_event.emit("Quick_Patrol", false);  // not watched to its end
         EXPECT_EQ(store(10006).unlock_nums, std::min(view, 5));
-        EXPECT_EQ(app().get_unlock_status(10006), view >= 5 ? 1 : 0);
+        EXPECT_EQ(characters().get_unlock_status(10006), view >= 5 ? 1 : 0);
     }
     EXPECT_EQ(stored(10006, "unlock_nums"), engine::Variant(5));
-    SignalSpy stepped(app().character_evoluation_event);
-    app().character_evoluation(10006);
+    SignalSpy stepped(characters().character_evoluation_event);
+    characters().character_evoluation(10006);
     EXPECT_EQ(store(10006).quality, 1);
     EXPECT_EQ(store(10006).unlock_nums, 0);
     EXPECT_EQ(store(10006).pieces, 7);
@@ -124,7 +131,7 @@ TEST_F(Characters, AdViewsUnlockAnAdCharacterWithoutTouchingItsPieces) {
     // Unlocked, it counts views no more; its next step takes pieces.
     ads.ad_event.emit("Quick_Patrol", true);
     EXPECT_EQ(store(10006).unlock_nums, 0);
-    EXPECT_EQ(app().get_unlock_nums(10006), 0);
+    EXPECT_EQ(characters().get_unlock_nums(10006), 0);
 }
 
 TEST_F(Characters, APaidQualityStepTakesItsPiecesAndDiamonds) {
@@ -154,9 +161,9 @@ TEST_F(Characters, APaidQualityStepTakesItsPiecesAndDiamonds) {
         auto& challenges = get<game::ChallengeManager>();
         const int64_t counted_before =
             c.challenge ? challenges.get_challenge_count(c.challenge) : 0;
-        SignalSpy stepped(app().character_evoluation_event);
-        SignalSpy paid(app().diamond_changed_event);
-        app().character_evoluation(c.id);
+        SignalSpy stepped(characters().character_evoluation_event);
+        SignalSpy paid(get<game::Currencies>().diamond_changed_event);
+        characters().character_evoluation(c.id);
         EXPECT_EQ(store(c.id).quality, c.quality_after);
         EXPECT_EQ(store(c.id).pieces, c.pieces_after);
         EXPECT_EQ(player().diamond, c.diamonds_after);
@@ -180,8 +187,8 @@ TEST_F(Characters, AFreeStepRaisesTheQualityByOneUpToTheTop) {
         SCOPED_TRACE(c.quality);
         set(10004, c.quality, 0);
         player().diamond = 0;
-        SignalSpy stepped(app().character_evoluation_event);
-        app().character_evoluation_direct(10004);
+        SignalSpy stepped(characters().character_evoluation_event);
+        characters().character_evoluation_direct(10004);
         EXPECT_EQ(store(10004).quality, c.after);
         EXPECT_EQ(stepped.count(), c.after > c.quality ? 1u : 0u);
         EXPECT_EQ(stored(10004, "quality"), engine::Variant(c.after));
@@ -205,7 +212,7 @@ TEST_F(Characters, ALevelCostsItsGoldUpToFifty) {
         SCOPED_TRACE(c.what);
         set(c.id, c.quality, 0, c.level);
         player().gold = c.gold;
-        app().character_level_up(c.price, c.id);
+        characters().character_level_up(c.price, c.id);
         EXPECT_EQ(store(c.id).level, c.level_after);
         EXPECT_EQ(player().gold, c.gold_after);
         if (c.level_after > c.level) {
@@ -214,9 +221,9 @@ TEST_F(Characters, ALevelCostsItsGoldUpToFifty) {
     }
     EXPECT_EQ(get<game::OtherData>().get_StatisticsInfo().max_character, 50);
     EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("CHARATER_LEVEL"), 3);
-    EXPECT_EQ(app().get_level_cost(1), 150);
-    EXPECT_EQ(app().get_level_cost(50), 6510);
-    EXPECT_FALSE(app().can_character_level_up(10001));
+    EXPECT_EQ(characters().get_level_cost(1), 150);
+    EXPECT_EQ(characters().get_level_cost(50), 6510);
+    EXPECT_FALSE(characters().can_character_level_up(10001));
 }
 
 TEST_F(Characters, TheRedPointCountsEvolvableCharactersElseOneForAnAffordableLevel) {
@@ -238,58 +245,58 @@ TEST_F(Characters, TheRedPointCountsEvolvableCharactersElseOneForAnAffordableLev
         set(10002, c.quality_2, c.pieces_2);
         player().diamond = c.diamonds;
         player().gold = c.gold;
-        app().check_character_redpoint();
+        characters().check_character_redpoint();
         EXPECT_EQ(red_point(), c.red_point);
     }
 }
 
 TEST_F(Characters, PiecesAreSavedCountedAndAnnounced) {
     player().diamond = 1000;
-    SignalSpy pieces(app().character_piece_event);
-    app().add_chracter_pieces(10001, 30);
+    SignalSpy pieces(characters().character_piece_event);
+    characters().add_chracter_pieces(10001, 30);
     EXPECT_EQ(store(10001).pieces, 30);
     EXPECT_EQ(stored(10001, "pieces"), engine::Variant(30));
     EXPECT_EQ(pieces.emissions(), (std::vector<int64_t>{10001}));
     EXPECT_EQ(get<game::SevenDayManager>().get_task_count("CHARACTER_PIECE"), 30);
     EXPECT_EQ(red_point(), 1);  // 10001 can step to quality 2 now
-    EXPECT_TRUE(app().can_evolution(10001));
-    EXPECT_EQ(app().get_evolution_pieces(10001), (std::vector<int64_t>{30, 30}));
+    EXPECT_TRUE(characters().can_evolution(10001));
+    EXPECT_EQ(characters().get_evolution_pieces(10001), (std::vector<int64_t>{30, 30}));
     set(10001, 5, 30);
-    EXPECT_TRUE(app().get_evolution_pieces(10001).empty());
-    EXPECT_EQ(app().get_target_pieces(10001), 0);
-    EXPECT_EQ(app().get_target_diamond(10001), 0);
+    EXPECT_TRUE(characters().get_evolution_pieces(10001).empty());
+    EXPECT_EQ(characters().get_target_pieces(10001), 0);
+    EXPECT_EQ(characters().get_target_diamond(10001), 0);
 }
 
 TEST_F(Characters, OnlyAnUnlockedCharacterIsSelected) {
-    SignalSpy selected(app().role_selected);
-    app().character_select(10003);  // locked
-    EXPECT_EQ(app().get_current_character_id(), 10001);
+    SignalSpy selected(characters().role_selected);
+    characters().character_select(10003);  // locked
+    EXPECT_EQ(characters().get_current_character_id(), 10001);
     EXPECT_TRUE(selected.empty());
     set(10003, 1, 0);
     get<game::ProgressData>().current_run_state = {{"has_run_state", true}};
-    app().character_select(10003);
-    EXPECT_EQ(app().get_current_character_id(), 10003);
+    characters().character_select(10003);
+    EXPECT_EQ(characters().get_current_character_id(), 10003);
     EXPECT_EQ(selected.emissions(), (std::vector<int64_t>{10003}));
     EXPECT_EQ(get<game::ProgressData>().current_run_state.get("has_run_state"),
               engine::Variant(false));
     ASSERT_NE(run().current_character, nullptr);
     EXPECT_EQ(run().current_character->my_id, "character_sparky");
     // A preview selects nothing.
-    app().character_select_temp(10004);
-    EXPECT_EQ(app().temp_select_character_id, 10004);
+    characters().character_select_temp(10004);
+    EXPECT_EQ(characters().temp_select_character_id, 10004);
     EXPECT_EQ(selected.last(), 10004);
-    EXPECT_EQ(app().get_current_character_id(), 10003);
+    EXPECT_EQ(characters().get_current_character_id(), 10003);
 }
 
 TEST_F(Characters, ARunIsPreparedForTheCharacterItIsGiven) {
     set(10003, 2, 0, 3);
     run().current_wave = 7;
-    app().add_temp_character(10003);
+    characters().add_temp_character(10003);
     EXPECT_EQ(run().current_wave, 1);
     ASSERT_NE(run().current_character, nullptr);
     EXPECT_EQ(run().current_character->my_id, "character_sparky");
-    EXPECT_EQ(run().zone_drop_rate, app().get_current_zone_drop_rate());
-    EXPECT_EQ(app().get_character_res_by_id(19999), nullptr);
+    EXPECT_EQ(run().zone_drop_rate, get<game::ZoneProgress>().get_current_zone_drop_rate());
+    EXPECT_EQ(characters().get_character_res_by_id(19999), nullptr);
     EXPECT_TRUE(eng().log().captured("id : 19999"));
 }
 
@@ -320,38 +327,38 @@ TEST(RandomCharacters, AreDrawnByTheWeightsOfTheActiveRows) {
     const std::pair<uint32_t, int64_t> cases[] = {{0, 10001},  {4, 10001},  {5, 10003},
                                                   {19, 10003}, {20, 10001}, {4294967295u, 10003}};
     for (const auto& [r, id] : cases) {
-        EXPECT_EQ(game::App::character_of_draw(rows, r), id) << r;
+        EXPECT_EQ(game::Characters::character_of_draw(rows, r), id) << r;
     }
     const std::vector<game::GameDRCharacter> weightless = {row(10002, 0, true),
                                                            row(10003, 40, false)};
-    EXPECT_EQ(game::App::character_of_draw(weightless, 7), 10001);
-    EXPECT_EQ(game::App::character_of_draw({}, 7), 10001);
+    EXPECT_EQ(game::Characters::character_of_draw(weightless, 7), 10001);
+    EXPECT_EQ(game::Characters::character_of_draw({}, 7), 10001);
 }
 
 TEST_F(Characters, RandomPiecesGoOnlyToCharactersThatCanBeDrawn) {
-    const auto drawn = app().generate_random_pieces(200);
+    const auto drawn = characters().generate_random_pieces(200);
     int64_t total = 0;
     for (const auto& [id, count] : drawn) {
         total += count;
-        const game::CharacterRecord c = app().get_character_by_id(id);
+        const game::CharacterRecord c = characters().get_character_by_id(id);
         ASSERT_NE(c.config, nullptr) << id;
         EXPECT_TRUE(c.config->active) << id;
         EXPECT_GT(c.config->piece_weight, 0) << id;
     }
     EXPECT_EQ(total, 200);
     EXPECT_GT(drawn.size(), 3u);
-    EXPECT_TRUE(app().generate_random_pieces(0).empty());
+    EXPECT_TRUE(characters().generate_random_pieces(0).empty());
 
     const int64_t before = store(10002).pieces;
-    SignalSpy pieces(app().character_piece_event);
-    app().add_random_pieces({{10002, 4}, {10005, 2}});
+    SignalSpy pieces(characters().character_piece_event);
+    characters().add_random_pieces({{10002, 4}, {10005, 2}});
     EXPECT_EQ(store(10002).pieces, before + 4);
     EXPECT_EQ(stored(10005, "pieces"), engine::Variant(2));
     EXPECT_TRUE(pieces.empty());
     EXPECT_EQ(get<game::SevenDayManager>().get_task_count("CHARACTER_PIECE"), 0);
     // Even nothing is saved.
     store(10007).pieces = 9;
-    app().add_random_pieces({});
+    characters().add_random_pieces({});
     EXPECT_EQ(stored(10007, "pieces"), engine::Variant(9));
 }
 
@@ -359,14 +366,14 @@ class CharactersRelaunch : public test_support::LaunchTest {};
 
 TEST_F(CharactersRelaunch, ProgressAndTheSelectionSurviveARestart) {
     launch();
-    auto& app = get<game::App>();
+    auto& characters = get<game::Characters>();
     get<game::PlayerData>().getPlayer().gold = 1000;
-    app.add_chracter_pieces(10003, 55);
-    app.character_evoluation(10003);
-    app.character_level_up(app.get_level_cost(1), 10003);
-    app.character_select(10003);
+    characters.add_chracter_pieces(10003, 55);
+    characters.character_evoluation(10003);
+    characters.character_level_up(characters.get_level_cost(1), 10003);
+    characters.character_select(10003);
     relaunch();
-    auto& again = get<game::App>();
+    auto& again = get<game::Characters>();
     EXPECT_EQ(again.get_current_character_id(), 10003);
     const auto store = again.get_character_store(10003);
     EXPECT_EQ(store->quality, 1);

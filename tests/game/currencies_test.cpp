@@ -1,5 +1,7 @@
 // Gold, diamonds and talent points, the player's experience and level: what each change sets
 // off, the level-up popup it opens, and that every gain is on disk as soon as it is made.
+#include "game/singletons/currencies.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,9 +13,9 @@
 #include "engine/ui/label.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/player_level_up.h"
-#include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/power.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
@@ -28,7 +30,7 @@ using test_support::SignalSpy;
 
 class Currencies : public test_support::GameTest {
 protected:
-    game::App& app() { return get<game::App>(); }
+    game::Currencies& currencies() { return get<game::Currencies>(); }
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
     // A field of the player record as save.json holds it.
     engine::Variant stored(const char* field) {
@@ -63,10 +65,10 @@ TEST_F(Currencies, GainsAnnounceThemselvesOnlyByTheirFlyInAndSpendsAtOnce) {
         SCOPED_TRACE(c.what);
         player().gold = 100;
         player().diamond = 100;
-        SignalSpy gold(app().gold_changed_event);
-        SignalSpy diamonds(app().diamond_changed_event);
-        app().add_gold(c.num, c.play_anim);
-        app().add_diamond(c.num, c.play_anim);
+        SignalSpy gold(currencies().gold_changed_event);
+        SignalSpy diamonds(currencies().diamond_changed_event);
+        currencies().add_gold(c.num, c.play_anim);
+        currencies().add_diamond(c.num, c.play_anim);
         EXPECT_EQ(player().gold, 100 + c.num);
         EXPECT_EQ(player().diamond, 100 + c.num);
         const std::vector<int64_t> expected =
@@ -79,10 +81,10 @@ TEST_F(Currencies, GainsAnnounceThemselvesOnlyByTheirFlyInAndSpendsAtOnce) {
 TEST_F(Currencies, GainsAndSpendsMoveTheirOwnCounters) {
     auto& challenges = get<game::ChallengeManager>();
     auto& seven_day = get<game::SevenDayManager>();
-    app().add_diamond(40);
-    app().add_diamond(-15);
-    app().add_gold(70);
-    app().add_gold(-20);
+    currencies().add_diamond(40);
+    currencies().add_diamond(-15);
+    currencies().add_gold(70);
+    currencies().add_gold(-20);
     EXPECT_EQ(seven_day.get_task_count("DIAMOND_2"), 40);
     EXPECT_EQ(challenges.get_challenge_count("DIAMOND"), 15);
     // Spent gold counts toward nothing.
@@ -91,9 +93,9 @@ TEST_F(Currencies, GainsAndSpendsMoveTheirOwnCounters) {
 }
 
 TEST_F(Currencies, TalentChangesAreAnnouncedBothWays) {
-    SignalSpy talent(app().talent_changed_event);
-    app().add_talent(4);
-    app().add_talent(-3);
+    SignalSpy talent(currencies().talent_changed_event);
+    currencies().add_talent(4);
+    currencies().add_talent(-3);
     EXPECT_EQ(player().talent, 1);
     EXPECT_EQ(talent.emissions(), (std::vector<int64_t>{4, -3}));
 }
@@ -121,10 +123,10 @@ TEST_F(Currencies, ATrySpendsOnlyWhenAskedAndRefusesWithItsToast) {
         player().gold = c.held;
         if (auto* tip = get<game::UI>().get_ui_as<game::PanelTipMessage>("PanelTipMessage"))
             tip->label()->set_text("");
-        EXPECT_EQ(app().try_sub_diamond(100, c.is_sub_db, c.is_not_tip), c.answer);
+        EXPECT_EQ(currencies().try_sub_diamond(100, c.is_sub_db, c.is_not_tip), c.answer);
         EXPECT_EQ(player().diamond, c.left);
         EXPECT_EQ(toast(), c.toast ? diamond_tip : "");
-        EXPECT_EQ(app().try_sub_gold(100, c.is_sub_db, c.is_not_tip), c.answer);
+        EXPECT_EQ(currencies().try_sub_gold(100, c.is_sub_db, c.is_not_tip), c.answer);
         EXPECT_EQ(player().gold, c.left);
         EXPECT_EQ(toast(), c.toast ? gold_tip : "");
     }
@@ -133,23 +135,24 @@ TEST_F(Currencies, ATrySpendsOnlyWhenAskedAndRefusesWithItsToast) {
 TEST_F(Currencies, OnlyGoldAndDiamondsAreCurrenciesByRewardId) {
     player().gold = 0;
     player().diamond = 0;
-    EXPECT_TRUE(app().add_currency_by_reward_id(game::App::REWARD_ID_GOLD, 5, false));
-    EXPECT_TRUE(app().add_currency_by_reward_id(game::App::REWARD_ID_DIAMOND, 7, false));
-    EXPECT_FALSE(app().add_currency_by_reward_id(13000, 5));
+    EXPECT_TRUE(currencies().add_currency_by_reward_id(game::Currencies::REWARD_ID_GOLD, 5, false));
+    EXPECT_TRUE(
+        currencies().add_currency_by_reward_id(game::Currencies::REWARD_ID_DIAMOND, 7, false));
+    EXPECT_FALSE(currencies().add_currency_by_reward_id(13000, 5));
     EXPECT_EQ(player().gold, 5);
     EXPECT_EQ(player().diamond, 7);
-    EXPECT_TRUE(app().sub_currency_by_reward_id(game::App::REWARD_ID_GOLD, 5));
-    EXPECT_FALSE(app().sub_currency_by_reward_id(game::App::REWARD_ID_DIAMOND, 8));
-    EXPECT_FALSE(app().sub_currency_by_reward_id(13000, 1));
+    EXPECT_TRUE(currencies().sub_currency_by_reward_id(game::Currencies::REWARD_ID_GOLD, 5));
+    EXPECT_FALSE(currencies().sub_currency_by_reward_id(game::Currencies::REWARD_ID_DIAMOND, 8));
+    EXPECT_FALSE(currencies().sub_currency_by_reward_id(13000, 1));
     EXPECT_EQ(player().gold, 0);
     EXPECT_EQ(player().diamond, 7);
 }
 
 TEST_F(Currencies, ARunsExperienceAndTheLevelThresholds) {
-    EXPECT_EQ(game::App::get_game_completed_for_exp(false, 3), 650);
-    EXPECT_EQ(game::App::get_game_completed_for_exp(true, 3), 1300);
-    EXPECT_EQ(game::App::get_game_completed_for_exp(false, 0), 500);
-    EXPECT_EQ(game::App::get_game_completed_for_exp(false, 1), 550);
+    EXPECT_EQ(game::Currencies::get_game_completed_for_exp(false, 3), 650);
+    EXPECT_EQ(game::Currencies::get_game_completed_for_exp(true, 3), 1300);
+    EXPECT_EQ(game::Currencies::get_game_completed_for_exp(false, 0), 500);
+    EXPECT_EQ(game::Currencies::get_game_completed_for_exp(false, 1), 550);
     struct Case {
         int64_t level;
         double need;
@@ -158,7 +161,7 @@ TEST_F(Currencies, ARunsExperienceAndTheLevelThresholds) {
                           {3, 3954.6}, {5, 6683.27}, {10, 24814.53}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        EXPECT_NEAR(game::App::get_level_exper(c.level), c.need, 0.01);
+        EXPECT_NEAR(game::Currencies::get_level_exper(c.level), c.need, 0.01);
     }
 }
 
@@ -180,11 +183,11 @@ TEST_F(Currencies, ExperienceRaisesTheLevelWithItsRewardsAndOpensOnePopup) {
         player().exper = c.exper;
         player().diamond = 0;
         get<game::PlayerData>().get_power_info().power = 0;
-        SignalSpy level_ups(app().player_levelUp_event);
-        SignalSpy exper(app().player_exper_event);
-        SignalSpy diamonds(app().diamond_changed_event);
-        SignalSpy power(app().power_modify_event);
-        app().add_exper(c.gain);
+        SignalSpy level_ups(currencies().player_levelUp_event);
+        SignalSpy exper(currencies().player_exper_event);
+        SignalSpy diamonds(currencies().diamond_changed_event);
+        SignalSpy power(get<game::Power>().power_modify_event);
+        currencies().add_exper(c.gain);
         const int64_t gained = c.level_after - c.level;
         EXPECT_EQ(player().level, c.level_after);
         EXPECT_EQ(player().exper, c.exper_after);
@@ -196,7 +199,7 @@ TEST_F(Currencies, ExperienceRaisesTheLevelWithItsRewardsAndOpensOnePopup) {
         EXPECT_EQ(exper.count(), 2u);  // the fly-in's landing and the change itself
         EXPECT_EQ(stored("level"), engine::Variant(c.level_after));
         EXPECT_EQ(stored("exper"), engine::Variant(c.exper_after));
-        const engine::Dictionary& info = app().get_levelup_info();
+        const engine::Dictionary& info = currencies().get_levelup_info();
         EXPECT_EQ(info.get("start_exp"), engine::Variant(c.exper));
         EXPECT_EQ(info.get("final_exp"), engine::Variant(c.exper_after));
         EXPECT_EQ(info.get("start_level"), engine::Variant(c.level));
@@ -217,14 +220,14 @@ TEST_F(Currencies, ExperienceRaisesTheLevelWithItsRewardsAndOpensOnePopup) {
 TEST_F(Currencies, TheLevelsGainedCountOnceEachAndUnlockTheirModules) {
     auto& tutorials = get<game::TutorialManager>();
     ASSERT_FALSE(tutorials.is_module_unlock(game::TutorialManager::TALENT));
-    app().add_exper(3000);
+    currencies().add_exper(3000);
     EXPECT_TRUE(tutorials.is_module_unlock(game::TutorialManager::TALENT));
     EXPECT_TRUE(tutorials.is_module_unlock(game::TutorialManager::TALENT_MODULE_UNLOCK));
     EXPECT_FALSE(tutorials.is_module_unlock(game::TutorialManager::FUND));
     EXPECT_EQ(get<game::ChallengeManager>().get_challenge_count("PLAYER_LEVEL"), 2);
     EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("PLAYER_LEVEL"), 2);
     EXPECT_EQ(get<game::SevenDayManager>().get_task_count("PLAYER_LEVEL"), 2);
-    app().add_exper(5000);  // 160 + 5000 leaves level 2 and reaches 3
+    currencies().add_exper(5000);  // 160 + 5000 leaves level 2 and reaches 3
     EXPECT_EQ(player().level, 3);
     EXPECT_TRUE(tutorials.is_module_unlock(game::TutorialManager::FUND));
     EXPECT_EQ(get<game::ChallengeManager>().get_challenge_count("PLAYER_LEVEL"), 3);
@@ -232,23 +235,23 @@ TEST_F(Currencies, TheLevelsGainedCountOnceEachAndUnlockTheirModules) {
 
 TEST_F(Currencies, NoExperienceIsAnnouncedOnceWithoutAFlyInAndSaved) {
     player().exper = 42;  // not yet on disk
-    SignalSpy exper(app().player_exper_event);
-    app().add_exper(0);
+    SignalSpy exper(currencies().player_exper_event);
+    currencies().add_exper(0);
     EXPECT_EQ(exper.emissions(), (std::vector<int64_t>{0}));
     EXPECT_EQ(stored("exper"), engine::Variant(42));
     EXPECT_EQ(level_up_popup(), nullptr);
 }
 
 TEST_F(Currencies, ThePopupShowsOneLevelATapAndFliesItsRewardsIn) {
-    app().add_exper(3000);
+    currencies().add_exper(3000);
     game::PlayerLevelUpPanel* popup = level_up_popup();
     ASSERT_NE(popup, nullptr);
     step(2);
     EXPECT_NE(popup->level_label()->get_text().find('1'), std::string::npos);
     EXPECT_EQ(popup->diamond_label()->get_text(), "+20");
     EXPECT_EQ(popup->power_label()->get_text(), "+5");
-    SignalSpy diamonds(app().diamond_changed_event);
-    SignalSpy power(app().power_modify_event);
+    SignalSpy diamonds(currencies().diamond_changed_event);
+    SignalSpy power(get<game::Power>().power_modify_event);
     popup->tap_area()->pressed.emit();
     EXPECT_EQ(diamonds.emissions(), (std::vector<int64_t>{20}));
     EXPECT_EQ(power.emissions(), (std::vector<int64_t>{5}));
@@ -271,25 +274,30 @@ class SavedGrants : public test_support::LaunchTest {};
 TEST_F(SavedGrants, AGrantSurvivesAClosedGameWithoutAnotherSave) {
     struct Grant {
         const char* what;
-        void (*grant)(game::App&);
+        void (*grant)(game::Currencies&);
         int64_t game::PlayerInfo::*field;
         int64_t amount;
     };
     const Grant grants[] = {
-        {"diamonds", [](game::App& app) { app.add_diamond(100); }, &game::PlayerInfo::diamond, 100},
-        {"silent diamonds", [](game::App& app) { app.add_diamond(30, false); },
+        {"diamonds", [](game::Currencies& currencies) { currencies.add_diamond(100); },
+         &game::PlayerInfo::diamond, 100},
+        {"silent diamonds", [](game::Currencies& currencies) { currencies.add_diamond(30, false); },
          &game::PlayerInfo::diamond, 30},
-        {"gold", [](game::App& app) { app.add_gold(250); }, &game::PlayerInfo::gold, 250},
+        {"gold", [](game::Currencies& currencies) { currencies.add_gold(250); },
+         &game::PlayerInfo::gold, 250},
         {"gold by reward id",
-         [](game::App& app) { app.add_currency_by_reward_id(game::App::REWARD_ID_GOLD, 40); },
+         [](game::Currencies& currencies) {
+             currencies.add_currency_by_reward_id(game::Currencies::REWARD_ID_GOLD, 40);
+         },
          &game::PlayerInfo::gold, 40},
-        {"talent", [](game::App& app) { app.add_talent(3); }, &game::PlayerInfo::talent, 3},
+        {"talent", [](game::Currencies& currencies) { currencies.add_talent(3); },
+         &game::PlayerInfo::talent, 3},
     };
     launch();
     for (const Grant& g : grants) {
         SCOPED_TRACE(g.what);
         const int64_t before = get<game::PlayerData>().getPlayer().*g.field;
-        g.grant(get<game::App>());
+        g.grant(get<game::Currencies>());
         relaunch();
         EXPECT_EQ(get<game::PlayerData>().getPlayer().*g.field, before + g.amount);
     }

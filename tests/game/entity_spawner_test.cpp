@@ -21,6 +21,7 @@
 #include "game/overlap/hitbox.h"
 #include "game/singletons/app.h"
 #include "game/singletons/resource_manager.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 #include "game/zones/wave_group_data.h"
 #include "support/game_fixture.h"
@@ -319,7 +320,7 @@ TEST_F(SpawnerTest, ADeathLeavesItsListExceptDuringTheCleanUp) {
 }
 
 TEST_F(SpawnerTest, EnemiesWearTheirZonesSkinWhereItHasOne) {
-    const game::GameDRGameZone* zone = get<game::App>().get_current_zone_config();
+    const game::GameDRGameZone* zone = get<game::ZoneProgress>().get_current_zone_config();
     ASSERT_NE(zone, nullptr);
     game::Entity* made = spawner_->spawn_entity(kind(1), {300, 300});
     ASSERT_NE(made, nullptr);

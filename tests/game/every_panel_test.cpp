@@ -25,6 +25,7 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/menu_data.h"
+#include "game/singletons/power.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/ui_panel.h"
@@ -246,7 +247,7 @@ TEST_F(EveryPanel, PilotShortOfPowerBuysItOrWaitsForItAndThenStarts) {
         if (crystals) {
             EXPECT_LT(players.getPlayer().diamond, 1000);
         } else {
-            EXPECT_GE(eng().clock().now() - clock_before, game::App::POWER_RECOVERY_DURATION);
+            EXPECT_GE(eng().clock().now() - clock_before, game::Power::POWER_RECOVERY_DURATION);
         }
         pilot->queue_free();
         ASSERT_EQ(tree().change_scene(get<game::MenuData>().title_screen_scene), engine::Error::OK);

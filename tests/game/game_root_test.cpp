@@ -9,10 +9,12 @@
 
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/zone_progress.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
@@ -49,7 +51,14 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                  "AnalysisManager",
                                                  "SimpleNativeSdk",
                                                  "AdManager",
-                                                 "PuchaseManager"};
+                                                 "PuchaseManager",
+                                                 "Currencies",
+                                                 "Power",
+                                                 "MonthCards",
+                                                 "Characters",
+                                                 "ZoneProgress",
+                                                 "PurchaseGrants",
+                                                 "RolePacks"};
     const std::vector<std::string> from_app = {"App",
                                                "RewardManger",
                                                "RedPointManager",
@@ -81,10 +90,10 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
     EXPECT_EQ(eng().translation().locale(), "en");
     // App's first launch selects the first robot at quality 1.
     EXPECT_EQ(get<game::PlayerData>().getPlayer().character_id, 10001);
-    EXPECT_EQ(get<game::App>().get_character_by_id(10001).store->quality, 1);
-    EXPECT_EQ(get<game::App>().get_current_zone_id(), 1);
-    EXPECT_DOUBLE_EQ(get<game::App>().get_current_zone_drop_rate(),
-                     get<game::App>().get_current_zone_config()->drop_rate);
+    EXPECT_EQ(get<game::Characters>().get_character_by_id(10001).store->quality, 1);
+    EXPECT_EQ(get<game::ZoneProgress>().get_current_zone_id(), 1);
+    EXPECT_DOUBLE_EQ(get<game::ZoneProgress>().get_current_zone_drop_rate(),
+                     get<game::ZoneProgress>().get_current_zone_config()->drop_rate);
 }
 
 // Two games in one process share the parsed files but no content object or table row: a run

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "game/entities/units/player.h"
 #include "game/items/consumable_data.h"
+#include "game/main/run_loot.h"
 #include "game/main/wave_timer.h"
 #include "game/scripts/gen/config_records.h"
 #include "game/singletons/app.h"
@@ -237,8 +238,8 @@ TEST_F(HudTest, AWaveInProgressShowsTheWholeHudAtPhoneSize) {
     auto& items = get<game::ItemService>();
     auto box = items.item_box;
     ASSERT_NE(box, nullptr);
-    main->consumable_to_process_added.emit(box);
-    main->consumable_to_process_added.emit(box);
+    main->loot()->consumable_to_process_added.emit(box);
+    main->loot()->consumable_to_process_added.emit(box);
     main->upgrade_to_process_added.emit(items.upgrade_to_process_icon, 1);
     main->upgrade_to_process_added.emit(items.upgrade_to_process_icon, 2);
     if (game::Player* player = main->_player.get())

@@ -30,6 +30,7 @@
 #include "game/singletons/run_data.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/ingame/item_panel_ui.h"
 #include "game/ui/menus/title_screen/home_page.h"
@@ -265,14 +266,14 @@ TEST_F(MainRoad, ReturnGoesHomeAndMarksItButTheBackActionDoesNotMark) {
 }
 
 TEST_F(MainRoad, AZoneOpenedByTheRunIsAnnouncedAndTheCardComesBackOnTheTap) {
-    app().unlocked_zone_id = 2;
+    get<game::ZoneProgress>().unlocked_zone_id = 2;
     game::HomePage* home = open_home();
     ASSERT_NE(home, nullptr);
     EXPECT_FALSE(home->zone_button->is_visible());
     step(90);
     auto* panel = get<game::UI>().get_ui("ZoneUnlockPanel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(app().unlocked_zone_id, -1);
+    EXPECT_EQ(get<game::ZoneProgress>().unlocked_zone_id, -1);
     shoot("zone_unlock");
     auto* tap = dynamic_cast<engine::BaseButton*>(panel->get_node_or_null("BackgroundButton"));
     ASSERT_NE(tap, nullptr);

@@ -7,6 +7,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/role_packs.h"
 #include "support/launch_fixture.h"
 #include "support/signal_spy.h"
 
@@ -195,15 +196,15 @@ TEST_F(MetaClockTest, TheRefreshBringsBackTheDailyOffers) {
     EXPECT_TRUE(app().opon_diamond_ad_chest());
     EXPECT_FALSE(app().opon_diamond_ad_chest());
     EXPECT_FALSE(app().is_diamond_ad_enable());
-    app().set_last_show_time();
-    EXPECT_EQ(app().get_last_show_time(), at(0, 10));
+    get<game::RolePacks>().set_last_show_time();
+    EXPECT_EQ(get<game::RolePacks>().get_last_show_time(), at(0, 10));
     other().get_GiftDBInfo().today_noads_count = 0;
     player().quick_partrol_count = 3;
 
     eng().clock().set(at(1, 6, 0, 1));
     tick();
     EXPECT_TRUE(app().is_diamond_ad_enable());
-    EXPECT_EQ(app().get_last_show_time(), 0);
+    EXPECT_EQ(get<game::RolePacks>().get_last_show_time(), 0);
     EXPECT_EQ(other().get_GiftDBInfo().today_noads_count, 3);
     EXPECT_EQ(player().quick_partrol_count, 0);
     // Saved: the player record and the other data hold the refresh after a relaunch.

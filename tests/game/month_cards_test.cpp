@@ -1,6 +1,8 @@
 // Month cards: buying one through its card, the day's collection popup (which pays however it is
 // closed, once until the next 06:00), two cards collected together, and a card running out after
 // thirty days with its notice shown once.
+#include "game/singletons/month_cards.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +20,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/ui.h"
 #include "support/game_fixture.h"
@@ -65,7 +68,7 @@ TEST_F(MonthCards, BuyingTheAdvancedCardPaysItsCrystalsAndOffersTheDaysCollectio
     EXPECT_EQ(card->state_label()->get_text(), "Active");
     EXPECT_TRUE(card->purchase_button()->is_disabled());
     EXPECT_TRUE(card->remain_label()->is_visible());
-    EXPECT_EQ(app().get_max_power(), 45);
+    EXPECT_EQ(get<game::Power>().get_max_power(), 45);
     EXPECT_TRUE(get<game::AdManager>().no_ad_reward);
     // A running card is not sold again.
     card->purchase_button()->pressed.emit();
@@ -87,8 +90,8 @@ TEST_F(MonthCards, BuyingTheAdvancedCardPaysItsCrystalsAndOffersTheDaysCollectio
 }
 
 TEST_F(MonthCards, TwoCardsAreCollectedTogetherOnceADay) {
-    app().enable_monthcard(CARD_1, true);
-    app().enable_monthcard(CARD_2, true);
+    get<game::MonthCards>().enable_monthcard(CARD_1, true);
+    get<game::MonthCards>().enable_monthcard(CARD_2, true);
     cards().get_info(CARD_1).open_time -= 10 * game::App::UNIX_DAY;
     const int64_t before = diamonds();
     auto* popup = open_daily({{CARD_1, true}, {CARD_2, true}});
@@ -106,12 +109,12 @@ TEST_F(MonthCards, TwoCardsAreCollectedTogetherOnceADay) {
 }
 
 TEST_F(MonthCards, ACardRunsOutAfterThirtyDaysAndItsNoticeComesOnce) {
-    app().enable_monthcard(CARD_1, true);
-    EXPECT_EQ(app().month_card_quick_partrol_count, 1);
+    get<game::MonthCards>().enable_monthcard(CARD_1, true);
+    EXPECT_EQ(get<game::MonthCards>().month_card_quick_partrol_count, 1);
     cards().get_info(CARD_1).open_time -= game::MonthcardDbInfo::MONTH_CARD_DURATION + 1;
     step(61);  // one global tick
-    EXPECT_TRUE(app().current_enable_monthcards.empty());
-    EXPECT_EQ(app().month_card_quick_partrol_count, 0);
+    EXPECT_TRUE(get<game::MonthCards>().current_enable_monthcards.empty());
+    EXPECT_EQ(get<game::MonthCards>().month_card_quick_partrol_count, 0);
     auto* toast = ui().get_ui_as<game::PanelTipMessage>(game::UI::TIP_MESSAGE);
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->label()->get_text(), eng().translation().tr("MONTH_CARD_EXPIRES"));

@@ -14,6 +14,7 @@
 #include "game/UINew/select/panel_select_weapon.h"
 #include "game/UINew/select/select_inventory_element.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
@@ -50,7 +51,7 @@ protected:
     void learn_shop_buy() { get<game::ProgressData>().save_tutorial(TutorialManager::SHOP_BUY); }
     void select_character(int64_t id) {
         player().character_id = id;
-        app().get_character_store(id)->quality = 1;
+        get<game::Characters>().get_character_store(id)->quality = 1;
     }
     std::string scene() {
         engine::Node* current = tree().current_scene();
@@ -77,12 +78,12 @@ protected:
 TEST_F(NewGame, ShortOfPowerOnlyThePowerPanelOpens) {
     learn_shop_buy();
     power() = 4;
-    app().temp_select_character_id = 10003;
+    get<game::Characters>().temp_select_character_id = 10003;
     app().new_game();
     EXPECT_NE(ui().get_ui("add_power"), nullptr);
     EXPECT_EQ(get<game::ZoneService>().current_zone, nullptr);
     EXPECT_EQ(run().current_character, nullptr);
-    EXPECT_EQ(app().temp_select_character_id, 10003);
+    EXPECT_EQ(get<game::Characters>().temp_select_character_id, 10003);
     EXPECT_FALSE(tree().has_pending_scene_change());
     EXPECT_EQ(power(), 4);
     EXPECT_FALSE(started_run(""));
@@ -91,10 +92,10 @@ TEST_F(NewGame, ShortOfPowerOnlyThePowerPanelOpens) {
 TEST_F(NewGame, WithEnoughPowerTheWeaponSelectionOpensAndNothingIsSpent) {
     learn_shop_buy();
     power() = 5;
-    app().temp_select_character_id = 10003;
+    get<game::Characters>().temp_select_character_id = 10003;
     app().new_game();
     EXPECT_EQ(power(), 5);
-    EXPECT_EQ(app().temp_select_character_id, 0);
+    EXPECT_EQ(get<game::Characters>().temp_select_character_id, 0);
     ASSERT_NE(get<game::ZoneService>().current_zone, nullptr);
     EXPECT_EQ(get<game::ZoneService>().current_zone->my_id, 1);
     EXPECT_EQ(run().current_zone, 1);
@@ -143,7 +144,7 @@ TEST_F(NewGame, TheTutorialRunTakesTheFirstStartingWeaponUntilTheShopIsLearnt) {
 
 TEST_F(NewGame, TheCharacterWithoutWeaponsPaysAndCountsItsRunOnceBehindTheCover) {
     learn_shop_buy();
-    select_character(game::App::CHARACTER_ID_BULL);
+    select_character(game::Characters::CHARACTER_ID_BULL);
     power() = 12;
     get<game::CustomData>().revives_count.set_value(2);
     app().new_game();
@@ -167,7 +168,7 @@ TEST_F(NewGame, TheCharacterWithoutWeaponsPaysAndCountsItsRunOnceBehindTheCover)
 
 TEST_F(NewGame, WithoutItsCoverTheCharacterWithoutWeaponsGoesStraightIn) {
     learn_shop_buy();
-    select_character(game::App::CHARACTER_ID_BULL);
+    select_character(game::Characters::CHARACTER_ID_BULL);
     power() = 5;
     ui().ui_dir = "res://no_panels_here";
     app().new_game();
@@ -179,7 +180,7 @@ TEST_F(NewGame, WithoutItsCoverTheCharacterWithoutWeaponsGoesStraightIn) {
 
 TEST_F(NewGame, ACoverFreedBeforeItCoversStillLetsTheRunStart) {
     learn_shop_buy();
-    select_character(game::App::CHARACTER_ID_BULL);
+    select_character(game::Characters::CHARACTER_ID_BULL);
     power() = 5;
     app().new_game();
     step(3);
@@ -194,13 +195,13 @@ TEST_F(NewGame, ASelectedZoneWithoutARowChangesNothing) {
     learn_shop_buy();
     power() = 5;
     get<game::OtherData>().get_ZoneInfo().get_zone_data(10001)->selected_zone_id = 77;
-    app().temp_select_character_id = 10003;
+    get<game::Characters>().temp_select_character_id = 10003;
     app().new_game();
     EXPECT_TRUE(eng().log().captured("new_game: zone 77 has no row"));
     EXPECT_FALSE(tree().has_pending_scene_change());
     EXPECT_EQ(get<game::ZoneService>().current_zone, nullptr);
     EXPECT_EQ(run().current_character, nullptr);
-    EXPECT_EQ(app().temp_select_character_id, 10003);
+    EXPECT_EQ(get<game::Characters>().temp_select_character_id, 10003);
     EXPECT_EQ(power(), 5);
 }
 

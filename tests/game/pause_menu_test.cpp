@@ -22,6 +22,7 @@
 #include "game/assets/ui_res/panel_revive.h"
 #include "game/entities/units/player.h"
 #include "game/entities/units/player/player_life_bar.h"
+#include "game/main/wave_end.h"
 #include "game/main/wave_timer.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
@@ -292,8 +293,8 @@ TEST_F(PauseMenuTest, LosingTheFocusPausesOnlyWhenNothingElseHoldsTheWave) {
         {"a plain wave", [](game::RunScene&) {}, true},
         {"a level-up choice", [](game::RunScene& m) { m.upgrades_ui()->show(); }, false},
         {"an item box", [](game::RunScene& m) { m.item_box_ui()->show(); }, false},
-        {"a lost run", [](game::RunScene& m) { m._is_run_lost = true; }, false},
-        {"a won run", [](game::RunScene& m) { m._is_all_boss_died = true; }, false},
+        {"a lost run", [](game::RunScene& m) { m.wave_end()->_is_run_lost = true; }, false},
+        {"a won run", [](game::RunScene& m) { m.wave_end()->_is_all_boss_died = true; }, false},
         // The revive offer only stops its countdown.
         {"a revive offer",
          [this](game::RunScene&) { get<game::UI>().open(game::PanelRevive::NAME); }, false},

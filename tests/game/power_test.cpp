@@ -1,6 +1,8 @@
 // Power: the first fill, recovery while the game was closed, the day's refills for diamonds
 // with their rising price, the once-a-morning reset of the refill counters, and the power
 // panel's diamond refill.
+#include "game/singletons/power.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/ui.h"
 #include "support/game_fixture.h"
@@ -33,7 +36,7 @@ protected:
 TEST_F(Power, ANewPlayerStartsFullWithTheRecoveryNotStarted) {
     EXPECT_TRUE(power().inited);
     EXPECT_EQ(power().power, 25);
-    EXPECT_EQ(app().get_max_power(), 25);
+    EXPECT_EQ(get<game::Power>().get_max_power(), 25);
     EXPECT_EQ(power().power_recover_timestamp, 0);
     EXPECT_EQ(power().last_ad_diamond_timestamp, app().get_next_morning_timestamp());
 }
@@ -46,10 +49,10 @@ TEST_F(Power, DiamondRefillsCostMoreEachTimeAndStopAfterThree) {
     int64_t spent = 0;
     for (int64_t price : prices) {
         SCOPED_TRACE(price);
-        EXPECT_EQ(app().get_power_price(), price);
-        SignalSpy gained(app().power_modify_event);
-        SignalSpy paid(app().diamond_changed_event);
-        app().add_power_buy_diamond();
+        EXPECT_EQ(get<game::Power>().get_power_price(), price);
+        SignalSpy gained(get<game::Power>().power_modify_event);
+        SignalSpy paid(get<game::Currencies>().diamond_changed_event);
+        get<game::Power>().add_power_buy_diamond();
         spent += price;
         EXPECT_EQ(diamonds(), 1000 - spent);
         EXPECT_EQ(paid.emissions(), (std::vector<int64_t>{-price}));
@@ -59,7 +62,7 @@ TEST_F(Power, DiamondRefillsCostMoreEachTimeAndStopAfterThree) {
     EXPECT_EQ(power().diamond_buy_count, 3);
     EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("BUY_POWER"), 45);
     // The fourth waits for the next morning.
-    app().add_power_buy_diamond();
+    get<game::Power>().add_power_buy_diamond();
     EXPECT_EQ(diamonds(), 550);
     EXPECT_EQ(power().power, 45);
 }
@@ -67,7 +70,7 @@ TEST_F(Power, DiamondRefillsCostMoreEachTimeAndStopAfterThree) {
 TEST_F(Power, ADiamondRefillShortOfDiamondsShowsTheToastAndCountsNothing) {
     diamonds() = 99;
     power().power = 3;
-    app().add_power_buy_diamond();
+    get<game::Power>().add_power_buy_diamond();
     EXPECT_EQ(diamonds(), 99);
     EXPECT_EQ(power().power, 3);
     EXPECT_EQ(power().diamond_buy_count, 0);

@@ -11,11 +11,13 @@
 #include "game/scripts/sdk/desktop_store.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/ui.h"
 #include "support/launch_fixture.h"
 #include "support/signal_spy.h"
@@ -67,13 +69,15 @@ TEST_F(Purchases, EachKindOfProductGrantsOnceAndIsSavedWhenTheStoreHearsOfIt) {
     EXPECT_TRUE(other().get_GiftDBInfo().puchased_dialy_gift);
     EXPECT_EQ(app().daily_gift_status(), 0);
     buy(product("heropack1"));
-    EXPECT_EQ(app().get_character_current_quality(10003), 1);
-    EXPECT_EQ(other().get_RolePackInfo().get_stat_event(game::App::ROLE_PACK_2), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(10003), 1);
+    EXPECT_EQ(other().get_RolePackInfo().get_stat_event(game::PurchaseGrants::ROLE_PACK_2), 1);
     buy(product("noadspack2"));
     EXPECT_TRUE(other().get_GiftDBInfo().puchased_no_ads);
-    EXPECT_EQ(app().get_character_current_quality(game::App::NO_ADS_CHARACTER), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(
+                  game::PurchaseGrants::NO_ADS_CHARACTER),
+              1);
     buy(product("growthgift"));
-    EXPECT_TRUE(other().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
+    EXPECT_TRUE(other().get_FundInfo().get_gained(game::PurchaseGrants::GROWTH_GIFT));
     const int64_t keys = get<game::CustomData>().gatcha_keys_count.value;
     buy(product("zonepack3"));
     EXPECT_EQ(get<game::CustomData>().gatcha_keys_count.value, keys + 5);
@@ -88,9 +92,9 @@ TEST_F(Purchases, EachKindOfProductGrantsOnceAndIsSavedWhenTheStoreHearsOfIt) {
     step(2);
     EXPECT_EQ(player().diamond, granted);
     EXPECT_EQ(player().gold, gold);
-    EXPECT_EQ(app().get_character_current_quality(10003), 1);
+    EXPECT_EQ(get<game::Characters>().get_character_current_quality(10003), 1);
     EXPECT_TRUE(other().get_GiftDBInfo().puchased_no_ads);
-    EXPECT_TRUE(other().get_FundInfo().get_gained(game::App::GROWTH_GIFT));
+    EXPECT_TRUE(other().get_FundInfo().get_gained(game::PurchaseGrants::GROWTH_GIFT));
     EXPECT_EQ(get<game::CustomData>().gatcha_keys_count.value, keys + 5);
     EXPECT_EQ(player().granted_transactions.size(), 7u);
 }

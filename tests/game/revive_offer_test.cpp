@@ -20,6 +20,7 @@
 #include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/entities/units/player.h"
+#include "game/main/wave_end.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
@@ -341,9 +342,10 @@ TEST_F(ReviveOfferFocusTest, AnUnfocusedWindowHoldsTheCountdownWhileTheRunGoesOn
     };
     const Case cases[] = {
         {"a running wave", [](game::RunScene&, PanelRevive&) {}, false, true},
-        {"a lost run", [](game::RunScene& m, PanelRevive&) { m._is_run_lost = true; }, false,
-         false},
-        {"a won run", [](game::RunScene& m, PanelRevive&) { m._is_all_boss_died = true; }, false,
+        {"a lost run", [](game::RunScene& m, PanelRevive&) { m.wave_end()->_is_run_lost = true; },
+         false, false},
+        {"a won run",
+         [](game::RunScene& m, PanelRevive&) { m.wave_end()->_is_all_boss_died = true; }, false,
          false},
         {"a tutorial bubble",
          [this](game::RunScene&, PanelRevive& p) {

@@ -22,6 +22,8 @@
 #include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/debug_service.h"
@@ -37,6 +39,8 @@
 namespace {
 
 using game::App;
+using game::Characters;
+using game::Currencies;
 using game::RewardEntries;
 using game::RewardManger;
 
@@ -108,7 +112,7 @@ TEST_F(Rewards, EachIdGrantsItsRecordAndIsOnDiskWhenTheCallReturns) {
 TEST_F(Rewards, RandomPiecesGrantedDirectlyGoToOneCharacter) {
     std::vector<int64_t> before;
     for (int k = 1; k <= 9; ++k) before.push_back(pieces(std::to_string(10000 + k).c_str()));
-    rewards().gain_reward_by_id(App::REWARD_ID_PIECE_RAN, 12, true);
+    rewards().gain_reward_by_id(Characters::REWARD_ID_PIECE_RAN, 12, true);
     int changed = 0;
     for (int k = 1; k <= 9; ++k) {
         const int64_t gained = pieces(std::to_string(10000 + k).c_str()) - before[k - 1];
@@ -121,9 +125,9 @@ TEST_F(Rewards, RandomPiecesGrantedDirectlyGoToOneCharacter) {
 }
 
 TEST_F(Rewards, ACharacterAtTheTopQualityGainsNothing) {
-    player().characterGrows.get_or_add("10004")->quality = App::MAX_CHARACTER_QUALITY;
+    player().characterGrows.get_or_add("10004")->quality = Characters::MAX_CHARACTER_QUALITY;
     rewards().gain_reward_by_id(41003, 1, true);
-    EXPECT_EQ(quality("10004"), App::MAX_CHARACTER_QUALITY);
+    EXPECT_EQ(quality("10004"), Characters::MAX_CHARACTER_QUALITY);
 }
 
 TEST_F(Rewards, QuickPatrolPaysItsSecondsOfIncomeUnderBothIds) {
@@ -212,7 +216,7 @@ TEST(RandomPieces, AListKeepsItsRowsAndPutsTheSplitsLast) {
 
 TEST_F(Rewards, ATipShowsWhatTheClaimPaidAndFliesItInWhenClosed) {
     const int64_t gold = player().gold;
-    test_support::SignalSpy<int64_t> announced(get<App>().gold_changed_event);
+    test_support::SignalSpy<int64_t> announced(get<Currencies>().gold_changed_event);
     auto* tip = dynamic_cast<game::PanelRewardTip*>(rewards().ShowRewardTip(10000, 250));
     ASSERT_NE(tip, nullptr);
     // Paid at the claim, unannounced: the top bar counts up when the tip closes.
@@ -253,9 +257,9 @@ TEST_F(Rewards, ATipShowsTheRowsThatWerePaid) {
     EXPECT_EQ(shown[1].id, 11000);
     int64_t split = 0;
     for (size_t i = 2; i < shown.size(); ++i) {
-        EXPECT_TRUE(App::is_piece_by_rewardid(shown[i].id));
+        EXPECT_TRUE(Characters::is_piece_by_rewardid(shown[i].id));
         split += shown[i].amount;
-        const std::string character = std::to_string(shown[i].id - App::PIECE_REWARD_OFFSET);
+        const std::string character = std::to_string(shown[i].id - Characters::PIECE_REWARD_OFFSET);
         EXPECT_GE(pieces(character.c_str()), shown[i].amount);
     }
     EXPECT_EQ(split, 20);
@@ -271,8 +275,8 @@ TEST_F(Rewards, ASingleRandomCharacterTipShowsAndGrantsTheDrawnCharacter) {
     ASSERT_NE(tip, nullptr);
     ASSERT_EQ(tip->rows().size(), 1u);
     const int64_t row = tip->rows()[0].id;
-    ASSERT_TRUE(App::is_character_by_rewardid(row));
-    const std::string character = std::to_string(row - App::CHARACTER_REWARD_OFFSET);
+    ASSERT_TRUE(Characters::is_character_by_rewardid(row));
+    const std::string character = std::to_string(row - Characters::CHARACTER_REWARD_OFFSET);
     EXPECT_GE(quality(character.c_str()), 1);
 }
 
@@ -339,7 +343,7 @@ TEST_F(Rewards, ThePreviewShowsWithoutGrantingAndAddsASecondMessage) {
 }
 
 TEST_F(Rewards, ABurstFliesTenAnnouncesTheWholeAmountAndReusesItsIcons) {
-    test_support::SignalSpy<int64_t> announced(get<App>().diamond_changed_event);
+    test_support::SignalSpy<int64_t> announced(get<Currencies>().diamond_changed_event);
     rewards().play_anim_with_index(RewardManger::INDEX_DIAMOND, 3);
     EXPECT_EQ(pool_size(), 3u);
     rewards().play_anim_with_index(RewardManger::INDEX_DIAMOND, 50);
@@ -363,9 +367,9 @@ TEST_F(Rewards, IconsComeFromTheRowOrFallBack) {
     EXPECT_EQ(pictures.get_rewardIconTexture_by_reward_id(10000),
               textures.load("res://ui/rewards/icon_gold.svg"));
     EXPECT_EQ(pictures.get_rewardIconTexture_by_reward_id(31003),
-              textures.load(get<App>().get_character_res_by_id(10004)->piece_icon));
+              textures.load(get<Characters>().get_character_res_by_id(10004)->piece_icon));
     EXPECT_EQ(pictures.get_rewardIconTexture_by_reward_id(41003),
-              textures.load(get<App>().get_character_res_by_id(10004)->icon));
+              textures.load(get<Characters>().get_character_res_by_id(10004)->icon));
     EXPECT_EQ(pictures.get_rewardIconTexture_by_reward_id(99999), fallback);
     for (int64_t q = 1; q <= 5; ++q) {
         EXPECT_NE(pictures.get_character_tag_quality_texture(q), nullptr) << q;

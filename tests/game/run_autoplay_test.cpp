@@ -11,6 +11,8 @@
 #include "game/autoplay/choices.h"
 #include "game/autoplay/finger.h"
 #include "game/entities/units/player.h"
+#include "game/main/run_loot.h"
+#include "game/main/wave_end.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/data/progress_data.h"
@@ -41,16 +43,17 @@ TEST_F(RunAutoplay, CratesThenLevelUpsThenTheShopAndADeathEndsTheRunOnItsScreen)
     for (int i = 0; i < 2; ++i) {
         auto crate = catalogue.get_consumable_to_drop();
         ASSERT_NE(crate, nullptr);
-        main->_consumables_to_process.push_back(crate);
-        main->consumable_to_process_added.emit(crate);
+        main->loot()->_consumables_to_process.push_back(crate);
+        main->loot()->consumable_to_process_added.emit(crate);
     }
     while (run().current_level < 2) run().add_xp(50);
-    ASSERT_EQ(main->_upgrades_to_process.size(), static_cast<size_t>(run().current_level));
-    const size_t levels = main->_upgrades_to_process.size();
+    ASSERT_EQ(main->wave_end()->_upgrades_to_process.size(),
+              static_cast<size_t>(run().current_level));
+    const size_t levels = main->wave_end()->_upgrades_to_process.size();
 
     SignalSpy<> crates_done(main->item_box_ui()->item_box_processed);
     SignalSpy<std::shared_ptr<game::UpgradeData>> chosen(main->upgrades_ui()->upgrade_selected);
-    play(1.1 + game::RunScene::END_WAVE_DELAY + 0.1);
+    play(1.1 + game::WaveEnd::END_WAVE_DELAY + 0.1);
     const size_t items_before = run().items.size();
     for (size_t crate = 0; crate < 2; ++crate) {
         SCOPED_TRACE(crate);
@@ -86,8 +89,8 @@ TEST_F(RunAutoplay, CratesThenLevelUpsThenTheShopAndADeathEndsTheRunOnItsScreen)
     auto& record = get<game::PlayerData>().getPlayer();
     const int64_t ended = record.game_end_count;
     player->die();
-    EXPECT_TRUE(main->_is_run_lost);
-    play(game::RunScene::LOST_END_WAVE_DELAY + 0.1);
+    EXPECT_TRUE(main->wave_end()->_is_run_lost);
+    play(game::WaveEnd::LOST_END_WAVE_DELAY + 0.1);
     auto* screen = dynamic_cast<game::GameEnd*>(tree().current_scene());
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(run().run_won);

@@ -14,14 +14,18 @@
 #include "game/assets/ui_res/panel_continue_game2.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/role_packs.h"
 #include "game/singletons/store_products.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "support/run_scene_fixture.h"
 
@@ -127,7 +131,7 @@ TEST_F(RunEnd, RewardsShowAtOnceAndAreGrantedOnlyByTheClaimOnceOrThrice) {
         // The experience may raise the player's level, which brings diamonds of its own.
         const int64_t levels = player().level - before.level;
         EXPECT_EQ(player().diamond,
-                  before.diamond + 2 * c.times + game::App::LEVEL_UP_DIAMOND * levels);
+                  before.diamond + 2 * c.times + game::Currencies::LEVEL_UP_DIAMOND * levels);
         play(2);
         EXPECT_EQ(scene_path(), get<game::MenuData>().title_screen_scene);
         EXPECT_TRUE(app().is_from_game());
@@ -139,22 +143,22 @@ TEST_F(RunEnd, RewardsShowAtOnceAndAreGrantedOnlyByTheClaimOnceOrThrice) {
 
 TEST_F(RunEnd, TheScreenReportsTheZonesBestWaveChestsAndUnlock) {
     character("character_brass");
-    const int64_t index = app().get_character_index_by_myId("character_brass");
-    auto& zones =
-        *get<game::OtherData>().get_ZoneInfo().get_zone_data(game::App::DEFAULT_CHARACTER_ID);
-    ASSERT_GT(app().game_max_zone_id, 1);
-    ASSERT_EQ(app().get_current_zone_id(), 1);
+    const int64_t index = get<game::Characters>().get_character_index_by_myId("character_brass");
+    auto& zones = *get<game::OtherData>().get_ZoneInfo().get_zone_data(
+        game::Characters::DEFAULT_CHARACTER_ID);
+    ASSERT_GT(get<game::ZoneProgress>().game_max_zone_id, 1);
+    ASSERT_EQ(get<game::ZoneProgress>().get_current_zone_id(), 1);
 
     end_run(false);  // lost at wave 4: three waves completed, nothing unlocked
     EXPECT_EQ(zones.get_max_wave(1), 3);
-    EXPECT_EQ(app().get_max_unlocked_zoned_id(), 1);
-    EXPECT_EQ(app().unlocked_zone_id, -1);
+    EXPECT_EQ(get<game::ZoneProgress>().get_max_unlocked_zoned_id(), 1);
+    EXPECT_EQ(get<game::ZoneProgress>().unlocked_zone_id, -1);
 
     end_run(true);
-    EXPECT_EQ(zones.get_max_wave(1), game::App::PASS_WAVE_FLAG);
-    EXPECT_EQ(app().get_max_unlocked_zoned_id(), 2);
-    EXPECT_EQ(app().get_current_zone_id(), 2);
-    EXPECT_EQ(app().unlocked_zone_id, 2);
+    EXPECT_EQ(zones.get_max_wave(1), game::ZoneProgress::PASS_WAVE_FLAG);
+    EXPECT_EQ(get<game::ZoneProgress>().get_max_unlocked_zoned_id(), 2);
+    EXPECT_EQ(get<game::ZoneProgress>().get_current_zone_id(), 2);
+    EXPECT_EQ(get<game::ZoneProgress>().unlocked_zone_id, 2);
     const std::string pass_key = "CHARACTER" + std::to_string(index) + "_PASS_DIFFICULTY";
     EXPECT_EQ(get<game::ChallengeManager>().get_challenge_count(pass_key), 1);
     EXPECT_EQ(get<game::OtherData>().get_DifficultyInfo().get_stat_event("pass_difficulty_" +
@@ -179,19 +183,19 @@ TEST_F(RunEnd, ALostRunAsksForThePropertiesGuideFromWaveSeven) {
 
 TEST_F(RunEnd, TheSecondLostRunAsTheRangerInALaunchOpensItsPack) {
     auto& packs = get<game::OtherData>().get_RolePackInfo();
-    packs.set_stat_event(game::App::ROLE_PACK_TIMESTAMP, 1000, true);
+    packs.set_stat_event(game::RolePacks::ROLE_PACK_TIMESTAMP, 1000, true);
     character("character_brass");
     end_run(false);
     end_run(false);
-    EXPECT_EQ(app().get_role_pack_4_start_time(), 0);
+    EXPECT_EQ(get<game::RolePacks>().get_role_pack_4_start_time(), 0);
     character("character_ranger");
     end_run(true);
-    EXPECT_EQ(app().get_role_pack_4_start_time(), 0);
+    EXPECT_EQ(get<game::RolePacks>().get_role_pack_4_start_time(), 0);
     end_run(false);
-    EXPECT_EQ(app().get_role_pack_4_start_time(), 0);
+    EXPECT_EQ(get<game::RolePacks>().get_role_pack_4_start_time(), 0);
     end_run(false);
-    EXPECT_GT(app().get_role_pack_4_start_time(), 0);
-    EXPECT_GT(app().get_role_pack_4_last_show_time(), 0);
+    EXPECT_GT(get<game::RolePacks>().get_role_pack_4_start_time(), 0);
+    EXPECT_GT(get<game::RolePacks>().get_role_pack_4_last_show_time(), 0);
 }
 
 TEST_F(RunEnd, QuittingGrantsNothingClearsTheSavedRunAndCountsAnEndedRun) {

@@ -2,6 +2,8 @@
 // above fifty golds, neutral bonus drops, item boxes that grow rarer, diamond boxes), what a
 // pickup pays where it is collected, the level-ups it brings, the on-death projectiles and
 // explosions with their numbers' cache, and the wave that its bosses end once.
+#include "game/main/run_loot.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +20,7 @@
 #include "game/global/entity_spawner.h"
 #include "game/items/pickups/consumable.h"
 #include "game/items/pickups/gold.h"
+#include "game/main/wave_end.h"
 #include "game/main/wave_timer.h"
 #include "game/overlap/hitbox.h"
 #include "game/projectiles/player_explosion.h"
@@ -84,7 +87,7 @@ protected:
     }
     std::vector<int64_t> gold_values() {
         std::vector<int64_t> values;
-        for (const auto& gold : scene()->_golds) values.push_back(gold.get()->value);
+        for (const auto& gold : scene()->loot()->_golds) values.push_back(gold.get()->value);
         return values;
     }
     int64_t total_gold_value() {
@@ -112,17 +115,17 @@ TEST_F(RunLoot, BonusGoldBoostsTheFirstGoldsOfAKillUntilItIsSpent) {
     bring(EntityType::ENEMY, 3)->die();
     EXPECT_EQ(gold_values(), (std::vector<int64_t>{2, 2, 1}));
     EXPECT_EQ(run().bonus_gold, 0);
-    ASSERT_EQ(main->_golds.size(), 3u);
-    EXPECT_EQ(main->_golds[0].get()->boosted, 2);
-    EXPECT_DOUBLE_EQ(main->_golds[0].get()->get_scale().x, 1.25);
-    EXPECT_EQ(main->_golds[2].get()->boosted, 1);
-    EXPECT_EQ(main->_gold_coins.size(), 3u);
+    ASSERT_EQ(main->loot()->_golds.size(), 3u);
+    EXPECT_EQ(main->loot()->_golds[0].get()->boosted, 2);
+    EXPECT_DOUBLE_EQ(main->loot()->_golds[0].get()->get_scale().x, 1.25);
+    EXPECT_EQ(main->loot()->_golds[2].get()->boosted, 1);
+    EXPECT_EQ(main->loot()->_gold_coins.size(), 3u);
     // The first gold of the install asks for its tutorial once.
     EXPECT_TRUE(
         get<game::TutorialManager>().is_complete_tutorial(game::TutorialManager::COLLECT_GOLD));
 
     step();  // the drops join the arena at the frame's end, scattered around the corpse
-    for (const auto& gold : main->_golds) {
+    for (const auto& gold : main->loot()->_golds) {
         ASSERT_NE(gold.get()->get_parent(), nullptr);
         EXPECT_EQ(gold.get()->get_parent()->get_name(), "Items");
         const Vector2 way = gold.get()->push_back_destination - FAR_FROM_PLAYER;
@@ -149,32 +152,32 @@ TEST_F(RunLoot, DropsFollowTheZoneRateForEnemiesAndTheNeutralPercentage) {
     game::RunScene* main = start_wave();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        main->_golds.clear();
-        main->_gold_coins.clear();
+        main->loot()->_golds.clear();
+        main->loot()->_gold_coins.clear();
         run().set_zone_drop_rate(c.drop_rate);
         run().effects.set("neutral_gold_drops", c.neutral_gold_drops);
         bring(c.type, 4)->die();
-        EXPECT_EQ(main->_golds.size(), c.golds);
-        EXPECT_EQ(main->_gold_coins.size(), c.golds);
+        EXPECT_EQ(main->loot()->_golds.size(), c.golds);
+        EXPECT_EQ(main->loot()->_gold_coins.size(), c.golds);
     }
 }
 
 TEST_F(RunLoot, AboveFiftyGoldsAKillAddsToOneOfThemButStillDropsItsCoins) {
     game::RunScene* main = start_wave();
     bring(EntityType::ENEMY, 51)->die();
-    ASSERT_EQ(main->_golds.size(), 51u);
+    ASSERT_EQ(main->loot()->_golds.size(), 51u);
     bring(EntityType::ENEMY, 3)->die();
-    EXPECT_EQ(main->_golds.size(), 51u);
+    EXPECT_EQ(main->loot()->_golds.size(), 51u);
     EXPECT_EQ(total_gold_value(), 54);
     size_t grown = 0;
-    for (const auto& gold : main->_golds) {
+    for (const auto& gold : main->loot()->_golds) {
         if (gold.get()->value == 1) continue;
         ++grown;
         EXPECT_EQ(gold.get()->value, 4);
         EXPECT_DOUBLE_EQ(gold.get()->get_scale().x, 1.15);
     }
     EXPECT_EQ(grown, 1u);
-    EXPECT_EQ(main->_gold_coins.size(), 54u);
+    EXPECT_EQ(main->loot()->_gold_coins.size(), 54u);
 }
 
 TEST_F(RunLoot, EachItemBoxOfAWaveMakesTheNextOneRarer) {
@@ -185,25 +188,26 @@ TEST_F(RunLoot, EachItemBoxOfAWaveMakesTheNextOneRarer) {
     run().effects.set("stat_luck", 50);
     run().effects.set("stat_base_drop_chance", 10);
     run().effects.set("stat_item_drop_chance", 5);
-    EXPECT_DOUBLE_EQ(main->consumable_drop_chance(*unit), 0.2 * 1.5 + 0.1);
+    EXPECT_DOUBLE_EQ(main->loot()->consumable_drop_chance(*unit), 0.2 * 1.5 + 0.1);
     for (int64_t boxes : {0, 1, 2}) {
         SCOPED_TRACE(boxes);
-        main->_items_spawned_this_wave = boxes;
-        EXPECT_DOUBLE_EQ(main->item_box_drop_chance(*unit),
+        main->loot()->_items_spawned_this_wave = boxes;
+        EXPECT_DOUBLE_EQ(main->loot()->item_box_drop_chance(*unit),
                          0.3 * 1.5 / static_cast<double>(boxes + 1) + 0.05);
     }
 
     // Sure drops: an item box, counted for the wave, lying among the consumables.
-    main->_items_spawned_this_wave = 0;
+    main->loot()->_items_spawned_this_wave = 0;
     unit->stats->can_drop_consumables = true;
     unit->stats->base_drop_chance = 1;
     unit->stats->item_drop_chance = 1;
     unit->die();
-    ASSERT_EQ(main->_consumables.size(), 1u);
-    EXPECT_EQ(main->_consumables[0].get()->consumable_data, get<game::ItemService>().item_box);
-    EXPECT_EQ(main->_items_spawned_this_wave, 1);
+    ASSERT_EQ(main->loot()->_consumables.size(), 1u);
+    EXPECT_EQ(main->loot()->_consumables[0].get()->consumable_data,
+              get<game::ItemService>().item_box);
+    EXPECT_EQ(main->loot()->_items_spawned_this_wave, 1);
     step();
-    EXPECT_EQ(main->_consumables[0].get()->get_parent()->get_name(), "Consumables");
+    EXPECT_EQ(main->loot()->_consumables[0].get()->get_parent()->get_name(), "Consumables");
 }
 
 TEST_F(RunLoot, AKindThatDropsDiamondBoxesNeverDropsAnItemBox) {
@@ -211,7 +215,7 @@ TEST_F(RunLoot, AKindThatDropsDiamondBoxesNeverDropsAnItemBox) {
     const auto& catalogue = get<game::ItemService>();
     for (double diamond_chance : {100.0, 0.0}) {
         SCOPED_TRACE(diamond_chance);
-        main->_consumables.clear();
+        main->loot()->_consumables.clear();
         run().effects.set("stat_diamond_drop_chance", diamond_chance);
         game::Unit* unit = bring();
         unit->drops_diamond_boxes = true;
@@ -219,12 +223,12 @@ TEST_F(RunLoot, AKindThatDropsDiamondBoxesNeverDropsAnItemBox) {
         unit->stats->base_drop_chance = 1;
         unit->stats->item_drop_chance = 1;
         unit->die();
-        ASSERT_EQ(main->_consumables.size(), 1u);
-        const auto& data = main->_consumables[0].get()->consumable_data;
+        ASSERT_EQ(main->loot()->_consumables.size(), 1u);
+        const auto& data = main->loot()->_consumables[0].get()->consumable_data;
         EXPECT_NE(data, catalogue.item_box);
         EXPECT_EQ(data == catalogue.diamond_box, diamond_chance > 0);
     }
-    EXPECT_EQ(main->_items_spawned_this_wave, 0);
+    EXPECT_EQ(main->loot()->_items_spawned_this_wave, 0);
 }
 
 TEST_F(RunLoot, ATierWithNothingUnlockedDropsNoConsumableAndSaysNothing) {
@@ -238,41 +242,41 @@ TEST_F(RunLoot, ATierWithNothingUnlockedDropsNoConsumableAndSaysNothing) {
     eng().log().clear_lines();
     unit->die();
     step();
-    EXPECT_TRUE(main->_consumables.empty());
+    EXPECT_TRUE(main->loot()->_consumables.empty());
     EXPECT_FALSE(eng().log().captured("pool"));
-    EXPECT_EQ(main->_golds.size(), 1u);  // the rest of the loot drops all the same
+    EXPECT_EQ(main->loot()->_golds.size(), 1u);  // the rest of the loot drops all the same
 }
 
 TEST_F(RunLoot, GoldPaysTheRunWhenThePlayerTakesItAndBoostsTheNextWaveAtTheCollector) {
     game::RunScene* main = start_wave();
     bring(EntityType::ENEMY, 2)->die();
     step();
-    ASSERT_EQ(main->_golds.size(), 2u);
+    ASSERT_EQ(main->loot()->_golds.size(), 2u);
     const int64_t gold_before = run().gold;
     const double xp_before = run().current_xp;
     const int64_t challenge_before = get<game::ChallengeManager>().get_challenge_count("MATERIAL");
 
-    game::Gold* taken = main->_golds[0].get();
+    game::Gold* taken = main->loot()->_golds[0].get();
     taken->attracted_by = main->_player.get();
     taken->pickup();
     EXPECT_EQ(run().gold, gold_before + 1);
     EXPECT_DOUBLE_EQ(run().current_xp, xp_before + 1);
     EXPECT_EQ(run().bonus_gold, 0);
     EXPECT_EQ(get<game::ChallengeManager>().get_challenge_count("MATERIAL"), challenge_before + 1);
-    EXPECT_EQ(main->_golds.size(), 1u);
+    EXPECT_EQ(main->loot()->_golds.size(), 1u);
 
-    game::Gold* gathered = main->_golds[0].get();
-    gathered->attracted_by = engine::Handle<engine::Node2D>(main->_gold_bag.get());
+    game::Gold* gathered = main->loot()->_golds[0].get();
+    gathered->attracted_by = engine::Handle<engine::Node2D>(main->loot()->_gold_bag.get());
     gathered->pickup();
     EXPECT_EQ(run().gold, gold_before + 1);
     EXPECT_EQ(run().bonus_gold, 1);
-    EXPECT_TRUE(main->_golds.empty());
+    EXPECT_TRUE(main->loot()->_golds.empty());
 
     // Coins count wherever they are collected.
     const int64_t coins_before = run().gold_coin_drop;
-    for (const auto& coin : std::vector(main->_gold_coins)) coin.get()->pickup();
+    for (const auto& coin : std::vector(main->loot()->_gold_coins)) coin.get()->pickup();
     EXPECT_EQ(run().gold_coin_drop, coins_before + 2);
-    EXPECT_TRUE(main->_gold_coins.empty());
+    EXPECT_TRUE(main->loot()->_gold_coins.empty());
 }
 
 TEST_F(RunLoot, LuckyDoublesAndTheGoldChallengeEachDoubleAPickedGold) {
@@ -289,7 +293,7 @@ TEST_F(RunLoot, LuckyDoublesAndTheGoldChallengeEachDoubleAPickedGold) {
         run().is_gold_challenge = c.gold_challenge;
         bring()->die();
         step();
-        game::Gold* gold = main->_golds.back().get();
+        game::Gold* gold = main->loot()->_golds.back().get();
         gold->attracted_by = main->_player.get();
         const int64_t before = run().gold;
         gold->pickup();
@@ -318,24 +322,25 @@ TEST_F(RunLoot, BoxesPickedUpPayAndQueueAsTheirKindSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.data, nullptr);
-        main->_consumables_to_process.clear();
-        SignalSpy<std::shared_ptr<game::ConsumableData>> queued(main->consumable_to_process_added);
+        main->loot()->_consumables_to_process.clear();
+        SignalSpy<std::shared_ptr<game::ConsumableData>> queued(
+            main->loot()->consumable_to_process_added);
         game::Unit* unit = bring();
         unit->stats->can_drop_consumables = true;
         unit->stats->base_drop_chance = 1;
         unit->stats->item_drop_chance = 1;
         unit->die();
         step();
-        game::Consumable* box = main->_consumables.back().get();
+        game::Consumable* box = main->loot()->_consumables.back().get();
         box->consumable_data = c.data;
         const int64_t gold = run().gold;
         const int64_t diamonds = run().diamond_drop;
         box->pickup();
         EXPECT_EQ(run().gold - gold, c.gold);
         EXPECT_EQ(run().diamond_drop - diamonds, c.diamonds);
-        EXPECT_EQ(main->_consumables_to_process.size(), c.queued ? 1u : 0u);
+        EXPECT_EQ(main->loot()->_consumables_to_process.size(), c.queued ? 1u : 0u);
         EXPECT_EQ(queued.count(), c.queued ? 1u : 0u);
-        EXPECT_TRUE(main->_consumables.empty());
+        EXPECT_TRUE(main->loot()->_consumables.empty());
     }
 }
 
@@ -350,12 +355,13 @@ TEST_F(RunLoot, ThreeLevelsFromOnePickupQueueThreeChoicesAndHealThreeTimes) {
     SignalSpy<int64_t> heals(run().healing_effect);
     bring(EntityType::ENEMY, 1)->die();
     step();
-    game::Gold* gold = main->_golds.back().get();
+    game::Gold* gold = main->loot()->_golds.back().get();
     gold->value = needed;
     gold->attracted_by = main->_player.get();
     gold->pickup();
     EXPECT_EQ(run().current_level, level + 3);
-    EXPECT_EQ(main->_upgrades_to_process, (std::vector<int64_t>{level + 1, level + 2, level + 3}));
+    EXPECT_EQ(main->wave_end()->_upgrades_to_process,
+              (std::vector<int64_t>{level + 1, level + 2, level + 3}));
     EXPECT_DOUBLE_EQ(run().effects.get("stat_max_hp").to_real(), max_hp + 3);
     EXPECT_EQ(heals.emissions(), (std::vector<int64_t>{1, 1, 1}));
     EXPECT_EQ(main->hud()->level_label->get_text(), "LV." + std::to_string(level + 3));
@@ -374,8 +380,8 @@ TEST_F(RunLoot, EveryKillCountsAndFiresItsEffectsEvenWithoutLoot) {
     capped->can_drop_loot = false;
     capped->die();
     step();
-    EXPECT_TRUE(main->_golds.empty());
-    EXPECT_TRUE(main->_gold_coins.empty());
+    EXPECT_TRUE(main->loot()->_golds.empty());
+    EXPECT_TRUE(main->loot()->_gold_coins.empty());
     EXPECT_EQ(run().kill_enemies, kills + 1);
     EXPECT_EQ(challenges.get_challenge_count("ENEMY"), enemy_events + 1);
     EXPECT_EQ(challenges.get_task_daily_count("ENEMY"), daily + 1);
@@ -403,16 +409,16 @@ TEST_F(RunLoot, DeathProjectilesUseEachEntrysOwnNumbersComputedOnceUntilAReload)
     std::sort(damages.begin(), damages.end());
     EXPECT_EQ(damages, (std::vector<int64_t>{weak_damage, weak_damage, strong_damage}));
 
-    ASSERT_EQ(main->_proj_on_death_stat_cache.size(), 2u);
-    const auto cached = main->_proj_on_death_stat_cache.at(weak);
+    ASSERT_EQ(main->loot()->_proj_on_death_stat_cache.size(), 2u);
+    const auto cached = main->loot()->_proj_on_death_stat_cache.at(weak);
     bring()->die();
-    EXPECT_EQ(main->_proj_on_death_stat_cache.at(weak), cached);
+    EXPECT_EQ(main->loot()->_proj_on_death_stat_cache.at(weak), cached);
     // Any stat change reloads the stats, and the next kill computes the numbers again.
     run().add_stat("stat_percent_damage", 100);
-    EXPECT_TRUE(main->_proj_on_death_stat_cache.empty());
+    EXPECT_TRUE(main->loot()->_proj_on_death_stat_cache.empty());
     bring()->die();
-    EXPECT_NE(main->_proj_on_death_stat_cache.at(weak), cached);
-    EXPECT_GT(main->_proj_on_death_stat_cache.at(weak)->damage, cached->damage);
+    EXPECT_NE(main->loot()->_proj_on_death_stat_cache.at(weak), cached);
+    EXPECT_GT(main->loot()->_proj_on_death_stat_cache.at(weak)->damage, cached->damage);
 }
 
 TEST_F(RunLoot, TwoDeathExplosionsMakeOneBlastOfTwiceTheFirstOnesDamage) {
@@ -490,7 +496,7 @@ TEST_F(RunLoot, ABossGroupEndsItsWaveOnceGoingOnToTheShopBeforeTheLastWaveWinnin
         game::RunScene* main = start_wave(c.last ? waves : 5);
         bring_boss()->die();
         EXPECT_TRUE(main->_cleaning_up);
-        EXPECT_EQ(main->_is_all_boss_died, c.last);
+        EXPECT_EQ(main->wave_end()->_is_all_boss_died, c.last);
         EXPECT_EQ(challenges.get_challenge_count("BOSS"), bosses + 1);
         play(0.5);  // the cut clock runs out and changes nothing more
         EXPECT_EQ(challenges.get_task_daily_count("WAVE"), ends + 1);

@@ -14,6 +14,7 @@
 #include "game/global/entity_spawner.h"
 #include "game/items/pickups/gold.h"
 #include "game/main/run_scene.h"
+#include "game/main/wave_end.h"
 #include "game/main/wave_timer.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
@@ -90,11 +91,11 @@ TEST_F(RunPlayerTest, AFatalContactOpensTheReviveOfferAndARefusalLosesTheRun) {
     EXPECT_TRUE(app().is_app_paused);
     EXPECT_TRUE(main->wave_timer()->paused);
     step(30);
-    EXPECT_FALSE(main->_is_run_lost);
+    EXPECT_FALSE(main->wave_end()->_is_run_lost);
     panel->close_button()->pressed.emit();
     step();
     EXPECT_TRUE(player->dead);
-    EXPECT_TRUE(main->_is_run_lost);
+    EXPECT_TRUE(main->wave_end()->_is_run_lost);
     EXPECT_FALSE(app().is_app_paused);
     EXPECT_FALSE(main->end_wave_timer()->is_stopped());
 }

@@ -24,6 +24,8 @@
 #include "game/entities/units/player.h"
 #include "game/entities/units/unit.h"
 #include "game/global/entity_spawner.h"
+#include "game/main/start_choices.h"
+#include "game/main/wave_end.h"
 #include "game/main/wave_timer.h"
 #include "game/overlap/hurtbox.h"
 #include "game/singletons/challenge_manager.h"
@@ -186,7 +188,7 @@ TEST_F(RunSceneTest, TheWaveEndsOnTimeAndTheRunGoesOnToTheShop) {
     EXPECT_TRUE(main->spawner()->is_cleaning_up());
     EXPECT_FALSE(main->end_wave_timer()->is_stopped());
     EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("WAVE"), waves_before + 1);
-    play(game::RunScene::END_WAVE_DELAY + 0.1);
+    play(game::WaveEnd::END_WAVE_DELAY + 0.1);
     EXPECT_EQ(scene_path(), game::PanelShop::PATH);
     EXPECT_EQ(run().shop_free_refresh_count, 1);
     EXPECT_TRUE(eng().log().captured("pass_wave_z_1_w_1"));
@@ -248,7 +250,7 @@ TEST_F(RunSceneTest, APauseLeftOverFromAnotherScreenIsLiftedWhenNoStartChoiceOpe
         run().effects.set("start_game_buff", c.start_game_buff);
         app().pause();
         game::RunScene* main = load();
-        EXPECT_FALSE(main->start_choice_opened());
+        EXPECT_FALSE(main->start_choices()->opened());
         EXPECT_FALSE(app().is_app_paused);
         EXPECT_FALSE(main->wave_timer()->paused);
     }
@@ -258,7 +260,7 @@ TEST_F(RunSceneTest, TheStartBuffHoldsTheFirstWaveUntilAnUpgradeIsChosen) {
     run().effects.set("start_game_buff", 1);
     const size_t upgrades_before = run().temp_upgrade_stats.size();
     game::RunScene* main = load();
-    EXPECT_TRUE(main->start_choice_opened());
+    EXPECT_TRUE(main->start_choices()->opened());
     EXPECT_TRUE(app().is_app_paused);
     EXPECT_TRUE(main->wave_timer()->paused);
     EXPECT_DOUBLE_EQ(main->dim_screen()->opacity(), 1);

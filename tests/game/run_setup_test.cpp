@@ -7,6 +7,7 @@
 
 #include "game/effects/starting_item_effect.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/mastery_manager.h"
@@ -65,7 +66,7 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
         store->level = (index * 7) % 51;
         ++index;
 
-        app.add_temp_character(id);
+        get<game::Characters>().add_temp_character(id);
         auto character = run().current_character;
         ASSERT_TRUE(character) << name;
         EXPECT_EQ(std::count(run().items.begin(), run().items.end(), character), 1) << name;
@@ -82,8 +83,9 @@ TEST_F(RunSetup, EveryShippedCharacterStartsARunWithEveryEffectInPlace) {
                 expected[e->key] += static_cast<double>(e->value);
             }
         };
-        for (const auto& e : app.get_character_all_quailty_effects(id)) expect(e);
-        for (const auto& e : app.get_character_all_level_effects(id)) expect(e);
+        for (const auto& e : get<game::Characters>().get_character_all_quailty_effects(id))
+            expect(e);
+        for (const auto& e : get<game::Characters>().get_character_all_level_effects(id)) expect(e);
         EXPECT_EQ(run().effects.get("starting_item"), engine::Variant(starting)) << name;
         for (const auto& [stat, amount] : mastery_stats)
             expected[stat] += static_cast<double>(amount);

@@ -19,6 +19,7 @@
 #include "game/projectiles/projectile_scenes.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/utils.h"
@@ -168,7 +169,7 @@ protected:
         catalogue().items.push_back(item);
         item_ = item;
 
-        get<game::App>().add_temp_character(10001);
+        get<game::Characters>().add_temp_character(10001);
         run().effects["unique_weapon_effects"].as_array().push_back(Array{"stat_speed", 5});
         run().effects["additional_weapon_effects"].as_array().push_back(Array{"stat_armor", 1});
         run().add_weapon(weapons()[0], true);
@@ -334,7 +335,7 @@ TEST_F(RunStateSnapshotTest, EveryWeaponNumberClassComesBackThroughJson) {
 }
 
 TEST_F(RunStateSnapshotTest, ARunComesBackFromTheSaveFileAfterARelaunch) {
-    get<game::App>().add_temp_character(10001);
+    get<game::Characters>().add_temp_character(10001);
     run().add_weapon(weapons()[0], true);
     run().add_weapon(weapons()[5]);
     run().add_gold(20);

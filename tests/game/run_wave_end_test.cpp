@@ -25,6 +25,8 @@
 #include "game/items/pickups/gold.h"
 #include "game/items/pickups/item.h"
 #include "game/main/my_camera.h"
+#include "game/main/run_loot.h"
+#include "game/main/wave_end.h"
 #include "game/main/wave_timer.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/danger_pack_manager.h"
@@ -110,7 +112,7 @@ TEST_F(RunWaveEnd, ConversionsTakeWholeChunksOfTheirShareInListOrder) {
         game::RunScene* main = load();
         set_gold(85);
         const double max_hp = run().get_stat("stat_max_hp");
-        main->do_WaveTimer_timeout();
+        main->wave_end()->do_WaveTimer_timeout();
         EXPECT_EQ(run().gold, c.gold_after);
         EXPECT_DOUBLE_EQ(run().get_stat("stat_max_hp"),
                          max_hp + static_cast<double>(c.max_hp_added));
@@ -148,7 +150,7 @@ TEST_F(RunWaveEnd, TheHarvestCountsTheSparedEnemiesGrowsAndNeverLeavesGoldBelowZ
             spawner->enemies.emplace_back(enemy);
         }
         spawner->enemies_removed_for_perf = 3;
-        main->do_WaveTimer_timeout();
+        main->wave_end()->do_WaveTimer_timeout();
         EXPECT_EQ(run().gold, c.gold_after);
         EXPECT_DOUBLE_EQ(run().current_xp, static_cast<double>(c.xp_added));
         play(game::RunScene::HARVESTING_DELAY + 0.1);
@@ -169,31 +171,32 @@ TEST_F(RunWaveEnd, LeftoversFlyToTheirCollectorsAndItemBoxesToThePlayer) {
     ASSERT_NE(box->consumable_data, nullptr);
     ASSERT_NE(repair->consumable_data, nullptr);
     ASSERT_FALSE(repair->consumable_data->to_be_processed_at_end_of_wave);
-    main->_golds.emplace_back(gold);
-    main->_gold_coins.emplace_back(coin);
-    main->_consumables.emplace_back(box);
-    main->_consumables.emplace_back(repair);
+    main->loot()->_golds.emplace_back(gold);
+    main->loot()->_gold_coins.emplace_back(coin);
+    main->loot()->_consumables.emplace_back(box);
+    main->loot()->_consumables.emplace_back(repair);
     SignalSpy<game::Item*> gold_taken(gold->picked_up);
     SignalSpy<game::Item*> coin_taken(coin->picked_up);
     SignalSpy<game::Item*> box_taken(box->picked_up);
     ASSERT_FALSE(main->hud()->bonus_gold->is_visible());  // no bonus gold yet
 
-    main->do_WaveTimer_timeout();
+    main->wave_end()->do_WaveTimer_timeout();
     EXPECT_TRUE(main->hud()->bonus_gold->is_visible());
     constexpr int64_t LEFTOVER = int64_t{1} << game::Item::LEFTOVER_LAYER_BIT;
     EXPECT_EQ(gold->get_collision_layer(), LEFTOVER);
     EXPECT_EQ(coin->get_collision_layer(), LEFTOVER);
-    EXPECT_EQ(gold->attracted_by.get(), main->_gold_bag.get());
-    EXPECT_EQ(coin->attracted_by.get(), main->_gold_coin_bag.get());
+    EXPECT_EQ(gold->attracted_by.get(), main->loot()->_gold_bag.get());
+    EXPECT_EQ(coin->attracted_by.get(), main->loot()->_gold_coin_bag.get());
     EXPECT_EQ(box->attracted_by.get(), main->_player.get());
     EXPECT_EQ(repair->attracted_by.get(), nullptr);
     // The collectors stand under their counters' markers (the counter shown moves its marker,
     // which the collector follows at the next step) and gather what reaches them.
     step(2);
-    EXPECT_LT(main->_gold_bag.get()->get_global_position().distance_to(main->get_gold_bag_pos()),
+    EXPECT_LT(main->loot()->_gold_bag.get()->get_global_position().distance_to(
+                  main->loot()->get_gold_bag_pos()),
               1.0);
-    EXPECT_LT(main->_gold_coin_bag.get()->get_global_position().distance_to(
-                  main->get_gold_coin_bag_pos()),
+    EXPECT_LT(main->loot()->_gold_coin_bag.get()->get_global_position().distance_to(
+                  main->loot()->get_gold_coin_bag_pos()),
               1.0);
     play(1.3);
     EXPECT_EQ(gold_taken.count(), 1u);
@@ -217,7 +220,7 @@ TEST_F(RunWaveEnd, AnEndlessRunKeepsItsBestWaveWithTheCharacterInTheZone) {
         SCOPED_TRACE(c.wave);
         run().is_endless_run = c.endless;
         run().current_wave = c.wave;
-        load()->do_WaveTimer_timeout();
+        load()->wave_end()->do_WaveTimer_timeout();
         EXPECT_EQ(record->max_endless_wave_beaten.wave_number, c.best_after);
     }
 }
@@ -246,7 +249,7 @@ TEST_F(RunWaveEnd, TheMaterialsOfferFollowsEvenWavesAndTheShopsAdEveryThirdAfter
         if (auto* weapon =
                 get<game::UI>().get_ui_as<game::PanelMinigunOffer>(game::PanelMinigunOffer::NAME))
             weapon->decline_button()->pressed.emit();
-        play(1.1 + game::RunScene::END_WAVE_DELAY + 0.1);
+        play(1.1 + game::WaveEnd::END_WAVE_DELAY + 0.1);
         auto* offer =
             get<game::UI>().get_ui_as<game::PanelMaterialsOffer>(game::PanelMaterialsOffer::NAME);
         EXPECT_EQ(offer != nullptr, c.offer);
@@ -268,15 +271,15 @@ TEST_F(RunWaveEnd, ALostLastWaveEndsOnTheEndOfRunScreenAsALoss) {
     const int64_t lost_before = get<game::OtherData>().get_DangerLostInfo().get_stat_event(
         std::string(game::DangerPackManager::LOST_KEY) + "1");
     main->_player.get()->die();
-    EXPECT_TRUE(main->_is_run_lost);
+    EXPECT_TRUE(main->wave_end()->_is_run_lost);
     EXPECT_TRUE(main->_cleaning_up);
     EXPECT_TRUE(main->wave_timer()->is_stopped());
     EXPECT_TRUE(main->wave_timer()->tick_timer->is_stopped());
     EXPECT_EQ(main->hud()->wave_cleared_label->get_text(), "RUN_LOST");
-    EXPECT_DOUBLE_EQ(main->end_wave_timer()->wait_time, game::RunScene::LOST_END_WAVE_DELAY);
+    EXPECT_DOUBLE_EQ(main->end_wave_timer()->wait_time, game::WaveEnd::LOST_END_WAVE_DELAY);
     EXPECT_FALSE(get<game::ProgressData>().current_run_state.get("has_run_state").to_bool());
     const int64_t ended = record().game_end_count;
-    play(game::RunScene::LOST_END_WAVE_DELAY - 0.2);
+    play(game::WaveEnd::LOST_END_WAVE_DELAY - 0.2);
     EXPECT_EQ(scene(), main);
     play(0.3);
     ASSERT_NE(dynamic_cast<game::GameEnd*>(tree().current_scene()), nullptr);
@@ -299,15 +302,15 @@ TEST_F(RunWaveEnd, TheLastBossDownWinsTheRunAfterThreeSeconds) {
     ASSERT_NE(boss, nullptr);
     boss->take_damage(boss->max_stats.health * 10, nullptr, false);
     step();
-    EXPECT_TRUE(main->_is_all_boss_died);
+    EXPECT_TRUE(main->wave_end()->_is_all_boss_died);
     EXPECT_TRUE(main->_cleaning_up);
     EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("WAVE"), waves_before + 1);
     EXPECT_EQ(main->hud()->wave_cleared_label->get_text(), "RUN_WON");
-    EXPECT_DOUBLE_EQ(main->end_wave_timer()->wait_time, game::RunScene::WON_END_WAVE_DELAY);
+    EXPECT_DOUBLE_EQ(main->end_wave_timer()->wait_time, game::WaveEnd::WON_END_WAVE_DELAY);
     EXPECT_FALSE(get<game::ProgressData>().current_run_state.get("has_run_state").to_bool());
     const int64_t packs_before = get<game::OtherData>().get_DangerPackInfo().get_stat_event(
         game::DangerPackManager::zone_pack_id(1));
-    play(game::RunScene::WON_END_WAVE_DELAY - 0.2);
+    play(game::WaveEnd::WON_END_WAVE_DELAY - 0.2);
     EXPECT_EQ(scene(), main);
     EXPECT_GT(main->dim_screen()->opacity(), 0.5);
     play(0.3);
@@ -326,7 +329,7 @@ TEST_F(RunWaveEnd, TheWaveEndsOnceWhoeverAsks) {
         void (*second)(game::RunScene&);
     };
     const Case cases[] = {
-        {"called twice", [](game::RunScene& main) { main.do_WaveTimer_timeout(); }},
+        {"called twice", [](game::RunScene& main) { main.wave_end()->do_WaveTimer_timeout(); }},
         {"then the clock", [](game::RunScene& main) { main.wave_timer()->timeout.emit(); }},
     };
     for (const Case& c : cases) {
@@ -334,7 +337,7 @@ TEST_F(RunWaveEnd, TheWaveEndsOnceWhoeverAsks) {
         game::RunScene* main = load();
         const double armor = run().get_stat("stat_armor");
         const int64_t waves = get<game::ChallengeManager>().get_task_daily_count("WAVE");
-        main->do_WaveTimer_timeout();
+        main->wave_end()->do_WaveTimer_timeout();
         c.second(*main);
         EXPECT_DOUBLE_EQ(run().get_stat("stat_armor"), armor + 1);
         EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("WAVE"), waves + 1);
@@ -343,7 +346,7 @@ TEST_F(RunWaveEnd, TheWaveEndsOnceWhoeverAsks) {
     game::RunScene* main = load();
     const int64_t waves = get<game::ChallengeManager>().get_task_daily_count("WAVE");
     main->_player.get()->die();
-    main->do_WaveTimer_timeout();
+    main->wave_end()->do_WaveTimer_timeout();
     EXPECT_EQ(get<game::ChallengeManager>().get_task_daily_count("WAVE"), waves);
 }
 
@@ -351,10 +354,10 @@ TEST_F(RunWaveEnd, BossesFelledBeforeTheLastWaveLeadToTheShop) {
     debug().invulnerable = true;
     run().current_wave = 5;
     game::RunScene* main = load();
-    main->_is_all_boss_died = true;
-    main->do_WaveTimer_timeout();
+    main->wave_end()->_is_all_boss_died = true;
+    main->wave_end()->do_WaveTimer_timeout();
     EXPECT_EQ(main->hud()->wave_cleared_label->get_text(), "WAVE_CLEARED");
-    play(game::RunScene::END_WAVE_DELAY + 0.1);
+    play(game::WaveEnd::END_WAVE_DELAY + 0.1);
     EXPECT_EQ(scene_path(), game::PanelShop::PATH);
     EXPECT_FALSE(run().run_won);
 }
@@ -376,7 +379,7 @@ TEST_F(RunWaveEnd, AHandOverGoesOnPastAPanelThatCannotShow) {
         game::RunScene* main = load();
         if (c.offer_missing) get<game::UI>().ui_dir = "res://no_such_folder";
         main->_is_chal_ui_displayed = c.popup_announced;
-        play(1.1 + game::RunScene::END_WAVE_DELAY + 0.2);
+        play(1.1 + game::WaveEnd::END_WAVE_DELAY + 0.2);
         // The materials offer is there to answer when it could open.
         if (auto* offer = get<game::UI>().get_ui_as<game::PanelMaterialsOffer>(
                 game::PanelMaterialsOffer::NAME)) {

@@ -17,6 +17,7 @@
 #include "game/effects/structure_effects.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
@@ -130,7 +131,7 @@ TEST_F(ShippedContent, EveryEffectFileOfTheTablesResolves) {
         named.insert(file);
         bool found = false;
         for (const auto& t : catalogue().res_effects)
-            found |= game::App::is_effect_file_euqal(file, t->resource_path());
+            found |= game::Characters::is_effect_file_euqal(file, t->resource_path());
         EXPECT_TRUE(found) << "row " << row_id << " names " << file;
     }
     EXPECT_GE(named.size(), 5u);  // the template path is exercised by shipped content
@@ -150,7 +151,7 @@ TEST_F(ShippedContent, EveryPlainEffectChangesANumberOfTheTable) {
         const std::string file = entry->effect_file;
         bool plain = true;
         for (const auto& t : catalogue().res_effects) {
-            if (game::App::is_effect_file_euqal(file, t->resource_path()))
+            if (game::Characters::is_effect_file_euqal(file, t->resource_path()))
                 plain = typeid(*t) == typeid(game::Effect);
         }
         if (!plain) continue;
@@ -227,7 +228,7 @@ TEST_F(ShippedContent, EveryTextItUsesHasItsEnglishText) {
 
 TEST_F(ShippedContent, EveryCharacterRowHasItsResource) {
     for (const auto& row : config().DTCharacter.get_data_list()) {
-        auto res = get<game::App>().get_character_res(row);
+        auto res = get<game::Characters>().get_character_res(row);
         ASSERT_TRUE(res) << row.key;
         EXPECT_TRUE(res->unlocked_by_default);
         EXPECT_FALSE(res->wanted_tags.empty()) << res->my_id;

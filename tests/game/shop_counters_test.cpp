@@ -5,14 +5,17 @@
 #include <string>
 
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 using game::App;
+using game::PurchaseGrants;
 using game::RedPointManager;
 
 class ShopCounters : public test_support::GameTest {
@@ -31,16 +34,16 @@ TEST_F(ShopCounters, ThreeFreeDiamondAdsADayAndTheShopRedPointFollows) {
     other().get_ShopDBInfo().set_ad_chest_timestamp(app().get_game_nextMorningStmap() + 1);
     for (int64_t used = 1; used <= 3; ++used) {
         SCOPED_TRACE(used);
-        EXPECT_TRUE(app().can_get_diamond_by_ad());
-        app().set_diamond_ad();
+        EXPECT_TRUE(get<game::Currencies>().can_get_diamond_by_ad());
+        get<game::Currencies>().set_diamond_ad();
         EXPECT_EQ(player().ad_diamond_count, used);
-        EXPECT_EQ(app().get_diamond_ad_count(), 3 - used);
+        EXPECT_EQ(get<game::Currencies>().get_diamond_ad_count(), 3 - used);
         EXPECT_EQ(red_point(RedPointManager::MAIN_SHOP_BUTTON), used < 3 ? 1 : 0);
     }
-    EXPECT_FALSE(app().can_get_diamond_by_ad());
-    EXPECT_EQ(app().get_gold_ad_count(), 1);
-    app().set_gold_ad_count();
-    EXPECT_EQ(app().get_gold_ad_count(), 0);
+    EXPECT_FALSE(get<game::Currencies>().can_get_diamond_by_ad());
+    EXPECT_EQ(get<game::Currencies>().get_gold_ad_count(), 1);
+    get<game::Currencies>().set_gold_ad_count();
+    EXPECT_EQ(get<game::Currencies>().get_gold_ad_count(), 0);
 }
 
 TEST_F(ShopCounters, TheFundRedPointWantsAClaimableRowTheLevelReaches) {
@@ -59,7 +62,7 @@ TEST_F(ShopCounters, TheFundRedPointWantsAClaimableRowTheLevelReaches) {
     app().check_exists_can_fund();
     EXPECT_EQ(red_point(RedPointManager::MAIN_FUND_BUTTON), 0);
     // A bought paid track's reward is claimable too.
-    fund.set_gained(App::GROWTH_GIFT);
+    fund.set_gained(PurchaseGrants::GROWTH_GIFT);
     app().check_exists_can_fund();
     EXPECT_EQ(red_point(RedPointManager::MAIN_FUND_BUTTON), 1);
     fund.set_gained(first_paid);

@@ -16,11 +16,14 @@
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/menu_data.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/panel_tutorial.h"
+#include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/red_point/red_point.h"
 #include "game/singletons/red_point/red_point_manager.h"
@@ -234,28 +237,28 @@ TEST_F(FrontDoor, RunningMonthCardsAreAppliedOnceALaunch) {
     const std::string card(game::PuchaseManager::iapId_monthcard2);
     get<game::OtherData>().get_MonthcardDBInfo().monthcard_open(
         card, app.get_unix_timestamp() - game::App::UNIX_DAY);
-    const int64_t max_power = app.get_max_power();
+    const int64_t max_power = get<game::Power>().get_max_power();
     ASSERT_NE(open_title(), nullptr);
-    EXPECT_EQ(app.current_enable_monthcards, std::vector<std::string>{card});
-    EXPECT_EQ(app.get_max_power(), max_power + game::App::MONTH_CARD_2_POWER);
+    EXPECT_EQ(get<game::MonthCards>().current_enable_monthcards, std::vector<std::string>{card});
+    EXPECT_EQ(get<game::Power>().get_max_power(), max_power + game::MonthCards::MONTH_CARD_2_POWER);
     auto* daily = ui().get_ui_as<game::PanelMonthcardDaily>("PanelMonthcardDaily");
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->cards(), std::vector<std::string>{card});
     const int64_t diamonds = player().diamond;
     daily->collect();
     step();
-    EXPECT_EQ(player().diamond, diamonds + game::App::MONTH_CARD_2_PER_DAY);
+    EXPECT_EQ(player().diamond, diamonds + game::MonthCards::MONTH_CARD_2_PER_DAY);
 
     // Back from a run in the same launch: nothing re-applied, nothing queued.
     ASSERT_NE(open_title(), nullptr);
-    EXPECT_EQ(app.current_enable_monthcards.size(), 1u);
+    EXPECT_EQ(get<game::MonthCards>().current_enable_monthcards.size(), 1u);
     EXPECT_EQ(ui().get_ui("PanelMonthcardDaily"), nullptr);
     EXPECT_TRUE(ui().queue().empty());
 
     // The next launch applies it again; today is collected, so no daily panel opens.
     relaunch();
     ASSERT_NE(open_title(), nullptr);
-    EXPECT_EQ(get<game::App>().current_enable_monthcards.size(), 1u);
+    EXPECT_EQ(get<game::MonthCards>().current_enable_monthcards.size(), 1u);
     EXPECT_EQ(ui().get_ui("PanelMonthcardDaily"), nullptr);
 }
 
@@ -311,7 +314,7 @@ TEST_F(FrontDoor, UnlockPopupsComeFirstAndTheCharacterGuideFollowsThem) {
     ASSERT_EQ(guides.size(), 1u);
     guides[0]->_on_TextureButton_pressed();
     step(2);
-    EXPECT_EQ(get<game::App>().get_character_store(10001)->level, 1);
+    EXPECT_EQ(get<game::Characters>().get_character_store(10001)->level, 1);
     EXPECT_TRUE(tutorials().is_module_tutorial_completed(TutorialManager::CHARACTER));
     EXPECT_FALSE(tutorials().is_tutorial_opened());
     EXPECT_TRUE(finger_guides().empty());

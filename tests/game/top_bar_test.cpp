@@ -10,6 +10,7 @@
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/power.h"
 #include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_texture_button.h"
 #include "game/ui/top_bar/level_widget.h"
@@ -39,7 +40,7 @@ TEST_F(TopBar, ThePowerSitsBesideItsBatteryInsideTheBarWithOrWithoutTheCountdown
         game::TopCurrency* bar = open_bar();
         game::PowerWidget* widget = bar->power_widget;
         EXPECT_EQ(widget->count_down_label()->is_visible(),
-                  power < get<game::App>().get_max_power());
+                  power < get<game::Power>().get_max_power());
         // Alone or over its countdown, the text faces the battery's middle.
         engine::Rect2 texts = widget->label()->get_global_rect();
         if (widget->count_down_label()->is_visible())

@@ -10,6 +10,7 @@
 
 #include "engine/io/json.h"
 #include "game/singletons/app.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 #include "game/zones/game_zone_builder.h"
 #include "support/engine_fixture.h"
@@ -189,7 +190,8 @@ TEST_F(ZoneServiceTest, EveryShippedZoneBuildsWithItsWaves) {
         EXPECT_EQ(zone->waves_data.size(), row.waves.size()) << zone->name;
     }
     EXPECT_EQ(app().create_gold_challenge_game_zone()->my_id, 999);
-    EXPECT_EQ(app().create_selected_game_zone()->my_id, app().get_current_zone_id());
+    EXPECT_EQ(app().create_selected_game_zone()->my_id,
+              get<game::ZoneProgress>().get_current_zone_id());
     EXPECT_FALSE(eng().log().captured("is null id"));
     ASSERT_NE(app().get_wave_group_config(100101), nullptr);
     EXPECT_EQ(app().get_wave_group_config(100101)->id, 100101);

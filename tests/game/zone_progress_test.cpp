@@ -1,6 +1,8 @@
 // Zone progress: wins unlock and select the next zone, best waves only grow, the zone chests
 // unlock by the waves a run completes (the last one by a win), their status list and red point,
 // claiming a chest, and that all of it is on disk for the next launch.
+#include "game/singletons/zone_progress.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
@@ -25,7 +28,7 @@
 
 namespace game {
 // How a failed check prints a chest's status.
-void PrintTo(const App::ZoneChestStatus& s, std::ostream* os) {
+void PrintTo(const game::ZoneProgress::ZoneChestStatus& s, std::ostream* os) {
     *os << "(\"" << s.zone_id << "\", " << s.index << ", " << s.status << ")";
 }
 }  // namespace game
@@ -33,12 +36,14 @@ void PrintTo(const App::ZoneChestStatus& s, std::ostream* os) {
 namespace {
 
 using game::App;
+using game::Characters;
 
 class ZoneProgress : public test_support::GameTest {
 protected:
-    App& app() { return get<App>(); }
+    game::ZoneProgress& progress() { return get<game::ZoneProgress>(); }
     game::ZoneItemInfo& zone() {
-        return *get<game::OtherData>().get_ZoneInfo().get_zone_data(App::DEFAULT_CHARACTER_ID);
+        return *get<game::OtherData>().get_ZoneInfo().get_zone_data(
+            Characters::DEFAULT_CHARACTER_ID);
     }
     int64_t red_point() {
         const auto* node = get<game::RedPointManager>().get_red_point_node(
@@ -48,17 +53,18 @@ protected:
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
     // What the end-of-run screen reports after a normal run that reached `wave`.
     void finish_run(bool won, int64_t wave) {
-        const int64_t zone_id = app().get_current_zone_id();
-        app().set_zone_max_wave(won ? App::PASS_WAVE_FLAG : wave - 1);
-        app().unlocked_zone_id = -1;
-        app().unlock_zone_reward(zone_id, won, wave - 1);
-        if (won && zone_id < app().game_max_zone_id &&
-            app().unlock_current_character_max_zone(zone_id + 1))
-            app().unlocked_zone_id = zone_id + 1;
+        const int64_t zone_id = progress().get_current_zone_id();
+        progress().set_zone_max_wave(won ? game::ZoneProgress::PASS_WAVE_FLAG : wave - 1);
+        progress().unlocked_zone_id = -1;
+        progress().unlock_zone_reward(zone_id, won, wave - 1);
+        if (won && zone_id < progress().game_max_zone_id &&
+            progress().unlock_current_character_max_zone(zone_id + 1))
+            progress().unlocked_zone_id = zone_id + 1;
     }
 };
 
-std::vector<App::ZoneChestStatus> first(std::vector<App::ZoneChestStatus> list, size_t n) {
+std::vector<game::ZoneProgress::ZoneChestStatus> first(
+    std::vector<game::ZoneProgress::ZoneChestStatus> list, size_t n) {
     list.resize(std::min(n, list.size()));
     return list;
 }
@@ -78,41 +84,41 @@ TEST_F(ZoneProgress, ChestsUnlockByCompletedWavesOnlyGrowAndAWinUnlocksTheLast) 
         {true, 19, 4},   // the win unlocks the last
     };
     for (const Step& s : steps) {
-        app().unlock_zone_reward(3, s.won, s.completed);
+        progress().unlock_zone_reward(3, s.won, s.completed);
         EXPECT_EQ(zone().get_unlocked(3), s.unlocked) << "after " << s.completed << " waves";
     }
     EXPECT_EQ(zone().get_unlocked(2), 0);
 }
 
 TEST_F(ZoneProgress, TheStatusListNamesEveryUnclaimedChestAndTheRedPointCountsTheUnlocked) {
-    std::vector<App::ZoneChestStatus> list = app().check_has_zone_reward(10001);
+    std::vector<game::ZoneProgress::ZoneChestStatus> list = progress().check_has_zone_reward(10001);
     EXPECT_EQ(list.size(), 20u);  // five zones of four chests, all locked
     EXPECT_EQ(red_point(), 0);
 
-    app().unlock_zone_reward(1, true, 20);
-    app().unlock_zone_reward(2, false, 6);
-    list = app().check_has_zone_reward(10001);
-    const std::vector<App::ZoneChestStatus> expected = {{"1", 1, 1}, {"1", 2, 1}, {"1", 3, 1},
-                                                        {"1", 4, 1}, {"2", 1, 1}, {"2", 2, 0}};
+    progress().unlock_zone_reward(1, true, 20);
+    progress().unlock_zone_reward(2, false, 6);
+    list = progress().check_has_zone_reward(10001);
+    const std::vector<game::ZoneProgress::ZoneChestStatus> expected = {
+        {"1", 1, 1}, {"1", 2, 1}, {"1", 3, 1}, {"1", 4, 1}, {"2", 1, 1}, {"2", 2, 0}};
     EXPECT_EQ(first(list, 6), expected);
     EXPECT_EQ(red_point(), 5);
 
-    app().collect_zone_reward(10001, 1, 1);
-    list = app().check_has_zone_reward(10001);
-    EXPECT_EQ(list.front(), (App::ZoneChestStatus{"1", 2, 1}));
+    progress().collect_zone_reward(10001, 1, 1);
+    list = progress().check_has_zone_reward(10001);
+    EXPECT_EQ(list.front(), (game::ZoneProgress::ZoneChestStatus{"1", 2, 1}));
     EXPECT_EQ(list.size(), 19u);
     EXPECT_EQ(red_point(), 4);
 }
 
 TEST_F(ZoneProgress, AClaimGrantsTheChestsRewardsOnceSavesThemAndShowsThemInATip) {
-    app().unlock_zone_reward(1, true, 20);
+    progress().unlock_zone_reward(1, true, 20);
     const int64_t gold = player().gold;
     const int64_t diamonds = player().diamond;
     int64_t pieces_before = 0;
     for (const auto& [id, grow] : player().characterGrows) pieces_before += grow->pieces;
 
     // Zone 1's first chest: 800 tokens and 4 random pieces.
-    app().collect_zone_reward(10001, 1, 1);
+    progress().collect_zone_reward(10001, 1, 1);
     EXPECT_EQ(player().gold, gold + 800);
     int64_t pieces_after = 0;
     for (const auto& [id, grow] : player().characterGrows) pieces_after += grow->pieces;
@@ -122,14 +128,14 @@ TEST_F(ZoneProgress, AClaimGrantsTheChestsRewardsOnceSavesThemAndShowsThemInATip
     EXPECT_NE(get<game::UI>().get_ui(game::RewardManger::REWARD_TIP), nullptr);
 
     // The second chest of zone 2 counts among all chests as the sixth.
-    app().collect_zone_reward(10001, 2, 2);
+    progress().collect_zone_reward(10001, 2, 2);
     EXPECT_EQ(player().diamond, diamonds + 40);
     EXPECT_EQ(zone().reward_total_index, 6);
 
     // Claimed already, or no such chest: nothing more is granted.
-    app().collect_zone_reward(10001, 1, 1);
-    app().collect_zone_reward(10001, 1, 9);
-    app().collect_zone_reward(10001, 42, 1);
+    progress().collect_zone_reward(10001, 1, 1);
+    progress().collect_zone_reward(10001, 1, 9);
+    progress().collect_zone_reward(10001, 42, 1);
     EXPECT_EQ(player().gold, gold + 800 + 3000);
     EXPECT_EQ(zone().get_gained(1), 1);
 }
@@ -147,20 +153,20 @@ TEST_F(ZoneProgress, WinsMoveTheSelectionOnAndUnlockOnlyZonesNotYetOpenWithinThe
         {5, 6, false, 5},  // the locked placeholder past the last normal zone
         {2, 2, false, 2},  // the highest unlocked one itself
     };
-    EXPECT_EQ(app().game_max_zone_id, 5);
+    EXPECT_EQ(progress().game_max_zone_id, 5);
     for (const Case& c : cases) {
         zone().max_zone_id = c.max_zone;
-        EXPECT_EQ(app().unlock_max_zone(10004, c.asked), c.unlocks) << "zone " << c.asked;
-        EXPECT_EQ(app().get_max_unlocked_zoned_id(), c.max_after);
-        EXPECT_EQ(app().get_current_zone_id(), c.asked);
+        EXPECT_EQ(progress().unlock_max_zone(10004, c.asked), c.unlocks) << "zone " << c.asked;
+        EXPECT_EQ(progress().get_max_unlocked_zoned_id(), c.max_after);
+        EXPECT_EQ(progress().get_current_zone_id(), c.asked);
     }
 
     zone().max_zone_id = 3;
-    app().set_current_zone(10001, 2);
-    EXPECT_EQ(app().get_current_zone_id(), 2);
-    app().set_current_zone(10001, 4);  // still locked: ignored
-    app().set_current_zone(10001, 0);  // no such zone
-    EXPECT_EQ(app().get_current_zone_id(), 2);
+    progress().set_current_zone(10001, 2);
+    EXPECT_EQ(progress().get_current_zone_id(), 2);
+    progress().set_current_zone(10001, 4);  // still locked: ignored
+    progress().set_current_zone(10001, 0);  // no such zone
+    EXPECT_EQ(progress().get_current_zone_id(), 2);
 }
 
 TEST_F(ZoneProgress, TheBestWaveOnlyGrowsAndAWinStaysPassed) {
@@ -171,23 +177,23 @@ TEST_F(ZoneProgress, TheBestWaveOnlyGrowsAndAWinStaysPassed) {
     const Step steps[] = {{8, 8},
                           {6, 8},
                           {11, 11},
-                          {App::PASS_WAVE_FLAG, App::PASS_WAVE_FLAG},
-                          {19, App::PASS_WAVE_FLAG}};
+                          {game::ZoneProgress::PASS_WAVE_FLAG, game::ZoneProgress::PASS_WAVE_FLAG},
+                          {19, game::ZoneProgress::PASS_WAVE_FLAG}};
     for (const Step& s : steps) {
-        app().set_zone_max_wave(s.wave);
-        EXPECT_EQ(app().get_zone_max_wave(), s.best) << "after " << s.wave;
+        progress().set_zone_max_wave(s.wave);
+        EXPECT_EQ(progress().get_zone_max_wave(), s.best) << "after " << s.wave;
     }
     EXPECT_EQ(zone().get_max_wave(2), 0);  // only the selected zone's
 }
 
 TEST_F(ZoneProgress, TheLastNormalZoneIsPassedWithoutUnlockingAnother) {
     zone().max_zone_id = 5;
-    app().set_current_zone(10001, 5);
+    progress().set_current_zone(10001, 5);
     finish_run(true, 20);
-    EXPECT_EQ(app().get_zone_max_wave(), App::PASS_WAVE_FLAG);
-    EXPECT_EQ(app().get_max_unlocked_zoned_id(), 5);
-    EXPECT_EQ(app().get_current_zone_id(), 5);
-    EXPECT_EQ(app().unlocked_zone_id, -1);
+    EXPECT_EQ(progress().get_zone_max_wave(), game::ZoneProgress::PASS_WAVE_FLAG);
+    EXPECT_EQ(progress().get_max_unlocked_zoned_id(), 5);
+    EXPECT_EQ(progress().get_current_zone_id(), 5);
+    EXPECT_EQ(progress().unlocked_zone_id, -1);
 }
 
 TEST_F(ZoneProgress, RewardIdsGrantWhatTheyName) {
@@ -254,22 +260,22 @@ class ZoneProgressOnDisk : public test_support::LaunchTest {};
 
 TEST_F(ZoneProgressOnDisk, AWonRunUnlocksZoneTwoForEveryRobotAndTheNextLaunchKeepsIt) {
     launch();
-    App& app = get<App>();
-    ASSERT_EQ(app.get_current_zone_id(), 1);
-    app.set_zone_max_wave(App::PASS_WAVE_FLAG);
-    app.unlock_zone_reward(1, true, 19);
-    ASSERT_TRUE(app.unlock_current_character_max_zone(2));
-    app.collect_zone_reward(10001, 1, 1);
+    auto& zones = get<game::ZoneProgress>();
+    ASSERT_EQ(zones.get_current_zone_id(), 1);
+    zones.set_zone_max_wave(game::ZoneProgress::PASS_WAVE_FLAG);
+    zones.unlock_zone_reward(1, true, 19);
+    ASSERT_TRUE(zones.unlock_current_character_max_zone(2));
+    zones.collect_zone_reward(10001, 1, 1);
 
     relaunch();
-    App& again = get<App>();
+    auto& again = get<game::ZoneProgress>();
     EXPECT_EQ(again.get_max_unlocked_zoned_id(), 2);
     EXPECT_EQ(again.get_current_zone_id(), 2);
     again.set_current_zone(10003, 1);  // another robot sees the same zones
-    EXPECT_EQ(again.get_zone_max_wave(), App::PASS_WAVE_FLAG);
+    EXPECT_EQ(again.get_zone_max_wave(), game::ZoneProgress::PASS_WAVE_FLAG);
     const auto pending = again.check_has_zone_reward(10003);
     ASSERT_FALSE(pending.empty());
-    EXPECT_EQ(pending.front(), (App::ZoneChestStatus{"1", 2, 1}));
+    EXPECT_EQ(pending.front(), (game::ZoneProgress::ZoneChestStatus{"1", 2, 1}));
     EXPECT_EQ(get<game::PlayerData>().getPlayer().gold, 800);
 }
 

@@ -9,18 +9,22 @@
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/player_info.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/store_products.h"
 #include "game/singletons/text.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/menus/global/my_menu_button.h"
 
 namespace game {
@@ -42,10 +46,10 @@ GameEndAnimation* GameEnd::layout() const {
 }
 
 void GameEnd::_ready() {
-    auto* app = service<App>(*this);
+    auto* zones = service<ZoneProgress>(*this);
     auto* run = service<RunData>(*this);
     auto* players = service<PlayerData>(*this);
-    if (!app || !run || !players) return;
+    if (!zones || !run || !players) return;
     PlayerInfo& player = players->getPlayer();
     player_data = &player;
     run_won_ = run->run_won;
@@ -54,11 +58,11 @@ void GameEnd::_ready() {
     ++player.game_end_count;
     players->save();
     if (!gold_challenge_run_)
-        app->set_zone_max_wave(run_won_ ? App::PASS_WAVE_FLAG : run->current_wave - 1);
+        zones->set_zone_max_wave(run_won_ ? ZoneProgress::PASS_WAVE_FLAG : run->current_wave - 1);
     trigger_role_pack();
     if (auto* ads = service<AdManager>(*this)) ads->ad_event.connect(this, &GameEnd::on_ad_event);
-    app->unlocked_zone_id = -1;
-    _current_zone_id = app->get_current_zone_id();
+    zones->unlocked_zone_id = -1;
+    _current_zone_id = zones->get_current_zone_id();
     if (auto* analytics = service<AnalysisManager>(*this))
         analytics->game_end(_current_zone_id, run_won_, run->current_wave, run->kill_enemies);
     if (!gold_challenge_run_) report_zone_progress(run_won_, run->current_wave - 1);
@@ -82,17 +86,17 @@ void GameEnd::_ready() {
 }
 
 void GameEnd::trigger_role_pack() {
-    auto* app = service<App>(*this);
+    auto* role_packs = service<RolePacks>(*this);
     auto* other = service<OtherData>(*this);
     const auto* run = service<RunData>(*this);
-    if (!app || !other || !run || run->run_won) return;
-    const bool window_started = app->get_role_pack_4_start_time() != 0;
-    if (window_started && app->get_role_pack_4_last_show_time() == 0) return;
+    if (!role_packs || !other || !run || run->run_won) return;
+    const bool window_started = role_packs->get_role_pack_4_start_time() != 0;
+    if (window_started && role_packs->get_role_pack_4_last_show_time() == 0) return;
     AchievementInfo& packs = other->get_RolePackInfo();
     const bool bought = packs.get_stat_event(store_product_id("johnpack")) == 1;
     const bool ranger =
         run->current_character && run->current_character->my_id == ROLE_PACK_CHARACTER;
-    if (app->get_role_pack_start_time() == 0 || bought || !ranger) return;
+    if (role_packs->get_role_pack_start_time() == 0 || bought || !ranger) return;
     const bool first_trigger = !window_started;
     const int64_t launches = other->get_StatisticsInfo().today_login_count;
     if (first_trigger && packs.get_stat_event(ROLE_PACK_4_TRIGGER_DAY) < launches) {
@@ -102,22 +106,23 @@ void GameEnd::trigger_role_pack() {
     packs.set_persist_event(ROLE_PACK_4_TRIGGER_COUNT, 1);
     other->save();
     if (first_trigger && packs.get_stat_event(ROLE_PACK_4_TRIGGER_COUNT) >= ROLE_PACK_4_TRIGGERS) {
-        app->set_role_pack_4_start();
-        app->set_role_pack_4_last_show_time();
+        role_packs->set_role_pack_4_start();
+        role_packs->set_role_pack_4_last_show_time();
     }
 }
 
 void GameEnd::report_zone_progress(bool won, int64_t completed_waves) {
-    auto* app = service<App>(*this);
-    app->unlock_zone_reward(_current_zone_id, won, completed_waves);
-    if (!won || _current_zone_id >= app->game_max_zone_id) return;
+    auto* zones = service<ZoneProgress>(*this);
+    zones->unlock_zone_reward(_current_zone_id, won, completed_waves);
+    if (!won || _current_zone_id >= zones->game_max_zone_id) return;
     const int64_t next_zone = _current_zone_id + 1;
-    if (!app->unlock_current_character_max_zone(next_zone)) return;
-    app->unlocked_zone_id = next_zone;
+    if (!zones->unlock_current_character_max_zone(next_zone)) return;
+    zones->unlocked_zone_id = next_zone;
     const auto* run = service<RunData>(*this);
+    const auto* characters = service<Characters>(*this);
     const int64_t character_index =
-        run && run->current_character
-            ? app->get_character_index_by_myId(run->current_character->my_id)
+        run && run->current_character && characters
+            ? characters->get_character_index_by_myId(run->current_character->my_id)
             : 0;
     if (auto* challenges = service<ChallengeManager>(*this)) {
         challenges->trigger_challenge_event(
@@ -129,8 +134,8 @@ void GameEnd::report_zone_progress(bool won, int64_t completed_waves) {
 }
 
 int64_t GameEnd::max_unlocked_zone_id() const {
-    const auto* app = service<App>(*this);
-    return app ? app->get_max_unlocked_zoned_id() : 1;
+    const auto* zones = service<ZoneProgress>(*this);
+    return zones ? zones->get_max_unlocked_zoned_id() : 1;
 }
 
 void GameEnd::show_rewards(const GameEndRewards& rewards) {
@@ -171,10 +176,10 @@ void GameEnd::on_ad_event(const std::string& place, bool given) {
 
 void GameEnd::grant(int64_t multi) {
     claimed_ = true;
-    if (auto* app = service<App>(*this)) {
-        app->add_diamond(_diamond_drop * multi, false);
-        app->add_gold(_gold_drop * multi, false);
-        app->add_exper(_exper * multi, false);
+    if (auto* currencies = service<Currencies>(*this)) {
+        currencies->add_diamond(_diamond_drop * multi, false);
+        currencies->add_gold(_gold_drop * multi, false);
+        currencies->add_exper(_exper * multi, false);
     }
     start(leave());
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/rounding.h"
-#include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ GameEndRewards compute_game_end_rewards(const GameEndRun& run) {
         return rewards;
     }
     const double factor = 1 + run.level_completed_reward / 100;
-    const auto base = static_cast<double>(App::get_game_completed_for_exp(run.won, run.difficulty));
+    const auto base =
+        static_cast<double>(Currencies::get_game_completed_for_exp(run.won, run.difficulty));
     rewards.exper = engine::round_to_whole(base * factor);
     rewards.gold = engine::round_to_whole(static_cast<double>(run.gold_coin_drop) * factor);
     rewards.diamond = engine::round_to_whole(static_cast<double>(run.diamond_drop) * factor);

@@ -15,6 +15,7 @@
 #include "game/items/weapon_data.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -23,6 +24,7 @@
 #include "game/singletons/menu_data.h"
 #include "game/singletons/music_manager.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/power.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -118,11 +120,12 @@ void PanelSelectWeapon::on_element_focused(InventoryElement* element) {
 }
 
 void PanelSelectWeapon::_show_character_level() {
-    auto* app = service<App>(*this);
+    auto* characters = service<Characters>(*this);
     const auto* players = service<PlayerData>(*this);
     const auto* text = service<Text>(*this);
-    if (!app || !players) return;
-    const CharacterRecord record = app->get_character_by_id(players->getPlayer().character_id);
+    if (!characters || !players) return;
+    const CharacterRecord record =
+        characters->get_character_by_id(players->getPlayer().character_id);
     if (!record.store) return;
     const std::string level = std::to_string(record.store->level);
     level_label_->set_text(text ? text->text("SELECT_LEVEL", {level}) : "Lv." + level);
@@ -137,10 +140,10 @@ void PanelSelectWeapon::_show_character_level() {
 void PanelSelectWeapon::_show_role_tip() {
     role_tip_->hide();
     const auto* run = service<RunData>(*this);
-    const auto* app = service<App>(*this);
+    const auto* characters = service<Characters>(*this);
     auto* tutorials = service<TutorialManager>(*this);
-    if (!run || !run->current_character || !app || !tutorials) return;
-    const GameDRCharacter* row = app->get_character_by_myId(run->current_character->my_id);
+    if (!run || !run->current_character || !characters || !tutorials) return;
+    const GameDRCharacter* row = characters->get_character_by_myId(run->current_character->my_id);
     if (!row) return;
     const int64_t tip_id = row->character_item_id;
     if (tutorials->is_complete_tutorial(tip_id)) return;
@@ -203,7 +206,7 @@ engine::Task<> PanelSelectWeapon::start_game() {
             players->save();
         }
         if (auto* counters = service<CustomData>(*this)) counters->revives_count.set_value(0);
-    } else if (!app->begin_power_run()) {
+    } else if (auto* power = service<Power>(*this); !power || !power->begin_power_run()) {
         co_return;
     }
     if (auto* music = service<MusicManager>(*this)) music->tween(0);

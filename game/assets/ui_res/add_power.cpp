@@ -12,10 +12,11 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/ad_manager.h"
-#include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/power.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 #include "game/singletons/ui.h"
@@ -94,34 +95,36 @@ void AddPowerPanel::_exit_tree() { ui_close.emit(); }
 void AddPowerPanel::open(const engine::Dictionary& /*msg*/) { refresh(); }
 
 void AddPowerPanel::refresh() {
-    const auto* app = service<App>(*this);
+    const auto* meta_power = service<Power>(*this);
     const auto* players = service<PlayerData>(*this);
     const auto* text = service<Text>(*this);
-    if (!app || !players || !text) return;
+    if (!meta_power || !players || !text) return;
     const PowerInfo& power = players->get_power_info();
-    power_->set_text(std::to_string(power.power) + " / " + std::to_string(app->get_max_power()));
-    hint_->set_text(text->text("POWER_HINT", {std::to_string(App::START_GAME_POWER)}));
-    const int64_t diamond_left = App::MAX_DIAMOND_BUY_COUNT - power.diamond_buy_count;
-    diamond_button_->set_text(text->text(
-        "POWER_REFILL_DIAMOND",
-        {std::to_string(app->get_power_price()), std::to_string(App::POWER_DIAMOND_ADD_COUNT)}));
+    power_->set_text(std::to_string(power.power) + " / " +
+                     std::to_string(meta_power->get_max_power()));
+    hint_->set_text(text->text("POWER_HINT", {std::to_string(Power::START_GAME_POWER)}));
+    const int64_t diamond_left = Power::MAX_DIAMOND_BUY_COUNT - power.diamond_buy_count;
+    diamond_button_->set_text(
+        text->text("POWER_REFILL_DIAMOND", {std::to_string(meta_power->get_power_price()),
+                                            std::to_string(Power::POWER_DIAMOND_ADD_COUNT)}));
     diamond_left_->set_text(text->text("POWER_LEFT_TODAY", {std::to_string(diamond_left)}));
     diamond_button_->set_disabled(diamond_left <= 0);
-    const int64_t ad_left = App::MAX_AD_RECOVERY_COUNT - power.ad_recover_count;
+    const int64_t ad_left = Power::MAX_AD_RECOVERY_COUNT - power.ad_recover_count;
     ad_button_->set_text(
-        text->text("POWER_REFILL_AD", {std::to_string(App::POWER_AD_RECOVERY_COUNT)}));
+        text->text("POWER_REFILL_AD", {std::to_string(Power::POWER_AD_RECOVERY_COUNT)}));
     ad_left_->set_text(text->text("POWER_LEFT_TODAY", {std::to_string(ad_left)}));
     ad_button_->set_disabled(ad_left <= 0);
 }
 
 void AddPowerPanel::on_diamond_pressed() {
-    auto* app = service<App>(*this);
+    auto* currencies = service<Currencies>(*this);
+    auto* power = service<Power>(*this);
     const auto* players = service<PlayerData>(*this);
-    if (!app || !players) return;
-    if (players->get_power_info().diamond_buy_count >= App::MAX_DIAMOND_BUY_COUNT) return;
+    if (!currencies || !power || !players) return;
+    if (players->get_power_info().diamond_buy_count >= Power::MAX_DIAMOND_BUY_COUNT) return;
     // Only asked here: the buy spends the diamonds, or shows the toast when they are short.
-    if (!app->try_sub_diamond(app->get_power_price(), false)) return;
-    app->add_power_buy_diamond();
+    if (!currencies->try_sub_diamond(power->get_power_price(), false)) return;
+    power->add_power_buy_diamond();
     bought();
 }
 
@@ -137,14 +140,14 @@ void AddPowerPanel::close() {
 
 void AddPowerPanel::on_ad_pressed() {
     const auto* players = service<PlayerData>(*this);
-    if (!players || players->get_power_info().ad_recover_count >= App::MAX_AD_RECOVERY_COUNT)
+    if (!players || players->get_power_info().ad_recover_count >= Power::MAX_AD_RECOVERY_COUNT)
         return;
     if (auto* ads = service<AdManager>(*this)) ads->show_reward(AdManager::ADD_STAMINA);
 }
 
 void AddPowerPanel::on_ad_event(const std::string& place, bool given) {
     if (place != AdManager::ADD_STAMINA || !given) return;
-    if (auto* app = service<App>(*this)) app->add_power_buy_ad();
+    if (auto* power = service<Power>(*this)) power->add_power_buy_ad();
     bought();
 }
 

@@ -12,6 +12,7 @@
 #include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
@@ -177,14 +178,14 @@ void PanelRevive::_on_GiveUpTimer_timeout() { set_give_up_visible(true); }
 void PanelRevive::on_diamond_pressed() {
     const int64_t cost = revive_cost();
     const auto* players = service<PlayerData>(*this);
-    auto* app = service<App>(*this);
+    auto* currencies = service<Currencies>(*this);
     // The crystals may have gone elsewhere since the button was shown.
-    if (answered_ || cost == NO_DIAMOND_REVIVE || !app || !players ||
+    if (answered_ || cost == NO_DIAMOND_REVIVE || !currencies || !players ||
         players->getPlayer().diamond < cost) {
         update_view();
         return;
     }
-    app->add_diamond(-cost);
+    currencies->add_diamond(-cost);
     revive();
 }
 

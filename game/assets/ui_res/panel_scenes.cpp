@@ -37,6 +37,8 @@
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/items/upgrade_data.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/mastery_manager.h"
@@ -104,8 +106,8 @@ engine::Dictionary toast_sample(engine::Node& in_game) {
 engine::Dictionary level_up_sample(engine::Node& /*in_game*/) {
     return {{"level_count", 2},
             {"target_level", 3},
-            {"diamond", App::LEVEL_UP_DIAMOND},
-            {"power", App::LEVEL_UP_POWER}};
+            {"diamond", Currencies::LEVEL_UP_DIAMOND},
+            {"power", Currencies::LEVEL_UP_POWER}};
 }
 
 // The character tab's button: its icon, its name and its place on the bottom bar.
@@ -150,7 +152,7 @@ engine::Dictionary store_sample(engine::Node& /*in_game*/) {
 
 // The first robot, built from the start.
 engine::Dictionary first_robot_sample(engine::Node& /*in_game*/) {
-    return {{"character_id", App::DEFAULT_CHARACTER_ID}};
+    return {{"character_id", Characters::DEFAULT_CHARACTER_ID}};
 }
 
 // A node's dialog as the talent page opens it, for the first node of a chain: the buy dialog on

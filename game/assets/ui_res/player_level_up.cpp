@@ -11,6 +11,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/reward_manger.h"
@@ -83,8 +84,8 @@ void PlayerLevelUpPanel::open(const engine::Dictionary& msg) {
     const int64_t level = players ? players->getPlayer().level : 0;
     const int64_t count = std::max<int64_t>(1, msg.get("level_count", 1).to_int());
     const int64_t target = msg.get("target_level", level).to_int();
-    diamond_ = msg.get("diamond", App::LEVEL_UP_DIAMOND).to_int();
-    power_ = msg.get("power", App::LEVEL_UP_POWER).to_int();
+    diamond_ = msg.get("diamond", Currencies::LEVEL_UP_DIAMOND).to_int();
+    power_ = msg.get("power", Currencies::LEVEL_UP_POWER).to_int();
     // A second message while levels wait keeps them: the show runs on to the new target.
     if (!opened_) shown_level_ = target - count + 1;
     target_level_ = std::max(target_level_, target);

@@ -15,6 +15,7 @@
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/zones/zone_data.h"
 
 namespace game {
@@ -60,8 +61,8 @@ ZoneUnlockPanel::ZoneUnlockPanel() : engine::Control(NAME) {
 
 void ZoneUnlockPanel::_ready() {
     bg_button_->pressed.connect(this, &ZoneUnlockPanel::on_bg_pressed);
-    const auto* app = service<App>(*this);
-    set_zone_id(app ? app->unlocked_zone_id : 1);
+    const auto* zones = service<ZoneProgress>(*this);
+    set_zone_id(zones ? zones->unlocked_zone_id : 1);
 }
 
 void ZoneUnlockPanel::set_zone_id(int64_t zone_id) {
@@ -72,9 +73,9 @@ void ZoneUnlockPanel::set_zone_id(int64_t zone_id) {
 engine::Task<> ZoneUnlockPanel::set_zone_info() {
     // One frame, so the layout has given the container its size before it slides.
     co_await engine::wait_idle_frame(this);
-    if (const auto* app = service<App>(*this)) {
-        const int64_t shown = app->get_current_zone_id();
-        zone_texture_->set_texture(app->get_current_zone_texture());
+    if (const auto* zones = service<ZoneProgress>(*this)) {
+        const int64_t shown = zones->get_current_zone_id();
+        zone_texture_->set_texture(zones->get_current_zone_texture());
         engine::Engine& eng = engine_of(*this);
         zone_name_->set_text(eng.translation().tr("ZONE_TITLE_" + std::to_string(shown)));
         zone_desc_->set_text(eng.translation().tr("ZONE_DESC_" + std::to_string(shown)));
@@ -113,7 +114,7 @@ void ZoneUnlockPanel::on_bg_pressed() {
 
 engine::Task<> ZoneUnlockPanel::dismiss() {
     co_await engine::wait_idle_frame(this);
-    if (auto* app = service<App>(*this)) app->zone_unlocked.emit();
+    if (auto* zones = service<ZoneProgress>(*this)) zones->zone_unlocked.emit();
     if (auto* ui = service<UI>(*this)) ui->close(*this);
 }
 

@@ -13,6 +13,7 @@
 #include "game/items/character_data.h"
 #include "game/scripts/gen/config_enums.h"
 #include "game/singletons/ad_manager.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/resource_manager.h"
@@ -125,8 +126,8 @@ void ItemRoleUpgrade::_ready() {
     progress_button_->pressed.connect(this, &ItemRoleUpgrade::on_progress_button_pressed);
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &ItemRoleUpgrade::on_ad_event);
-    if (auto* app = service<App>(*this))
-        app->character_piece_event.connect(this, &ItemRoleUpgrade::on_character_piece);
+    if (auto* characters = service<Characters>(*this))
+        characters->character_piece_event.connect(this, &ItemRoleUpgrade::on_character_piece);
     engine::Textures& textures = engine_of(*this).textures();
     ad_frame_->set_texture(textures.load(AD_ICON));
     locked_icon_->set_texture(textures.load(LOCK_ICON));
@@ -142,20 +143,22 @@ void ItemRoleUpgrade::show_info(const CharacterRecord& record) {
         role_tag_->set_texture(
             resources->get_character_tag_quality_small_icon(data.config->role_quality));
     }
-    if (auto* app = service<App>(*this)) app->add_temp_character(data.config->id);
+    if (auto* characters = service<Characters>(*this))
+        characters->add_temp_character(data.config->id);
     refresh_info();
 }
 
 void ItemRoleUpgrade::refresh_info() {
     if (!data.config || !is_inside_tree()) return;
-    auto* app = service<App>(*this);
+    auto* characters = service<Characters>(*this);
     const auto* items = service<ItemService>(*this);
-    if (!app) return;
-    data = app->get_character_by_id(data.config->id);
+    if (!characters) return;
+    data = characters->get_character_by_id(data.config->id);
     if (!data.store) return;
     const GameDRCharacter& row = *data.config;
     const CharacterGrow& store = *data.store;
-    const int64_t quality = std::clamp<int64_t>(store.quality, 0, App::MAX_CHARACTER_QUALITY);
+    const int64_t quality =
+        std::clamp<int64_t>(store.quality, 0, Characters::MAX_CHARACTER_QUALITY);
     const bool in_roster = row.active;
     engine::Textures& textures = engine_of(*this).textures();
     if (items && static_cast<size_t>(quality) < items->roleQualityRes.size())
@@ -165,7 +168,7 @@ void ItemRoleUpgrade::refresh_info() {
     locked_mask_->set_visible(quality == 0);
     reward_frame_->hide();
 
-    const auto resource = app->get_character_res_by_id(row.id);
+    const auto resource = characters->get_character_res_by_id(row.id);
     if (!resource) return;
     icon_->set_texture(textures.load(resource->icon));
     piece_frame_->set_texture(textures.load(resource->piece_icon));
@@ -173,7 +176,8 @@ void ItemRoleUpgrade::refresh_info() {
     const int64_t id = row.id;
     const bool by_ads = row.unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
     // Locked: the unlock's count; built: the next quality step's pieces.
-    _target_pieces = quality == 0 ? app->get_unlock_nums(id) : app->get_target_pieces(id);
+    _target_pieces =
+        quality == 0 ? characters->get_unlock_nums(id) : characters->get_target_pieces(id);
     new_tip_->hide();
     progress_->show();
     locked_tip_->hide();
@@ -191,7 +195,7 @@ void ItemRoleUpgrade::refresh_info() {
         progress_label_->set_text(std::to_string(std::min(store.unlock_nums, _target_pieces)) +
                                   "/" + std::to_string(_target_pieces));
         new_tip_->set_visible(store.unlock_nums >= _target_pieces);
-    } else if (quality < App::MAX_CHARACTER_QUALITY) {
+    } else if (quality < Characters::MAX_CHARACTER_QUALITY) {
         progress_->set_max(static_cast<double>(std::max<int64_t>(_target_pieces, 1)));
         progress_->set_value(static_cast<double>(store.pieces));
         progress_label_->set_text(std::to_string(std::min(store.pieces, _target_pieces)) + "/" +
@@ -223,8 +227,8 @@ void ItemRoleUpgrade::unlock_anim() {
 
 void ItemRoleUpgrade::_on_ItemRoleUpgrade_pressed() {
     selected();
-    if (auto* app = service<App>(*this); app && data.config)
-        app->add_temp_character(data.config->id);
+    if (auto* characters = service<Characters>(*this); characters && data.config)
+        characters->add_temp_character(data.config->id);
     character_pressed.emit(character_id());
 }
 
@@ -238,8 +242,8 @@ void ItemRoleUpgrade::play(const char* animation, double scale, double blend) {
 
 void ItemRoleUpgrade::on_ad_event(const std::string& /*place*/, bool given) {
     if (!given || !data.config || !data.store) return;
-    if (auto* app = service<App>(*this))
-        app->trigger_piece_changed(data.config->id, data.store->unlock_nums);
+    if (auto* characters = service<Characters>(*this))
+        characters->trigger_piece_changed(data.config->id, data.store->unlock_nums);
     refresh_info();
 }
 

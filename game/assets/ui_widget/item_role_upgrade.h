@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/signal.h"
-#include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/ui/menus/global/my_texture_button.h"
 
 namespace engine {

@@ -29,6 +29,7 @@
 #include "game/overlap/hurtbox.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_service.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/debug_service.h"
@@ -541,11 +542,11 @@ void Player::_process(double /*delta*/) {
     if (!debug || !debug->developer_keys) return;
     engine::Input& input = engine_of(*this).input();
     if (input.is_action_just_pressed("ui_screenshot")) die();
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (input.is_action_just_pressed("ui_plus")) app->add_diamond(DEV_DIAMONDS);
+    auto* currencies = service<Currencies>(*this);
+    if (!currencies) return;
+    if (input.is_action_just_pressed("ui_plus")) currencies->add_diamond(DEV_DIAMONDS);
     if (input.is_action_just_pressed("ui_minus")) {
-        app->add_diamond(-DEV_DIAMONDS);
+        currencies->add_diamond(-DEV_DIAMONDS);
         auto* players = service<PlayerData>(*this);
         if (players && players->getPlayer().diamond < 0) {
             players->getPlayer().diamond = 0;

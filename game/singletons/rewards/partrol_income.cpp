@@ -5,8 +5,12 @@
 
 #include "engine/engine.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/month_cards.h"
+#include "game/singletons/service_access.h"
 
 namespace game {
 
@@ -14,7 +18,9 @@ double PartrolIncome::calc_reward(int64_t timespan, double amount_per_hour) cons
     // Whole blocks only: a started block pays nothing.
     const int64_t whole_blocks = timespan / BLOCK_SECONDS;
     const auto blocks = static_cast<double>(whole_blocks);
-    const double card_bonus = static_cast<double>(app_.month_card_partrol_income_percent) / 100.0;
+    const auto* cards = service<MonthCards>(app_);
+    const int64_t card_percent = cards ? cards->month_card_partrol_income_percent : 0;
+    const double card_bonus = static_cast<double>(card_percent) / 100.0;
     const double amount = blocks * amount_per_hour / 6.0 * (1.0 + card_bonus);
     return std::round(amount * (1.0 + 0.01 * mastery_bonus_percent()));
 }
@@ -47,11 +53,14 @@ PartrolIncome::Paid PartrolIncome::task_quick_partrol(int64_t seconds) {
             paid.diamond += static_cast<int64_t>(calc_reward(App::UNIX_HOUR, row->diamond));
         }
     }
-    app_.add_gold(paid.gold, false);
-    app_.add_exper(paid.exper, false);
-    paid.piece_map = app_.generate_random_pieces(paid.pieces);
-    app_.add_random_pieces(paid.piece_map);
-    app_.add_diamond(paid.diamond, false);
+    auto* currencies = service<Currencies>(app_);
+    if (currencies) currencies->add_gold(paid.gold, false);
+    if (currencies) currencies->add_exper(paid.exper, false);
+    if (auto* characters = service<Characters>(app_)) {
+        paid.piece_map = characters->generate_random_pieces(paid.pieces);
+        characters->add_random_pieces(paid.piece_map);
+    }
+    if (currencies) currencies->add_diamond(paid.diamond, false);
     return paid;
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/popup_manager.h"
 #include "game/singletons/red_point/red_point_manager.h"
@@ -74,9 +76,9 @@ void MainUIButtonContainer::_ready() {
 
     if (auto* red_points = service<RedPointManager>(*this)) {
         red_points->bind_detail(character_button, RedPointManager::MAIN_CHARACTER_BUTTON);
-        if (app) app->check_character_redpoint();
+        if (auto* characters = service<Characters>(*this)) characters->check_character_redpoint();
         red_points->bind_detail(shop_button, RedPointManager::MAIN_SHOP_BUTTON);
-        if (app) app->check_main_shop_redpoint();
+        if (auto* currencies = service<Currencies>(*this)) currencies->check_main_shop_redpoint();
         red_points->bind_detail(talent_button, RedPointManager::MAIN_TALENT_BUTTON);
         if (auto* mastery = service<MasteryManager>(*this)) mastery->check_unlock_talent(true);
     }

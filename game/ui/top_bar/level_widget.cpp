@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
@@ -15,7 +16,7 @@ namespace game {
 namespace {
 
 double percent_of(int64_t exp, int64_t level) {
-    return static_cast<double>(exp) / App::get_level_exper(level) * 100.0;
+    return static_cast<double>(exp) / Currencies::get_level_exper(level) * 100.0;
 }
 
 }  // namespace
@@ -35,8 +36,8 @@ LevelWidget::LevelWidget() : engine::HBoxContainer("LevelWidget") {
 }
 
 void LevelWidget::_ready() {
-    if (auto* app = service<App>(*this))
-        app->player_exper_event.connect(this, &LevelWidget::on_player_exper_handler);
+    if (auto* currencies = service<Currencies>(*this))
+        currencies->player_exper_event.connect(this, &LevelWidget::on_player_exper_handler);
     on_player_exper_handler(0);
 }
 
@@ -46,10 +47,10 @@ void LevelWidget::show_level(int64_t level, double percent) {
 }
 
 void LevelWidget::on_player_exper_handler(int64_t /*exp_num*/) {
-    auto* app = service<App>(*this);
+    auto* currencies = service<Currencies>(*this);
     const auto* players = service<PlayerData>(*this);
-    if (!app || !players) return;
-    const engine::Dictionary& info = app->get_levelup_info();
+    if (!currencies || !players) return;
+    const engine::Dictionary& info = currencies->get_levelup_info();
     if (info.empty()) {
         const PlayerInfo& player = players->getPlayer();
         show_level(player.level, percent_of(player.exper, player.level));
@@ -83,7 +84,7 @@ void LevelWidget::on_player_exper_handler(int64_t /*exp_num*/) {
     sequence_->tween_callback(
         [this, final_level, final] {
             show_level(final_level, final);
-            if (auto* owner = service<App>(*this)) owner->clear_levelup_info();
+            if (auto* owner = service<Currencies>(*this)) owner->clear_levelup_info();
         },
         this);
 }

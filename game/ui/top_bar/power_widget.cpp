@@ -9,6 +9,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/power.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/time_util.h"
 #include "game/singletons/tween_manager.h"
@@ -51,10 +52,10 @@ void PowerWidget::_ready() {
     texture_button_->pressed.connect(this, [this] {
         if (auto* ui = service<UI>(*this)) ui->open("add_power");
     });
-    if (auto* app = service<App>(*this)) {
-        app->power_modify_event.connect(this, &PowerWidget::show_power_info);
+    if (auto* power = service<Power>(*this))
+        power->power_modify_event.connect(this, &PowerWidget::show_power_info);
+    if (auto* app = service<App>(*this))
         app->global_timer_event.connect(this, &PowerWidget::on_global_timer);
-    }
     show_power_info(0);
 }
 
@@ -62,10 +63,11 @@ bool PowerWidget::counting() const { return tween_power_ && tween_power_->is_run
 
 void PowerWidget::show_power_info(int64_t factor) {
     const auto* app = service<App>(*this);
+    const auto* meta_power = service<Power>(*this);
     const auto* players = service<PlayerData>(*this);
-    if (!app || !players) return;
+    if (!app || !meta_power || !players) return;
     const int64_t power = players->get_power_info().power;
-    const int64_t max = app->get_max_power();
+    const int64_t max = meta_power->get_max_power();
     if (tween_power_) tween_power_->kill();
     tween_power_.reset();
     const std::string suffix = "/" + std::to_string(max);
@@ -89,16 +91,17 @@ void PowerWidget::show_power_info(int64_t factor) {
 void PowerWidget::show_time_label(int64_t ticks) {
     const auto* players = service<PlayerData>(*this);
     if (!players) return;
-    count_down_label_->set_text(TimeUtil::formatTimeHMS(
-        players->get_power_info().power_recover_timestamp + App::POWER_RECOVERY_DURATION - ticks));
+    count_down_label_->set_text(
+        TimeUtil::formatTimeHMS(players->get_power_info().power_recover_timestamp +
+                                Power::POWER_RECOVERY_DURATION - ticks));
 }
 
 void PowerWidget::on_global_timer(int64_t ticks) {
-    const auto* app = service<App>(*this);
+    const auto* meta_power = service<Power>(*this);
     const auto* players = service<PlayerData>(*this);
-    if (!app || !players || counting()) return;
+    if (!meta_power || !players || counting()) return;
     const int64_t power = players->get_power_info().power;
-    const int64_t max = app->get_max_power();
+    const int64_t max = meta_power->get_max_power();
     label_->set_text(std::to_string(power) + "/" + std::to_string(max));
     count_down_label_->set_visible(power < max);
     if (power < max) show_time_label(ticks);

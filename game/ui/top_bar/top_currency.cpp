@@ -5,6 +5,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
@@ -69,11 +70,12 @@ void TopCurrency::_ready() {
     gold_button->pressed.connect(this, [this] { shop_pressed(false); });
     talent_button->pressed.connect(
         this, [this] { engine_of(*this).log().debug("top bar -> talent pressed"); });
-    if (auto* app = service<App>(*this)) {
+    if (auto* app = service<App>(*this))
         app->tab_toggle_event.connect(this, &TopCurrency::on_bottom_button_toggle);
-        app->diamond_changed_event.connect(this, &TopCurrency::on_diamond_change_handler);
-        app->gold_changed_event.connect(this, &TopCurrency::on_gold_change_handler);
-        app->talent_changed_event.connect(this, &TopCurrency::on_talent_change_handler);
+    if (auto* currencies = service<Currencies>(*this)) {
+        currencies->diamond_changed_event.connect(this, &TopCurrency::on_diamond_change_handler);
+        currencies->gold_changed_event.connect(this, &TopCurrency::on_gold_change_handler);
+        currencies->talent_changed_event.connect(this, &TopCurrency::on_talent_change_handler);
     }
     show_currency();
 }

@@ -9,7 +9,9 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_widget/panel_close.h"
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -37,13 +39,13 @@ PanelMonthcardDaily::PanelMonthcardDaily() : BoardPanel(NAME) {
 void PanelMonthcardDaily::open(const engine::Dictionary& msg) {
     cards_.clear();
     amount_ = 0;
-    const auto* app = service<App>(*this);
+    const auto* month_cards = service<MonthCards>(*this);
     auto* other = service<OtherData>(*this);
     int64_t shortest = std::numeric_limits<int64_t>::max();
     for (const std::string& id : msg.keys()) {
         if (!msg.get(id).to_bool()) continue;
         cards_.push_back(id);
-        if (app) amount_ += app->get_month_reward_perday(id);
+        if (month_cards) amount_ += month_cards->get_month_reward_perday(id);
         if (other)
             shortest = std::min(shortest, other->get_MonthcardDBInfo().get_remain_duration(id));
     }
@@ -58,8 +60,9 @@ void PanelMonthcardDaily::collect() {
     if (collected_) return;
     collected_ = true;
     auto* app = service<App>(*this);
+    const auto* month_cards = service<MonthCards>(*this);
     auto* other = service<OtherData>(*this);
-    if (app && other) {
+    if (app && month_cards && other) {
         // The day turns at 06:00: until the next one the cards have collected.
         const int64_t next_morning = app->get_next_morning_timestamp();
         int64_t amount = 0;
@@ -67,10 +70,11 @@ void PanelMonthcardDaily::collect() {
             if (!other->get_MonthcardDBInfo().is_can_collect(id, app->get_unix_timestamp()))
                 continue;
             other->get_MonthcardDBInfo().get_info(id).last_collect_time = next_morning;
-            amount += app->get_month_reward_perday(id);
+            amount += month_cards->get_month_reward_perday(id);
         }
         // The crystals are saved with the player, then the collected days with the other data.
-        if (amount > 0) app->add_diamond(amount);
+        auto* currencies = service<Currencies>(*this);
+        if (amount > 0 && currencies) currencies->add_diamond(amount);
         other->save();
     }
     close_panel();

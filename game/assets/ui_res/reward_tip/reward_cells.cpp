@@ -6,6 +6,7 @@
 #include "engine/core/number_format.h"
 #include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
@@ -33,12 +34,13 @@ std::string amount_text(const RewardEntry& row, bool exact_hours) {
 std::vector<RewardItem*> add_cells(engine::Node& parent, const RewardEntries& rows, bool small,
                                    bool exact_hours) {
     const auto* pictures = service<ResourceManager>(parent);
-    const auto* app = service<App>(parent);
+    const auto* characters = service<Characters>(parent);
     std::vector<RewardItem*> cells;
     for (const RewardEntry& row : rows) {
         auto* cell = parent.add_child(std::make_unique<RewardItem>(small));
         const bool hours = row.id == RewardManger::REWARD_ID_PARTROL_HOURS;
-        const int64_t quality = hours || !app ? 0 : app->get_character_role_quality(row.id);
+        const int64_t quality =
+            hours || !characters ? 0 : characters->get_character_role_quality(row.id);
         cell->show_item(pictures ? pictures->get_rewardIconTexture_by_reward_id(row.id) : nullptr,
                         amount_text(row, exact_hours), false, quality);
         cells.push_back(cell);

@@ -11,6 +11,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/items/character_data.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/resource_manager.h"
@@ -127,13 +128,13 @@ RoleUpgradeDetail::RoleUpgradeDetail() : BoardPanel(NAME) {
 engine::BaseButton* RoleUpgradeDetail::close_control() const { return close_; }
 
 void RoleUpgradeDetail::open(const engine::Dictionary& msg) {
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto* characters = service<Characters>(*this);
+    if (!characters) return;
     detail_character_id = msg.get("character_id").to_int();
-    const CharacterRecord record = app->get_character_by_id(detail_character_id);
+    const CharacterRecord record = characters->get_character_by_id(detail_character_id);
     if (!record.config || !record.store) return;
     engine::Engine& eng = engine_of(*this);
-    if (const auto resource = app->get_character_res_by_id(detail_character_id)) {
+    if (const auto resource = characters->get_character_res_by_id(detail_character_id)) {
         role_container_->set_texture(eng.textures().load(resource->icon));
         title_label()->set_text(eng.translation().tr(resource->name));
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/items/character_data.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
@@ -101,11 +102,11 @@ engine::RichTextLabel* UIRoleEvolution::step_tip(int64_t quality) const {
 int64_t UIRoleEvolution::lit_stars() const { return stars_->lit(); }
 
 void UIRoleEvolution::open(const engine::Dictionary& msg) {
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto* characters = service<Characters>(*this);
+    if (!characters) return;
     detail_character_id = msg.get("character_id").to_int();
-    store = app->get_character_store(detail_character_id);
-    character_res = app->get_character_res_by_id(detail_character_id);
+    store = characters->get_character_store(detail_character_id);
+    character_res = characters->get_character_res_by_id(detail_character_id);
     engine::Engine& eng = engine_of(*this);
     if (character_res) {
         title_label()->set_text(eng.translation().tr(character_res->name));
@@ -123,9 +124,9 @@ void UIRoleEvolution::open(const engine::Dictionary& msg) {
 }
 
 void UIRoleEvolution::show_stars() {
-    auto* app = service<App>(*this);
+    auto* characters = service<Characters>(*this);
     const auto* players = service<PlayerData>(*this);
-    if (!app || !store) return;
+    if (!characters || !store) return;
     engine::Textures& textures = engine_of(*this).textures();
     stars_->show_quality(store->quality);
     const auto locked_image = textures.load(STEP_LOCKED);
@@ -138,11 +139,11 @@ void UIRoleEvolution::show_stars() {
         step.image->set_texture(locked ? locked_image : reached_image);
         step.lock->set_texture(lock_mark);
         step.lock->set_visible(locked);
-        step.tip->set_text(app->get_character_quality_effect_text(detail_character_id, q));
+        step.tip->set_text(characters->get_character_quality_effect_text(detail_character_id, q));
         step.tip->set_modulate(locked ? GREY : engine::colors::WHITE);
     }
-    if (store->quality < App::MAX_CHARACTER_QUALITY) {
-        const std::vector<int64_t> pieces = app->get_evolution_pieces(detail_character_id);
+    if (store->quality < Characters::MAX_CHARACTER_QUALITY) {
+        const std::vector<int64_t> pieces = characters->get_evolution_pieces(detail_character_id);
         const int64_t held = pieces.size() == 2 ? pieces[0] : 0;
         const int64_t target = pieces.size() == 2 ? pieces[1] : 0;
         quality_label_->set_text(std::to_string(std::min(held, target)) + "/" +
@@ -151,15 +152,15 @@ void UIRoleEvolution::show_stars() {
         quality_progress_->set_value(static_cast<double>(held));
         evolution_->show();
         evolution_->set_disabled(held < target);
-        const int64_t price = app->get_target_diamond(detail_character_id);
+        const int64_t price = characters->get_target_diamond(detail_character_id);
         price_label_->set_text(std::to_string(price));
         const bool affordable = players && players->getPlayer().diamond >= price;
         price_label_->add_theme_color_override("font_color",
                                                affordable ? engine::colors::WHITE : SHORT_COLOUR);
     } else {
         quality_label_->set_text("MAX");
-        quality_progress_->set_max(static_cast<double>(App::MAX_CHARACTER_QUALITY));
-        quality_progress_->set_value(static_cast<double>(App::MAX_CHARACTER_QUALITY));
+        quality_progress_->set_max(static_cast<double>(Characters::MAX_CHARACTER_QUALITY));
+        quality_progress_->set_value(static_cast<double>(Characters::MAX_CHARACTER_QUALITY));
         evolution_->hide();
     }
 }
@@ -168,7 +169,8 @@ void UIRoleEvolution::on_evolution_pressed() {
     auto* tutorials = service<TutorialManager>(*this);
     if (tutorials && tutorials->in_tutorial(TutorialManager::EVOLUATION))
         tutorials->complete_moduel_tutorial(TutorialManager::EVOLUATION);
-    if (auto* app = service<App>(*this)) app->character_evoluation(detail_character_id);
+    if (auto* characters = service<Characters>(*this))
+        characters->character_evoluation(detail_character_id);
     show_stars();
 }
 

@@ -9,6 +9,7 @@
 #include "game/assets/ui_widget/scalable_frame.h"
 #include "game/effects/effect.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/effect_context_source.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
@@ -77,10 +78,11 @@ void EffectDetails::show_info(int64_t character_id, int64_t quality) {
     engine::VBoxContainer* rows = frame_->layout();
     while (rows->get_child_count() > 0) rows->remove_child(rows->get_child(0));
     frame_->reset();
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto* characters = service<Characters>(*this);
+    if (!characters) return;
     const EffectContext context = effect_context(*this);
-    const App::Effects effects = app->get_character_quality_effects_to_level(character_id, quality);
+    const Characters::Effects effects =
+        characters->get_character_quality_effects_to_level(character_id, quality);
     double special_height = 0;
     for (const auto& effect : effects) {
         if (!effect || !effect->is_special_effect) continue;

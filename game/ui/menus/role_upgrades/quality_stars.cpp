@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/texture_rect.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ constexpr double UNLIT_ALPHA = 0.25;
 QualityStars::QualityStars(double star_size, std::string name)
     : engine::HBoxContainer(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
-    for (int64_t i = 0; i < App::MAX_CHARACTER_QUALITY; ++i) {
+    for (int64_t i = 0; i < Characters::MAX_CHARACTER_QUALITY; ++i) {
         auto* star = add_new<engine::TextureRect>("Star" + std::to_string(i + 1));
         star->set_custom_minimum_size({star_size, star_size});
         star->set_expand(true);

@@ -11,6 +11,8 @@
 #include "engine/ui/texture_rect.h"
 #include "game/effects/effect.h"
 #include "game/items/character_data.h"
+#include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/run_data.h"
@@ -110,7 +112,7 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
     level_progress_ = unlocked_->add_new<engine::ProgressBar>("LevelProgress");
     level_progress_->set_show_percentage(false);
     level_progress_->set_custom_minimum_size({0, 30});
-    level_progress_->set_max(static_cast<double>(App::MAX_CHARACTER_LEVEL));
+    level_progress_->set_max(static_cast<double>(Characters::MAX_CHARACTER_LEVEL));
     stat1_ = unlocked_->add_child(std::make_unique<RoleUpgradeStat>("RoleStat1"));
     stat2_ = unlocked_->add_child(std::make_unique<RoleUpgradeStat>("RoleStat2"));
     disabled_ = info_label(right, "Disabled", text_size::DESCRIPTION);
@@ -125,18 +127,19 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
 int64_t RoleInfoPanel::lit_stars() const { return stars_->lit(); }
 
 void RoleInfoPanel::show_info(int64_t character_id) {
-    auto* app = service<App>(*this);
-    if (!app) return;
-    c_config = app->get_character_by_id(character_id);
+    auto* characters = service<Characters>(*this);
+    if (!characters) return;
+    c_config = characters->get_character_by_id(character_id);
     if (!c_config.config || !c_config.store) return;
     const GameDRCharacter& row = *c_config.config;
     const CharacterGrow& store = *c_config.store;
     const bool unlocked = store.quality > 0;
     const bool active = row.active;
-    app->add_temp_character(character_id);
+    characters->add_temp_character(character_id);
 
-    const int64_t chosen = app->temp_select_character_id != 0 ? app->temp_select_character_id
-                                                              : app->get_current_character_id();
+    const int64_t chosen = characters->temp_select_character_id != 0
+                              ? characters->temp_select_character_id
+                              : characters->get_current_character_id();
     const bool is_selected = chosen == character_id;
     select_->set_visible(unlocked && !is_selected);
     const bool was_shown = icon_selected_->is_visible();
@@ -146,7 +149,7 @@ void RoleInfoPanel::show_info(int64_t character_id) {
     unlock_->hide();
 
     engine::Engine& eng = engine_of(*this);
-    const auto resource = app->get_character_res_by_id(character_id);
+    const auto resource = characters->get_character_res_by_id(character_id);
     const std::string name = resource ? eng.translation().tr(resource->name) : std::string();
     if (resource) role_container_->set_texture(eng.textures().load(resource->icon));
     if (auto* resources = service<ResourceManager>(*this)) {
@@ -162,12 +165,12 @@ void RoleInfoPanel::show_info(int64_t character_id) {
     if (unlocked && active) {
         name_label2_->set_text(name);
         stars_->show_quality(store.quality);
-        level_label_->set_text(store.level >= App::MAX_CHARACTER_LEVEL
+        level_label_->set_text(store.level >= Characters::MAX_CHARACTER_LEVEL
                                    ? std::string("MAX")
                                    : std::to_string(store.level) + "/" +
-                                         std::to_string(App::MAX_CHARACTER_LEVEL));
+                                         std::to_string(Characters::MAX_CHARACTER_LEVEL));
         level_progress_->set_value(static_cast<double>(store.level));
-        show_next_level(*app, character_id, store.level);
+        show_next_level(*characters, character_id, store.level);
     }
     const QualityLook look = quality_look(store.quality);
     quality_text_->set_text(look.text);
@@ -176,9 +179,9 @@ void RoleInfoPanel::show_info(int64_t character_id) {
     icon_selected_->set_texture(eng.textures().load(SELECTED_MARK));
 }
 
-void RoleInfoPanel::show_next_level(App& app, int64_t id, int64_t level) {
-    const int64_t next = std::min<int64_t>(App::MAX_CHARACTER_LEVEL, level + 1);
-    const App::Effects effects = app.get_character_effects_of_level(id, next);
+void RoleInfoPanel::show_next_level(Characters& characters, int64_t id, int64_t level) {
+    const int64_t next = std::min<int64_t>(Characters::MAX_CHARACTER_LEVEL, level + 1);
+    const Characters::Effects effects = characters.get_character_effects_of_level(id, next);
     if (effects.empty()) return;  // the rows keep what they showed
     const auto* run = service<RunData>(*this);
     RoleUpgradeStat* rows[] = {stat1_, stat2_};
@@ -188,7 +191,7 @@ void RoleInfoPanel::show_next_level(App& app, int64_t id, int64_t level) {
         if (!rows[i]->is_visible()) continue;
         const std::string& key = effects[i]->key;
         const double value = run ? std::trunc(run->get_stat(key)) : 0.0;
-        rows[i]->show_stat(key, value, app.get_character_level_stat_velue(key, id, next));
+        rows[i]->show_stat(key, value, characters.get_character_level_stat_velue(key, id, next));
     }
 }
 
@@ -213,12 +216,13 @@ void RoleInfoPanel::check_show_select_tutorial() {
 
 void RoleInfoPanel::on_select_pressed() {
     auto* app = service<App>(*this);
-    if (!app || !c_config.config) return;
+    auto* characters = service<Characters>(*this);
+    if (!app || !characters || !c_config.config) return;
     const int64_t id = c_config.config->id;
     if (app->can_continue_game()) {
-        app->character_select_temp(id);
+        characters->character_select_temp(id);
     } else {
-        app->character_select(id);
+        characters->character_select(id);
     }
 }
 

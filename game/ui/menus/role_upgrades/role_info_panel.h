@@ -6,7 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/box_container.h"
-#include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 
 namespace engine {
 class Label;
@@ -70,7 +70,7 @@ public:
     int64_t lit_stars() const;
 
 private:
-    void show_next_level(App& app, int64_t id, int64_t level);
+    void show_next_level(Characters& characters, int64_t id, int64_t level);
     void pop_in_selected();
 
     engine::TextureRect* role_container_ = nullptr;

@@ -14,6 +14,8 @@
 #include "game/assets/ui_widget/item_role_upgrade.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
@@ -123,10 +125,11 @@ void UIRoleUpgrade::_ready() {
     evolution_->pressed.connect(this, &UIRoleUpgrade::on_evolution_pressed);
     ad_upgrade_->pressed.connect(this, &UIRoleUpgrade::on_ad_upgrade_pressed);
     role_info_->direct_unlock_pressed.connect(this, &UIRoleUpgrade::on_direct_unlock);
-    if (auto* app = service<App>(*this)) {
-        app->character_evoluation_event.connect(this, &UIRoleUpgrade::on_character_evoluation);
-        app->role_selected.connect(this, &UIRoleUpgrade::on_role_selected);
-        app->pieces_changed.connect(this, &UIRoleUpgrade::on_pieces_changed);
+    if (auto* characters = service<Characters>(*this)) {
+        characters->character_evoluation_event.connect(this,
+                                                       &UIRoleUpgrade::on_character_evoluation);
+        characters->role_selected.connect(this, &UIRoleUpgrade::on_role_selected);
+        characters->pieces_changed.connect(this, &UIRoleUpgrade::on_pieces_changed);
     }
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &UIRoleUpgrade::on_ad_event);
@@ -145,12 +148,12 @@ void UIRoleUpgrade::_exit_tree() {
 }
 
 void UIRoleUpgrade::build_grid() {
-    auto* app = service<App>(*this);
+    auto* characters = service<Characters>(*this);
     const auto* players = service<PlayerData>(*this);
     const auto* tutorials = service<TutorialManager>(*this);
-    if (!app) return;
+    if (!characters) return;
     const int64_t own = players ? players->getPlayer().character_id : 0;
-    for (const CharacterRecord& record : app->get_all_characters(true)) {
+    for (const CharacterRecord& record : characters->get_all_characters(true)) {
         if (!record.config) continue;
         auto* card = grid_->add_child(std::make_unique<ItemRoleUpgrade>());
         card->show_info(record);
@@ -186,9 +189,9 @@ void UIRoleUpgrade::show_selected_character(int64_t id) {
     if (unlock_->is_visible() && tutorials && tutorials->in_tutorial(TutorialManager::CURRENCY2))
         point_at(unlock_, &UIRoleUpgrade::on_unlock_pressed);
     role_info_->show_info(detail_character_id);
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (const auto store = app->get_character_store(detail_character_id)) {
+    auto* characters = service<Characters>(*this);
+    if (!characters) return;
+    if (const auto store = characters->get_character_store(detail_character_id)) {
         engine::Log& log = engine_of(*this).log();
         log.debug("CHARACTER STORE INFO");
         log.debug("Exper : " + std::to_string(store->exper));
@@ -200,14 +203,15 @@ void UIRoleUpgrade::show_selected_character(int64_t id) {
 }
 
 void UIRoleUpgrade::show_buttom_buttons(int64_t id) {
-    auto* app = service<App>(*this);
+    auto* characters = service<Characters>(*this);
     const auto* tutorials = service<TutorialManager>(*this);
-    if (!app) return;
-    const CharacterRecord record = app->get_character_by_id(id);
+    if (!characters) return;
+    const CharacterRecord record = characters->get_character_by_id(id);
     if (!record.config || !record.store) return;
     set_usable(evolution_, tutorials && tutorials->is_module_unlock(TutorialManager::EVOLUATION));
-    const int64_t status = app->get_unlock_status(id);
-    const bool by_ads = record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
+    const int64_t status = characters->get_unlock_status(id);
+    const bool by_ads =
+        record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
     if (status < 2) {
         upgrade_->hide();
         evolution_->hide();
@@ -219,31 +223,32 @@ void UIRoleUpgrade::show_buttom_buttons(int64_t id) {
         upgrade_->show();
         evolution_->show();
     }
-    const std::vector<int64_t> pieces = app->get_evolution_pieces(id);
+    const std::vector<int64_t> pieces = characters->get_evolution_pieces(id);
     evolution_rp_->set_visible(!evolution_->is_disabled() &&
-                               record.store->quality < App::MAX_CHARACTER_QUALITY &&
+                               record.store->quality < Characters::MAX_CHARACTER_QUALITY &&
                                pieces.size() == 2 && pieces[0] >= pieces[1]);
     refresh_upgrade_button();
 }
 
 int64_t UIRoleUpgrade::shown_level_cost() const {
-    auto* app = service<App>(*this);
+    auto* characters = service<Characters>(*this);
     const auto* tutorials = service<TutorialManager>(*this);
-    if (!app) return 0;
+    if (!characters) return 0;
     if (tutorials && !tutorials->is_module_tutorial_completed(TutorialManager::CHARACTER)) return 0;
-    const auto store = app->get_character_store(detail_character_id);
+    const auto store = characters->get_character_store(detail_character_id);
     const int64_t level = store ? store->level : 0;
-    return app->get_level_cost(std::min<int64_t>(level + 1, App::MAX_CHARACTER_LEVEL));
+    return characters->get_level_cost(
+        std::min<int64_t>(level + 1, Characters::MAX_CHARACTER_LEVEL));
 }
 
 void UIRoleUpgrade::refresh_upgrade_button() {
-    auto* app = service<App>(*this);
+    auto* characters = service<Characters>(*this);
     const auto* players = service<PlayerData>(*this);
-    if (!app || !players) return;
-    const auto store = app->get_character_store(detail_character_id);
+    if (!characters || !players) return;
+    const auto store = characters->get_character_store(detail_character_id);
     const int64_t level = store ? store->level : 0;
     const int64_t cost = shown_level_cost();
-    const bool top = level >= App::MAX_CHARACTER_LEVEL;
+    const bool top = level >= Characters::MAX_CHARACTER_LEVEL;
     gold_amount_->set_text(top ? std::string("MAX") : std::to_string(cost));
     set_usable(upgrade_, !top);
     set_usable(ad_upgrade_, !top);
@@ -265,12 +270,14 @@ void UIRoleUpgrade::on_character_pressed(int64_t id) {
 
 void UIRoleUpgrade::on_unlock_pressed() {
     auto* app = service<App>(*this);
-    if (!app) return;
+    auto* characters = service<Characters>(*this);
+    if (!app || !characters) return;
     const int64_t id = detail_character_id;
-    const CharacterRecord record = app->get_character_by_id(id);
+    const CharacterRecord record = characters->get_character_by_id(id);
     if (!record.config) return;
-    const int64_t status = app->get_unlock_status(id);
-    const bool by_ads = record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
+    const int64_t status = characters->get_unlock_status(id);
+    const bool by_ads =
+        record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
     if (status == 0 && by_ads) {
         if (auto* ads = service<AdManager>(*this))
             ads->show_reward(AdManager::PORVENA_GLIMMER_KNOT);
@@ -284,8 +291,8 @@ void UIRoleUpgrade::on_unlock_pressed() {
         app->character_unlock_pressed(sold_in_shop);
     } else if (status == 1) {
         const int64_t quality_before = record.store ? record.store->quality : 0;
-        app->character_evoluation(id);
-        const auto store = app->get_character_store(id);
+        characters->character_evoluation(id);
+        const auto store = characters->get_character_store(id);
         // The unlock animation only for an unlock that was taken.
         const bool taken = store && store->quality > quality_before;
         refresh_role_items(taken ? id : 0);
@@ -295,17 +302,20 @@ void UIRoleUpgrade::on_unlock_pressed() {
 
 void UIRoleUpgrade::on_upgrade_pressed() {
     auto* app = service<App>(*this);
+    auto* characters = service<Characters>(*this);
     auto* players = service<PlayerData>(*this);
     auto* tutorials = service<TutorialManager>(*this);
-    if (!app || !players) return;
+    if (!app || !characters || !players) return;
     players->getPlayer().character_gold_upgrade_count += 1;
     players->save();
-    const auto store = app->get_character_store(detail_character_id);
+    const auto store = characters->get_character_store(detail_character_id);
     const int64_t level = store ? store->level : 0;
-    int64_t cost = app->get_level_cost(std::min<int64_t>(level + 1, App::MAX_CHARACTER_LEVEL));
+    int64_t cost =
+        characters->get_level_cost(std::min<int64_t>(level + 1, Characters::MAX_CHARACTER_LEVEL));
     if (tutorials && tutorials->in_tutorial(TutorialManager::CHARACTER)) cost = 0;
     if (currency_2_upgrade_count == 0) app->tutorial_role_upgrade.emit();
-    if (app->try_sub_gold(cost, false, true)) {
+    if (auto* currencies = service<Currencies>(*this);
+        currencies && currencies->try_sub_gold(cost, false, true)) {
         level_up(cost);
     } else if (auto* ui = service<UI>(*this)) {
         ui->open(GOLD_GUIDE);
@@ -314,9 +324,9 @@ void UIRoleUpgrade::on_upgrade_pressed() {
 }
 
 void UIRoleUpgrade::level_up(int64_t cost) {
-    auto* app = service<App>(*this);
-    if (!app || !app->can_character_level_up(detail_character_id)) return;
-    app->character_level_up(cost, detail_character_id);
+    auto* characters = service<Characters>(*this);
+    if (!characters || !characters->can_character_level_up(detail_character_id)) return;
+    characters->character_level_up(cost, detail_character_id);
     show_selected_character(detail_character_id);
     check_show_tutorial(2);
 }
@@ -353,9 +363,9 @@ void UIRoleUpgrade::on_evolution_pressed() {
 }
 
 void UIRoleUpgrade::on_direct_unlock() {
-    auto* app = service<App>(*this);
-    if (!app) return;
-    app->character_evoluation_direct(detail_character_id);
+    auto* characters = service<Characters>(*this);
+    if (!characters) return;
+    characters->character_evoluation_direct(detail_character_id);
     refresh_role_items(detail_character_id);
     role_info_->check_show_select_tutorial();
 }
@@ -398,8 +408,8 @@ void UIRoleUpgrade::point_at(engine::Control* target, void (UIRoleUpgrade::*pres
 
 void UIRoleUpgrade::check_show_tutorial(int64_t step) {
     auto* tutorials = service<TutorialManager>(*this);
-    auto* app = service<App>(*this);
-    if (!tutorials || !app) return;
+    auto* characters = service<Characters>(*this);
+    if (!tutorials || !characters) return;
     if (tutorials->in_tutorial(TutorialManager::CHARACTER) && step == 1) {
         point_at(upgrade_, &UIRoleUpgrade::on_upgrade_pressed);
         refresh_upgrade_button();
@@ -416,7 +426,7 @@ void UIRoleUpgrade::check_show_tutorial(int64_t step) {
                                                  [card] { card->_on_ItemRoleUpgrade_pressed(); });
     } else if (tutorials->in_tutorial(TutorialManager::EVOLUATION)) {
         for (ItemRoleUpgrade* card : items) {
-            if (!app->can_evolution(card->character_id())) continue;
+            if (!characters->can_evolution(card->character_id())) continue;
             tutorial_select_msg_->set_text(
                 engine_of(*this).translation().tr("TUTORIAL_ROLE_SELECT"));
             tutorial_select_msg_->show();

@@ -9,18 +9,21 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/music_manager.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/popup_manager.h"
 #include "game/singletons/puchase_manager.h"
+#include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/global/my_texture_button.h"
 #include "game/ui/zone_ui/ui_zone.h"
@@ -139,14 +142,13 @@ HomePage::HomePage() : engine::Control(NAME) {
 
 void HomePage::_ready() {
     entered_ = true;
-    auto* app = service<App>(*this);
     auto* tutorials = service<TutorialManager>(*this);
-    if (app) {
-        app->player_levelUp_event.connect(this, [](int64_t) {});
-        app->role_selected.connect(this, &HomePage::on_role_selected);
-        app->home_ui_reward_gain.connect(this, &HomePage::on_home_ui_reward_gain_handler);
-        app->zone_unlocked.connect(this, &HomePage::on_zone_unlocked);
-    }
+    if (auto* characters = service<Characters>(*this))
+        characters->role_selected.connect(this, &HomePage::on_role_selected);
+    if (auto* zones = service<ZoneProgress>(*this))
+        zones->zone_unlocked.connect(this, &HomePage::on_zone_unlocked);
+    if (auto* grants = service<PurchaseGrants>(*this))
+        grants->home_ui_reward_gain.connect(this, &HomePage::on_home_ui_reward_gain_handler);
     if (tutorials) tutorials->module_unlock.connect(this, &HomePage::on_module_unlock_handler);
     if (auto* purchases = service<PuchaseManager>(*this))
         purchases->purchase_event.connect(this, &HomePage::on_purchase_event_handler);
@@ -307,21 +309,21 @@ void HomePage::fit_btns_panel_size() {
 }
 
 void HomePage::show_zone_info() {
-    const auto* app = service<App>(*this);
-    if (!app) return;
-    auto art = app->get_current_zone_texture();
+    const auto* zones = service<ZoneProgress>(*this);
+    if (!zones) return;
+    auto art = zones->get_current_zone_texture();
     zone_button->set_texture(art);
     zone_shadow->set_normal_texture(art);
-    zone_button->set_visible(app->unlocked_zone_id <= 0);
-    const int64_t zone_id = app->get_current_zone_id();
+    zone_button->set_visible(zones->unlocked_zone_id <= 0);
+    const int64_t zone_id = zones->get_current_zone_id();
     engine::Engine& eng = engine_of(*this);
     zone_title->set_text(eng.translation().tr("ZONE_TITLE_" + std::to_string(zone_id)));
-    const int64_t best = app->get_zone_max_wave();
-    if (best == App::PASS_WAVE_FLAG) {
+    const int64_t best = zones->get_zone_max_wave();
+    if (best == ZoneProgress::PASS_WAVE_FLAG) {
         zone_max_wave->set_text(PASSED_TEXT);
         return;
     }
-    const GameDRGameZone* zone = app->get_current_zone_config();
+    const GameDRGameZone* zone = zones->get_current_zone_config();
     const size_t waves = zone ? zone->waves.size() : 0;
     const auto* text = service<Text>(*this);
     const std::string best_text =
@@ -335,8 +337,9 @@ void HomePage::show_red_point() {
     // stays the title screen.
     check_show_sign_daily();
     check_show_daily_gift();
-    if (auto* app = service<App>(*this))
-        app->check_has_zone_reward(app->get_current_character_id());
+    auto* characters = service<Characters>(*this);
+    if (auto* zones = service<ZoneProgress>(*this); zones && characters)
+        zones->check_has_zone_reward(characters->get_current_character_id());
 }
 
 void HomePage::on_zone_unlocked() { zone_button->show(); }

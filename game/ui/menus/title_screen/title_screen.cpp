@@ -10,12 +10,15 @@
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/mastery_ui/panel_mastery.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/monthcard_db_info.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/debug_service.h"
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
@@ -101,9 +104,10 @@ engine::Task<> TitleScreen::enter() {
     auto* tutorials = service<TutorialManager>(*this);
     if (app) {
         app->tab_toggle_event.connect(this, &TitleScreen::on_bottom_button_toggle);
-        app->gold_changed_event.connect(this, &TitleScreen::on_gold_changed);
         app->tutorial_role_upgrade.connect(this, &TitleScreen::on_tutorial_role_upgrade_handler);
     }
+    if (auto* currencies = service<Currencies>(*this))
+        currencies->gold_changed_event.connect(this, &TitleScreen::on_gold_changed);
     // Connections end with this screen, so the next visit's screen alone answers.
     if (tutorials)
         tutorials->tutorial_complete.connect(this, &TitleScreen::on_tutorial_complete_handler);
@@ -147,17 +151,18 @@ void TitleScreen::open_month_card_panel(const char* name, const engine::Dictiona
 
 bool TitleScreen::check_month_card() {
     auto* app = service<App>(*this);
+    auto* month_cards = service<MonthCards>(*this);
     auto* other = service<OtherData>(*this);
-    if (!app || app->is_month_card_check_once) return false;
-    app->is_month_card_check_once = true;
+    if (!app || !month_cards || month_cards->is_month_card_check_once) return false;
+    month_cards->is_month_card_check_once = true;
     if (!other) return true;
     MonthcardDbInfo& cards = other->get_MonthcardDBInfo();
     // A collected day lasts until the next 06:00 (see PanelMonthcardDaily).
     const int64_t now = app->get_unix_timestamp();
     engine::Dictionary collectable;
-    for (const std::string& id : std::vector<std::string>(app->month_card_iapids)) {
+    for (const std::string& id : std::vector<std::string>(month_cards->month_card_iapids)) {
         if (cards.get_remain_duration(id) <= 0) continue;
-        app->enable_monthcard(id, false);
+        month_cards->enable_monthcard(id, false);
         if (cards.is_can_collect(id, now)) collectable.set(id, true);
     }
     if (!collectable.empty()) {
@@ -183,7 +188,7 @@ engine::Task<> TitleScreen::check_gold_redpoints_later() {
     co_await engine::wait_seconds(this, GOLD_CHECK_DELAY);
     is_checking_redpoints = false;
     if (auto* mastery = service<MasteryManager>(*this)) mastery->check_unlock_talent(true);
-    if (auto* app = service<App>(*this)) app->check_character_redpoint();
+    if (auto* characters = service<Characters>(*this)) characters->check_character_redpoint();
 }
 
 void TitleScreen::on_tutorial_complete_handler(int64_t /*type*/) { check_show_tutorial(); }
@@ -198,11 +203,11 @@ void TitleScreen::_process(double /*delta*/) {
     auto* debug = service<DebugService>(*this);
     if (!debug || !debug->developer_keys) return;
     engine::Input& input = engine_of(*this).input();
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (input.is_action_just_pressed("ui_plus")) app->add_diamond(DEV_DIAMONDS);
+    auto* currencies = service<Currencies>(*this);
+    if (!currencies) return;
+    if (input.is_action_just_pressed("ui_plus")) currencies->add_diamond(DEV_DIAMONDS);
     if (input.is_action_just_pressed("ui_minus")) {
-        app->add_diamond(-DEV_DIAMONDS);
+        currencies->add_diamond(-DEV_DIAMONDS);
         auto* players = service<PlayerData>(*this);
         if (players && players->getPlayer().diamond < 0) {
             players->getPlayer().diamond = 0;

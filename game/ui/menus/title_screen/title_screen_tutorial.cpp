@@ -9,6 +9,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tutorial_manager.h"
@@ -74,7 +75,8 @@ void TitleScreen::check_show_tutorial() {
     if (tutorials->check_show_tutorial(TutorialManager::CURRENCY2)) {
         tutorials->special_finger = true;
         tutorials->special_text.clear();
-        if (auto* app = service<App>(*this)) app->character_select(App::DEFAULT_CHARACTER_ID);
+        if (auto* characters = service<Characters>(*this))
+            characters->character_select(Characters::DEFAULT_CHARACTER_ID);
         tutorial_to_character(TutorialManager::CURRENCY2);
         return;
     }

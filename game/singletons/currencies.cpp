@@ -1,16 +1,14 @@
-// App's currencies (gold, diamonds, talent points), the player's experience and level, and the
-// currency shop's red point.
+#include "game/singletons/currencies.h"
+
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "engine/engine.h"
-#include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
-#include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/mastery_manager.h"
-#include "game/singletons/red_point/red_point_manager.h"
+#include "game/singletons/power.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/tutorial_manager.h"
@@ -29,13 +27,19 @@ constexpr std::string_view LEVEL_UP_PANEL = "player_level_up";
 
 }  // namespace
 
-void App::fly_in(int64_t index, int64_t num) {
+PlayerData* Currencies::players() const { return service<PlayerData>(*this); }
+
+void Currencies::save_player() const {
+    if (PlayerData* players = this->players()) players->save();
+}
+
+void Currencies::fly_in(int64_t index, int64_t num) {
     if (auto* rewards = service<RewardManger>(*this)) rewards->play_anim_with_index(index, num);
 }
 
 // ---- gold and diamonds ------------------------------------------------------------------------
 
-void App::change_diamond(int64_t num, bool play_anim) {
+void Currencies::change_diamond(int64_t num, bool play_anim) {
     PlayerData* players = this->players();
     if (!players) return;
     players->getPlayer().diamond += num;
@@ -50,7 +54,7 @@ void App::change_diamond(int64_t num, bool play_anim) {
     if (play_anim) fly_in(RewardManger::INDEX_DIAMOND, num);
 }
 
-void App::change_gold(int64_t num, bool play_anim) {
+void Currencies::change_gold(int64_t num, bool play_anim) {
     PlayerData* players = this->players();
     if (!players) return;
     players->getPlayer().gold += num;
@@ -65,17 +69,17 @@ void App::change_gold(int64_t num, bool play_anim) {
     if (play_anim) fly_in(RewardManger::INDEX_GOLD, num);
 }
 
-void App::add_diamond(int64_t num, bool play_anim) {
+void Currencies::add_diamond(int64_t num, bool play_anim) {
     change_diamond(num, play_anim);
     if (num > 0) save_player();
 }
 
-void App::add_gold(int64_t num, bool play_anim) {
+void Currencies::add_gold(int64_t num, bool play_anim) {
     change_gold(num, play_anim);
     if (num > 0) save_player();
 }
 
-bool App::try_sub_diamond(int64_t num, bool is_sub_db, bool is_not_tip) {
+bool Currencies::try_sub_diamond(int64_t num, bool is_sub_db, bool is_not_tip) {
     const PlayerData* players = this->players();
     if (players && players->getPlayer().diamond >= num) {
         if (is_sub_db) add_diamond(-num);
@@ -88,7 +92,7 @@ bool App::try_sub_diamond(int64_t num, bool is_sub_db, bool is_not_tip) {
     return false;
 }
 
-bool App::try_sub_gold(int64_t num, bool is_sub_db, bool is_not_tip) {
+bool Currencies::try_sub_gold(int64_t num, bool is_sub_db, bool is_not_tip) {
     const PlayerData* players = this->players();
     if (players && players->getPlayer().gold >= num) {
         if (is_sub_db) add_gold(-num);
@@ -101,7 +105,7 @@ bool App::try_sub_gold(int64_t num, bool is_sub_db, bool is_not_tip) {
     return false;
 }
 
-void App::add_talent(int64_t num) {
+void Currencies::add_talent(int64_t num) {
     PlayerData* players = this->players();
     if (!players) return;
     players->getPlayer().talent += num;
@@ -109,7 +113,7 @@ void App::add_talent(int64_t num) {
     if (num > 0) players->save();
 }
 
-bool App::add_currency_by_reward_id(int64_t id, int64_t num, bool play_anim) {
+bool Currencies::add_currency_by_reward_id(int64_t id, int64_t num, bool play_anim) {
     if (id == REWARD_ID_GOLD) {
         add_gold(num, play_anim);
         return true;
@@ -121,49 +125,34 @@ bool App::add_currency_by_reward_id(int64_t id, int64_t num, bool play_anim) {
     return false;
 }
 
-bool App::sub_currency_by_reward_id(int64_t id, int64_t num, bool is_sub_db, bool is_not_tip) {
+bool Currencies::sub_currency_by_reward_id(int64_t id, int64_t num, bool is_sub_db,
+                                           bool is_not_tip) {
     if (id == REWARD_ID_GOLD) return try_sub_gold(num, is_sub_db, is_not_tip);
     if (id == REWARD_ID_DIAMOND) return try_sub_diamond(num, is_sub_db, is_not_tip);
     return false;
 }
 
-int64_t App::get_diamond_ad_count() const {
-    const PlayerData* players = this->players();
-    return MAX_DIAMOND_AD_COUNT - (players ? players->getPlayer().ad_diamond_count : 0);
-}
-
-void App::check_main_shop_redpoint() {
-    auto* red_points = service<RedPointManager>(*this);
-    OtherData* other = other_data();
-    if (!red_points || !other) return;
-    const ShopDbInfo& shop = other->get_ShopDBInfo();
-    const bool free_offer = shop.is_ad_gold_free(get_unix_timestamp()) ||
-                            get_diamond_ad_count() > 0 ||
-                            shop.ad_chest_isfree(get_game_nextMorningStmap());
-    red_points->set_red_point_num(RedPointManager::MAIN_SHOP_BUTTON, free_offer ? 1 : 0);
-}
-
 // ---- experience and the player level ----------------------------------------------------------
 
-int64_t App::get_game_completed_for_exp(bool is_success, int64_t diffculty) {
+int64_t Currencies::get_game_completed_for_exp(bool is_success, int64_t diffculty) {
     const int64_t exper = RUN_EXPER + RUN_EXPER_PER_DIFFICULTY * diffculty;
     return is_success ? exper : exper / 2;
 }
 
-double App::get_level_exper(int64_t level) {
+double Currencies::get_level_exper(int64_t level) {
     if (level <= 0) return FIRST_LEVEL_EXPER;
     return LEVEL_EXPER_BASE * std::pow(LEVEL_EXPER_GROWTH, static_cast<double>(level));
 }
 
-void App::set_levelup_info(int64_t start_exp, int64_t final_exp, int64_t start_level,
-                           int64_t final_level) {
+void Currencies::set_levelup_info(int64_t start_exp, int64_t final_exp, int64_t start_level,
+                                  int64_t final_level) {
     level_up_info_ = {{"start_exp", start_exp},
                       {"final_exp", final_exp},
                       {"start_level", start_level},
                       {"final_level", final_level}};
 }
 
-void App::add_exper(int64_t num, bool play_anim) {
+void Currencies::add_exper(int64_t num, bool play_anim) {
     PlayerData* players = this->players();
     if (!players) return;
     engine_of(*this).log().debug("add_exper ----> " + std::to_string(num));
@@ -178,7 +167,7 @@ void App::add_exper(int64_t num, bool play_anim) {
         ++player.level;
         // The record keeps whole numbers: what is left is cut toward zero.
         player.exper = static_cast<int64_t>(static_cast<double>(player.exper) - need);
-        add_power_buy_level_up(LEVEL_UP_POWER, false);
+        if (auto* power = service<Power>(*this)) power->power_modify(LEVEL_UP_POWER, false);
         change_diamond(LEVEL_UP_DIAMOND, false);
         ++gained;
         need = get_level_exper(player.level);
@@ -205,7 +194,7 @@ void App::add_exper(int64_t num, bool play_anim) {
     players->save();
 }
 
-void App::open_level_up_popup(int64_t level_count, int64_t target_level) {
+void Currencies::open_level_up_popup(int64_t level_count, int64_t target_level) {
     auto* ui = service<UI>(*this);
     if (!ui) return;
     const engine::Dictionary msg = {{"level_count", level_count},

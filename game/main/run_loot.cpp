@@ -1,6 +1,5 @@
-// The run scene's kills and loot: a death fires the run's on-death effects and drops gold,
-// coins and consumables around the corpse; what the player picks up pays materials, experience
-// and coins, and queues item boxes and level-ups for the wave's end.
+#include "game/main/run_loot.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -9,17 +8,17 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "game/effects/effects_table.h"
 #include "game/effects/item_exploding_effect.h"
-#include "game/entities/units/enemies/enemy.h"
 #include "game/entities/units/player.h"
+#include "game/entities/units/unit.h"
 #include "game/global/entity_spawner.h"
 #include "game/items/pickups/consumable.h"
 #include "game/items/pickups/gold.h"
 #include "game/main/run_scene.h"
-#include "game/main/wave_timer.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
@@ -31,6 +30,7 @@
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/utils.h"
 #include "game/ui/hud/hud.h"
+#include "game/ui/hud/ui_counters.h"
 #include "game/visual_effects/effects_manager.h"
 #include "game/visual_effects/floating_text_manager.h"
 #include "game/weapons/weapon_service.h"
@@ -49,8 +49,6 @@ constexpr int64_t BONUS_BOOST = 2;
 constexpr double BONUS_GROWTH = 0.25;
 constexpr double GOLD_PICKUP_PITCH_RAND = 0.2;
 constexpr double GOLD_ALT_PICKUP_DB = -5.0;
-// The wave clock, cut by a boss kill, runs out this much later.
-constexpr double BOSS_KILL_CLOCK = 0.1;
 constexpr double PERCENT = 100.0;
 
 template <class T>
@@ -73,7 +71,9 @@ std::unique_ptr<T> instance_pickup(engine::Engine& eng, const std::string& scene
 
 }  // namespace
 
-void RunScene::load_loot_resources() {
+RunLoot::RunLoot(RunScene& scene) : engine::Node("Loot"), scene_(scene) {}
+
+void RunLoot::load_loot_resources() {
     engine::Engine& eng = engine_of(*this);
     gold_sprites.clear();
     for (std::string_view picture : GOLD_PICTURES)
@@ -84,53 +84,58 @@ void RunScene::load_loot_resources() {
         eng.resources().load_as<engine::AudioStream>(shipped_sounds::GOLD_PICKUP_ALT)};
 }
 
-// ---- deaths ------------------------------------------------------------------------------------
+// ---- the collectors of leftovers -------------------------------------------------------------
 
-void RunScene::_on_enemy_died(Entity* entity) {
-    auto* enemy = dynamic_cast<Unit*>(entity);
-    if (_cleaning_up || !enemy) return;
-    const auto* as_enemy = dynamic_cast<const Enemy*>(enemy);
-    const bool is_boss = as_enemy && as_enemy->is_boss;
-    if (auto* run = service<RunData>(*this)) run->add_killed_enemy(1);
-    if (is_boss) {
-        ++_all_bosssed_killed_this_wave;
-        cut_wave_clock_for_boss();
+engine::Node2D* RunLoot::add_collector(const std::string& scene, const char* name) {
+    std::unique_ptr<engine::Node> node = engine_of(*this).scenes().instance(scene);
+    if (!dynamic_cast<engine::Node2D*>(node.get())) {
+        engine_of(*this).log().error("run: no collector scene at " + scene +
+                                     "; leftovers are not gathered");
+        node = std::make_unique<engine::Node2D>(name);
     }
+    return static_cast<engine::Node2D*>(scene_.add_child(std::move(node)));
+}
+
+void RunLoot::create_collectors() {
+    auto* gold_bag = add_collector(gold_bag_scene, "GoldBag");
+    auto* coin_bag = add_collector(gold_coin_bag_scene, "GoldCoinBag");
+    coin_bag->hide();
+    _gold_bag = engine::Handle<engine::Node2D>(gold_bag);
+    _gold_coin_bag = engine::Handle<engine::Node2D>(coin_bag);
+    place_collectors();
+}
+
+engine::Vector2 RunLoot::world_point_under(const engine::Control* marker) const {
+    const engine::Vector2 on_screen = marker->get_global_position() + marker->get_size() / 2;
+    return require<engine::Screen>().screen_to_world(on_screen);
+}
+
+engine::Vector2 RunLoot::get_gold_bag_pos() const {
+    return world_point_under(scene_.hud()->bonus_gold->marker());
+}
+
+engine::Vector2 RunLoot::get_gold_coin_bag_pos() const {
+    return world_point_under(scene_.hud()->gold_coin->marker());
+}
+
+void RunLoot::place_collectors() {
+    if (auto* bag = _gold_bag.get()) bag->set_global_position(get_gold_bag_pos());
+    if (auto* bag = _gold_coin_bag.get()) bag->set_global_position(get_gold_coin_bag_pos());
+}
+
+// ---- kills --------------------------------------------------------------------------------------
+
+void RunLoot::on_enemy_killed(Unit& enemy, bool is_boss) {
+    if (auto* run = service<RunData>(*this)) run->add_killed_enemy(1);
     damage_random_enemy_from_luck(rules::DMG_WHEN_DEATH_FROM_LUCK);
-    fire_projectiles_on_death(*enemy);
-    explode_on_death(*enemy);
-    spawn_loot(*enemy, EntityType::ENEMY);
+    fire_projectiles_on_death(enemy);
+    explode_on_death(enemy);
+    spawn_loot(enemy, EntityType::ENEMY);
     if (auto* progress = service<ProgressData>(*this)) progress->add_data("enemies_killed");
     count_kill(is_boss);
-    if (is_boss) end_wave_if_every_boss_fell();
 }
 
-void RunScene::_on_neutral_died(Entity* entity) {
-    auto* neutral = dynamic_cast<Unit*>(entity);
-    if (_cleaning_up || !neutral) return;
-    spawn_loot(*neutral, EntityType::NEUTRAL);
-}
-
-void RunScene::cut_wave_clock_for_boss() {
-    const auto* run = service<RunData>(*this);
-    const bool double_boss = run && rule_number(run->effects, rules::DOUBLE_BOSS) != 0;
-    if (double_boss) ++_nb_bosses_killed_this_wave;
-    if (_nb_bosses_killed_this_wave < 2 && double_boss) return;
-    // On the last wave its clock ends nothing; before it, the wave-end routine runs only once.
-    wave_timer_->wait_time = BOSS_KILL_CLOCK;
-    wave_timer_->start();
-}
-
-void RunScene::end_wave_if_every_boss_fell() {
-    if (_is_run_lost || _nb_bosses_borned_this_wave == 0 ||
-        _all_bosssed_killed_this_wave < _nb_bosses_borned_this_wave)
-        return;
-    // A boss group before the last wave ends its wave as its clock would: the run goes on.
-    if (is_last_wave()) _is_all_boss_died = true;
-    do_WaveTimer_timeout();
-}
-
-void RunScene::count_kill(bool is_boss) {
+void RunLoot::count_kill(bool is_boss) {
     auto* challenges = service<ChallengeManager>(*this);
     if (is_boss) {
         if (challenges) challenges->trigger_challenge_event("BOSS", 1);
@@ -146,7 +151,7 @@ void RunScene::count_kill(bool is_boss) {
 
 // ---- on-death effects --------------------------------------------------------------------------
 
-void RunScene::damage_random_enemy_from_luck(PairRule pair) {
+void RunLoot::damage_random_enemy_from_luck(PairRule pair) {
     const auto* run = service<RunData>(*this);
     const auto* utils = service<Utils>(*this);
     if (!run || !utils) return;
@@ -154,16 +159,17 @@ void RunScene::damage_random_enemy_from_luck(PairRule pair) {
     if (entry.size() < 2) return;
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     if (rng.randf() >= entry.at(0).to_real() / PERCENT) return;
-    forget_gone(spawner_->enemies);
-    if (spawner_->enemies.empty()) return;
+    EntitySpawner& spawner = *scene_.spawner();
+    forget_gone(spawner.enemies);
+    if (spawner.enemies.empty()) return;
     const double amount =
         std::max(1.0, entry.at(1).to_real() / PERCENT * utils->get_stat("stat_luck"));
     const int64_t damage = run->get_dmg(static_cast<int64_t>(amount));
-    Unit* target = spawner_->enemies[rng.pick_index(spawner_->enemies.size())].get();
+    Unit* target = spawner.enemies[rng.pick_index(spawner.enemies.size())].get();
     if (target) target->take_damage(damage);
 }
 
-void RunScene::fire_projectiles_on_death(Unit& enemy) {
+void RunLoot::fire_projectiles_on_death(Unit& enemy) {
     const auto* run = service<RunData>(*this);
     auto* weapons = service<WeaponService>(*this);
     if (!run || !weapons) return;
@@ -171,12 +177,14 @@ void RunScene::fire_projectiles_on_death(Unit& enemy) {
         if (!entry.stats) continue;
         std::shared_ptr<RangedWeaponStats>& numbers = _proj_on_death_stat_cache[entry.stats];
         if (!numbers) numbers = weapons->init_ranged_stats(entry.stats.get());
-        for (int64_t i = 0; i < entry.count; ++i)
-            weapons->manage_special_spawn_projectile(enemy, *numbers, entry.auto_target, spawner_);
+        for (int64_t i = 0; i < entry.count; ++i) {
+            weapons->manage_special_spawn_projectile(enemy, *numbers, entry.auto_target,
+                                                     scene_.spawner());
+        }
     }
 }
 
-void RunScene::explode_on_death(Unit& enemy) {
+void RunLoot::explode_on_death(Unit& enemy) {
     const auto* run = service<RunData>(*this);
     auto* weapons = service<WeaponService>(*this);
     if (!run || !weapons) return;
@@ -197,7 +205,7 @@ void RunScene::explode_on_death(Unit& enemy) {
 
 // ---- loot --------------------------------------------------------------------------------------
 
-void RunScene::spawn_loot(Unit& unit, EntityType entity_type) {
+void RunLoot::spawn_loot(Unit& unit, EntityType entity_type) {
     if (!unit.can_drop_loot) return;
     if (unit.stats->can_drop_consumables) spawn_consumables(unit);
     const auto* run = service<RunData>(*this);
@@ -218,7 +226,7 @@ void RunScene::spawn_loot(Unit& unit, EntityType entity_type) {
     spawn_gold_coin(unit, entity_type);
 }
 
-int64_t RunScene::drop_count(const Unit& unit, EntityType entity_type) const {
+int64_t RunLoot::drop_count(const Unit& unit, EntityType entity_type) const {
     const int64_t value = unit.stats->value;
     if (entity_type != EntityType::NEUTRAL) return value;
     const auto* run = service<RunData>(*this);
@@ -226,8 +234,8 @@ int64_t RunScene::drop_count(const Unit& unit, EntityType entity_type) const {
     return value + value * static_cast<int64_t>(std::round(share));
 }
 
-void RunScene::scatter(std::unique_ptr<Item> pickup, const Unit& unit, engine::Node2D& container,
-                       std::shared_ptr<engine::Texture> texture) {
+void RunLoot::scatter(std::unique_ptr<Item> pickup, const Unit& unit, engine::Node2D& container,
+                      std::shared_ptr<engine::Texture> texture) {
     engine::RandomNumberGenerator& rng = engine_of(*this).rng();
     const engine::Vector2 at = unit.get_global_position();
     const double reach =
@@ -246,7 +254,7 @@ void RunScene::scatter(std::unique_ptr<Item> pickup, const Unit& unit, engine::N
         });
 }
 
-void RunScene::spawn_gold(Unit& unit, EntityType entity_type) {
+void RunLoot::spawn_gold(Unit& unit, EntityType entity_type) {
     engine::Engine& eng = engine_of(*this);
     auto* run = service<RunData>(*this);
     auto* tutorials = service<TutorialManager>(*this);
@@ -269,20 +277,21 @@ void RunScene::spawn_gold(Unit& unit, EntityType entity_type) {
             const size_t shapes = std::min<size_t>(gold_sprites.size(), GOLD_PICTURES.size());
             picture = gold_sprites[eng.rng().pick_index(shapes)];
         }
-        gold->picked_up.connect(this, &RunScene::on_gold_picked_up);
+        gold->picked_up.connect(this, &RunLoot::on_gold_picked_up);
         // The feedback listens after the scene, so it sees the boost the scene sets.
-        gold->picked_up.connect(effects_manager_, &EffectsManager::on_gold_picked_up);
-        gold->picked_up.connect(floating_text_manager_, &FloatingTextManager::on_gold_picked_up);
+        gold->picked_up.connect(scene_.effects_manager(), &EffectsManager::on_gold_picked_up);
+        gold->picked_up.connect(scene_.floating_text_manager(),
+                                &FloatingTextManager::on_gold_picked_up);
         Gold* raw = gold.get();
-        scatter(std::move(gold), unit, *items_, std::move(picture));
+        scatter(std::move(gold), unit, *scene_.items(), std::move(picture));
         _golds.emplace_back(raw);
-        if (_player && eng.rng().randf() < instant_chance)
-            raw->attracted_by = engine::Handle<engine::Node2D>(_player.get());
+        if (scene_._player && eng.rng().randf() < instant_chance)
+            raw->attracted_by = engine::Handle<engine::Node2D>(scene_._player.get());
         if (tutorials) tutorials->show_panel_by_control(raw, TutorialManager::COLLECT_GOLD);
     }
 }
 
-void RunScene::spawn_gold_coin(Unit& unit, EntityType entity_type) {
+void RunLoot::spawn_gold_coin(Unit& unit, EntityType entity_type) {
     engine::Engine& eng = engine_of(*this);
     const auto* run = service<RunData>(*this);
     const double double_chance = run ? run->get_stat("stat_double_coin_chance") / PERCENT : 0.0;
@@ -291,17 +300,17 @@ void RunScene::spawn_gold_coin(Unit& unit, EntityType entity_type) {
         std::unique_ptr<GoldCoin> coin = instance_pickup<GoldCoin>(eng, gold_coin_scene);
         if (!coin) return;
         if (eng.rng().randf() < double_chance) coin->value *= 2;
-        coin->picked_up.connect(this, &RunScene::on_gold_coin_picked_up);
-        coin->picked_up.connect(effects_manager_, &EffectsManager::on_gold_coin_picked_up);
-        coin->picked_up.connect(floating_text_manager_,
+        coin->picked_up.connect(this, &RunLoot::on_gold_coin_picked_up);
+        coin->picked_up.connect(scene_.effects_manager(), &EffectsManager::on_gold_coin_picked_up);
+        coin->picked_up.connect(scene_.floating_text_manager(),
                                 &FloatingTextManager::on_gold_coin_picked_up);
         GoldCoin* raw = coin.get();
-        scatter(std::move(coin), unit, *items_, nullptr);
+        scatter(std::move(coin), unit, *scene_.items(), nullptr);
         _gold_coins.emplace_back(raw);
     }
 }
 
-double RunScene::consumable_drop_chance(const Unit& unit) const {
+double RunLoot::consumable_drop_chance(const Unit& unit) const {
     const auto* run = service<RunData>(*this);
     const auto* utils = service<Utils>(*this);
     const double luck = utils ? utils->get_stat("stat_luck") / PERCENT : 0.0;
@@ -309,7 +318,7 @@ double RunScene::consumable_drop_chance(const Unit& unit) const {
            (run ? run->get_stat("stat_base_drop_chance") / PERCENT : 0.0);
 }
 
-double RunScene::item_box_drop_chance(const Unit& unit) const {
+double RunLoot::item_box_drop_chance(const Unit& unit) const {
     const auto* run = service<RunData>(*this);
     const auto* utils = service<Utils>(*this);
     const double luck = utils ? utils->get_stat("stat_luck") / PERCENT : 0.0;
@@ -318,7 +327,7 @@ double RunScene::item_box_drop_chance(const Unit& unit) const {
            (run ? run->get_stat("stat_item_drop_chance") / PERCENT : 0.0);
 }
 
-void RunScene::spawn_consumables(Unit& unit) {
+void RunLoot::spawn_consumables(Unit& unit) {
     engine::Engine& eng = engine_of(*this);
     engine::RandomNumberGenerator& rng = eng.rng();
     const auto* catalogue = service<ItemService>(*this);
@@ -348,17 +357,17 @@ void RunScene::spawn_consumables(Unit& unit) {
     if (!consumable) return;
     consumable->consumable_data = data;
     consumable->sound_player = service<SoundManager>(*this);
-    consumable->picked_up.connect(this, &RunScene::on_consumable_picked_up);
+    consumable->picked_up.connect(this, &RunLoot::on_consumable_picked_up);
     Consumable* raw = consumable.get();
     std::shared_ptr<engine::Texture> icon =
         data->icon.empty() ? nullptr : eng.textures().load(data->icon);
-    scatter(std::move(consumable), unit, *consumables_, std::move(icon));
+    scatter(std::move(consumable), unit, *scene_.consumables(), std::move(icon));
     _consumables.emplace_back(raw);
 }
 
 // ---- pickups -----------------------------------------------------------------------------------
 
-void RunScene::play_gold_pickup_sound() {
+void RunLoot::play_gold_pickup_sound() {
     auto* sounds = service<SoundManager>(*this);
     const auto* progress = service<ProgressData>(*this);
     if (!sounds) return;
@@ -369,7 +378,7 @@ void RunScene::play_gold_pickup_sound() {
     if (sound) sounds->play(sound, alt ? GOLD_ALT_PICKUP_DB : 0.0, GOLD_PICKUP_PITCH_RAND);
 }
 
-void RunScene::on_gold_picked_up(Item* item) {
+void RunLoot::on_gold_picked_up(Item* item) {
     auto* gold = dynamic_cast<Gold*>(item);
     forget_gone(_golds, item);
     if (!gold) return;
@@ -388,7 +397,7 @@ void RunScene::on_gold_picked_up(Item* item) {
     }
     if (rng.randf() < rule_number(run->effects, rules::HEAL_WHEN_PICKUP_GOLD) / PERCENT)
         run->healing_effect.emit(1);
-    const bool by_player = _player && gold->attracted_by.get() == _player.get();
+    const bool by_player = scene_._player && gold->attracted_by.get() == scene_._player.get();
     if (!by_player) {
         // Gathered by the collector at the wave's end: it boosts the next wave's golds.
         run->add_bonus_gold(value);
@@ -402,7 +411,7 @@ void RunScene::on_gold_picked_up(Item* item) {
         challenges->trigger_challenge_event("MATERIAL", 1);
 }
 
-void RunScene::on_gold_coin_picked_up(Item* item) {
+void RunLoot::on_gold_coin_picked_up(Item* item) {
     auto* coin = dynamic_cast<GoldCoin*>(item);
     forget_gone(_gold_coins, item);
     if (!coin) return;
@@ -410,7 +419,7 @@ void RunScene::on_gold_coin_picked_up(Item* item) {
     if (auto* run = service<RunData>(*this)) run->add_gold_coin(coin->value);
 }
 
-void RunScene::on_consumable_picked_up(Item* item) {
+void RunLoot::on_consumable_picked_up(Item* item) {
     auto* consumable = dynamic_cast<Consumable*>(item);
     forget_gone(_consumables, item);
     auto* run = service<RunData>(*this);
@@ -427,11 +436,6 @@ void RunScene::on_consumable_picked_up(Item* item) {
         consumable_to_process_added.emit(data);
     }
     run->apply_item_effects(data.get());
-}
-
-void RunScene::set_level_label() {
-    if (const auto* run = service<RunData>(*this))
-        hud_->level_label->set_text("LV." + std::to_string(run->current_level));
 }
 
 }  // namespace game

@@ -1,45 +1,106 @@
-// App's zone progress: zones unlocked by wins, the best waves, and the zone chests unlocked by
-// the waves a run completes and claimed in order.
+// The zone progress: zones unlocked by wins, the selected zone, the best waves, and the zone
+// chests unlocked by the waves a run completes and claimed in order.
+#include "game/singletons/zone_progress.h"
+
 #include <string>
 
 #include "engine/engine.h"
-#include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/other_data.h"
+#include "game/singletons/data/player_data.h"
 #include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/service_access.h"
 
 namespace game {
 
-std::shared_ptr<ZoneItemInfo> App::zone_record() const {
-    return zone_info_ ? zone_info_->get_zone_data(DEFAULT_CHARACTER_ID, true) : nullptr;
+namespace {
+
+// The player's character, which the zone record (one for every character) only passes along.
+int64_t current_character_id(const engine::Node& from) {
+    const auto* players = service<PlayerData>(from);
+    return players ? players->getPlayer().character_id : 0;
 }
 
-const GameDRGameZoneReward* App::zone_chest_row(int64_t zone_id) const {
+}  // namespace
+
+std::shared_ptr<ZoneItemInfo> ZoneProgress::zone_record() const {
+    return zone_info_ ? zone_info_->get_zone_data(Characters::DEFAULT_CHARACTER_ID, true) : nullptr;
+}
+
+const GameDRGameZoneReward* ZoneProgress::zone_chest_row(int64_t zone_id) const {
     return config_ ? config_->DTGameZoneReward.get(zone_id) : nullptr;
 }
 
-void App::save_other_data() const {
-    if (OtherData* other = other_data()) other->save();
+void ZoneProgress::save_other_data() const {
+    if (auto* other = service<OtherData>(*this)) other->save();
 }
 
-int64_t App::get_max_unlocked_zoned_id() const {
+// ---- the selected zone -------------------------------------------------------------------
+
+void ZoneProgress::game_zone_init(const Types& tables) {
+    config_ = &tables;
+    if (auto* other = service<OtherData>(*this)) zone_info_ = &other->get_ZoneInfo();
+    for (const GameDRGameZone& zone : config_->DTGameZone.get_data_list()) {
+        if (zone.type.to_int() == static_cast<int64_t>(Gamezone_type::NORMAL))
+            game_max_zone_id = zone.id.to_int();
+    }
+    all_wave_rewards.clear();
+    for (const GameDRGameZoneReward& row : config_->DTGameZoneReward.get_data_list()) {
+        for (const Gamezone_reward& chest : row.rewards) all_wave_rewards.push_back(&chest);
+    }
+}
+
+int64_t ZoneProgress::get_current_zone_id() const {
+    if (!zone_info_) return 1;
+    auto zone = zone_info_->get_zone_data(Characters::DEFAULT_CHARACTER_ID, true);
+    return zone->selected_zone_id;
+}
+
+const GameDRGameZone* ZoneProgress::get_current_zone_config() const {
+    return config_ ? config_->DTGameZone.get(static_cast<double>(get_current_zone_id())) : nullptr;
+}
+
+double ZoneProgress::get_current_zone_drop_rate() const {
+    const GameDRGameZone* zone = get_current_zone_config();
+    return zone ? zone->drop_rate.to_real() : 1.0;
+}
+
+std::string ZoneProgress::get_zone_texture_path(int64_t zone_id) {
+    std::string digits = std::to_string(zone_id);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return std::string(MAP_ICON_FOLDER) + "zone_" + digits + ".png";
+}
+
+std::shared_ptr<engine::Texture> ZoneProgress::get_current_zone_texture() const {
+    return engine_of(*this).textures().load(get_zone_texture_path(get_current_zone_id()));
+}
+
+int64_t ZoneProgress::get_zone_max_wave() const {
+    if (!zone_info_) return 0;
+    return zone_info_->get_zone_data(Characters::DEFAULT_CHARACTER_ID, true)
+        ->get_max_wave(static_cast<double>(get_current_zone_id()));
+}
+
+// ---- unlocking and selecting ---------------------------------------------------------------
+
+int64_t ZoneProgress::get_max_unlocked_zoned_id() const {
     const auto zone = zone_record();
     return zone ? zone->max_zone_id : 1;
 }
 
-void App::set_current_zone(int64_t /*character_id*/, int64_t zone_id) {
+void ZoneProgress::set_current_zone(int64_t /*character_id*/, int64_t zone_id) {
     const auto zone = zone_record();
     if (!zone || zone_id < 1 || zone_id > zone->max_zone_id) return;
     zone->selected_zone_id = zone_id;
     save_other_data();
 }
 
-bool App::unlock_current_character_max_zone(int64_t zone_id) {
-    return unlock_max_zone(get_current_character_id(), zone_id);
+bool ZoneProgress::unlock_current_character_max_zone(int64_t zone_id) {
+    return unlock_max_zone(current_character_id(*this), zone_id);
 }
 
-bool App::unlock_max_zone(int64_t /*character_id*/, int64_t zone_id) {
+bool ZoneProgress::unlock_max_zone(int64_t /*character_id*/, int64_t zone_id) {
     const auto zone = zone_record();
     if (!zone) return false;
     const bool unlocks = zone_id > zone->max_zone_id && zone_id <= game_max_zone_id;
@@ -49,7 +110,7 @@ bool App::unlock_max_zone(int64_t /*character_id*/, int64_t zone_id) {
     return unlocks;
 }
 
-void App::set_zone_max_wave(int64_t wave) {
+void ZoneProgress::set_zone_max_wave(int64_t wave) {
     const auto zone = zone_record();
     if (!zone) return;
     const int64_t selected = zone->selected_zone_id;
@@ -58,7 +119,7 @@ void App::set_zone_max_wave(int64_t wave) {
     save_other_data();
 }
 
-void App::unlock_zone_reward(int64_t zone_id, bool won, int64_t wave) {
+void ZoneProgress::unlock_zone_reward(int64_t zone_id, bool won, int64_t wave) {
     const auto zone = zone_record();
     const GameDRGameZoneReward* row = zone_chest_row(zone_id);
     if (!zone || !row || row->rewards.empty()) {
@@ -77,10 +138,11 @@ void App::unlock_zone_reward(int64_t zone_id, bool won, int64_t wave) {
             save_other_data();
         }
     }
-    check_has_zone_reward(get_current_character_id());
+    check_has_zone_reward(current_character_id(*this));
 }
 
-std::vector<App::ZoneChestStatus> App::check_has_zone_reward(int64_t /*character_id*/) {
+std::vector<ZoneProgress::ZoneChestStatus> ZoneProgress::check_has_zone_reward(
+    int64_t /*character_id*/) {
     std::vector<ZoneChestStatus> pending;
     const auto zone = zone_record();
     if (!zone || !config_) return pending;
@@ -102,7 +164,7 @@ std::vector<App::ZoneChestStatus> App::check_has_zone_reward(int64_t /*character
     return pending;
 }
 
-void App::collect_zone_reward(int64_t character_id, int64_t zone_id, int64_t index) {
+void ZoneProgress::collect_zone_reward(int64_t character_id, int64_t zone_id, int64_t index) {
     const auto zone = zone_record();
     const GameDRGameZoneReward* row = zone_chest_row(zone_id);
     engine::Engine& eng = engine_of(*this);

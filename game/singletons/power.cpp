@@ -1,16 +1,24 @@
-// App's power: what a normal run costs, its recovery over time and its refills.
+#include "game/singletons/power.h"
+
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/reward_manger.h"
 
 namespace game {
 
-void App::power_init() {
+PlayerData* Power::players() const { return service<PlayerData>(*this); }
+
+int64_t Power::now() const {
+    const MetaClock* clock = clock_.get(*this);
+    return clock ? clock->now() : 0;
+}
+
+void Power::power_init() {
     engine_of(*this).log().debug("app -> power_init");
     PlayerData* players = this->players();
     if (!players) return;
@@ -24,7 +32,7 @@ void App::power_init() {
     check_recovery_power();
 }
 
-void App::power_modify(int64_t num, bool play_anim) {
+void Power::power_modify(int64_t num, bool play_anim) {
     PlayerData* players = this->players();
     if (!players) return;
     players->get_power_info().power += num;
@@ -32,19 +40,19 @@ void App::power_modify(int64_t num, bool play_anim) {
     if (num <= 0) {
         power_modify_event.emit(num);
     } else if (play_anim) {
-        fly_in(RewardManger::INDEX_POWER, num);
+        if (auto* rewards = service<RewardManger>(*this))
+            rewards->play_anim_with_index(RewardManger::INDEX_POWER, num);
     }
 }
 
-void App::use_power(int64_t num) {
-    auto* players = service<PlayerData>(*this);
+void Power::use_power(int64_t num) {
+    PlayerData* players = this->players();
     if (!players) return;
     PowerInfo& power = players->get_power_info();
     if (power.power >= num) {
         const bool was_full = power.power >= get_max_power();
         power.power -= num;
-        if (was_full && power.power < get_max_power())
-            power.power_recover_timestamp = get_timestamp();
+        if (was_full && power.power < get_max_power()) power.power_recover_timestamp = now();
         if (auto* tasks = service<ChallengeManager>(*this))
             tasks->trigger_task_daily_event("SPEND_POWER", num);
         power_modify_event.emit(-num);
@@ -52,36 +60,37 @@ void App::use_power(int64_t num) {
     players->save();
 }
 
-void App::check_ad_diamond_count() {
-    auto* players = service<PlayerData>(*this);
+void Power::check_ad_diamond_count() {
+    PlayerData* players = this->players();
     if (!players) return;
     PowerInfo& power = players->get_power_info();
-    if (power.last_ad_diamond_timestamp >= get_unix_timestamp()) return;
+    if (power.last_ad_diamond_timestamp >= now()) return;
     // The next 06:00 from the clock, not the other data's stamp: after 06:00 that one lags
     // behind until its next check, and a stamp already past would reset at every tick.
-    power.last_ad_diamond_timestamp = get_next_morning_timestamp();
+    const MetaClock* clock = clock_.get(*this);
+    power.last_ad_diamond_timestamp = clock ? clock->read().next_morning() : 0;
     power.diamond_buy_count = 0;
     power.ad_recover_count = 0;
     players->save();
 }
 
-void App::check_recovery_power() {
-    auto* players = service<PlayerData>(*this);
+void Power::check_recovery_power() {
+    PlayerData* players = this->players();
     if (!players) return;
     PowerInfo& power = players->get_power_info();
     if (power.power >= get_max_power()) return;
-    const int64_t now = get_timestamp();
-    const int64_t due = std::min((now - power.power_recover_timestamp) / POWER_RECOVERY_DURATION,
+    const int64_t stamp = now();
+    const int64_t due = std::min((stamp - power.power_recover_timestamp) / POWER_RECOVERY_DURATION,
                                  get_max_power() - power.power);
     if (due < 1) return;
     // What is left under a whole point is dropped.
-    power.power_recover_timestamp = now;
+    power.power_recover_timestamp = stamp;
     power_modify(due, false);
     players->save();
 }
 
-void App::add_power_buy_ad() {
-    auto* players = service<PlayerData>(*this);
+void Power::add_power_buy_ad() {
+    PlayerData* players = this->players();
     if (!players) return;
     PowerInfo& power = players->get_power_info();
     if (power.ad_recover_count >= MAX_AD_RECOVERY_COUNT) return;
@@ -92,12 +101,13 @@ void App::add_power_buy_ad() {
     players->save();
 }
 
-void App::add_power_buy_diamond() {
+void Power::add_power_buy_diamond() {
     PlayerData* players = this->players();
     if (!players) return;
     PowerInfo& power = players->get_power_info();
     if (power.diamond_buy_count >= MAX_DIAMOND_BUY_COUNT) return;
-    if (!try_sub_diamond(get_power_price(), true)) return;
+    auto* currencies = service<Currencies>(*this);
+    if (!currencies || !currencies->try_sub_diamond(get_power_price(), true)) return;
     ++power.diamond_buy_count;
     power_modify(POWER_DIAMOND_ADD_COUNT);
     if (auto* tasks = service<ChallengeManager>(*this))
@@ -105,19 +115,24 @@ void App::add_power_buy_diamond() {
     players->save();
 }
 
-int64_t App::get_power_price() const {
+int64_t Power::get_power_price() const {
     const PlayerData* players = this->players();
     const int64_t bought = players ? players->get_power_info().diamond_buy_count : 0;
     return DIAMOND_BUY_PRICE + DIAMOND_BUY_PRICE_STEP * bought;
 }
 
-void App::add_power_direct(int64_t power_count) {
-    power_modify(power_count);
-    save_player();
+void Power::raise_max_power(int64_t num) {
+    extra_max_ += num;
+    use_power(0);
 }
 
-bool App::begin_power_run() {
-    auto* players = service<PlayerData>(*this);
+void Power::add_power_direct(int64_t power_count) {
+    power_modify(power_count);
+    if (PlayerData* players = this->players()) players->save();
+}
+
+bool Power::begin_power_run() {
+    PlayerData* players = this->players();
     if (!players || players->get_power_info().power < START_GAME_POWER) return false;
     use_power(START_GAME_POWER);
     ++players->getPlayer().play_count;

@@ -1,11 +1,11 @@
-// App's character effects: a character's level and quality rows turned into the effects of its
+// The characters' effects: a character's level and quality rows turned into the effects of its
 // runs and the texts of its screens; the random draw of a character by the piece weights; and
 // the lookup of a character's resource.
 #include <algorithm>
 #include <string>
 
 #include "engine/engine.h"
-#include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/effect_context_source.h"
 #include "game/singletons/item_service.h"
@@ -14,7 +14,7 @@
 
 namespace game {
 
-std::shared_ptr<CharacterData> App::get_character_res(const GameDRCharacter& row) const {
+std::shared_ptr<CharacterData> Characters::get_character_res(const GameDRCharacter& row) const {
     const auto* catalogue = service<ItemService>(*this);
     if (!catalogue) return nullptr;
     const std::string key = row.key;
@@ -24,7 +24,7 @@ std::shared_ptr<CharacterData> App::get_character_res(const GameDRCharacter& row
     return nullptr;
 }
 
-std::shared_ptr<CharacterData> App::get_character_res_by_id(int64_t id) const {
+std::shared_ptr<CharacterData> Characters::get_character_res_by_id(int64_t id) const {
     const GameDRCharacter* row = config_ ? config_->DTCharacter.get(id) : nullptr;
     if (!row) {
         engine_of(*this).log().debug("id : " + std::to_string(id));
@@ -35,7 +35,8 @@ std::shared_ptr<CharacterData> App::get_character_res_by_id(int64_t id) const {
 
 // ---- character effects --------------------------------------------------------------------
 
-bool App::is_effect_file_euqal(std::string_view effect_file, std::string_view resource_path) {
+bool Characters::is_effect_file_euqal(std::string_view effect_file,
+                                      std::string_view resource_path) {
     const size_t slash = resource_path.find_last_of('/');
     const std::string_view file =
         slash == std::string_view::npos ? resource_path : resource_path.substr(slash + 1);
@@ -45,8 +46,8 @@ bool App::is_effect_file_euqal(std::string_view effect_file, std::string_view re
     return file == effect_file;
 }
 
-std::shared_ptr<Effect> App::createEffect(int64_t effect_id, size_t index,
-                                          const Gamestat_effect& entry) const {
+std::shared_ptr<Effect> Characters::createEffect(int64_t effect_id, size_t index,
+                                                 const Gamestat_effect& entry) const {
     const std::string effect_file = entry.effect_file;
     const auto* catalogue = service<ItemService>(*this);
     if (!effect_file.empty() && catalogue) {
@@ -73,7 +74,8 @@ std::shared_ptr<Effect> App::createEffect(int64_t effect_id, size_t index,
     return effect;
 }
 
-App::Effects App::get_character_effects_of_level(int64_t character_id, int64_t level) const {
+Characters::Effects Characters::get_character_effects_of_level(int64_t character_id,
+                                                               int64_t level) const {
     Effects out;
     const int64_t row_id = get_character_effect_id(character_id, level);
     const GameDRCharacterLevel* row = config_ ? config_->DTCharacterLevel.get(row_id) : nullptr;
@@ -83,7 +85,7 @@ App::Effects App::get_character_effects_of_level(int64_t character_id, int64_t l
     return out;
 }
 
-App::Effects App::get_character_all_level_effects(int64_t character_id) {
+Characters::Effects Characters::get_character_all_level_effects(int64_t character_id) {
     Effects out;
     auto store = get_character_store(character_id);
     const int64_t level = store ? store->level : 0;
@@ -94,8 +96,8 @@ App::Effects App::get_character_all_level_effects(int64_t character_id) {
     return out;
 }
 
-std::optional<App::Effects> App::get_character_quality_effects(int64_t character_id,
-                                                               int64_t quality) const {
+std::optional<Characters::Effects> Characters::get_character_quality_effects(
+    int64_t character_id, int64_t quality) const {
     const int64_t row_id = get_character_effect_id(character_id, quality);
     const GameDRQuality* row = config_ ? config_->DTQuality.get(row_id) : nullptr;
     if (!row) {
@@ -108,8 +110,8 @@ std::optional<App::Effects> App::get_character_quality_effects(int64_t character
     return out;
 }
 
-App::Effects App::get_character_quality_effects_to_level(int64_t character_id,
-                                                         int64_t quality) const {
+Characters::Effects Characters::get_character_quality_effects_to_level(int64_t character_id,
+                                                                       int64_t quality) const {
     std::vector<std::pair<std::string, std::shared_ptr<Effect>>> filed;
     for (int64_t q = 1; q <= quality; ++q) {
         std::optional<Effects> row = get_character_quality_effects(character_id, q);
@@ -134,12 +136,13 @@ App::Effects App::get_character_quality_effects_to_level(int64_t character_id,
     return out;
 }
 
-App::Effects App::get_character_all_quailty_effects(int64_t character_id) {
+Characters::Effects Characters::get_character_all_quailty_effects(int64_t character_id) {
     auto store = get_character_store(character_id);
     return get_character_quality_effects_to_level(character_id, store ? store->quality : 0);
 }
 
-std::string App::get_character_quality_effect_text(int64_t character_id, int64_t quality) const {
+std::string Characters::get_character_quality_effect_text(int64_t character_id,
+                                                          int64_t quality) const {
     const Text* text = service<Text>(*this);
     std::optional<Effects> row = get_character_quality_effects(character_id, quality);
     if (!text || !row) return {};
@@ -152,8 +155,8 @@ std::string App::get_character_quality_effect_text(int64_t character_id, int64_t
     return out;
 }
 
-double App::get_character_level_stat_velue(std::string_view stat_key, int64_t character_id,
-                                           int64_t level) const {
+double Characters::get_character_level_stat_velue(std::string_view stat_key, int64_t character_id,
+                                                  int64_t level) const {
     double sum = 0;
     for (const auto& effect : get_character_effects_of_level(character_id, level)) {
         if (effect->key == stat_key) sum += static_cast<double>(effect->value);
@@ -163,7 +166,7 @@ double App::get_character_level_stat_velue(std::string_view stat_key, int64_t ch
 
 // ---- random characters ----------------------------------------------------------------------
 
-int64_t App::character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r) {
+int64_t Characters::character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r) {
     int64_t total = 0;
     for (const GameDRCharacter& row : rows) {
         if (row.active) total += row.piece_weight;
@@ -179,12 +182,12 @@ int64_t App::character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_
     return DEFAULT_CHARACTER_ID;
 }
 
-int64_t App::ran_character_piece() {
+int64_t Characters::ran_character_piece() {
     if (!config_) return DEFAULT_CHARACTER_ID;
     return character_of_draw(config_->DTCharacter.get_data_list(), engine_of(*this).rng().randi());
 }
 
-std::vector<std::pair<int64_t, int64_t>> App::generate_random_pieces(int64_t piece_count) {
+std::vector<std::pair<int64_t, int64_t>> Characters::generate_random_pieces(int64_t piece_count) {
     std::vector<std::pair<int64_t, int64_t>> counts;
     for (int64_t i = 0; i < piece_count; ++i) {
         const int64_t id = ran_character_piece();
@@ -199,7 +202,7 @@ std::vector<std::pair<int64_t, int64_t>> App::generate_random_pieces(int64_t pie
     return counts;
 }
 
-void App::add_random_pieces(const std::vector<std::pair<int64_t, int64_t>>& piece_map) {
+void Characters::add_random_pieces(const std::vector<std::pair<int64_t, int64_t>>& piece_map) {
     for (const auto& [id, count] : piece_map) {
         if (auto store = get_character_store(id)) store->pieces += count;
     }

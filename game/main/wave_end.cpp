@@ -1,8 +1,5 @@
-// The run scene's end of a wave and of the run: the clock's end clears the room, the end-of-wave
-// delay follows, then what the wave earned is offered (the materials offer, the item boxes, the
-// level-ups) and the run goes on to the shop, or in the gold challenge to its pass-through
-// scene. The player's death for good, or the fall of the last wave's bosses, ends the run into
-// the end-of-run scene after the delay.
+#include "game/main/wave_end.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,11 +15,11 @@
 #include "game/global/entity_spawner.h"
 #include "game/items/pickups/consumable.h"
 #include "game/items/pickups/gold.h"
+#include "game/main/run_loot.h"
 #include "game/main/run_scene.h"
 #include "game/main/wave_timer.h"
 #include "game/scripts/joystick_control.h"
 #include "game/singletons/analysis_manager.h"
-#include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/player_info.h"
@@ -35,10 +32,12 @@
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/seven_day_manager.h"
+#include "game/singletons/shipped_sounds.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/temp_stats.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/hud/challenge_completed_ui.h"
 #include "game/ui/hud/hud.h"
 #include "game/ui/hud/ui_counters.h"
@@ -61,18 +60,61 @@ constexpr double LOST_MUSIC_DB = -20.0;
 constexpr double RUN_END_SOUND_DB = -5.0;
 constexpr const char* MATERIALS = "materials";
 constexpr int64_t LEFTOVER_LAYER = int64_t{1} << Item::LEFTOVER_LAYER_BIT;
+// The wave clock, cut by a boss kill, runs out this much later.
+constexpr double BOSS_KILL_CLOCK = 0.1;
 }  // namespace
 
-void RunScene::_on_WaveTimer_timeout() {
-    // The last wave ends with its bosses, not with its clock.
-    if (is_last_wave()) return;
+WaveEnd::WaveEnd(RunScene& scene) : engine::Node("WaveEnd"), scene_(scene) {}
+
+void WaveEnd::load_wave_end_sounds() {
+    engine::ResourceLoader& resources = engine_of(*this).resources();
+    end_wave_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::END_WAVE)};
+    run_won_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::RUN_WON)};
+    run_lost_sounds = {resources.load_as<engine::AudioStream>(shipped_sounds::RUN_LOST)};
+}
+
+// ---- bosses ------------------------------------------------------------------------------------
+
+void WaveEnd::on_boss_killed() {
+    ++_all_bosssed_killed_this_wave;
+    const auto* run = service<RunData>(*this);
+    const bool double_boss = run && rule_number(run->effects, rules::DOUBLE_BOSS) != 0;
+    if (double_boss) ++_nb_bosses_killed_this_wave;
+    if (_nb_bosses_killed_this_wave < 2 && double_boss) return;
+    // On the last wave its clock ends nothing; before it, the wave-end routine runs only once.
+    WaveTimer* clock = scene_.wave_timer();
+    clock->wait_time = BOSS_KILL_CLOCK;
+    clock->start();
+}
+
+void WaveEnd::end_wave_if_every_boss_fell() {
+    if (_is_run_lost || _nb_bosses_borned_this_wave == 0 ||
+        _all_bosssed_killed_this_wave < _nb_bosses_borned_this_wave)
+        return;
+    // A boss group before the last wave ends its wave as its clock would: the run goes on.
+    if (scene_.is_last_wave()) _is_all_boss_died = true;
     do_WaveTimer_timeout();
 }
 
-void RunScene::do_WaveTimer_timeout() {
-    if (wave_ended_ || _cleaning_up) return;
+// ---- the wave's end ----------------------------------------------------------------------------
+
+void WaveEnd::win_now() {
     wave_ended_ = true;
-    const bool last_wave = is_last_wave();
+    _is_all_boss_died = true;
+    clean_up_room(true, false);
+    win_run();
+}
+
+void WaveEnd::_on_WaveTimer_timeout() {
+    // The last wave ends with its bosses, not with its clock.
+    if (scene_.is_last_wave()) return;
+    do_WaveTimer_timeout();
+}
+
+void WaveEnd::do_WaveTimer_timeout() {
+    if (wave_ended_ || scene_._cleaning_up) return;
+    wave_ended_ = true;
+    const bool last_wave = scene_.is_last_wave();
     auto* progress = service<ProgressData>(*this);
     auto* run = service<RunData>(*this);
     if (progress) progress->update_mouse_cursor(true);
@@ -86,21 +128,21 @@ void RunScene::do_WaveTimer_timeout() {
     manage_harvesting();
     clean_up_room(last_wave, false);
     if (last_wave) {
-        end_wave_timer_->wait_time = WON_END_WAVE_DELAY;
-        dim_screen_->dim();
+        scene_.end_wave_timer()->wait_time = WON_END_WAVE_DELAY;
+        scene_.dim_screen()->dim();
         play_one_of(run_won_sounds, RUN_END_SOUND_DB);
     }
-    end_wave_timer_->start();
+    scene_.end_wave_timer()->start();
     if (auto* temp = service<TempStats>(*this)) temp->reset();
     if (auto* input = service<InputService>(*this)) input->hide_mouse = true;
 }
 
-void RunScene::add_stats_end_of_wave(RunData& run) {
+void WaveEnd::add_stats_end_of_wave(RunData& run) {
     for (const StatEntry& entry : rule_entries(run.effects, rules::STATS_END_OF_WAVE))
         run.add_stat(entry.stat, entry.value);
 }
 
-void RunScene::convert_stats_end_of_wave(RunData& run) {
+void WaveEnd::convert_stats_end_of_wave(RunData& run) {
     // Taken as it stands: the stats changed below may change the list.
     const engine::Array conversions =
         run.effects.get(rules::CONVERT_STATS_END_OF_WAVE.key).as_array();
@@ -127,7 +169,7 @@ void RunScene::convert_stats_end_of_wave(RunData& run) {
     }
 }
 
-void RunScene::manage_harvesting() {
+void WaveEnd::manage_harvesting() {
     auto* run = service<RunData>(*this);
     const auto* utils = service<Utils>(*this);
     if (!run || !utils) return;
@@ -135,36 +177,36 @@ void RunScene::manage_harvesting() {
     const double pacifist = rule_number(run->effects, rules::PACIFIST);
     if (harvesting == 0 && pacifist == 0) return;
     const auto living = static_cast<int64_t>(
-        std::count_if(spawner_->enemies.begin(), spawner_->enemies.end(),
+        std::count_if(scene_.spawner()->enemies.begin(), scene_.spawner()->enemies.end(),
                       [](const engine::Handle<Unit>& enemy) { return enemy.get() != nullptr; }));
-    const int64_t spared = living + spawner_->enemies_removed_for_perf;
+    const int64_t spared = living + scene_.spawner()->enemies_removed_for_perf;
     const int64_t bonus = engine::round_to_whole(static_cast<double>(spared) * pacifist / 100);
     // A negative harvest takes gold away; the run's gold and experience stop at 0.
     const int64_t harvest = engine::to_whole(harvesting) + bonus;
     run->add_gold(harvest);
     run->add_xp(harvest);
-    floating_text_manager_->on_harvested(harvest);
-    if (harvesting > 0) harvesting_timer_->start();
+    scene_.floating_text_manager()->on_harvested(harvest);
+    if (harvesting > 0) scene_.harvesting_timer()->start();
 }
 
-void RunScene::play_one_of(const std::vector<std::shared_ptr<engine::AudioStream>>& sounds,
-                           double volume_db) {
+void WaveEnd::play_one_of(const std::vector<std::shared_ptr<engine::AudioStream>>& sounds,
+                          double volume_db) {
     auto* player = service<SoundManager>(*this);
     if (!player || sounds.empty()) return;
     const size_t pick = engine_of(*this).rng().pick_index(sounds.size());
     if (sounds[pick]) player->play(sounds[pick], volume_db, 0.0, true);
 }
 
-void RunScene::clean_up_room(bool is_last_wave, bool is_run_lost) {
+void WaveEnd::clean_up_room(bool is_last_wave, bool is_run_lost) {
     auto* run = service<RunData>(*this);
     auto* progress = service<ProgressData>(*this);
     if (is_run_lost) {
-        hud_->wave_timer_label->is_run_lost = true;
-        wave_timer_->stop();
-        wave_timer_->tick_timer->stop();
-        end_wave_timer_->wait_time = LOST_END_WAVE_DELAY;
+        scene_.hud()->wave_timer_label->is_run_lost = true;
+        scene_.wave_timer()->stop();
+        scene_.wave_timer()->tick_timer->stop();
+        scene_.end_wave_timer()->wait_time = LOST_END_WAVE_DELAY;
         play_one_of(run_lost_sounds, RUN_END_SOUND_DB);
-        dim_screen_->dim();
+        scene_.dim_screen()->dim();
         if (auto* music = service<MusicManager>(*this)) music->tween(LOST_MUSIC_DB);
     } else if (!is_last_wave && run && run->is_endless_run) {
         record_endless_wave(*run);
@@ -174,18 +216,18 @@ void RunScene::clean_up_room(bool is_last_wave, bool is_run_lost) {
         const size_t pick = engine_of(*this).rng().pick_index(end_wave_sounds.size());
         if (end_wave_sounds[pick]) sounds->play(end_wave_sounds[pick]);
     }
-    _cleaning_up = true;
-    effects_manager_->clean_up_room();
-    floating_text_manager_->clean_up_room();
+    scene_._cleaning_up = true;
+    scene_.effects_manager()->clean_up_room();
+    scene_.floating_text_manager()->clean_up_room();
     gather_leftovers();
-    spawner_->clean_up_room();
-    wave_manager_->clean_up_room();
-    if (Player* player = _player.get()) player->clean_up();
+    scene_.spawner()->clean_up_room();
+    scene_.wave_manager()->clean_up_room();
+    if (Player* player = scene_._player.get()) player->clean_up();
     // Bosses felled before the last wave end their wave only; the run goes on.
-    hud_->wave_cleared_label->start(_is_all_boss_died && is_last_wave, is_run_lost);
+    scene_.hud()->wave_cleared_label->start(_is_all_boss_died && is_last_wave, is_run_lost);
 }
 
-void RunScene::record_endless_wave(RunData& run) {
+void WaveEnd::record_endless_wave(RunData& run) {
     auto* progress = service<ProgressData>(*this);
     if (!progress || !run.current_character) return;
     const auto zone =
@@ -206,41 +248,43 @@ void RunScene::record_endless_wave(RunData& run) {
     zone->max_endless_wave_beaten.set_info(reached, true, true, progress->score_rules());
 }
 
-void RunScene::gather_leftovers() {
+void WaveEnd::gather_leftovers() {
+    const RunLoot& loot = *scene_.loot();
     // Gold left lying becomes the next wave's bonus gold at its collector; coins still count as
     // coins at theirs; item boxes come to the player, who queues them.
-    if (!_golds.empty()) {
-        hud_->bonus_gold->show();
-        if (Player* player = _player.get()) player->disable_gold_pickup();
+    if (!loot._golds.empty()) {
+        scene_.hud()->bonus_gold->show();
+        if (Player* player = scene_._player.get()) player->disable_gold_pickup();
     }
     const auto send = [](Item& pickup, const engine::Handle<engine::Node2D>& target) {
         pickup.set_collision_layer(LEFTOVER_LAYER);
         pickup.attracted_by = target;
     };
-    for (const auto& gold : _golds) {
-        if (Gold* g = gold.get()) send(*g, _gold_bag);
+    for (const auto& gold : loot._golds) {
+        if (Gold* g = gold.get()) send(*g, loot._gold_bag);
     }
-    for (const auto& coin : _gold_coins) {
-        if (GoldCoin* c = coin.get()) send(*c, _gold_coin_bag);
+    for (const auto& coin : loot._gold_coins) {
+        if (GoldCoin* c = coin.get()) send(*c, loot._gold_coin_bag);
     }
-    for (const auto& consumable : _consumables) {
+    for (const auto& consumable : loot._consumables) {
         Consumable* box = consumable.get();
         if (box && box->consumable_data && box->consumable_data->to_be_processed_at_end_of_wave)
-            box->attracted_by = engine::Handle<engine::Node2D>(_player.get());
+            box->attracted_by = engine::Handle<engine::Node2D>(scene_._player.get());
     }
 }
 
-void RunScene::_on_EndWaveTimer_timeout() {
+void WaveEnd::_on_EndWaveTimer_timeout() {
     const bool won = is_run_won();
-    if (is_last_wave() && !_is_run_lost && !won) return;
+    if (scene_.is_last_wave() && !_is_run_lost && !won) return;
     _end_wave_timer_timedout = true;
-    dim_screen_->dim();
-    hud_->upgrades->set_modulate(engine::colors::WHITE);
-    hud_->consumables->set_modulate(engine::colors::WHITE);
-    hud_->wave_cleared_label->hide();
-    hud_->wave_timer_label->hide();
+    scene_.dim_screen()->dim();
+    Hud& hud = *scene_.hud();
+    hud.upgrades->set_modulate(engine::colors::WHITE);
+    hud.consumables->set_modulate(engine::colors::WHITE);
+    hud.wave_cleared_label->hide();
+    hud.wave_timer_label->hide();
     auto* run = service<RunData>(*this);
-    if (run) run->add_lifetime(static_cast<int64_t>(wave_data_->wave_duration));
+    if (run) run->add_lifetime(static_cast<int64_t>(scene_.wave_data()->wave_duration));
     if (!_is_run_lost && !won) {
         start(hand_over());
         return;
@@ -252,28 +296,30 @@ void RunScene::_on_EndWaveTimer_timeout() {
         return;
     }
     if (run) run->run_won = false;
-    const auto* app = service<App>(*this);
-    if (auto* packs = service<DangerPackManager>(*this); packs && app)
-        packs->danger_lost(app->get_current_zone_id());
+    const auto* zones = service<ZoneProgress>(*this);
+    if (auto* packs = service<DangerPackManager>(*this); packs && zones)
+        packs->danger_lost(zones->get_current_zone_id());
     change_to_end_of_run();
 }
 
-void RunScene::_on_player_died(Entity* /*player*/) {
-    if (_is_run_lost || _cleaning_up) return;
+void WaveEnd::_on_player_died(Entity* /*player*/) {
+    if (_is_run_lost || scene_._cleaning_up) return;
     _is_run_lost = true;
     clean_up_room(false, true);
-    end_wave_timer_->start(LOST_END_WAVE_DELAY);
+    scene_.end_wave_timer()->start(LOST_END_WAVE_DELAY);
     // A lost run cannot be resumed.
     if (auto* progress = service<ProgressData>(*this)) progress->reset_run_state();
 }
 
-bool RunScene::is_run_won() const { return _is_all_boss_died && !_is_run_lost && is_last_wave(); }
+bool WaveEnd::is_run_won() const {
+    return _is_all_boss_died && !_is_run_lost && scene_.is_last_wave();
+}
 
-void RunScene::win_run() {
+void WaveEnd::win_run() {
     auto* run = service<RunData>(*this);
-    auto* app = service<App>(*this);
+    auto* zones = service<ZoneProgress>(*this);
     if (run) run->run_won = true;
-    const int64_t zone_id = app ? app->get_current_zone_id() : 0;
+    const int64_t zone_id = zones ? zones->get_current_zone_id() : 0;
     auto* packs = service<DangerPackManager>(*this);
     if (packs) packs->danger_won(zone_id);
     if (auto* challenges = service<ChallengeManager>(*this))
@@ -286,27 +332,19 @@ void RunScene::win_run() {
     change_to_end_of_run();
 }
 
-void RunScene::change_to_end_of_run() {
+void WaveEnd::change_to_end_of_run() {
     const auto* menus = service<MenuData>(*this);
     if (!menus) return;
     if (get_tree()->change_scene(menus->game_end_scene) != engine::Error::OK)
         engine_of(*this).log().error("run: no end-of-run scene at " + menus->game_end_scene);
 }
 
-engine::Vector2 RunScene::get_gold_bag_pos() const {
-    return world_point_under(hud_->bonus_gold->marker());
-}
-
-engine::Vector2 RunScene::get_gold_coin_bag_pos() const {
-    return world_point_under(hud_->gold_coin->marker());
-}
-
-engine::Task<> RunScene::hand_over() {
+engine::Task<> WaveEnd::hand_over() {
     auto* run = service<RunData>(*this);
     const auto* menus = service<MenuData>(*this);
     if (!run || !menus) co_return;
     const int64_t wave = run->current_wave;
-    const bool played_before = player_data && player_data->game_end_count > 0;
+    const bool played_before = scene_.player_data && scene_.player_data->game_end_count > 0;
 
     if (played_before && wave % 2 == 0) {
         auto* ui = service<UI>(*this);
@@ -318,43 +356,44 @@ engine::Task<> RunScene::hand_over() {
         music->fade_to(HAND_OVER_MUSIC_DB, HAND_OVER_MUSIC_FADE);
     if (auto* analytics = service<AnalysisManager>(*this))
         analytics->pass_wave(run->current_zone, wave);
-    joystick_control_->set_joystick_disabled(true);
+    scene_.joystick_control()->set_joystick_disabled(true);
 
     const auto* catalogue = service<ItemService>(*this);
-    const std::vector<std::shared_ptr<ConsumableData>> boxes = _consumables_to_process;
+    const std::vector<std::shared_ptr<ConsumableData>> boxes =
+        scene_.loot()->_consumables_to_process;
     for (const auto& box : boxes) {
         auto item = catalogue ? catalogue->process_item_box(wave, box.get()) : nullptr;
         // A crate with nothing left to draw is passed over rather than shown empty.
         if (item) {
-            item_box_ui_->set_item_data(std::move(item));
-            if (!co_await item_box_ui_->item_box_processed) co_return;
+            scene_.item_box_ui()->set_item_data(std::move(item));
+            if (!co_await scene_.item_box_ui()->item_box_processed) co_return;
         }
-        hud_->consumables->remove_element(box);
+        scene_.hud()->consumables->remove_element(box);
     }
 
     run->upgrade_stat_ad_play_count = 0;
     if (!_upgrades_to_process.empty()) {
-        hide_joystick(true);
+        scene_.hide_joystick(true);
         const std::vector<int64_t> levels = _upgrades_to_process;
         for (size_t i = 0; i < levels.size(); ++i) {
-            upgrades_ui_->show_upgrade_options(levels[i], static_cast<int64_t>(i));
+            scene_.upgrades_ui()->show_upgrade_options(levels[i], static_cast<int64_t>(i));
             // A level for which nothing could be drawn has no card to answer with.
-            if (upgrades_ui_->_upgrade_datas.empty()) {
+            if (scene_.upgrades_ui()->_upgrade_datas.empty()) {
                 engine_of(*this).log().error("run: no upgrade to offer for level " +
                                              std::to_string(levels[i]) + "; it is passed over");
-                upgrades_ui_->hide();
-            } else if (!co_await upgrades_ui_->upgrade_selected) {
+                scene_.upgrades_ui()->hide();
+            } else if (!co_await scene_.upgrades_ui()->upgrade_selected) {
                 co_return;
             }
-            hud_->upgrades->remove_element(levels[i]);
+            scene_.hud()->upgrades->remove_element(levels[i]);
         }
-        hide_joystick(false);
+        scene_.hide_joystick(false);
     }
     // The popup tells when its last card has gone; one already out of sight is not waited for.
-    while (_is_chal_ui_displayed && challenge_completed_ui_->is_visible()) {
-        if (!co_await challenge_completed_ui_->finished) break;
+    while (scene_._is_chal_ui_displayed && scene_.challenge_completed_ui()->is_visible()) {
+        if (!co_await scene_.challenge_completed_ui()->finished) break;
     }
-    hide_joystick(false);
+    scene_.hide_joystick(false);
 
     if (run->is_gold_challenge) {
         auto* ui = service<UI>(*this);
@@ -378,7 +417,7 @@ engine::Task<> RunScene::hand_over() {
         engine_of(*this).log().error("run: no shop at " + menus->shop_scene);
 }
 
-void RunScene::_on_HarvestingTimer_timeout() {
+void WaveEnd::_on_HarvestingTimer_timeout() {
     auto* run = service<RunData>(*this);
     const auto* utils = service<Utils>(*this);
     if (!run || !utils) return;
@@ -389,29 +428,29 @@ void RunScene::_on_HarvestingTimer_timeout() {
 
 // ---- choice handlers ------------------------------------------------------------------------
 
-void RunScene::on_upgrade_selected(const std::shared_ptr<UpgradeData>& upgrade_data) {
+void WaveEnd::on_upgrade_selected(const std::shared_ptr<UpgradeData>& upgrade_data) {
     auto* run = service<RunData>(*this);
     if (!run || !upgrade_data) return;
     run->add_upgrade_data(upgrade_data);
     run->apply_item_effects(upgrade_data.get());
 }
 
-void RunScene::on_upgrade_selected_all(
+void WaveEnd::on_upgrade_selected_all(
     const std::vector<std::shared_ptr<UpgradeData>>& /*upgrade_datas*/) {
     // The panel applies the claimed upgrades itself.
 }
 
-void RunScene::on_item_box_take_button_pressed(const std::shared_ptr<ItemData>& item_data) {
+void WaveEnd::on_item_box_take_button_pressed(const std::shared_ptr<ItemData>& item_data) {
     auto* run = service<RunData>(*this);
     if (run && item_data) run->add_item(item_data);
 }
 
-void RunScene::on_item_box_discard_button_pressed(const std::shared_ptr<ItemData>& item_data) {
+void WaveEnd::on_item_box_discard_button_pressed(const std::shared_ptr<ItemData>& item_data) {
     on_item_box_ad_discard_button_pressed(item_data, 1);
 }
 
-void RunScene::on_item_box_ad_discard_button_pressed(const std::shared_ptr<ItemData>& item_data,
-                                                     int64_t multi) {
+void WaveEnd::on_item_box_ad_discard_button_pressed(const std::shared_ptr<ItemData>& item_data,
+                                                    int64_t multi) {
     auto* run = service<RunData>(*this);
     const auto* catalogue = service<ItemService>(*this);
     if (!run || !catalogue || !item_data) return;

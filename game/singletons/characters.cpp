@@ -1,13 +1,15 @@
-// App's characters: the roster, unlocking and quality steps with pieces, ad views and diamonds,
+// The characters: the roster, unlocking and quality steps with pieces, ad views and diamonds,
 // levels with gold, the character red point, the selection and the run's preparation.
+#include "game/singletons/characters.h"
+
 #include <algorithm>
 #include <string>
 
 #include "engine/core/number_format.h"
 #include "engine/engine.h"
 #include "game/singletons/ad_manager.h"
-#include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -15,6 +17,7 @@
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 
 namespace game {
 
@@ -32,7 +35,16 @@ bool unlocks_by_ads(const GameDRCharacter& row) {
 
 }  // namespace
 
-void App::character_init() {
+PlayerData* Characters::players() const { return service<PlayerData>(*this); }
+
+void Characters::save_player() const {
+    if (PlayerData* players = this->players()) players->save();
+}
+
+void Characters::character_init(const Types& tables) {
+    config_ = &tables;
+    if (auto* ads = service<AdManager>(*this))
+        ads->ad_event.connect(this, &Characters::on_ad_event_handler);
     PlayerData* players = this->players();
     if (!players) return;
     PlayerInfo& player = players->getPlayer();
@@ -45,12 +57,12 @@ void App::character_init() {
     players->save();
 }
 
-int64_t App::get_current_character_id() const {
+int64_t Characters::get_current_character_id() const {
     const PlayerData* players = this->players();
     return players ? players->getPlayer().character_id : 0;
 }
 
-CharacterRecord App::get_character_by_id(int64_t id) {
+CharacterRecord Characters::get_character_by_id(int64_t id) {
     for (const auto& [cached_id, record] : character_map_) {
         if (cached_id == id) return record;
     }
@@ -61,12 +73,12 @@ CharacterRecord App::get_character_by_id(int64_t id) {
     return record;
 }
 
-std::shared_ptr<CharacterGrow> App::get_character_store(int64_t id) {
+std::shared_ptr<CharacterGrow> Characters::get_character_store(int64_t id) {
     PlayerData* players = this->players();
     return players ? players->getCharacterGrow(id) : nullptr;
 }
 
-std::vector<CharacterRecord> App::get_all_characters(bool active) {
+std::vector<CharacterRecord> Characters::get_all_characters(bool active) {
     std::vector<CharacterRecord> out;
     if (!config_) return out;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
@@ -75,7 +87,7 @@ std::vector<CharacterRecord> App::get_all_characters(bool active) {
     return out;
 }
 
-int64_t App::get_character_index_by_myId(std::string_view my_id) const {
+int64_t Characters::get_character_index_by_myId(std::string_view my_id) const {
     if (!config_) return 0;
     int64_t index = 0;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
@@ -85,7 +97,7 @@ int64_t App::get_character_index_by_myId(std::string_view my_id) const {
     return 0;
 }
 
-const GameDRCharacter* App::get_character_by_myId(std::string_view my_id) const {
+const GameDRCharacter* Characters::get_character_by_myId(std::string_view my_id) const {
     if (!config_) return nullptr;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
         if (row.key == my_id) return &row;
@@ -93,12 +105,12 @@ const GameDRCharacter* App::get_character_by_myId(std::string_view my_id) const 
     return nullptr;
 }
 
-int64_t App::get_character_current_quality(int64_t id) {
+int64_t Characters::get_character_current_quality(int64_t id) {
     auto store = get_character_store(id);
     return store ? store->quality : 0;
 }
 
-int64_t App::get_character_role_quality(int64_t reward_id) const {
+int64_t Characters::get_character_role_quality(int64_t reward_id) const {
     if (!config_) return 0;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
         if (row.piece_id == reward_id || row.character_item_id == reward_id)
@@ -109,7 +121,7 @@ int64_t App::get_character_role_quality(int64_t reward_id) const {
 
 // ---- unlocking and quality steps ------------------------------------------------------------
 
-int64_t App::get_unlock_status(int64_t id) {
+int64_t Characters::get_unlock_status(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store) return 0;
     const CharacterGrow& store = *character.store;
@@ -118,13 +130,13 @@ int64_t App::get_unlock_status(int64_t id) {
     return count >= entry_of(character.config->quality_pieces, 0) ? 1 : 0;
 }
 
-int64_t App::get_unlock_nums(int64_t id) {
+int64_t Characters::get_unlock_nums(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store || character.store->quality > 0) return 0;
     return entry_of(character.config->quality_pieces, 0);
 }
 
-int64_t App::get_target_pieces(int64_t id) {
+int64_t Characters::get_target_pieces(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store) return 0;
     const int64_t quality = character.store->quality;
@@ -132,7 +144,7 @@ int64_t App::get_target_pieces(int64_t id) {
                                            : 0;
 }
 
-int64_t App::get_target_diamond(int64_t id) {
+int64_t Characters::get_target_diamond(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store) return 0;
     const int64_t quality = character.store->quality;
@@ -140,14 +152,14 @@ int64_t App::get_target_diamond(int64_t id) {
                                            : 0;
 }
 
-std::vector<int64_t> App::get_evolution_pieces(int64_t id) {
+std::vector<int64_t> Characters::get_evolution_pieces(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     if (!character.config || !character.store) return {};
     if (character.store->quality >= MAX_CHARACTER_QUALITY) return {};
     return {character.store->pieces, get_target_pieces(id)};
 }
 
-bool App::can_evolution(int64_t id) {
+bool Characters::can_evolution(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     const PlayerData* players = this->players();
     if (!character.config || !character.store || !players) return false;
@@ -157,7 +169,7 @@ bool App::can_evolution(int64_t id) {
            players->getPlayer().diamond >= get_target_diamond(id);
 }
 
-void App::character_evoluation(int64_t id) {
+void Characters::character_evoluation(int64_t id) {
     CharacterRecord character = get_character_by_id(id);
     PlayerData* players = this->players();
     if (!character.config || !character.store || !players) return;
@@ -178,7 +190,8 @@ void App::character_evoluation(int64_t id) {
     if (count >= pieces && quality < target) {
         store.quality = target;
         count -= pieces;
-        if (diamonds > 0) add_diamond(-diamonds);
+        auto* currencies = service<Currencies>(*this);
+        if (diamonds > 0 && currencies) currencies->add_diamond(-diamonds);
         character_evoluation_event.emit(id);
         players->save();
         report_quality_step(id, target);
@@ -186,7 +199,7 @@ void App::character_evoluation(int64_t id) {
     check_character_redpoint();
 }
 
-void App::character_evoluation_direct(int64_t id) {
+void Characters::character_evoluation_direct(int64_t id) {
     auto store = get_character_store(id);
     if (!store || store->quality >= MAX_CHARACTER_QUALITY) return;
     ++store->quality;
@@ -195,7 +208,7 @@ void App::character_evoluation_direct(int64_t id) {
     report_quality_step(id, store->quality);
 }
 
-void App::report_quality_step(int64_t id, int64_t quality) {
+void Characters::report_quality_step(int64_t id, int64_t quality) {
     auto* challenges = service<ChallengeManager>(*this);
     if (!challenges) return;
     const std::string number = std::to_string(id - 10000);
@@ -206,7 +219,7 @@ void App::report_quality_step(int64_t id, int64_t quality) {
 
 // ---- levels ---------------------------------------------------------------------------------
 
-int64_t App::get_level_cost(int64_t level) const {
+int64_t Characters::get_level_cost(int64_t level) const {
     const GameDRCharacterLevelCost* row =
         config_ ? config_->DTCharacterLevelCost.get(level) : nullptr;
     if (!row) {
@@ -216,20 +229,20 @@ int64_t App::get_level_cost(int64_t level) const {
     return row->gold;
 }
 
-bool App::can_character_level_up(int64_t id) {
+bool Characters::can_character_level_up(int64_t id) {
     auto store = get_character_store(id);
     return store && store->level < MAX_CHARACTER_LEVEL;
 }
 
-void App::character_level_up(int64_t level_cost, int64_t id) {
+void Characters::character_level_up(int64_t level_cost, int64_t id) {
     auto store = get_character_store(id);
     PlayerData* players = this->players();
     if (!store || !players || store->quality <= 0) return;
     const int64_t target = std::min(store->level + 1, MAX_CHARACTER_LEVEL);
     if (players->getPlayer().gold < level_cost || store->level >= target) return;
-    add_gold(-level_cost);
+    if (auto* currencies = service<Currencies>(*this)) currencies->add_gold(-level_cost);
     store->level = target;
-    OtherData* other = other_data();
+    auto* other = service<OtherData>(*this);
     if (other) {
         StatisticsInfo& statistics = other->get_StatisticsInfo();
         statistics.max_character = std::max(statistics.max_character, target);
@@ -242,7 +255,7 @@ void App::character_level_up(int64_t level_cost, int64_t id) {
     if (other) other->save();
 }
 
-bool App::character_can_upgrade(int64_t id) {
+bool Characters::character_can_upgrade(int64_t id) {
     auto store = get_character_store(id);
     const PlayerData* players = this->players();
     if (!store || !players) return false;
@@ -251,7 +264,7 @@ bool App::character_can_upgrade(int64_t id) {
            players->getPlayer().gold;
 }
 
-int64_t App::character_evolutaion_count() {
+int64_t Characters::character_evolutaion_count() {
     int64_t count = 0;
     for (auto id = DEFAULT_CHARACTER_ID; id <= LAST_REWARD_CHARACTER_ID; ++id) {
         if (can_evolution(id)) ++count;
@@ -259,7 +272,7 @@ int64_t App::character_evolutaion_count() {
     return count;
 }
 
-void App::check_character_redpoint() {
+void Characters::check_character_redpoint() {
     auto* red_points = service<RedPointManager>(*this);
     if (!red_points || !config_) return;
     int64_t count = character_evolutaion_count();
@@ -275,7 +288,7 @@ void App::check_character_redpoint() {
 
 // ---- pieces and ad views --------------------------------------------------------------------
 
-void App::add_chracter_pieces(int64_t id, int64_t count) {
+void Characters::add_chracter_pieces(int64_t id, int64_t count) {
     auto store = get_character_store(id);
     if (!store) return;
     store->pieces += count;
@@ -286,7 +299,7 @@ void App::add_chracter_pieces(int64_t id, int64_t count) {
     character_piece_event.emit(id);
 }
 
-void App::on_ad_event_handler(const std::string& /*place*/, bool given) {
+void Characters::on_ad_event_handler(const std::string& /*place*/, bool given) {
     if (!given || !config_) return;
     bool counted = false;
     for (const GameDRCharacter& row : config_->DTCharacter.get_data_list()) {
@@ -302,12 +315,12 @@ void App::on_ad_event_handler(const std::string& /*place*/, bool given) {
 
 // ---- selection and the run ------------------------------------------------------------------
 
-void App::character_select_temp(int64_t id) {
+void Characters::character_select_temp(int64_t id) {
     temp_select_character_id = id;
     role_selected.emit(id);
 }
 
-void App::character_select(int64_t id) {
+void Characters::character_select(int64_t id) {
     PlayerData* players = this->players();
     if (!players || get_character_current_quality(id) <= 0) return;
     if (auto* progress = service<ProgressData>(*this))
@@ -319,12 +332,13 @@ void App::character_select(int64_t id) {
         run->add_character(get_character_res_by_id(id), id, false);
 }
 
-void App::add_temp_character(int64_t id) {
+void Characters::add_temp_character(int64_t id) {
     auto* run = service<RunData>(*this);
     if (!run) return;
     auto character = get_character_res_by_id(id);
     run->reset();
-    run->set_zone_drop_rate(get_current_zone_drop_rate());
+    const auto* zones = service<ZoneProgress>(*this);
+    run->set_zone_drop_rate(zones ? zones->get_current_zone_drop_rate() : 1.0);
     run->add_character(character, id);
 }
 
