@@ -371,27 +371,28 @@ Entity* EntitySpawner::set_entity_stats(Entity* entity, double wave_unit_id) {
     const GameDRWaveUnit* row = app ? app->get_wave_unit_config(wave_unit_id) : nullptr;
     if (!unit || !row) return entity;
     Stats& stats = *unit->stats;
-    auto whole = [](const engine::Variant& field, int64_t& into) {
+    // A negative column keeps the unit's own number.
+    auto set_whole_unless_negative = [](const engine::Variant& field, int64_t& into) {
         if (field.to_real() >= 0) into = engine::to_whole(field.to_real());
     };
-    auto real = [](const engine::Variant& field, double& into) {
+    auto set_real_unless_negative = [](const engine::Variant& field, double& into) {
         if (field.to_real() >= 0) into = field.to_real();
     };
-    whole(row->health, stats.health);
-    real(row->health_increase_each_wave, stats.health_increase_each_wave);
-    whole(row->speed, stats.speed);
-    whole(row->speed_randomization, stats.speed_randomization);
-    whole(row->damage, stats.damage);
-    real(row->damage_increase_each_wave, stats.damage_increase_each_wave);
-    real(row->attack_cd, stats.attack_cd);
-    whole(row->value, stats.value);
-    whole(row->gold_spread, stats.gold_spread);
+    set_whole_unless_negative(row->health, stats.health);
+    set_real_unless_negative(row->health_increase_each_wave, stats.health_increase_each_wave);
+    set_whole_unless_negative(row->speed, stats.speed);
+    set_whole_unless_negative(row->speed_randomization, stats.speed_randomization);
+    set_whole_unless_negative(row->damage, stats.damage);
+    set_real_unless_negative(row->damage_increase_each_wave, stats.damage_increase_each_wave);
+    set_real_unless_negative(row->attack_cd, stats.attack_cd);
+    set_whole_unless_negative(row->value, stats.value);
+    set_whole_unless_negative(row->gold_spread, stats.gold_spread);
     if (row->can_drop_consumables.to_real() >= 0)
         stats.can_drop_consumables = row->can_drop_consumables.to_real() > 0;
-    whole(row->armor, stats.armor);
-    real(row->armor_increase_each_wave, stats.armor_increase_each_wave);
-    real(row->base_drop_chance, stats.base_drop_chance);
-    real(row->item_drop_chance, stats.item_drop_chance);
+    set_whole_unless_negative(row->armor, stats.armor);
+    set_real_unless_negative(row->armor_increase_each_wave, stats.armor_increase_each_wave);
+    set_real_unless_negative(row->base_drop_chance, stats.base_drop_chance);
+    set_real_unless_negative(row->item_drop_chance, stats.item_drop_chance);
     return entity;
 }
 
