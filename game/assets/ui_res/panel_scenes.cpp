@@ -34,6 +34,7 @@
 #include "game/items/upgrade_data.h"
 #include "game/singletons/app.h"
 #include "game/singletons/item_service.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/panel_tutorial.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/service_access.h"
@@ -73,19 +74,19 @@ struct FeaturePage {
     UI::UI_LAYER layer;
 };
 constexpr FeaturePage FEATURE_PAGES[] = {
-    {"ui_zone", "/ui_zone/", "HOME_ZONE", UI::UI_LAYER::MIDDLE},
-    {"ui_zone_chest", "/ui_zone/", "HOME_ZONE_CHEST", UI::UI_LAYER::NORMAL},
-    {"PanelSocial", "/", "HOME_SOCIAL", UI::UI_LAYER::NORMAL},
-    {"partrol_ui", "/", "HOME_PARTROL", UI::UI_LAYER::NORMAL},
-    {"quick_partrol_ui", "/", "HOME_QUICK_PARTROL", UI::UI_LAYER::NORMAL},
-    {"PanelChallenge", "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
-    {"PanelFund", "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
-    {"PanelGatcha", "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
-    {"PanelSignDaily", "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
-    {"PanelFristCharge", "/", "HOME_FIRST_CHARGE", UI::UI_LAYER::NORMAL},
-    {"ui_daily_gift", "/", "HOME_DAILY_GIFT", UI::UI_LAYER::NORMAL},
-    {"PanelGiftPiece", "/", "HOME_PIECE", UI::UI_LAYER::NORMAL},
-    {"PanelDangerPack", "/", "HOME_DANGER_PACK", UI::UI_LAYER::NORMAL},
+    {panel_names::ZONE, panel_names::ZONE_DIR, "HOME_ZONE", UI::UI_LAYER::MIDDLE},
+    {panel_names::ZONE_CHEST, panel_names::ZONE_DIR, "HOME_ZONE_CHEST", UI::UI_LAYER::NORMAL},
+    {panel_names::SOCIAL, "/", "HOME_SOCIAL", UI::UI_LAYER::NORMAL},
+    {panel_names::PATROL, "/", "HOME_PARTROL", UI::UI_LAYER::NORMAL},
+    {panel_names::QUICK_PATROL, "/", "HOME_QUICK_PARTROL", UI::UI_LAYER::NORMAL},
+    {panel_names::CHALLENGE, "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
+    {panel_names::FUND, "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
+    {panel_names::GATCHA, "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
+    {panel_names::SIGN_DAILY, "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
+    {panel_names::FIRST_CHARGE, "/", "HOME_FIRST_CHARGE", UI::UI_LAYER::NORMAL},
+    {panel_names::DAILY_GIFT, "/", "HOME_DAILY_GIFT", UI::UI_LAYER::NORMAL},
+    {panel_names::GIFT_PIECE, "/", "HOME_PIECE", UI::UI_LAYER::NORMAL},
+    {panel_names::DANGER_PACK, "/", "HOME_DANGER_PACK", UI::UI_LAYER::NORMAL},
 };
 
 // ---- sample messages, as the panels' openers send them
@@ -204,7 +205,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     for (RegisteredPanel& entry : registered_panels())
         scenes.add(path_of(entry.sub_dir, entry.name), std::move(entry.make));
     // Not opened by UI: the tutorial service makes one overlay per step from it.
-    scenes.add(path_of("/tutorial/", PanelTutorial::NAME),
+    scenes.add(path_of("/tutorial/", panel_names::TUTORIAL),
                [] { return std::make_unique<PanelTutorial>(); });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/singletons/app.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 
@@ -66,7 +67,7 @@ void ItemGuideGo::on_press() {
 
 void ItemGuideGo::run_own_action() {
     if (func_name == GO_CHALLENGE) {
-        if (auto* ui = service<UI>(*this)) ui->open("PanelChallenge");
+        if (auto* ui = service<UI>(*this)) ui->open(panel_names::CHALLENGE);
         return;
     }
     auto* app = service<App>(*this);

@@ -8,6 +8,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/title_navigation.h"
 #include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
@@ -95,7 +96,9 @@ void TopCurrency::show_top_ui(bool is_talent) {
     power_conatiner->set_visible(!is_talent);
 }
 
-void TopCurrency::on_bottom_button_toggle(int64_t index) { show_top_ui(index == TALENT_TAB); }
+void TopCurrency::on_bottom_button_toggle(int64_t index) {
+    show_top_ui(index == TitleNavigation::MASTERY_TAB);
+}
 
 void TopCurrency::count_up(engine::Label* label, int64_t& settled, int64_t now, int64_t change,
                            std::shared_ptr<engine::Tween>& tween) {

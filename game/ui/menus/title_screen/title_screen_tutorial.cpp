@@ -10,6 +10,7 @@
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/custom_data.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
@@ -115,7 +116,7 @@ void TitleScreen::unlock_module_panel(MainUIButton* btn, int64_t type) {
     msg.set("target_gloabl_pos", engine::Array{target.x, target.y});
     msg.set("activity_icon", btn->icon()->get_texture());
     msg.set("activity_name", engine_of(*this).translation().tr(btn->title()->get_text()));
-    if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui("PanelUnlockModule", msg);
+    if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui(panel_names::UNLOCK_MODULE, msg);
     if (auto* analytics = service<AnalysisManager>(*this))
         analytics->unlock_module(TutorialManager::module_name(type));
     // Its completion looks for the next guide, which waits while the popup shows.
