@@ -32,10 +32,9 @@ void DangerPackManager::save() const {
 }
 
 int64_t DangerPackManager::get_max_difficult() const {
-    auto* other = service<OtherData>(*this);
-    if (!other) return 0;
+    auto& other = required_service<OtherData>(*this);
     // Every character shares one zone progress record.
-    auto shared = other->get_ZoneInfo().get_zone_data(0, false);
+    auto shared = other.get_ZoneInfo().get_zone_data(0, false);
     return shared ? std::max<int64_t>(0, shared->max_zone_id) : 0;
 }
 

@@ -10,9 +10,8 @@
 namespace game {
 
 void MasteryManager::_ready() {
-    auto* other = service<OtherData>(*this);
-    if (!other) return;
-    for (const auto& [key, item] : other->get_MasteryInfo().get_all_mastery_item()) {
+    auto& other = required_service<OtherData>(*this);
+    for (const auto& [key, item] : other.get_MasteryInfo().get_all_mastery_item()) {
         int64_t num = 0;
         const ItemMasteryItem* talent =
             item->gained ? matching_talent(item->id, item->mastery_id, item->index, num) : nullptr;
@@ -47,17 +46,15 @@ const ItemMasteryItem* MasteryManager::matching_talent(int64_t id, int64_t maste
 }
 
 bool MasteryManager::get_gain_mastery(int64_t id, int64_t mastery_id, int64_t index) {
-    auto* other = service<OtherData>(*this);
-    if (!other) return false;
-    other->get_MasteryInfo().check_mastery_item(id, mastery_id, index);
-    return other->get_MasteryInfo().get_gained(id, mastery_id, index);
+    auto& other = required_service<OtherData>(*this);
+    other.get_MasteryInfo().check_mastery_item(id, mastery_id, index);
+    return other.get_MasteryInfo().get_gained(id, mastery_id, index);
 }
 
 void MasteryManager::set_gain_mastery(int64_t id, int64_t mastery_id, int64_t index) {
-    auto* other = service<OtherData>(*this);
-    if (!other) return;
-    other->get_MasteryInfo().check_mastery_item(id, mastery_id, index);
-    other->get_MasteryInfo().set_gained(id, mastery_id, index, true);
+    auto& other = required_service<OtherData>(*this);
+    other.get_MasteryInfo().check_mastery_item(id, mastery_id, index);
+    other.get_MasteryInfo().set_gained(id, mastery_id, index, true);
     int64_t num = 0;
     const ItemMasteryItem* talent = matching_talent(id, mastery_id, index, num);
     if (talent) add_out_of_game(*talent, num);

@@ -51,8 +51,7 @@ const ItemRewardItem* RewardManger::get_reward(int64_t reward_id) const {
 // ---- grants ----------------------------------------------------------------------------------
 
 void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) {
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto& app = required_service<App>(*this);
     engine::Engine& eng = engine_of(*this);
     const ItemRewardItem* row = get_reward(reward_id);
     const std::string named = "reward id " + std::to_string(reward_id) + " (" +
@@ -67,32 +66,31 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
     const int64_t first_character = App::FIRST_CHARACTER_REWARD_ID;
     const int64_t last_offset = LAST_GRANTED_CHARACTER_OFFSET;
     const double first_id = App::DEFAULT_CHARACTER_ID;
-    if (app->add_currency_by_reward_id(reward_id, amount, play_anim)) {
+    if (app.add_currency_by_reward_id(reward_id, amount, play_anim)) {
         // Gold and diamonds, saved as they are gained.
     } else if (reward_id == REWARD_ID_POWER) {
         if (play_anim) {
-            app->add_power_direct(amount);
+            app.add_power_direct(amount);
         } else {
-            app->power_modify(amount, false);
+            app.power_modify(amount, false);
         }
     } else if (reward_id == REWARD_ID_TALENT) {
-        app->add_talent(amount);
+        app.add_talent(amount);
     } else if (reward_id == REWARD_ID_LOTTERY_KEY) {
         if (auto* counters = service<CustomData>(*this)) counters->gatcha_keys_count.add(amount);
     } else if (reward_id == REWARD_ID_QUICK_PARTROL || reward_id == REWARD_ID_PARTROL_HOURS) {
         if (auto* players = service<PlayerData>(*this)) {
-            PartrolIncome(*app, *players, service<MasteryManager>(*this))
-                .task_quick_partrol(amount);
+            PartrolIncome(app, *players, service<MasteryManager>(*this)).task_quick_partrol(amount);
         }
     } else if (reward_id == App::REWARD_ID_PIECE_RAN) {
-        app->add_chracter_pieces(app->ran_character_piece(), amount);
+        app.add_chracter_pieces(app.ran_character_piece(), amount);
     } else if (reward_id >= first_piece && reward_id <= first_piece + last_offset) {
-        app->add_chracter_pieces(first_id + static_cast<double>(reward_id - first_piece), amount);
+        app.add_chracter_pieces(first_id + static_cast<double>(reward_id - first_piece), amount);
     } else if (reward_id == App::REWARD_ID_CHARACTER_RAN) {
-        app->character_evoluation_direct(app->ran_character());
+        app.character_evoluation_direct(app.ran_character());
     } else if (reward_id >= first_character && reward_id <= first_character + last_offset) {
-        app->character_evoluation_direct(first_id +
-                                         static_cast<double>(reward_id - first_character));
+        app.character_evoluation_direct(first_id +
+                                        static_cast<double>(reward_id - first_character));
     } else {
         eng.log().error("rewards: " + named + " grants nothing");
     }
@@ -230,13 +228,12 @@ engine::Node* RewardManger::ShowPreviewReward(engine::Vector2 point, const Rewar
 
 void RewardManger::play_anim_with_index(int64_t index, int64_t num) {
     if (!fly_in_->fly_index(index, num)) return;
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto& app = required_service<App>(*this);
     switch (index) {
-        case INDEX_EXP: app->player_exper_event.emit(num); break;
-        case INDEX_GOLD: app->gold_changed_event.emit(num); break;
-        case INDEX_DIAMOND: app->diamond_changed_event.emit(num); break;
-        case INDEX_POWER: app->power_modify_event.emit(num); break;
+        case INDEX_EXP: app.player_exper_event.emit(num); break;
+        case INDEX_GOLD: app.gold_changed_event.emit(num); break;
+        case INDEX_DIAMOND: app.diamond_changed_event.emit(num); break;
+        case INDEX_POWER: app.power_modify_event.emit(num); break;
         default: break;
     }
 }

@@ -251,11 +251,9 @@ void PanelSelectCharacter::_on_OKButton_pressed() {
     if (!character) return;
     character_added = true;
     run->add_character(character, static_cast<double>(players->getPlayer().character_id));
-    const auto* menus = service<MenuData>(*this);
-    if (!menus) return;
+    const auto& menus = required_service<MenuData>(*this);
     const bool no_weapon_slot = !rule_flag(run->effects, rules::WEAPON_SLOT);
-    change_scene(no_weapon_slot ? menus->difficulty_selection_scene
-                                : menus->weapon_selection_scene);
+    change_scene(no_weapon_slot ? menus.difficulty_selection_scene : menus.weapon_selection_scene);
 }
 
 void PanelSelectCharacter::_on_returnBtn_pressed() {

@@ -88,10 +88,9 @@ void PowerWidget::show_power_info(int64_t factor) {
 }
 
 void PowerWidget::show_time_label(int64_t ticks) {
-    const auto* players = service<PlayerData>(*this);
-    if (!players) return;
+    const auto& players = required_service<PlayerData>(*this);
     count_down_label_->set_text(TimeUtil::formatTimeHMS(
-        players->get_power_info().power_recover_timestamp + App::POWER_RECOVERY_DURATION - ticks));
+        players.get_power_info().power_recover_timestamp + App::POWER_RECOVERY_DURATION - ticks));
 }
 
 void PowerWidget::on_global_timer(int64_t ticks) {

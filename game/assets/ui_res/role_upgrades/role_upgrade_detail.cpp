@@ -127,13 +127,12 @@ RoleUpgradeDetail::RoleUpgradeDetail() : BoardPanel(NAME) {
 engine::BaseButton* RoleUpgradeDetail::close_control() const { return close_; }
 
 void RoleUpgradeDetail::open(const engine::Dictionary& msg) {
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto& app = required_service<App>(*this);
     detail_character_id = msg.get("character_id").to_real();
-    const CharacterRecord record = app->get_character_by_id(detail_character_id);
+    const CharacterRecord record = app.get_character_by_id(detail_character_id);
     if (!record.config || !record.store) return;
     engine::Engine& eng = engine_of(*this);
-    if (const auto resource = app->get_character_res_by_id(detail_character_id)) {
+    if (const auto resource = app.get_character_res_by_id(detail_character_id)) {
         role_container_->set_texture(eng.textures().load(resource->icon));
         title_label()->set_text(eng.translation().tr(resource->name));
     }

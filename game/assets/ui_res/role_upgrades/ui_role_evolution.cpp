@@ -101,11 +101,10 @@ engine::RichTextLabel* UIRoleEvolution::step_tip(int64_t quality) const {
 int64_t UIRoleEvolution::lit_stars() const { return stars_->lit(); }
 
 void UIRoleEvolution::open(const engine::Dictionary& msg) {
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto& app = required_service<App>(*this);
     detail_character_id = msg.get("character_id").to_real();
-    store = app->get_character_store(detail_character_id);
-    character_res = app->get_character_res_by_id(detail_character_id);
+    store = app.get_character_store(detail_character_id);
+    character_res = app.get_character_res_by_id(detail_character_id);
     engine::Engine& eng = engine_of(*this);
     if (character_res) {
         title_label()->set_text(eng.translation().tr(character_res->name));
@@ -113,12 +112,11 @@ void UIRoleEvolution::open(const engine::Dictionary& msg) {
         piece_frame_->set_texture(eng.textures().load(character_res->piece_icon));
     }
     show_stars();
-    auto* tutorials = service<TutorialManager>(*this);
-    if (!tutorials) return;
-    if (tutorials->in_tutorial(TutorialManager::EVOLUATION)) {
-        tutorials->show_external_tutorial_simple(evolution_, [this] { on_evolution_pressed(); });
-    } else if (tutorials->in_tutorial(TutorialManager::EVOLUATION2_1)) {
-        tutorials->complete_moduel_tutorial(TutorialManager::EVOLUATION2_1);
+    auto& tutorials = required_service<TutorialManager>(*this);
+    if (tutorials.in_tutorial(TutorialManager::EVOLUATION)) {
+        tutorials.show_external_tutorial_simple(evolution_, [this] { on_evolution_pressed(); });
+    } else if (tutorials.in_tutorial(TutorialManager::EVOLUATION2_1)) {
+        tutorials.complete_moduel_tutorial(TutorialManager::EVOLUATION2_1);
     }
 }
 

@@ -77,10 +77,9 @@ void EffectDetails::show_info(double character_id, int64_t quality) {
     engine::VBoxContainer* rows = frame_->layout();
     while (rows->get_child_count() > 0) rows->remove_child(rows->get_child(0));
     frame_->reset();
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto& app = required_service<App>(*this);
     const EffectContext context = effect_context(*this);
-    const App::Effects effects = app->get_character_quality_effects_to_level(character_id, quality);
+    const App::Effects effects = app.get_character_quality_effects_to_level(character_id, quality);
     double special_height = 0;
     for (const auto& effect : effects) {
         if (!effect || !effect->is_special_effect) continue;

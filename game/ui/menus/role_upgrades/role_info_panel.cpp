@@ -125,19 +125,18 @@ RoleInfoPanel::RoleInfoPanel() : engine::HBoxContainer("RoleInfo") {
 int64_t RoleInfoPanel::lit_stars() const { return stars_->lit(); }
 
 void RoleInfoPanel::show_info(double character_id) {
-    auto* app = service<App>(*this);
-    if (!app) return;
-    c_config = app->get_character_by_id(character_id);
+    auto& app = required_service<App>(*this);
+    c_config = app.get_character_by_id(character_id);
     if (!c_config.config || !c_config.store) return;
     const GameDRCharacter& row = *c_config.config;
     const CharacterGrow& store = *c_config.store;
     const bool unlocked = store.quality > 0;
     const bool active = row.active.to_bool();
-    app->add_temp_character(character_id);
+    app.add_temp_character(character_id);
 
-    const double chosen = app->temp_select_character_id != 0
-                              ? app->temp_select_character_id
-                              : static_cast<double>(app->get_current_character_id());
+    const double chosen = app.temp_select_character_id != 0
+                              ? app.temp_select_character_id
+                              : static_cast<double>(app.get_current_character_id());
     const bool is_selected = chosen == character_id;
     select_->set_visible(unlocked && !is_selected);
     const bool was_shown = icon_selected_->is_visible();
@@ -147,7 +146,7 @@ void RoleInfoPanel::show_info(double character_id) {
     unlock_->hide();
 
     engine::Engine& eng = engine_of(*this);
-    const auto resource = app->get_character_res_by_id(character_id);
+    const auto resource = app.get_character_res_by_id(character_id);
     const std::string name = resource ? eng.translation().tr(resource->name) : std::string();
     if (resource) role_container_->set_texture(eng.textures().load(resource->icon));
     if (auto* resources = service<ResourceManager>(*this)) {
@@ -169,7 +168,7 @@ void RoleInfoPanel::show_info(double character_id) {
                                    : std::to_string(store.level) + "/" +
                                          std::to_string(App::MAX_CHARACTER_LEVEL));
         level_progress_->set_value(static_cast<double>(store.level));
-        show_next_level(*app, character_id, store.level);
+        show_next_level(app, character_id, store.level);
     }
     const QualityLook look = quality_look(store.quality);
     quality_text_->set_text(look.text);

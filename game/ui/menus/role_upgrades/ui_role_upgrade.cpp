@@ -186,9 +186,8 @@ void UIRoleUpgrade::show_selected_character(double id) {
     if (unlock_->is_visible() && tutorials && tutorials->in_tutorial(TutorialManager::CURRENCY2))
         point_at(unlock_, &UIRoleUpgrade::on_unlock_pressed);
     role_info_->show_info(detail_character_id);
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (const auto store = app->get_character_store(detail_character_id)) {
+    auto& app = required_service<App>(*this);
+    if (const auto store = app.get_character_store(detail_character_id)) {
         engine::Log& log = engine_of(*this).log();
         log.debug("CHARACTER STORE INFO");
         log.debug("Exper : " + std::to_string(store->exper));
@@ -265,12 +264,11 @@ void UIRoleUpgrade::on_character_pressed(int64_t id) {
 }
 
 void UIRoleUpgrade::on_unlock_pressed() {
-    auto* app = service<App>(*this);
-    if (!app) return;
+    auto& app = required_service<App>(*this);
     const double id = detail_character_id;
-    const CharacterRecord record = app->get_character_by_id(id);
+    const CharacterRecord record = app.get_character_by_id(id);
     if (!record.config) return;
-    const int64_t status = app->get_unlock_status(id);
+    const int64_t status = app.get_unlock_status(id);
     const bool by_ads =
         record.config->unlock_type.to_int() == static_cast<int64_t>(Gameunlock_enum::AD);
     if (status == 0 && by_ads) {
@@ -279,15 +277,15 @@ void UIRoleUpgrade::on_unlock_pressed() {
         refresh_role_items();
     } else if (status == 0) {
         bool sold_in_shop = false;
-        if (const auto* tables = app->config()) {
+        if (const auto* tables = app.config()) {
             for (const GameDRRoleIap& row : tables->DTRoleIap.get_data_list())
                 sold_in_shop = sold_in_shop || row.roleid.to_real() == id;
         }
-        app->character_unlock_pressed(sold_in_shop);
+        app.character_unlock_pressed(sold_in_shop);
     } else if (status == 1) {
         const int64_t quality_before = record.store ? record.store->quality : 0;
-        app->character_evoluation(id);
-        const auto store = app->get_character_store(id);
+        app.character_evoluation(id);
+        const auto store = app.get_character_store(id);
         // The unlock animation only for an unlock that was taken.
         const bool taken = store && store->quality > quality_before;
         refresh_role_items(taken ? static_cast<int64_t>(id) : 0);
@@ -355,9 +353,8 @@ void UIRoleUpgrade::on_evolution_pressed() {
 }
 
 void UIRoleUpgrade::on_direct_unlock() {
-    auto* app = service<App>(*this);
-    if (!app) return;
-    app->character_evoluation_direct(detail_character_id);
+    auto& app = required_service<App>(*this);
+    app.character_evoluation_direct(detail_character_id);
     refresh_role_items(static_cast<int64_t>(detail_character_id));
     role_info_->check_show_select_tutorial();
 }

@@ -215,9 +215,10 @@ void HomePage::open_panel(const char* name, const char* sub_dir) {
 }
 
 void HomePage::on_zone_pressed() {
-    if (auto* ui = service<UI>(*this))
+    if (auto* ui = service<UI>(*this)) {
         ui->open(panel_names::ZONE, {}, panel_names::ZONE_DIR, UI::SCENE_SUFFIX,
                  UI::UI_LAYER::MIDDLE);
+    }
 }
 
 void HomePage::on_first_charge_pressed() { open_panel(panel_names::FIRST_CHARGE); }
@@ -260,9 +261,10 @@ void HomePage::check_show_frist_charge_btn() {
         first_charge_button->pressed.connect(this, &HomePage::on_first_charge_pressed);
     }
     // The gift can be collected once anything was bought: the dot counts the purchases.
-    if (auto* points = service<RedPointManager>(*this); points && other)
+    if (auto* points = service<RedPointManager>(*this); points && other) {
         points->set_red_point_num(RedPointManager::MAIN_FIRST_CHARGE_BUTTON,
                                   other->get_ShopDBInfo().purchase_times);
+    }
 }
 
 void HomePage::check_show_sign_daily() {
@@ -300,21 +302,20 @@ void HomePage::fit_btns_panel_size() {
 }
 
 void HomePage::show_zone_info() {
-    const auto* app = service<App>(*this);
-    if (!app) return;
-    auto art = app->get_current_zone_texture();
+    const auto& app = required_service<App>(*this);
+    auto art = app.get_current_zone_texture();
     zone_button->set_texture(art);
     zone_shadow->set_normal_texture(art);
-    zone_button->set_visible(app->unlocked_zone_id <= 0);
-    const int64_t zone_id = app->get_current_zone_id();
+    zone_button->set_visible(app.unlocked_zone_id <= 0);
+    const int64_t zone_id = app.get_current_zone_id();
     engine::Engine& eng = engine_of(*this);
     zone_title->set_text(eng.translation().tr("ZONE_TITLE_" + std::to_string(zone_id)));
-    const int64_t best = app->get_zone_max_wave();
+    const int64_t best = app.get_zone_max_wave();
     if (best == App::PASS_WAVE_FLAG) {
         zone_max_wave->set_text(PASSED_TEXT);
         return;
     }
-    const GameDRGameZone* zone = app->get_current_zone_config();
+    const GameDRGameZone* zone = app.get_current_zone_config();
     const size_t waves = zone ? zone->waves.size() : 0;
     const auto* text = service<Text>(*this);
     const std::string best_text =
@@ -355,13 +356,12 @@ void HomePage::switch_page(engine::Control* from, engine::Control* to) {
 }
 
 void HomePage::on_start_game_pressed() {
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (app->can_continue_game()) {
+    auto& app = required_service<App>(*this);
+    if (app.can_continue_game()) {
         if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui(panel_names::CONTINUE_GAME);
         return;
     }
-    app->new_game();
+    app.new_game();
     auto* tutorials = service<TutorialManager>(*this);
     if (tutorials && tutorials->in_tutorial(TutorialManager::CHARACTER_UPGRADE_1))
         tutorials->complete_moduel_tutorial(TutorialManager::CHARACTER_UPGRADE_1, true, false);

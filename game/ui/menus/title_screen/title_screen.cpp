@@ -198,11 +198,10 @@ void TitleScreen::_process(double /*delta*/) {
     auto* debug = service<DebugService>(*this);
     if (!debug || !debug->developer_keys) return;
     engine::Input& input = engine_of(*this).input();
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (input.is_action_just_pressed("ui_plus")) app->add_diamond(DEV_DIAMONDS);
+    auto& app = required_service<App>(*this);
+    if (input.is_action_just_pressed("ui_plus")) app.add_diamond(DEV_DIAMONDS);
     if (input.is_action_just_pressed("ui_minus")) {
-        app->add_diamond(-DEV_DIAMONDS);
+        app.add_diamond(-DEV_DIAMONDS);
         auto* players = service<PlayerData>(*this);
         if (players && players->getPlayer().diamond < 0) {
             players->getPlayer().diamond = 0;

@@ -91,8 +91,7 @@ void TitleScreen::check_show_tutorial() {
 }
 
 bool TitleScreen::check_unlock_module0() {
-    auto* tutorials = service<TutorialManager>(*this);
-    if (!tutorials) return false;
+    auto& tutorials = required_service<TutorialManager>(*this);
     MainUIButtonContainer& bar = *buttons_container;
     const std::pair<MainUIButton*, int64_t> group[] = {
         {bar.character_button, TutorialManager::CHARACTER_MODULE_UNLOCK},
@@ -102,7 +101,7 @@ bool TitleScreen::check_unlock_module0() {
     };
     bool queued = false;
     for (const auto& [button, type] : group) {
-        if (!button || !tutorials->check_show_tutorial(type)) continue;
+        if (!button || !tutorials.check_show_tutorial(type)) continue;
         unlock_module_panel(button, type);
         queued = true;
     }
@@ -125,18 +124,17 @@ void TitleScreen::unlock_module_panel(MainUIButton* btn, int64_t type) {
 }
 
 void TitleScreen::tutorial_to_character(int64_t external_type) {
-    auto* tutorials = service<TutorialManager>(*this);
-    if (!tutorials) return;
+    auto& tutorials = required_service<TutorialManager>(*this);
     MainUIButtonContainer& bar = *buttons_container;
     if (bar.character_button->selected) {
-        tutorials->set_external_type(external_type);
+        tutorials.set_external_type(external_type);
         role_panel->check_show_tutorial(1);
         return;
     }
     // Current while the finger shows, so that its special hand applies and the queue waits
     // until the character tab has taken the guide over.
-    tutorials->set_external_type(external_type);
-    tutorials->show_exteranl_tutorial(
+    tutorials.set_external_type(external_type);
+    tutorials.show_exteranl_tutorial(
         bar.character_button, "", nullptr,
         press_of(&bar, &MainUIButtonContainer::_on_MainUIButton1_pressed));
 }
