@@ -260,9 +260,8 @@ void PanelShop::write_title() {
 }
 
 void PanelShop::take_saved_state() {
-    const auto* progress = service<ProgressData>(*this);
-    if (!progress) return;
-    const engine::Dictionary& state = progress->current_run_state;
+    const auto& progress = required_service<ProgressData>(*this);
+    const engine::Dictionary& state = progress.current_run_state;
     _reroll_price = state.get("reroll_price").to_int();
     _last_reroll_price = state.get("last_reroll_price", -1).to_int();
     _initial_free_rerolls = state.get("initial_free_rerolls").to_int();

@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
 #include "game/items/shop_offer.h"
+#include "game/singletons/panel_names.h"
 #include "game/ui/menus/ingame/item_popup_owner.h"
 
 namespace engine {
@@ -55,10 +56,10 @@ public:
     // Each locked card adds a fifth of the reroll price, in tenths.
     static constexpr int64_t LOCK_SURCHARGE_TENTHS = 2;
     static constexpr const char* FREE_TEXT = "Free";
-    static constexpr const char* TIER_UP_PANEL = "ui_ad_weapon_upgrade";
-    static constexpr const char* TIER_UP_SUB_DIR = "/ui_ad_weapon_upgrade/";
-    static constexpr const char* CRYSTALS_OFFER = "PanelCrystalsOffer";
-    static constexpr const char* NO_ADS_PANEL = "PanelNoAds";
+    static constexpr const char* TIER_UP_PANEL = panel_names::WEAPON_TIER_UP;
+    static constexpr const char* TIER_UP_SUB_DIR = panel_names::WEAPON_TIER_UP_DIR;
+    static constexpr const char* CRYSTALS_OFFER = panel_names::CRYSTALS_OFFER;
+    static constexpr const char* NO_ADS_PANEL = panel_names::NO_ADS;
 
     PanelShop();
 

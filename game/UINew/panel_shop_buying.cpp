@@ -264,16 +264,14 @@ void PanelShop::on_item_cancel_button_pressed(const std::shared_ptr<ItemParentDa
 }
 
 void PanelShop::play_combine_sound() {
-    auto* sounds = service<SoundManager>(*this);
-    if (!sounds) return;
-    sounds->play(engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::REWARD),
-                 0, SOUND_PITCH_SPREAD, true);
+    auto& sounds = required_service<SoundManager>(*this);
+    sounds.play(engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::REWARD),
+                0, SOUND_PITCH_SPREAD, true);
 }
 
 void PanelShop::play_recycle_sound() {
-    auto* sounds = service<SoundManager>(*this);
-    if (!sounds) return;
-    sounds->play(
+    auto& sounds = required_service<SoundManager>(*this);
+    sounds.play(
         engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::COIN_PICKUP), 0,
         SOUND_PITCH_SPREAD, true);
 }
@@ -281,8 +279,7 @@ void PanelShop::play_recycle_sound() {
 // ---- the combine hint -------------------------------------------------------------------------
 
 void PanelShop::check_show_weapons_combine() {
-    auto* tutorial = service<TutorialManager>(*this);
-    if (!tutorial) return;
+    auto& tutorial = required_service<TutorialManager>(*this);
     const std::vector<InventoryElement*> cells = weapons_->get_weapon_items();
     for (InventoryElement* cell : cells) {
         const auto* weapon = dynamic_cast<const WeaponData*>(cell->item.get());
@@ -293,10 +290,9 @@ void PanelShop::check_show_weapons_combine() {
         if (twice) {
             // The tap on the hint opens the pair's popup, as a tap on the weapon would.
             engine::Handle<InventorySmallElement> small(dynamic_cast<InventorySmallElement*>(cell));
-            tutorial->show_panel_by_control(cell, TutorialManager::SHOP_COMBINE1, 0, false,
-                                            [small] {
-                                                if (small) small->_on_InventoryElement_pressed2();
-                                            });
+            tutorial.show_panel_by_control(cell, TutorialManager::SHOP_COMBINE1, 0, false, [small] {
+                if (small) small->_on_InventoryElement_pressed2();
+            });
             return;
         }
     }

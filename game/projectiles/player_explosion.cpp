@@ -89,11 +89,10 @@ void PlayerExplosion::_physics_process(double /*delta*/) {
     if (sound_played) return;
     sound_played = true;
     if (sound_db_mod <= SILENT_DB || explosion_sounds.empty()) return;
-    auto* sounds = service<SoundManager2D>(*this);
-    if (!sounds) return;
+    auto& sounds = required_service<SoundManager2D>(*this);
     const auto& sound =
         explosion_sounds[engine_of(*this).rng().pick_index(explosion_sounds.size())];
-    sounds->play(sound, get_global_position(), sound_db_mod, PITCH_RANDOMNESS);
+    sounds.play(sound, get_global_position(), sound_db_mod, PITCH_RANDOMNESS);
 }
 
 void PlayerExplosion::set_damage(int64_t value, double accuracy, double crit_chance,

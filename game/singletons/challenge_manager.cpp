@@ -55,10 +55,9 @@ bool ChallengeManager::trigger_challenge_state_event(std::string_view key, int64
 }
 
 void ChallengeManager::trigger_task_daily_event(std::string_view key, int64_t value, bool save) {
-    auto* other = service<OtherData>(*this);
-    if (!other) return;
-    other->get_TaskDailyInfo().set_persist_event(key, value);
-    if (save) other->save();
+    auto& other = required_service<OtherData>(*this);
+    other.get_TaskDailyInfo().set_persist_event(key, value);
+    if (save) other.save();
 }
 
 int64_t ChallengeManager::get_task_daily_count(std::string_view key) const {
@@ -67,9 +66,8 @@ int64_t ChallengeManager::get_task_daily_count(std::string_view key) const {
 }
 
 void ChallengeManager::check_stat_challenges() {
-    const auto* utils = service<Utils>(*this);
-    if (!utils) return;
-    trigger_challenge_state_event("SPEED", engine::to_whole(utils->get_stat("stat_speed")));
+    const auto& utils = required_service<Utils>(*this);
+    trigger_challenge_state_event("SPEED", engine::to_whole(utils.get_stat("stat_speed")));
 }
 
 int64_t ChallengeManager::get_challenge_count(std::string_view key) const {
@@ -78,11 +76,10 @@ int64_t ChallengeManager::get_challenge_count(std::string_view key) const {
 }
 
 void ChallengeManager::trigger_pass_difficulty(int64_t character_index, int64_t zone_id) {
-    auto* other = service<OtherData>(*this);
-    if (!other) return;
-    other->get_DifficultyInfo().set_stat_event("pass_difficulty_" + std::to_string(character_index),
-                                               zone_id);
-    other->save();
+    auto& other = required_service<OtherData>(*this);
+    other.get_DifficultyInfo().set_stat_event("pass_difficulty_" + std::to_string(character_index),
+                                              zone_id);
+    other.save();
 }
 
 bool ChallengeManager::report_reached(std::string_view key) {

@@ -43,8 +43,7 @@ void ChallengeService::complete_all_challenges() const {
 }
 
 void ChallengeService::check_counted_challenges() const {
-    const auto* progress = service<ProgressData>(*this);
-    if (!progress) return;
+    const auto& progress = required_service<ProgressData>(*this);
     const std::pair<std::string_view, std::string_view> counted[] = {
         {"CHAL_SURVIVOR", "enemies_killed"},
         {"CHAL_GATHERER", "materials_collected"},
@@ -52,7 +51,7 @@ void ChallengeService::check_counted_challenges() const {
     };
     for (const auto& c : challenges) {
         for (const auto& [name, counter] : counted) {
-            if (c->name == name && progress->data.get(counter).to_int() >= c->value) {
+            if (c->name == name && progress.data.get(counter).to_int() >= c->value) {
                 complete_challenge(c->my_id);
             }
         }

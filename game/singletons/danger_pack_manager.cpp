@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/singletons/data/other_data.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 
@@ -31,10 +32,9 @@ void DangerPackManager::save() const {
 }
 
 int64_t DangerPackManager::get_max_difficult() const {
-    auto* other = service<OtherData>(*this);
-    if (!other) return 0;
+    auto& other = required_service<OtherData>(*this);
     // Every character shares one zone progress record.
-    auto shared = other->get_ZoneInfo().get_zone_data(0, false);
+    auto shared = other.get_ZoneInfo().get_zone_data(0, false);
     return shared ? std::max<int64_t>(0, shared->max_zone_id) : 0;
 }
 
@@ -99,7 +99,7 @@ bool DangerPackManager::Check_popup_danger_pack(int64_t zone) {
     for (int64_t z = get_max_difficult(); z >= 1; --z) {
         if (isGained_danger_pack(z)) continue;
         if (auto* ui = service<UI>(*this))
-            ui->enqueue_or_open_ui("PanelChapterGift", {{"pageNo", z}});
+            ui->enqueue_or_open_ui(panel_names::CHAPTER_GIFT, {{"pageNo", z}});
         return true;
     }
     return false;

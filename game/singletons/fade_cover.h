@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/signal.h"
+#include "game/singletons/panel_names.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 // it closes itself.
 class FadeCover {
 public:
-    static constexpr const char* PANEL_NAME = "PanelInOutGame";
+    static constexpr const char* PANEL_NAME = panel_names::FADE_COVER;
 
     virtual ~FadeCover() = default;
     virtual void play_anim_in() = 0;

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/scroll_container.h"
 #include "game/singletons/app.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
@@ -44,20 +45,20 @@ void GotoManager::navi_ui(std::string_view uri) {
         go_shop(*title, *screen, place, play_count);
     } else if (where == "Role") {
         if (module_unlocked(TutorialManager::CHARACTER_MODULE_UNLOCK))
-            title->on_bottom_button_toggle(ROLE_TAB);
+            title->on_bottom_button_toggle(TitleNavigation::ROLE_TAB);
     } else if (where == "Main") {
         go_main(*title, place);
     } else if (where == "Partrol") {
-        open_panel("partrol_ui");
+        open_panel(panel_names::PATROL);
     } else if (where == "Activity") {
         if (play_count >= OPEN_PLAY_COUNT) {
-            title->on_bottom_button_toggle(ACTIVITY_TAB);
+            title->on_bottom_button_toggle(TitleNavigation::ACTIVITY_TAB);
         } else {
             toast("MAIN_BUTTON_ACTIVITY");
         }
     } else if (where == "Mastery") {
         if (module_unlocked(TutorialManager::TALENT_MODULE_UNLOCK)) {
-            title->on_bottom_button_toggle(MASTERY_TAB);
+            title->on_bottom_button_toggle(TitleNavigation::MASTERY_TAB);
         } else {
             toast("MAIN_BUTTON_MASTERY");
         }
@@ -70,7 +71,7 @@ void GotoManager::go_shop(TitleNavigation& title, engine::Node& screen, std::str
         toast("MAIN_BUTTON_SHOP");
         return;
     }
-    title.on_bottom_button_toggle(SHOP_TAB);
+    title.on_bottom_button_toggle(TitleNavigation::SHOP_TAB);
     double v_move = -1;
     if (place == "Diamond") v_move = SCROLL_DIAMOND;
     if (place == "Chest") v_move = SCROLL_CHEST;
@@ -81,15 +82,15 @@ void GotoManager::go_shop(TitleNavigation& title, engine::Node& screen, std::str
 }
 
 void GotoManager::go_main(TitleNavigation& title, std::string_view place) {
-    title.on_bottom_button_toggle(HOME_TAB);
+    title.on_bottom_button_toggle(TitleNavigation::HOME_TAB);
     if (place == "StartGame") {
         title.press_start_game();
     } else if (place == "add_power") {
-        open_panel("add_power");
+        open_panel(panel_names::ADD_POWER);
     } else if (place == "Partrol") {
-        if (module_unlocked(TutorialManager::PARTROL)) open_panel("partrol_ui");
+        if (module_unlocked(TutorialManager::PARTROL)) open_panel(panel_names::PATROL);
     } else if (place == "QuickPartrol") {
-        if (module_unlocked(TutorialManager::PARTROL)) open_panel("quick_partrol_ui");
+        if (module_unlocked(TutorialManager::PARTROL)) open_panel(panel_names::QUICK_PATROL);
     }
 }
 

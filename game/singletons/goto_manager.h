@@ -16,11 +16,6 @@ namespace game {
 class GotoManager : public engine::Node {
 public:
     static constexpr std::string_view SCENE = TitleNavigation::NAME;
-    static constexpr int64_t SHOP_TAB = 0;
-    static constexpr int64_t ROLE_TAB = 1;
-    static constexpr int64_t HOME_TAB = 2;
-    static constexpr int64_t ACTIVITY_TAB = 3;
-    static constexpr int64_t MASTERY_TAB = 4;
     // The shop and the activity tab open from this many runs on.
     static constexpr int64_t OPEN_PLAY_COUNT = 2;
     // The currency shop page, below the title screen, and its scroll targets.

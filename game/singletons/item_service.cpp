@@ -74,8 +74,7 @@ void ItemService::init_unlocked_pool() {
         tiers_[t].wave_bonus_chance = TIER_NUMBERS[t].wave_bonus_chance;
         tiers_[t].max_chance = TIER_NUMBERS[t].max_chance;
     }
-    auto* progress = service<ProgressData>(*this);
-    if (!progress) return;
+    auto& progress = required_service<ProgressData>(*this);
     auto fill = [this](const auto& entries, TierData kind, auto is_unlocked) {
         for (const auto& entry : entries) {
             const auto tier = static_cast<size_t>(entry->tier);
@@ -85,14 +84,13 @@ void ItemService::init_unlocked_pool() {
         }
     };
     fill(items, TierData::ITEMS,
-         [&](const ItemData& i) { return contains(progress->items_unlocked, i.my_id); });
+         [&](const ItemData& i) { return contains(progress.items_unlocked, i.my_id); });
     fill(weapons, TierData::WEAPONS,
-         [&](const WeaponData& w) { return contains(progress->weapons_unlocked, w.weapon_id); });
+         [&](const WeaponData& w) { return contains(progress.weapons_unlocked, w.weapon_id); });
     fill(upgrades, TierData::UPGRADES,
-         [&](const UpgradeData& u) { return contains(progress->upgrades_unlocked, u.upgrade_id); });
-    fill(consumables, TierData::CONSUMABLES, [&](const ConsumableData& c) {
-        return contains(progress->consumables_unlocked, c.my_id);
-    });
+         [&](const UpgradeData& u) { return contains(progress.upgrades_unlocked, u.upgrade_id); });
+    fill(consumables, TierData::CONSUMABLES,
+         [&](const ConsumableData& c) { return contains(progress.consumables_unlocked, c.my_id); });
 }
 
 ItemService::Pool ItemService::get_pool(Tier tier, TierData kind) const {

@@ -104,10 +104,9 @@ const ItemMasteryItem* MasteryManager::matching_talent(int64_t id, int64_t maste
 // ---- bought nodes ----------------------------------------------------------------------------
 
 bool MasteryManager::get_gain_mastery(int64_t id, int64_t mastery_id, int64_t index) {
-    auto* other = service<OtherData>(*this);
-    if (!other) return false;
-    other->get_MasteryInfo().check_mastery_item(id, mastery_id, index);
-    return other->get_MasteryInfo().get_gained(id, mastery_id, index);
+    auto& other = required_service<OtherData>(*this);
+    other.get_MasteryInfo().check_mastery_item(id, mastery_id, index);
+    return other.get_MasteryInfo().get_gained(id, mastery_id, index);
 }
 
 bool MasteryManager::is_gained(const MasteryNode& node) const {

@@ -9,6 +9,7 @@
 #include "engine/core/task.h"
 #include "engine/math/vector2.h"
 #include "engine/render/canvas_layer.h"
+#include "game/singletons/panel_names.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,7 @@ namespace game {
 // Made and owned by TutorialManager, one per step; it takes taps while the tree is paused.
 class PanelTutorial : public engine::CanvasLayer {
 public:
-    static constexpr const char* NAME = "PanelTutorial";
+    static constexpr const char* NAME = panel_names::TUTORIAL;
     static constexpr int LAYER = 90;  // above UI's "Normal" and "Middle"
     static constexpr const char* HAND_ICON = "res://ui/tutorial/hand.svg";
     static constexpr const char* BUBBLE_ICON = "res://ui/tutorial/hint_bubble.svg";

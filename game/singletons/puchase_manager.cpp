@@ -72,9 +72,8 @@ void PuchaseManager::send_purchase(std::string_view iapID) {
 
 void PuchaseManager::on_store_purchased(const StoreTransaction& paid) {
     auto& log = engine_of(*this).log();
-    auto* players = service<PlayerData>(*this);
-    if (!players) return;
-    auto& granted = players->getPlayer().granted_transactions;
+    auto& players = required_service<PlayerData>(*this);
+    auto& granted = players.getPlayer().granted_transactions;
     if (std::find(granted.begin(), granted.end(), paid.id) != granted.end()) {
         log.print("PurchaseManager: transaction " + paid.id + " was granted already");
         store_->finish(paid.id);
@@ -90,7 +89,7 @@ void PuchaseManager::on_store_purchased(const StoreTransaction& paid) {
     if (granted.size() > GRANTED_TRANSACTIONS_KEPT)
         granted.erase(granted.begin(), granted.end() - GRANTED_TRANSACTIONS_KEPT);
     send_purchase(paid.product);
-    players->save();
+    players.save();
     store_->finish(paid.id);
 }
 

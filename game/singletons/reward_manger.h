@@ -8,6 +8,7 @@
 
 #include "engine/core/node.h"
 #include "engine/math/vector2.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/rewards/reward_entry.h"
 
 namespace engine {
@@ -47,9 +48,9 @@ public:
     // The characters whose pieces and selves are granted: 10001 + k for k up to this.
     static constexpr int64_t LAST_GRANTED_CHARACTER_OFFSET = 8;
 
-    static constexpr const char* REWARD_TIP = "PanelRewardTip";
-    static constexpr const char* AD_REWARD_TIP = "PanelAdRewardTip";
-    static constexpr const char* PREVIEW_REWARD = "PanelPreviewReward";
+    static constexpr const char* REWARD_TIP = panel_names::REWARD_TIP;
+    static constexpr const char* AD_REWARD_TIP = panel_names::AD_REWARD_TIP;
+    static constexpr const char* PREVIEW_REWARD = panel_names::PREVIEW_REWARD;
 
     // The fly-ins are the screens' own; the game root hands them in.
     explicit RewardManger(std::unique_ptr<RewardFlight> fly_in);

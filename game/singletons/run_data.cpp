@@ -132,12 +132,11 @@ void RunData::reset(bool restart) {
 
 void RunData::start_game_by_power(bool is_power) {
     is_gold_challenge = !is_power;
-    auto* progress = service<ProgressData>(*this);
-    if (!progress) return;
+    auto& progress = required_service<ProgressData>(*this);
     const double health_and_damage = is_power ? 1.0 : 0.667;
-    progress->settings.set("enemy_scaling", engine::Dictionary{{"health", health_and_damage},
-                                                               {"damage", health_and_damage},
-                                                               {"speed", 1.0}});
+    progress.settings.set("enemy_scaling", engine::Dictionary{{"health", health_and_damage},
+                                                              {"damage", health_and_damage},
+                                                              {"speed", 1.0}});
 }
 
 void RunData::add_character(std::shared_ptr<CharacterData> character, int64_t character_id,

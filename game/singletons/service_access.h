@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
@@ -20,6 +21,18 @@ T* service(const engine::Node& node) {
     } else {
         return dynamic_cast<T*>(tree->service(T::PROVIDER));
     }
+}
+
+// The global service of type T that the caller cannot do without, found as `service<T>` finds
+// it. Its absence is a fault of the game's own making (a node used outside the game's tree, or a
+// service asked for before it was built): the game stops with one line naming the node and the
+// service. A look-up whose service may be missing as a normal case stays `service<T>`, with the
+// reason beside it.
+[[noreturn]] void stop_for_missing_service(const engine::Node& node, const std::type_info& type);
+template <class T>
+T& required_service(const engine::Node& node) {
+    if (T* found = service<T>(node)) return *found;
+    stop_for_missing_service(node, typeid(T));
 }
 
 // A service looked up once and kept, for calls on hot paths. Services live as long as the

@@ -6,17 +6,15 @@
 namespace game {
 
 void SevenDayManager::trigger_task_event(std::string_view key, int64_t num, bool save) {
-    auto* other = service<OtherData>(*this);
-    if (!other) return;
-    other->get_SevenDayInfo().set_persist_event(key, num);
-    if (save) other->save();
+    auto& other = required_service<OtherData>(*this);
+    other.get_SevenDayInfo().set_persist_event(key, num);
+    if (save) other.save();
 }
 
 void SevenDayManager::trigger_task_event2(std::string_view key, int64_t value) {
-    auto* other = service<OtherData>(*this);
-    if (!other) return;
-    other->get_SevenDayInfo().set_stat_event(key, value);
-    other->save();
+    auto& other = required_service<OtherData>(*this);
+    other.get_SevenDayInfo().set_stat_event(key, value);
+    other.save();
 }
 
 int64_t SevenDayManager::get_task_count(std::string_view key) const {

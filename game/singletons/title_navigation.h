@@ -9,6 +9,12 @@ namespace game {
 class TitleNavigation {
 public:
     static constexpr const char* NAME = "TitleScreen";
+    // The tab pages, left to right.
+    static constexpr int64_t SHOP_TAB = 0;
+    static constexpr int64_t ROLE_TAB = 1;
+    static constexpr int64_t HOME_TAB = 2;
+    static constexpr int64_t ACTIVITY_TAB = 3;
+    static constexpr int64_t MASTERY_TAB = 4;
 
     TitleNavigation() = default;
     TitleNavigation(const TitleNavigation&) = delete;

@@ -12,6 +12,7 @@
 #include "engine/core/variant.h"
 #include "engine/math/vector2.h"
 #include "engine/render/canvas_layer.h"
+#include "game/singletons/panel_names.h"
 
 namespace engine {
 class Logger;
@@ -37,7 +38,7 @@ public:
     static constexpr std::string_view SCENE_SUFFIX = ".tscn";
     static constexpr std::string_view DEFAULT_SUB_DIR = "/";
     // Panels that never count as showing: the toast and the developer panel.
-    static constexpr std::string_view TIP_MESSAGE = "PanelTipMessage";
+    static constexpr std::string_view TIP_MESSAGE = panel_names::TIP_MESSAGE;
     static constexpr std::string_view TEST_PANEL = "ui_test";
 
     // A panel waiting in the queue.

@@ -56,9 +56,8 @@ std::shared_ptr<engine::Texture> FloatingTextManager::texture(const std::string&
 void FloatingTextManager::play_random(
     const std::vector<std::shared_ptr<engine::AudioStream>>& sounds, double volume_db) {
     if (sounds.empty()) return;
-    auto* manager = service<SoundManager>(*this);
-    if (!manager) return;
-    manager->play(sounds[rng_.pick_index(sounds.size())], volume_db, SOUND_PITCH_SPREAD, true);
+    auto& manager = required_service<SoundManager>(*this);
+    manager.play(sounds[rng_.pick_index(sounds.size())], volume_db, SOUND_PITCH_SPREAD, true);
 }
 
 std::optional<engine::Vector2> FloatingTextManager::above_player() const {

@@ -14,7 +14,10 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/service_access.h"
+#include "game/singletons/utils.h"
 #include "game/singletons/zone_progress.h"
+#include "game/weapons/weapon_service.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
@@ -98,6 +101,25 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
 
 // Two games in one process share the parsed files but no content object or table row: a run
 // writes into its content, so each game builds its own.
+// A service is reached by its type, or one of a higher layer by the interface it implements; one
+// the caller cannot do without stops the game with one line when the tree does not hold it.
+TEST_F(GameRootTest, ServicesAreReachedByTypeOrByTheInterfaceTheyImplement) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const engine::Node& asker = get<game::Utils>();
+    EXPECT_EQ(game::service<game::WeaponScaling>(asker),
+              static_cast<game::WeaponScaling*>(&get<game::WeaponService>()));
+    EXPECT_EQ(&game::required_service<game::App>(asker), &get<game::App>());
+
+    struct Unheld : engine::Node {};
+    EXPECT_DEATH(game::required_service<Unheld>(asker),
+                 "\"Utils\" cannot do without the service .*Unheld, which the tree does not hold");
+    const engine::Node outside("Outside");
+    EXPECT_EQ(game::service<game::WeaponScaling>(outside), nullptr);
+    EXPECT_DEATH(game::required_service<game::App>(outside),
+                 "\"Outside\" cannot do without the service game::App, which it cannot reach "
+                 "outside the tree");
+}
+
 TEST_F(GameRootTest, EachGameBuildsItsOwnContentAndTables) {
     test_support::TempDir other_user;
     engine::EngineOptions o;

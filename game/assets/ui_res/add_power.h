@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class PanelClose;
 // `ui_close`.
 class AddPowerPanel : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "add_power";
+    static constexpr const char* NAME = panel_names::ADD_POWER;
 
     AddPowerPanel();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class PanelClose;
 // close widget only close the dialog, leaving the pause menu.
 class PanelContinueGame2 : public engine::Control, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelContinueGame2";
+    static constexpr const char* NAME = panel_names::LEAVE_RUN;
     static constexpr const char* DEC_TEXT = "This game will yield no earnings.\nBack to Home?";
 
     PanelContinueGame2();

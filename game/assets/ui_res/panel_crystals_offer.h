@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -23,9 +24,9 @@ class UI;
 // quick patrol it also emits `ui_close`; from the revive offer it brings that panel back.
 class PanelCrystalsOffer : public engine::Control, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelCrystalsOffer";
+    static constexpr const char* NAME = panel_names::CRYSTALS_OFFER;
     static constexpr const char* PRODUCT_WORD = "diamond1";
-    static constexpr const char* REVIVE_PANEL = "PanelRevive";
+    static constexpr const char* REVIVE_PANEL = panel_names::REVIVE;
 
     enum class PREV_PANEL_TYPE { NONE, SHOP, PARTROL, REVIVE };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/assets/ui_res/board_panel.h"
+#include "game/singletons/panel_names.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class ItemGuideGo;
 // "GOLD_NOT_ENOUGH" and the guide closes at once.
 class PanelGoldGainGuide : public BoardPanel {
 public:
-    static constexpr const char* NAME = "PanelGoldGainGuide";
+    static constexpr const char* NAME = panel_names::GOLD_GUIDE;
     static constexpr const char* SHOP_ENTRY_KEY = "GOLD_GAIN_DEC_SHOP";
 
     PanelGoldGainGuide();

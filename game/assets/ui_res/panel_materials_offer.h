@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/assets/ui_res/ad_offer_panel.h"
+#include "game/singletons/panel_names.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 // ad.
 class PanelMaterialsOffer : public AdOfferPanel {
 public:
-    static constexpr const char* NAME = "PanelMaterialsOffer";
+    static constexpr const char* NAME = panel_names::MATERIALS_OFFER;
     static constexpr int64_t GOLD = 250;
 
     PanelMaterialsOffer();

@@ -17,9 +17,8 @@ PanelMinigunOffer::PanelMinigunOffer()
 
 void PanelMinigunOffer::_enter_tree() {
     if (minigun_data) return;
-    const auto* catalogue = service<ItemService>(*this);
-    if (!catalogue) return;
-    for (const auto& weapon : catalogue->weapons) {
+    const auto& catalogue = required_service<ItemService>(*this);
+    for (const auto& weapon : catalogue.weapons) {
         if (weapon->my_id == OFFER_WEAPON_ID) minigun_data = weapon;
     }
     if (!minigun_data)

@@ -4,6 +4,7 @@
 
 #include "game/assets/ui_res/ad_offer_panel.h"
 #include "game/items/weapon_data.h"
+#include "game/singletons/panel_names.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 // joins the run and the player.
 class PanelMinigunOffer : public AdOfferPanel {
 public:
-    static constexpr const char* NAME = "PanelMinigunOffer";
+    static constexpr const char* NAME = panel_names::MINIGUN_OFFER;
     // The weapon offered: a rivet gun of the rare tier.
     static constexpr const char* OFFER_WEAPON_ID = "rivet_gun_3";
     // With more weapons than this the one at this place gives way.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace game {
 // (its robot, or the robot's pieces when it is built already); bought, the panel closes.
 class PanelNoAds : public engine::Control, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelNoAds";
+    static constexpr const char* NAME = panel_names::NO_ADS;
 
     PanelNoAds();
 

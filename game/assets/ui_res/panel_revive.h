@@ -7,6 +7,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
 #include "game/singletons/ad_manager.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/revive_prompt.h"
 #include "game/singletons/ui_panel.h"
 #include "game/ui/menus/global/price_buttons.h"
@@ -37,7 +38,7 @@ class PanelRevive : public engine::Control,
                     public MessagePanel,
                     public ClosablePanel {
 public:
-    static constexpr const char* CRYSTALS_OFFER = "PanelCrystalsOffer";
+    static constexpr const char* CRYSTALS_OFFER = panel_names::CRYSTALS_OFFER;
     static constexpr int64_t COUNTDOWN = 15;
     static constexpr double INVINCIBLE_SECONDS = 3.0;
     static constexpr int64_t REVIVE_COSTS[] = {15, 25, 35};

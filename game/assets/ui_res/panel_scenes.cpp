@@ -42,6 +42,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/panel_tutorial.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/service_access.h"
@@ -86,14 +87,14 @@ struct FeaturePage {
     UI::UI_LAYER layer;
 };
 constexpr FeaturePage FEATURE_PAGES[] = {
-    {"PanelChallenge", "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
-    {"PanelFund", "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
-    {"PanelGatcha", "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
-    {"PanelSignDaily", "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
-    {"PanelFristCharge", "/", "HOME_FIRST_CHARGE", UI::UI_LAYER::NORMAL},
-    {"ui_daily_gift", "/", "HOME_DAILY_GIFT", UI::UI_LAYER::NORMAL},
-    {"PanelGiftPiece", "/", "HOME_PIECE", UI::UI_LAYER::NORMAL},
-    {"PanelDangerPack", "/", "HOME_DANGER_PACK", UI::UI_LAYER::NORMAL},
+    {panel_names::CHALLENGE, "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
+    {panel_names::FUND, "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
+    {panel_names::GATCHA, "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
+    {panel_names::SIGN_DAILY, "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
+    {panel_names::FIRST_CHARGE, "/", "HOME_FIRST_CHARGE", UI::UI_LAYER::NORMAL},
+    {panel_names::DAILY_GIFT, "/", "HOME_DAILY_GIFT", UI::UI_LAYER::NORMAL},
+    {panel_names::GIFT_PIECE, "/", "HOME_PIECE", UI::UI_LAYER::NORMAL},
+    {panel_names::DANGER_PACK, "/", "HOME_DANGER_PACK", UI::UI_LAYER::NORMAL},
 };
 
 // ---- sample messages, as the panels' openers send them
@@ -259,7 +260,7 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     for (RegisteredPanel& entry : registered_panels())
         scenes.add(path_of(entry.sub_dir, entry.name), std::move(entry.make));
     // Not opened by UI: the tutorial service makes one overlay per step from it.
-    scenes.add(path_of("/tutorial/", PanelTutorial::NAME),
+    scenes.add(path_of("/tutorial/", panel_names::TUTORIAL),
                [] { return std::make_unique<PanelTutorial>(); });
 }
 

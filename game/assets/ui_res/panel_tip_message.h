@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace game {
 // taps through and never counts as a panel that shows.
 class PanelTipMessage : public engine::Control, public MessagePanel {
 public:
-    static constexpr const char* NAME = "PanelTipMessage";
+    static constexpr const char* NAME = panel_names::TIP_MESSAGE;
     // How long a text stays before it has faded.
     static constexpr double SHOW_TIME = 2.0;
 

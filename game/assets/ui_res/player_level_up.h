@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace game {
 // message while it shows adds its levels after those still to be shown.
 class PlayerLevelUpPanel : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "player_level_up";
+    static constexpr const char* NAME = panel_names::LEVEL_UP;
 
     PlayerLevelUpPanel();
 

@@ -12,13 +12,12 @@ CurrecyLabel::CurrecyLabel(std::string name) : engine::Label(std::move(name)) {
 void CurrecyLabel::_enter_tree() { add_theme_color_override("font_color", normal_color); }
 
 int64_t CurrecyLabel::owned() const {
-    const auto* data = service<PlayerData>(*this);
-    if (!data) return 0;
+    const auto& data = required_service<PlayerData>(*this);
     switch (currecy) {
-        case CurrecyType::Gold: return data->getPlayer().gold;
-        case CurrecyType::Diamond: return data->getPlayer().diamond;
-        case CurrecyType::Talent: return data->getPlayer().talent;
-        case CurrecyType::Power: return data->get_power_info().power;
+        case CurrecyType::Gold: return data.getPlayer().gold;
+        case CurrecyType::Diamond: return data.getPlayer().diamond;
+        case CurrecyType::Talent: return data.getPlayer().talent;
+        case CurrecyType::Power: return data.get_power_info().power;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/singletons/app.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/ui.h"
 
@@ -66,16 +67,15 @@ void ItemGuideGo::on_press() {
 
 void ItemGuideGo::run_own_action() {
     if (func_name == GO_CHALLENGE) {
-        if (auto* ui = service<UI>(*this)) ui->open("PanelChallenge");
+        if (auto* ui = service<UI>(*this)) ui->open(panel_names::CHALLENGE);
         return;
     }
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (func_name == GO_SHOP) app->bottom_toggle_pressed(0);
-    if (func_name == GO_ROLE) app->bottom_toggle_pressed(1);
-    if (func_name == GO_HOME) app->bottom_toggle_pressed(2);
-    if (func_name == GO_ACTIVITY) app->bottom_toggle_pressed(3);
-    if (func_name == GO_TALENT) app->bottom_toggle_pressed(4);
+    auto& app = required_service<App>(*this);
+    if (func_name == GO_SHOP) app.bottom_toggle_pressed(0);
+    if (func_name == GO_ROLE) app.bottom_toggle_pressed(1);
+    if (func_name == GO_HOME) app.bottom_toggle_pressed(2);
+    if (func_name == GO_ACTIVITY) app.bottom_toggle_pressed(3);
+    if (func_name == GO_TALENT) app.bottom_toggle_pressed(4);
 }
 
 }  // namespace game

@@ -123,14 +123,13 @@ void Turret::shoot() {
                          SOUND_PITCH_SPREAD);
         }
     }
-    auto* weapons = service<WeaponService>(*this);
-    if (!weapons) return;
+    auto& weapons = required_service<WeaponService>(*this);
     for (int64_t i = 0; i < stats->nb_projectiles; ++i) {
         const double direction =
             engine.rng().randf_range(_next_proj_rotation - stats->projectile_spread,
                                      _next_proj_rotation + stats->projectile_spread);
-        weapons->spawn_projectile(direction, *stats, muzzle_->get_global_position(), {}, false,
-                                  effects);
+        weapons.spawn_projectile(direction, *stats, muzzle_->get_global_position(), {}, false,
+                                 effects);
     }
 }
 

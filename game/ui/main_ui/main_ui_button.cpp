@@ -126,9 +126,8 @@ void MainUIButton::set_current_texture() {
 
 void MainUIButton::_pressed() {
     if (_is_locked) return;
-    auto* sounds = service<SoundManager>(*this);
-    if (!sounds) return;
-    sounds->play(
+    auto& sounds = required_service<SoundManager>(*this);
+    sounds.play(
         engine_of(*this).resources().load_as<engine::AudioStream>(shipped_sounds::BUTTON_PRESS));
 }
 

@@ -9,6 +9,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/power.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/time_util.h"
@@ -50,7 +51,7 @@ PowerWidget::PowerWidget() : engine::HBoxContainer("PowerWidget") {
 void PowerWidget::_ready() {
     texture_button_->set_normal_texture(engine_of(*this).textures().load(POWER_ICON));
     texture_button_->pressed.connect(this, [this] {
-        if (auto* ui = service<UI>(*this)) ui->open("add_power");
+        if (auto* ui = service<UI>(*this)) ui->open(panel_names::ADD_POWER);
     });
     if (auto* power = service<Power>(*this))
         power->power_modify_event.connect(this, &PowerWidget::show_power_info);

@@ -9,6 +9,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/title_navigation.h"
 #include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/utils.h"
@@ -81,9 +82,8 @@ void TopCurrency::_ready() {
 }
 
 void TopCurrency::show_currency() {
-    const auto* players = service<PlayerData>(*this);
-    if (!players) return;
-    const PlayerInfo& player = players->getPlayer();
+    const auto& players = required_service<PlayerData>(*this);
+    const PlayerInfo& player = players.getPlayer();
     origin_diamond_num = player.diamond;
     origin_gold_num = player.gold;
     origin_talent_num = player.talent;
@@ -97,7 +97,9 @@ void TopCurrency::show_top_ui(bool is_talent) {
     power_conatiner->set_visible(!is_talent);
 }
 
-void TopCurrency::on_bottom_button_toggle(int64_t index) { show_top_ui(index == TALENT_TAB); }
+void TopCurrency::on_bottom_button_toggle(int64_t index) {
+    show_top_ui(index == TitleNavigation::MASTERY_TAB);
+}
 
 void TopCurrency::count_up(engine::Label* label, int64_t& settled, int64_t now, int64_t change,
                            std::shared_ptr<engine::Tween>& tween) {
@@ -131,21 +133,19 @@ void TopCurrency::on_gold_change_handler(int64_t tmp_num) {
 }
 
 void TopCurrency::on_talent_change_handler(int64_t /*tmp_num*/) {
-    const auto* players = service<PlayerData>(*this);
-    if (!players) return;
-    origin_talent_num = players->getPlayer().talent;
+    const auto& players = required_service<PlayerData>(*this);
+    origin_talent_num = players.getPlayer().talent;
     talent_label->set_text(Utils::get_currency_text(static_cast<double>(origin_talent_num)));
 }
 
 void TopCurrency::shop_pressed(bool diamond) {
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (app->get_play_count() < SHOP_PLAY_COUNT) {
+    auto& app = required_service<App>(*this);
+    if (app.get_play_count() < SHOP_PLAY_COUNT) {
         if (auto* ui = service<UI>(*this)) ui->show_tip_message(SHOP_LOCKED_TIP);
         return;
     }
-    app->bottom_toggle_pressed(0);
-    app->shop_scroll_target.emit(diamond ? "diamond" : "gold");
+    app.bottom_toggle_pressed(0);
+    app.shop_scroll_target.emit(diamond ? "diamond" : "gold");
 }
 
 }  // namespace game

@@ -24,7 +24,6 @@ class PowerWidget;
 class TopCurrency : public engine::PanelContainer {
 public:
     static constexpr double HEIGHT = 150;
-    static constexpr int64_t TALENT_TAB = 4;
 
     TopCurrency();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/assets/ui_res/board_panel.h"
+#include "game/singletons/panel_names.h"
 
 namespace game {
 
@@ -10,8 +11,8 @@ class BaseMonthCardItem;
 // BaseMonthCardItem); the return button closes it.
 class PanelMonthCard : public BoardPanel {
 public:
-    static constexpr const char* NAME = "PanelMonthCard";
-    static constexpr const char* SUB_DIR = "/month_card/";
+    static constexpr const char* NAME = panel_names::MONTH_CARD;
+    static constexpr const char* SUB_DIR = panel_names::MONTH_CARD_DIR;
 
     PanelMonthCard();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/assets/ui_res/board_panel.h"
+#include "game/singletons/panel_names.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ class PanelClose;
 // counts as collected until the next 06:00 (saved with the player's crystals).
 class PanelMonthcardDaily : public BoardPanel {
 public:
-    static constexpr const char* NAME = "PanelMonthcardDaily";
-    static constexpr const char* SUB_DIR = "/month_card/";
+    static constexpr const char* NAME = panel_names::MONTH_CARD_DAILY;
+    static constexpr const char* SUB_DIR = panel_names::MONTH_CARD_DIR;
 
     PanelMonthcardDaily();
 

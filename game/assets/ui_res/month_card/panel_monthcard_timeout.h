@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/assets/ui_res/board_panel.h"
+#include "game/singletons/panel_names.h"
 
 namespace game {
 
@@ -11,8 +12,8 @@ class PanelClose;
 // and the close widget close it and open the card screen.
 class PanelMonthcardTimeout : public BoardPanel {
 public:
-    static constexpr const char* NAME = "PanelMonthcardTimeout";
-    static constexpr const char* SUB_DIR = "/month_card/";
+    static constexpr const char* NAME = panel_names::MONTH_CARD_TIMEOUT;
+    static constexpr const char* SUB_DIR = panel_names::MONTH_CARD_DIR;
 
     PanelMonthcardTimeout();
 

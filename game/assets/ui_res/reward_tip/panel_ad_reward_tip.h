@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/assets/ui_res/reward_tip/reward_tip_panel.h"
+#include "game/singletons/panel_names.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,7 @@ namespace game {
 // pay nothing.
 class PanelAdRewardTip : public RewardTipPanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelAdRewardTip";
+    static constexpr const char* NAME = panel_names::AD_REWARD_TIP;
     static constexpr int64_t AD_MULTIPLIER = 2;
 
     PanelAdRewardTip();

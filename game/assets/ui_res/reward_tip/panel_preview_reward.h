@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class RewardItem;
 // anywhere closes it; a second message adds its rows to those shown. It grants nothing.
 class PanelPreviewReward : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelPreviewReward";
+    static constexpr const char* NAME = panel_names::PREVIEW_REWARD;
     static constexpr double BUBBLE_SCALE = 0.6;
 
     PanelPreviewReward();

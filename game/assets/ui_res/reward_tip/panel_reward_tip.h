@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/assets/ui_res/reward_tip/reward_tip_panel.h"
+#include "game/singletons/panel_names.h"
 
 namespace engine {
 class Button;
@@ -12,7 +13,7 @@ namespace game {
 // the rows granted by the claim fly to the top bar and `panel_reward_tip` follows.
 class PanelRewardTip : public RewardTipPanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelRewardTip";
+    static constexpr const char* NAME = panel_names::REWARD_TIP;
 
     PanelRewardTip();
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/box_container.h"
 #include "game/assets/ui_res/board_panel.h"
+#include "game/singletons/panel_names.h"
 
 namespace engine {
 class Label;
@@ -42,8 +43,8 @@ private:
 // {"character_id": id}: its picture, tag and name, its effects up to its quality and its stats.
 class RoleUpgradeDetail : public BoardPanel {
 public:
-    static constexpr const char* NAME = "role_upgrade_detail";
-    static constexpr const char* SUB_DIR = "/role_upgrades/";
+    static constexpr const char* NAME = panel_names::ROLE_DETAIL;
+    static constexpr const char* SUB_DIR = panel_names::ROLE_DETAIL_DIR;
 
     RoleUpgradeDetail();
 

@@ -114,12 +114,11 @@ void UIRoleEvolution::open(const engine::Dictionary& msg) {
         piece_frame_->set_texture(eng.textures().load(character_res->piece_icon));
     }
     show_stars();
-    auto* tutorials = service<TutorialManager>(*this);
-    if (!tutorials) return;
-    if (tutorials->in_tutorial(TutorialManager::EVOLUATION)) {
-        tutorials->show_external_tutorial_simple(evolution_, [this] { on_evolution_pressed(); });
-    } else if (tutorials->in_tutorial(TutorialManager::EVOLUATION2_1)) {
-        tutorials->complete_moduel_tutorial(TutorialManager::EVOLUATION2_1);
+    auto& tutorials = required_service<TutorialManager>(*this);
+    if (tutorials.in_tutorial(TutorialManager::EVOLUATION)) {
+        tutorials.show_external_tutorial_simple(evolution_, [this] { on_evolution_pressed(); });
+    } else if (tutorials.in_tutorial(TutorialManager::EVOLUATION2_1)) {
+        tutorials.complete_moduel_tutorial(TutorialManager::EVOLUATION2_1);
     }
 }
 

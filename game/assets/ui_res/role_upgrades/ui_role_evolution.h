@@ -5,6 +5,7 @@
 
 #include "game/assets/ui_res/board_panel.h"
 #include "game/singletons/data/player_info.h"
+#include "game/singletons/panel_names.h"
 
 namespace engine {
 class Label;
@@ -25,7 +26,7 @@ class QualityStars;
 // pays and saves it, and the screen draws itself again.
 class UIRoleEvolution : public BoardPanel {
 public:
-    static constexpr const char* NAME = "role_upgrades/ui_role_evolution";
+    static constexpr const char* NAME = panel_names::ROLE_EVOLUTION;
     static constexpr const char* STEP_LOCKED =
         "res://assets/texture_new/ui_roles/property_locked.svg";
     static constexpr const char* STEP_REACHED =

@@ -8,6 +8,7 @@
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 #include "game/ui/menus/ingame/stat_container.h"
 
@@ -51,7 +52,7 @@ private:
 // "PanelStatDetail": the sixteen stats, each with its explanation, in a list that scrolls.
 class PanelStatDetail : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelStatDetail";
+    static constexpr const char* NAME = panel_names::STAT_DETAIL;
     static constexpr const auto& KEYS = PRIMARY_STAT_KEYS;
 
     PanelStatDetail();

@@ -8,6 +8,7 @@
 #include "engine/core/task.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ public:
 // optional "open_callback" (a PanelCallback, run as the panel opens).
 class PanelUnlockModule : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "PanelUnlockModule";
+    static constexpr const char* NAME = panel_names::UNLOCK_MODULE;
     static constexpr const char* LOCK_ICON = "res://ui/tutorial/lock_open.svg";
     // The lock breaks for this long before the panel takes its tap; the icon flies this long.
     static constexpr double UNLOCK_SECONDS = 0.8;

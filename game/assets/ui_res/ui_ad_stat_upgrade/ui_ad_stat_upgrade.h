@@ -5,6 +5,7 @@
 #include "engine/core/signal.h"
 #include "game/assets/ui_res/ad_tier_up_offer.h"
 #include "game/items/upgrade_data.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace game {
@@ -19,8 +20,8 @@ class UpgradeUI;
 // itself without opening a queued panel.
 class UiAdStatUpgrade : public AdTierUpOffer, public MessagePanel {
 public:
-    static constexpr const char* NAME = "ui_ad_stat_upgrade";
-    static constexpr const char* SUB_DIR = "/ui_ad_stat_upgrade/";
+    static constexpr const char* NAME = panel_names::STAT_TIER_UP;
+    static constexpr const char* SUB_DIR = panel_names::STAT_TIER_UP_DIR;
 
     UiAdStatUpgrade();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/signal.h"
 #include "game/assets/ui_res/ad_tier_up_offer.h"
+#include "game/singletons/panel_names.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ namespace game {
 // without opening a queued panel.
 class UiAdWeaponUpgrade : public AdTierUpOffer {
 public:
-    static constexpr const char* NAME = "ui_ad_weapon_upgrade";
-    static constexpr const char* SUB_DIR = "/ui_ad_weapon_upgrade/";
+    static constexpr const char* NAME = panel_names::WEAPON_TIER_UP;
+    static constexpr const char* SUB_DIR = panel_names::WEAPON_TIER_UP_DIR;
 
     UiAdWeaponUpgrade();
 

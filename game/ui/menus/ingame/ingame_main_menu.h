@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/panel_container.h"
+#include "game/singletons/panel_names.h"
 #include "game/ui/menus/ingame/ingame_menus.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ class StatsContainer;
 // panel cannot be had the menu asks itself (`leave_panel_missing`).
 class IngameMainMenu : public engine::PanelContainer, public IngameMenuPage {
 public:
-    static constexpr const char* OPTIONS_PANEL = "simple_menu_options";
-    static constexpr const char* LEAVE_PANEL = "PanelContinueGame2";
+    static constexpr const char* OPTIONS_PANEL = panel_names::OPTIONS;
+    static constexpr const char* LEAVE_PANEL = panel_names::LEAVE_RUN;
 
     IngameMainMenu();
 

@@ -41,14 +41,13 @@ engine::CheckButton* MenuOptions::add_switch(const char* name, const char* text_
 }
 
 void MenuOptions::_ready() {
-    const auto* progress = service<ProgressData>(*this);
-    if (!progress) return;
+    const auto& progress = required_service<ProgressData>(*this);
     character_highlighting_->set_pressed_no_signal(
-        progress->settings.get(CHARACTER_HIGHLIGHTING).to_bool());
+        progress.settings.get(CHARACTER_HIGHLIGHTING).to_bool());
     hp_bar_on_character_->set_pressed_no_signal(
-        progress->settings.get(HP_BAR_ON_CHARACTER).to_bool());
+        progress.settings.get(HP_BAR_ON_CHARACTER).to_bool());
     weapon_highlighting_->set_pressed_no_signal(
-        progress->settings.get(WEAPON_HIGHLIGHTING).to_bool());
+        progress.settings.get(WEAPON_HIGHLIGHTING).to_bool());
 }
 
 }  // namespace game

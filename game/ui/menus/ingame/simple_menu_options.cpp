@@ -68,20 +68,18 @@ void SimpleMenuOptions::_ready() {
 }
 
 void SimpleMenuOptions::set_volume(std::string_view key, double value) {
-    auto* progress = service<ProgressData>(*this);
-    if (!progress) return;
-    engine::Dictionary volume = progress->settings.get("volume").as_dict();
+    auto& progress = required_service<ProgressData>(*this);
+    engine::Dictionary volume = progress.settings.get("volume").as_dict();
     volume.set(key, value);
-    progress->settings.set("volume", std::move(volume));
-    progress->apply_settings();
-    progress->save();
+    progress.settings.set("volume", std::move(volume));
+    progress.apply_settings();
+    progress.save();
 }
 
 void SimpleMenuOptions::set_vibration(bool on) {
-    auto* progress = service<ProgressData>(*this);
-    if (!progress) return;
-    progress->settings.set("vibrate", on);
-    progress->save();
+    auto& progress = required_service<ProgressData>(*this);
+    progress.settings.set("vibrate", on);
+    progress.save();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/ui_panel.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class SliderOption;
 // settings: a change is heard (or felt) at once and saved. Back closes it.
 class SimpleMenuOptions : public engine::Control, public MessagePanel, public ClosablePanel {
 public:
-    static constexpr const char* NAME = "simple_menu_options";
+    static constexpr const char* NAME = panel_names::OPTIONS;
 
     SimpleMenuOptions();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
@@ -181,7 +182,7 @@ void DoubleStatsContainer::set_neighbour_right(engine::Control* node) {
 }
 
 void DoubleStatsContainer::on_info_pressed() {
-    if (auto* ui = service<UI>(*this)) ui->open("PanelStatDetail");
+    if (auto* ui = service<UI>(*this)) ui->open(panel_names::STAT_DETAIL);
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/box_container.h"
+#include "game/singletons/app.h"
 #include "game/singletons/characters.h"
+#include "game/singletons/panel_names.h"
 
 namespace engine {
 class Label;
@@ -28,8 +30,8 @@ class RoleUpgradeStat;
 // shows is the one a run with it would start with.
 class RoleInfoPanel : public engine::HBoxContainer {
 public:
-    static constexpr const char* DETAIL_PANEL = "role_upgrade_detail";
-    static constexpr const char* DETAIL_SUB_DIR = "/role_upgrades/";
+    static constexpr const char* DETAIL_PANEL = panel_names::ROLE_DETAIL;
+    static constexpr const char* DETAIL_SUB_DIR = panel_names::ROLE_DETAIL_DIR;
 
     struct QualityLook {
         const char* text;

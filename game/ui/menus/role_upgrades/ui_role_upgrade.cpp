@@ -284,11 +284,11 @@ void UIRoleUpgrade::on_unlock_pressed() {
         refresh_role_items();
     } else if (status == 0) {
         bool sold_in_shop = false;
-        if (const auto* tables = app->config()) {
+        if (const auto* tables = app.config()) {
             for (const GameDRRoleIap& row : tables->DTRoleIap.get_data_list())
                 sold_in_shop = sold_in_shop || row.roleid == id;
         }
-        app->character_unlock_pressed(sold_in_shop);
+        app.character_unlock_pressed(sold_in_shop);
     } else if (status == 1) {
         const int64_t quality_before = record.store ? record.store->quality : 0;
         characters->character_evoluation(id);

@@ -6,6 +6,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+#include "game/singletons/panel_names.h"
 
 namespace engine {
 class GridContainer;
@@ -30,8 +31,8 @@ class RoleInfoPanel;
 class UIRoleUpgrade : public engine::Control {
 public:
     static constexpr const char* NAME = "PanelRoleUpgrade";
-    static constexpr const char* EVOLUTION_PANEL = "role_upgrades/ui_role_evolution";
-    static constexpr const char* GOLD_GUIDE = "PanelGoldGainGuide";
+    static constexpr const char* EVOLUTION_PANEL = panel_names::ROLE_EVOLUTION;
+    static constexpr const char* GOLD_GUIDE = panel_names::GOLD_GUIDE;
     static constexpr int64_t GUIDED_UPGRADES = 5;
     static constexpr int GRID_COLUMNS = 4;
 

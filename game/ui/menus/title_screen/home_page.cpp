@@ -14,6 +14,7 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/music_manager.h"
 #include "game/singletons/panel_look.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/popup_manager.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/purchase_grants.h"
@@ -36,7 +37,6 @@ constexpr double TOP_BAR_ROOM = 200;
 constexpr double COLUMN_WIDTH = 230;
 constexpr double ENTRY_HEIGHT = 104;
 constexpr double ZONE_ART = 520;  // leaves a gap to the side columns
-constexpr const char* ZONE_DIR = "/ui_zone/";
 
 MyMenuButton* entry(engine::Node* parent, const char* name, const char* text_key,
                     double width = COLUMN_WIDTH) {
@@ -153,11 +153,11 @@ void HomePage::_ready() {
     if (auto* purchases = service<PuchaseManager>(*this))
         purchases->purchase_event.connect(this, &HomePage::on_purchase_event_handler);
     if (auto* points = service<RedPointManager>(*this)) {
-        points->bind_detail(challenge_button, "main,challenge");
-        points->bind_detail(first_charge_button, "main,first_charge");
-        points->bind_detail(btn_sign_daily, "main,sign_day");
-        points->bind_detail(partrol_button, "main,partrol");
-        points->bind_detail(zone_chest_button, "main,zone_reward");
+        points->bind_detail(challenge_button, RedPointManager::MAIN_CHALLENGE_BUTTON);
+        points->bind_detail(first_charge_button, RedPointManager::MAIN_FIRST_CHARGE_BUTTON);
+        points->bind_detail(btn_sign_daily, RedPointManager::MAIN_BUTTON_SIGN_DAY);
+        points->bind_detail(partrol_button, RedPointManager::MAIN_BUTTON_PARTROL);
+        points->bind_detail(zone_chest_button, RedPointManager::MAIN_ZONE_REWARD);
     }
     check_show_frist_charge_btn();
     if (auto* progress = service<ProgressData>(*this)) progress->update_mouse_cursor(true);
@@ -173,31 +173,32 @@ void HomePage::_ready() {
 
     start_button->pressed.connect(this, &HomePage::on_start_game_pressed);
     zone_shadow->pressed.connect(this, &HomePage::on_zone_pressed);
-    zone_chest_button->pressed.connect(this, [this] { open_panel("ui_zone_chest", ZONE_DIR); });
-    options_button->pressed.connect(this, [this] { open_panel("simple_menu_options"); });
+    zone_chest_button->pressed.connect(
+        this, [this] { open_panel(panel_names::ZONE_CHEST, panel_names::ZONE_DIR); });
+    options_button->pressed.connect(this, [this] { open_panel(panel_names::OPTIONS); });
     qualifying_button->pressed.connect(this, [this] {
         if (auto* ui = service<UI>(*this)) ui->show_tip_message(QUALIFYING_TIP);
     });
-    social_button->pressed.connect(this, [this] { open_panel("PanelSocial"); });
-    partrol_button->pressed.connect(this, [this] { open_panel("partrol_ui"); });
-    challenge_button->pressed.connect(this, [this] { open_panel("PanelChallenge"); });
-    fund_button->pressed.connect(this, [this] { open_panel("PanelFund"); });
-    btn_sign_daily->pressed.connect(this, [this] { open_panel("PanelSignDaily"); });
-    month_card_button->pressed.connect(this,
-                                       [this] { open_panel("PanelMonthCard", "/month_card/"); });
-    daily_gift_button->pressed.connect(this, [this] { open_panel("ui_daily_gift"); });
+    social_button->pressed.connect(this, [this] { open_panel(panel_names::SOCIAL); });
+    partrol_button->pressed.connect(this, [this] { open_panel(panel_names::PATROL); });
+    challenge_button->pressed.connect(this, [this] { open_panel(panel_names::CHALLENGE); });
+    fund_button->pressed.connect(this, [this] { open_panel(panel_names::FUND); });
+    btn_sign_daily->pressed.connect(this, [this] { open_panel(panel_names::SIGN_DAILY); });
+    month_card_button->pressed.connect(
+        this, [this] { open_panel(panel_names::MONTH_CARD, panel_names::MONTH_CARD_DIR); });
+    daily_gift_button->pressed.connect(this, [this] { open_panel(panel_names::DAILY_GIFT); });
     piece_button->pressed.connect(this, &HomePage::on_piece_pressed);
     danger_pack_button->pressed.connect(this, [this] {
         engine::Dictionary msg;
         msg.set("on_menus", true);
-        if (auto* ui = service<UI>(*this)) ui->open("PanelDangerPack", msg);
+        if (auto* ui = service<UI>(*this)) ui->open(panel_names::DANGER_PACK, msg);
     });
     if (auto* popups = service<PopupManager>(*this)) popups->role_pack_unlock.connect(this, [] {});
 
     refresh_daily_piece();
     show_zone_info();
     show_red_point();
-    gatcha_button->pressed.connect(this, [this] { open_panel("PanelGatcha"); });
+    gatcha_button->pressed.connect(this, [this] { open_panel(panel_names::GATCHA); });
     if (auto* popups = service<PopupManager>(*this)) popups->check_pop_up();
 }
 
@@ -206,11 +207,11 @@ void HomePage::_exit_tree() {
     entered_ = false;
     // The red-point service outlives the page; its dots must not keep watching a freed page.
     if (auto* points = service<RedPointManager>(*this)) {
-        points->unbind_info("main,challenge", challenge_button);
-        points->unbind_info("main,first_charge", first_charge_button);
-        points->unbind_info("main,sign_day", btn_sign_daily);
-        points->unbind_info("main,partrol", partrol_button);
-        points->unbind_info("main,zone_reward", zone_chest_button);
+        points->unbind_info(RedPointManager::MAIN_CHALLENGE_BUTTON, challenge_button);
+        points->unbind_info(RedPointManager::MAIN_FIRST_CHARGE_BUTTON, first_charge_button);
+        points->unbind_info(RedPointManager::MAIN_BUTTON_SIGN_DAY, btn_sign_daily);
+        points->unbind_info(RedPointManager::MAIN_BUTTON_PARTROL, partrol_button);
+        points->unbind_info(RedPointManager::MAIN_ZONE_REWARD, zone_chest_button);
     }
 }
 
@@ -230,13 +231,13 @@ void HomePage::on_zone_pressed() {
     }
 }
 
-void HomePage::on_first_charge_pressed() { open_panel("PanelFristCharge"); }
+void HomePage::on_first_charge_pressed() { open_panel(panel_names::FIRST_CHARGE); }
 
 void HomePage::on_piece_pressed() {
     engine::Dictionary msg;
     if (auto* other = service<OtherData>(*this))
         msg.set("gained", other->get_StatisticsInfo().gain_gift_piece);
-    if (auto* ui = service<UI>(*this)) ui->open("PanelGiftPiece", msg);
+    if (auto* ui = service<UI>(*this)) ui->open(panel_names::GIFT_PIECE, msg);
 }
 
 void HomePage::show_module_buttons() {
@@ -270,8 +271,10 @@ void HomePage::check_show_frist_charge_btn() {
         first_charge_button->pressed.connect(this, &HomePage::on_first_charge_pressed);
     }
     // The gift can be collected once anything was bought: the dot counts the purchases.
-    if (auto* points = service<RedPointManager>(*this); points && other)
-        points->set_red_point_num("main,first_charge", other->get_ShopDBInfo().purchase_times);
+    if (auto* points = service<RedPointManager>(*this); points && other) {
+        points->set_red_point_num(RedPointManager::MAIN_FIRST_CHARGE_BUTTON,
+                                  other->get_ShopDBInfo().purchase_times);
+    }
 }
 
 void HomePage::check_show_sign_daily() {
@@ -365,13 +368,12 @@ void HomePage::switch_page(engine::Control* from, engine::Control* to) {
 }
 
 void HomePage::on_start_game_pressed() {
-    auto* app = service<App>(*this);
-    if (!app) return;
-    if (app->can_continue_game()) {
-        if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui("PanelContinueGame");
+    auto& app = required_service<App>(*this);
+    if (app.can_continue_game()) {
+        if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui(panel_names::CONTINUE_GAME);
         return;
     }
-    app->new_game();
+    app.new_game();
     auto* tutorials = service<TutorialManager>(*this);
     if (tutorials && tutorials->in_tutorial(TutorialManager::CHARACTER_UPGRADE_1))
         tutorials->complete_moduel_tutorial(TutorialManager::CHARACTER_UPGRADE_1, true, false);
@@ -380,7 +382,7 @@ void HomePage::on_start_game_pressed() {
 void HomePage::on_start_game_2_pressed() {
     if (auto* app = service<App>(*this)) {
         if (app->can_continue_game()) {
-            if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui("PanelContinueGame");
+            if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui(panel_names::CONTINUE_GAME);
             return;
         }
         app->new_game();

@@ -19,6 +19,7 @@
 #include "game/singletons/fade_cover.h"
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/month_cards.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
@@ -32,8 +33,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* MONTH_CARD_DIR = "/month_card/";
 
 engine::Control* tab(engine::Node* tabs, int index) {
     auto* page = tabs->add_new<engine::Control>("Tab" + std::to_string(index));
@@ -146,7 +145,8 @@ void TitleScreen::on_bottom_button_toggle(int64_t index) {
 }
 
 void TitleScreen::open_month_card_panel(const char* name, const engine::Dictionary& msg) {
-    if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui(name, msg, MONTH_CARD_DIR);
+    if (auto* ui = service<UI>(*this))
+        ui->enqueue_or_open_ui(name, msg, panel_names::MONTH_CARD_DIR);
 }
 
 bool TitleScreen::check_month_card() {
@@ -166,10 +166,10 @@ bool TitleScreen::check_month_card() {
         if (cards.is_can_collect(id, now)) collectable.set(id, true);
     }
     if (!collectable.empty()) {
-        open_month_card_panel("PanelMonthcardDaily", collectable);
-        if (cards.check_pop_timeout_tip()) open_month_card_panel("PanelMonthCard", {});
+        open_month_card_panel(panel_names::MONTH_CARD_DAILY, collectable);
+        if (cards.check_pop_timeout_tip()) open_month_card_panel(panel_names::MONTH_CARD, {});
     } else if (cards.check_pop_timeout_tip()) {
-        open_month_card_panel("PanelMonthcardTimeout", {});
+        open_month_card_panel(panel_names::MONTH_CARD_TIMEOUT, {});
     }
     return true;
 }

@@ -31,7 +31,6 @@ class UIRoleUpgrade;
 class TitleScreen : public engine::Control, public TitleNavigation {
 public:
     static constexpr const char* BACKGROUND = "res://ui/title/title_background.svg";
-    static constexpr int64_t HOME_TAB = 2;
     // The first visit's window of doubled crystal purchases.
     static constexpr int64_t DOUBLE_DIAMOND_HOURS = 72;
     // The developer's keys "ui_plus" and "ui_minus" (DebugService::developer_keys) add and

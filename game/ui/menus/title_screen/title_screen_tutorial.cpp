@@ -11,6 +11,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/characters.h"
 #include "game/singletons/data/custom_data.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
@@ -92,8 +93,7 @@ void TitleScreen::check_show_tutorial() {
 }
 
 bool TitleScreen::check_unlock_module0() {
-    auto* tutorials = service<TutorialManager>(*this);
-    if (!tutorials) return false;
+    auto& tutorials = required_service<TutorialManager>(*this);
     MainUIButtonContainer& bar = *buttons_container;
     const std::pair<MainUIButton*, int64_t> group[] = {
         {bar.character_button, TutorialManager::CHARACTER_MODULE_UNLOCK},
@@ -103,7 +103,7 @@ bool TitleScreen::check_unlock_module0() {
     };
     bool queued = false;
     for (const auto& [button, type] : group) {
-        if (!button || !tutorials->check_show_tutorial(type)) continue;
+        if (!button || !tutorials.check_show_tutorial(type)) continue;
         unlock_module_panel(button, type);
         queued = true;
     }
@@ -117,7 +117,7 @@ void TitleScreen::unlock_module_panel(MainUIButton* btn, int64_t type) {
     msg.set("target_gloabl_pos", engine::Array{target.x, target.y});
     msg.set("activity_icon", btn->icon()->get_texture());
     msg.set("activity_name", engine_of(*this).translation().tr(btn->title()->get_text()));
-    if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui("PanelUnlockModule", msg);
+    if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui(panel_names::UNLOCK_MODULE, msg);
     if (auto* analytics = service<AnalysisManager>(*this))
         analytics->unlock_module(TutorialManager::module_name(type));
     // Its completion looks for the next guide, which waits while the popup shows.
@@ -126,18 +126,17 @@ void TitleScreen::unlock_module_panel(MainUIButton* btn, int64_t type) {
 }
 
 void TitleScreen::tutorial_to_character(int64_t external_type) {
-    auto* tutorials = service<TutorialManager>(*this);
-    if (!tutorials) return;
+    auto& tutorials = required_service<TutorialManager>(*this);
     MainUIButtonContainer& bar = *buttons_container;
     if (bar.character_button->selected) {
-        tutorials->set_external_type(external_type);
+        tutorials.set_external_type(external_type);
         role_panel->check_show_tutorial(1);
         return;
     }
     // Current while the finger shows, so that its special hand applies and the queue waits
     // until the character tab has taken the guide over.
-    tutorials->set_external_type(external_type);
-    tutorials->show_exteranl_tutorial(
+    tutorials.set_external_type(external_type);
+    tutorials.show_exteranl_tutorial(
         bar.character_button, "", nullptr,
         press_of(&bar, &MainUIButtonContainer::_on_MainUIButton1_pressed));
 }

@@ -100,13 +100,12 @@ bool PanelUpgrade::is_gold_challenge() const {
 }
 
 std::vector<std::shared_ptr<UpgradeData>> PanelUpgrade::draw(int64_t level) const {
-    const auto* catalogue = service<ItemService>(*this);
-    if (!catalogue) return {};
+    const auto& catalogue = required_service<ItemService>(*this);
     if (_show_claim_all) {
         const int64_t tier_index = std::max<int64_t>(0, level / 3);
-        return catalogue->get_upgrades_for_claim_all(level, NB_CARDS, _old_upgrades, tier_index);
+        return catalogue.get_upgrades_for_claim_all(level, NB_CARDS, _old_upgrades, tier_index);
     }
-    return catalogue->get_upgrades(level, NB_CARDS, _old_upgrades);
+    return catalogue.get_upgrades(level, NB_CARDS, _old_upgrades);
 }
 
 void PanelUpgrade::show_upgrade_options(int64_t level, int64_t levelUpCount, bool is_start_buff) {
@@ -193,11 +192,10 @@ void PanelUpgrade::on_ad_event(const std::string& place, bool given) {
     if (place == AdManager::ATTRIBUTE_REFRESH && ad_reroll_->is_visible()) {
         if (run) ++run->upgrade_stat_ad_play_count;
         reroll_->init(_reroll_price);
-        const auto* catalogue = service<ItemService>(*this);
-        if (!catalogue) return;
+        const auto& catalogue = required_service<ItemService>(*this);
         std::vector<std::shared_ptr<UpgradeData>> drawn =
-            catalogue->get_upgrades(_level, NB_CARDS - 1, _old_upgrades);
-        for (auto& better : catalogue->get_upgrades(AD_REROLL_CARD_LEVEL, 1, _old_upgrades))
+            catalogue.get_upgrades(_level, NB_CARDS - 1, _old_upgrades);
+        for (auto& better : catalogue.get_upgrades(AD_REROLL_CARD_LEVEL, 1, _old_upgrades))
             drawn.push_back(std::move(better));
         engine_of(*this).rng().shuffle(drawn);
         _upgrade_datas = drawn;

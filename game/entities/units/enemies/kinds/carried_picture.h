@@ -12,7 +12,7 @@ class Sprite;
 namespace game {
 
 // What the kinds carry on their pivots, drawn by our content tools.
-inline constexpr std::string_view SPARK_PICTURE = "res://entities/units/enemies/009/spark.svg";
+inline constexpr std::string_view FUSE_SPARK_PICTURE = "res://entities/units/enemies/009/spark.svg";
 inline constexpr std::string_view BLADE_PICTURE = "res://entities/units/enemies/010/blade.svg";
 
 // A picture hung on `holder` at `offset`, its texture loaded as it enters the tree.

@@ -14,7 +14,7 @@ Fuse::Fuse(double size) : Enemy(size, "Fuse") {
     death_timer_->set_process_callback(engine::Timer::Callback::PHYSICS);
     death_timer_->timeout.connect(this, &Fuse::_on_DeathTimer_timeout);
     pivot_ = add_new<Pivot>();
-    add_carried_picture(*pivot_, SPARK_PICTURE, {size * SPARK_DISTANCE_SHARE, 0});
+    add_carried_picture(*pivot_, FUSE_SPARK_PICTURE, {size * SPARK_DISTANCE_SHARE, 0});
     died.connect(pivot_, &Pivot::_on_Enemy_died);
 }
 

@@ -1,0 +1,2 @@
+// The run scene reaching up to the game root: it must not build.
+#include "game/game_root.h"
