@@ -5,10 +5,10 @@
 
 #include "bench_options.h"
 #include "engine/engine.h"
-#include "game/singletons/app.h"
+#include "game/game_root.h"
 #include "game/singletons/data/player_data.h"
-#include "game/singletons/game_root.h"
 #include "game/singletons/menu_data.h"
+#include "game/singletons/power.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 
@@ -19,7 +19,7 @@ void BM_AnUnchangedHomeScreenFrame(benchmark::State& state) {
     eng.display().set_headless_size({1080, 1920});
     game::GameRoot game(eng);
     game.get<game::TutorialManager>().Skip_All_Moudle_Tutorial();
-    game.get<game::PlayerData>().get_power_info().power = game.get<game::App>().get_max_power();
+    game.get<game::PlayerData>().get_power_info().power = game.get<game::Power>().get_max_power();
     if (eng.tree().change_scene(game.get<game::MenuData>().title_screen_scene) !=
         engine::Error::OK) {
         state.SkipWithError("no title screen");

@@ -10,10 +10,10 @@
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/math/vector2.h"
-#include "game/data/effects_table.h"
-#include "game/global/entity_type.h"
+#include "game/effects/effects_table.h"
 #include "game/items/consumable_data.h"
 #include "game/items/pickups/pickup_scenes.h"
+#include "game/zones/entity_type.h"
 
 namespace engine {
 class Control;

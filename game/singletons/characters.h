@@ -178,19 +178,19 @@ public:
     // ---- random characters (characters_effects.cpp): drawn by the rows' piece weights among
     // the active rows (10001 when the weights add up to 0), for random pieces and random
     // characters alike.
-    double ran_character_piece();
-    double ran_character() { return ran_character_piece(); }
+    int64_t ran_character_piece();
+    int64_t ran_character() { return ran_character_piece(); }
     // The character of the draw `r` (a number of 32 bits) among `rows`: the first whose running
     // sum of weights exceeds r modulo the total; inactive rows take no part.
-    static double character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r);
+    static int64_t character_of_draw(const std::vector<GameDRCharacter>& rows, uint32_t r);
     // `piece_count` draws counted per character, in the order first drawn.
-    std::vector<std::pair<double, int64_t>> generate_random_pieces(int64_t piece_count);
-    std::vector<std::pair<double, int64_t>> get_rand_piece_map(int64_t pieces) {
+    std::vector<std::pair<int64_t, int64_t>> generate_random_pieces(int64_t piece_count);
+    std::vector<std::pair<int64_t, int64_t>> get_rand_piece_map(int64_t pieces) {
         return generate_random_pieces(pieces);
     }
     // Adds every count to its character's pieces, then saves once (even for none) and refreshes
     // the red point; no signal, no seven-day count.
-    void add_random_pieces(const std::vector<std::pair<double, int64_t>>& piece_map);
+    void add_random_pieces(const std::vector<std::pair<int64_t, int64_t>>& piece_map);
 
     engine::Signal<int64_t> character_evoluation_event;
     engine::Signal<int64_t> character_piece_event;
@@ -203,7 +203,7 @@ private:
     void report_quality_step(int64_t id, int64_t quality);
 
     const Types* config_ = nullptr;  // App's tables, from the start-up on
-    std::vector<std::pair<double, CharacterRecord>> character_map_;
+    std::vector<std::pair<int64_t, CharacterRecord>> character_map_;
 };
 
 }  // namespace game

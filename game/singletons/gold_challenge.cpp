@@ -7,6 +7,7 @@
 #include "game/items/weapon_data.h"
 #include "game/singletons/analysis_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
@@ -68,7 +69,8 @@ bool GoldChallenge::start_run() {
     auto* run = service<RunData>(*this);
     auto* zones = service<ZoneService>(*this);
     const auto* menus = service<MenuData>(*this);
-    if (!app || !run || !zones || !menus) return false;
+    auto* characters = service<Characters>(*this);
+    if (!app || !run || !zones || !menus || !characters) return false;
     std::shared_ptr<ZoneData> zone = app->create_gold_challenge_game_zone();
     if (!zone) {
         engine_of(*this).log().error("gold challenge: zone " +
@@ -79,10 +81,10 @@ bool GoldChallenge::start_run() {
     if (auto* music = service<MusicManager>(*this)) music->fade_to(RUN_MUSIC_DB, RUN_MUSIC_FADE);
     // Before the reset of the run state, which copies the weaker enemies into the run.
     run->start_game_by_power(false);
-    const int64_t character_id = app->get_current_character_id();
+    const int64_t character_id = characters->get_current_character_id();
     // The selected normal zone's drop rate: the zone is switched only after the reset.
-    app->add_temp_character(character_id);
-    app->temp_select_character_id = 0;
+    characters->add_temp_character(character_id);
+    characters->temp_select_character_id = 0;
     run->current_zone = App::GOLD_CHALLENGE_ZONE_ID;
     zones->current_zone = std::move(zone);
 
@@ -99,7 +101,7 @@ bool GoldChallenge::start_run() {
     }
     run->add_starting_items();
     if (auto* counters = service<CustomData>(*this)) counters->revives_count.set_value(0);
-    auto store = app->get_character_store(character_id);
+    auto store = characters->get_character_store(character_id);
     if (auto* analytics = service<AnalysisManager>(*this))
         analytics->game_start(App::GOLD_CHALLENGE_ZONE_ID, character_id, store ? store->level : 0);
     if (get_tree()->change_scene(menus->game_scene) != engine::Error::OK) {

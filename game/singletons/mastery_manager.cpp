@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/red_point/red_point_manager.h"
@@ -38,9 +39,9 @@ void MasteryManager::_ready() {
     // Kept on disk (the table may come back) but worth nothing; told once per launch.
     if (!stale.empty())
         engine_of(*this).log().print("mastery -> bought talents no longer in the table: " + stale);
-    if (auto* app = service<App>(*this)) {
-        app->gold_changed_event.connect(this, &MasteryManager::on_currency_changed);
-        app->talent_changed_event.connect(this, &MasteryManager::on_currency_changed);
+    if (auto* currencies = service<Currencies>(*this)) {
+        currencies->gold_changed_event.connect(this, &MasteryManager::on_currency_changed);
+        currencies->talent_changed_event.connect(this, &MasteryManager::on_currency_changed);
     }
 }
 
@@ -205,15 +206,15 @@ bool MasteryManager::check_gain_mastery_by_talent(int64_t consume, int64_t id, i
 
 void MasteryManager::buy(int64_t id, int64_t mastery_id, int64_t index, int64_t gold,
                          int64_t talent, int64_t diamonds) {
-    auto* app = service<App>(*this);
+    auto* currencies = service<Currencies>(*this);
     auto* players = service<PlayerData>(*this);
     auto* other = service<OtherData>(*this);
-    if (!app || !players || !other) return;
+    if (!currencies || !players || !other) return;
     // Recorded first, so that whatever hears of the spend below already finds the node bought.
     record_gain(id, mastery_id, index);
-    if (gold > 0) app->add_gold(-gold);
-    if (diamonds > 0) app->add_diamond(-diamonds);
-    if (talent > 0) app->add_talent(-talent);
+    if (gold > 0) currencies->add_gold(-gold);
+    if (diamonds > 0) currencies->add_diamond(-diamonds);
+    if (talent > 0) currencies->add_talent(-talent);
     other->save();
     players->save();
     engine_of(*this).log().debug("mastery -> bought " + MasteryInfo::key_of(id, mastery_id, index));

@@ -3,11 +3,13 @@
 
 #include "engine/engine.h"
 #include "game/singletons/ad_manager.h"
-#include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/partrol_service.h"
+#include "game/singletons/power.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/seven_day_manager.h"
 
@@ -41,8 +43,8 @@ int64_t PartrolService::quick_partrol_uses() {
 }
 
 int64_t PartrolService::quick_partrol_capacity() const {
-    const auto* app = service<App>(*this);
-    return QUICK_PARTROL_WINDOW_USES + (app ? app->month_card_quick_partrol_count : 0);
+    const auto* cards = service<MonthCards>(*this);
+    return QUICK_PARTROL_WINDOW_USES + (cards ? cards->month_card_quick_partrol_count : 0);
 }
 
 PartrolService::QuickPay PartrolService::next_quick_pay() {
@@ -99,10 +101,9 @@ bool PartrolService::buy_quick_partrol(QuickPay pay) {
 }
 
 void PartrolService::take_quick_partrol(QuickPay pay) {
-    auto* app = service<App>(*this);
     auto* players = service<PlayerData>(*this);
     auto* counters = service<CustomData>(*this);
-    if (!app || !players || !counters) return;
+    if (!players || !counters) return;
     // The use is counted first: a take cut short may lose one quick patrol, never pay twice.
     if (counters->partrol_counter.value <= 0 || counters->partrol_timestamp.value == 0) {
         counters->partrol_timestamp.set_value(now());
@@ -115,8 +116,10 @@ void PartrolService::take_quick_partrol(QuickPay pay) {
     } else {
         ++player.quick_partrol_count;
     }
-    if (pay == QuickPay::POWER) app->use_power(PARTROL_POWER_PRICE);
-    if (pay == QuickPay::DIAMOND) app->add_diamond(-PARTROL_DIAMOND_PRICE);
+    if (auto* power = service<Power>(*this); power && pay == QuickPay::POWER)
+        power->use_power(PARTROL_POWER_PRICE);
+    if (auto* currencies = service<Currencies>(*this); currencies && pay == QuickPay::DIAMOND)
+        currencies->add_diamond(-PARTROL_DIAMOND_PRICE);
     send_partrol_reward(QUICK_PARTROL_DURATION);
     players->save();
     engine_of(*this).log().debug("quick patrol: advert quick patrols today " +

@@ -26,14 +26,14 @@ public:
     static constexpr std::string_view ROLE_PACK_3 = "com.morquell.games.kelb.heropack2";
     static constexpr std::string_view ROLE_PACK_4 = "com.morquell.games.kelb.johnpack";
     // Role pack 4 is pieces of one character.
-    static constexpr double ROLE_PACK_4_CHARACTER = 10004;
+    static constexpr int64_t ROLE_PACK_4_CHARACTER = 10004;
     static constexpr int64_t ROLE_PACK_4_PIECES = 80;
     // The first-charge gift: its gift row, then its character or these pieces of it.
-    static constexpr double FIRST_CHARGE_GIFT_ID = 1001;
-    static constexpr double FIRST_CHARGE_CHARACTER = 10013;
+    static constexpr int64_t FIRST_CHARGE_GIFT_ID = 1001;
+    static constexpr int64_t FIRST_CHARGE_CHARACTER = 10013;
     static constexpr int64_t FIRST_CHARGE_PIECES = 30;
     // The no-ads pack's robot, or these pieces of it.
-    static constexpr double NO_ADS_CHARACTER = 10022;
+    static constexpr int64_t NO_ADS_CHARACTER = 10022;
     static constexpr int64_t NO_ADS_PIECES = 30;
 
     // A reward shown for a grant: reward id and amount.

@@ -42,8 +42,7 @@ void ZoneProgress::game_zone_init(const Types& tables) {
     config_ = &tables;
     if (auto* other = service<OtherData>(*this)) zone_info_ = &other->get_ZoneInfo();
     for (const GameDRGameZone& zone : config_->DTGameZone.get_data_list()) {
-        if (zone.type.to_int() == static_cast<int64_t>(Gamezone_type::NORMAL))
-            game_max_zone_id = zone.id.to_int();
+        if (zone.type == static_cast<int64_t>(Gamezone_type::NORMAL)) game_max_zone_id = zone.id;
     }
     all_wave_rewards.clear();
     for (const GameDRGameZoneReward& row : config_->DTGameZoneReward.get_data_list()) {
@@ -58,12 +57,12 @@ int64_t ZoneProgress::get_current_zone_id() const {
 }
 
 const GameDRGameZone* ZoneProgress::get_current_zone_config() const {
-    return config_ ? config_->DTGameZone.get(static_cast<double>(get_current_zone_id())) : nullptr;
+    return config_ ? config_->DTGameZone.get(get_current_zone_id()) : nullptr;
 }
 
 double ZoneProgress::get_current_zone_drop_rate() const {
     const GameDRGameZone* zone = get_current_zone_config();
-    return zone ? zone->drop_rate.to_real() : 1.0;
+    return zone ? zone->drop_rate : 1.0;
 }
 
 std::string ZoneProgress::get_zone_texture_path(int64_t zone_id) {

@@ -19,6 +19,7 @@
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/menu_data.h"
+#include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
 #include "game/ui/menus/ingame/menu_restart.h"
 #include "game/ui/menus/ingame/pause_menu.h"
@@ -71,7 +72,7 @@ TEST_F(GoldChallengeTest, TwoTriesADayCountedAsTheRunBeginsThenTheAdvertTry) {
 }
 
 TEST_F(GoldChallengeTest, WeakensTheEnemiesForItsRunOnlyAndLeavesTheSelectedZone) {
-    ASSERT_TRUE(get<game::App>().unlock_max_zone(10001, 4));
+    ASSERT_TRUE(get<game::ZoneProgress>().unlock_max_zone(10001, 4));
     ASSERT_TRUE(challenge().new_gold_challenge());
     EXPECT_TRUE(run().is_gold_challenge);
     EXPECT_DOUBLE_EQ(scaling("health"), 0.667);
@@ -80,7 +81,7 @@ TEST_F(GoldChallengeTest, WeakensTheEnemiesForItsRunOnlyAndLeavesTheSelectedZone
     EXPECT_EQ(run().current_zone, game::App::GOLD_CHALLENGE_ZONE_ID);
     ASSERT_NE(zones().current_zone, nullptr);
     EXPECT_EQ(zones().current_zone->my_id, game::App::GOLD_CHALLENGE_ZONE_ID);
-    EXPECT_EQ(get<game::App>().get_current_zone_id(), 4);
+    EXPECT_EQ(get<game::ZoneProgress>().get_current_zone_id(), 4);
     const auto* zone_4 = get<game::App>().config()->DTGameZone.get(4);
     ASSERT_NE(zone_4, nullptr);
     EXPECT_DOUBLE_EQ(run().zone_drop_rate, zone_4->drop_rate);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/menu_data.h"
+#include "game/singletons/power.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "support/launch_fixture.h"
@@ -33,7 +35,7 @@ protected:
 TEST_F(IdleHome, AHomeScreenAtRestDrawsNoNewFramesUntilSomethingOnItMoves) {
     get<game::TutorialManager>().Skip_All_Moudle_Tutorial();
     auto& power = get<game::PlayerData>().get_power_info();
-    power.power = get<game::App>().get_max_power();
+    power.power = get<game::Power>().get_max_power();
     ASSERT_EQ(tree().change_scene(get<game::MenuData>().title_screen_scene), engine::Error::OK);
     // The fade, the popups the launch queued and the bar's count-ups settle.
     frames_drawn(5);
@@ -43,7 +45,7 @@ TEST_F(IdleHome, AHomeScreenAtRestDrawsNoNewFramesUntilSomethingOnItMoves) {
     }
     EXPECT_EQ(frames_drawn(3), 0);
     // Experience fills the level bar, frame by frame.
-    get<game::App>().add_exper(100);
+    get<game::Currencies>().add_exper(100);
     EXPECT_GT(frames_drawn(3), 30);
     EXPECT_EQ(frames_drawn(3), 0);
 }

@@ -12,6 +12,8 @@
 #include "game/assets/ui_res/panel_talent_gain_guide.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/mastery_manager.h"
@@ -142,7 +144,7 @@ TEST_F(MasteryService, OnlyTheNextNodeOfAChainAtAReachedLevelIsSold) {
 }
 
 TEST_F(MasteryService, BoughtTalentsJoinEveryRunOnceWhicheverRoadSetsTheRobot) {
-    app().add_temp_character(TINKER);
+    get<game::Characters>().add_temp_character(TINKER);
     const double base = table("stat_max_hp");
     player().gold = 300;
     ASSERT_TRUE(mastery().check_gain_mastery_by_gold(300, 1, 1, 0));  // +1 max HP
@@ -151,8 +153,8 @@ TEST_F(MasteryService, BoughtTalentsJoinEveryRunOnceWhicheverRoadSetsTheRobot) {
         std::function<void()> take;
     };
     const std::vector<Road> roads = {
-        {"the robot set up for a run", [&] { app().add_temp_character(TINKER); }},
-        {"the robot selected", [&] { app().character_select(TINKER); }},
+        {"the robot set up for a run", [&] { get<game::Characters>().add_temp_character(TINKER); }},
+        {"the robot selected", [&] { get<game::Characters>().character_select(TINKER); }},
         {"the robot set again without a fresh table",
          [&] { run().add_character(run().current_character, TINKER); }},
         {"the run restarted", [&] { run().reset(true); }},
@@ -170,7 +172,7 @@ TEST_F(MasteryService, BoughtTalentsJoinEveryRunOnceWhicheverRoadSetsTheRobot) {
         {"the game started again",
          [&] {
              relaunch();
-             app().add_temp_character(TINKER);
+             get<game::Characters>().add_temp_character(TINKER);
          }},
     };
     for (const Road& road : roads) {
@@ -196,7 +198,7 @@ TEST_F(MasteryService, APatrolTalentRaisesPatrolIncomeAtOnceAndAfterARestart) {
 }
 
 TEST_F(MasteryService, SavedTalentsTheTableNoLongerHasAreSkippedAndToldOnce) {
-    app().add_temp_character(TINKER);
+    get<game::Characters>().add_temp_character(TINKER);
     const double damage = table("stat_percent_damage");
     game::MasteryInfo& info = get<game::OtherData>().get_MasteryInfo();
     const auto saved = [&info](int64_t row, int64_t talent, int64_t index) {
@@ -210,7 +212,7 @@ TEST_F(MasteryService, SavedTalentsTheTableNoLongerHasAreSkippedAndToldOnce) {
     get<game::OtherData>().save();
     relaunch();
     EXPECT_EQ(mastery().get_stat_to_outof_game_effect("stat_patrol_income"), 3);
-    app().add_temp_character(TINKER);
+    get<game::Characters>().add_temp_character(TINKER);
     EXPECT_EQ(table("stat_percent_damage"), damage);
     std::vector<std::string> told;
     for (const auto& line : eng().log().lines()) {
@@ -253,7 +255,7 @@ TEST_F(MasteryService, TheRedPointCountsRowsWithAnAffordableNodeLeft) {
     player().talent = 1;
     mastery().check_unlock_talent();
     ASSERT_EQ(red_point(), 1);
-    app().add_talent(-1);
+    get<game::Currencies>().add_talent(-1);
     EXPECT_EQ(red_point(), 0);
 }
 

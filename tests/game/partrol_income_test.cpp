@@ -10,6 +10,7 @@
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/mastery_manager.h"
+#include "game/singletons/month_cards.h"
 #include "game/singletons/partrol_service.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/red_point/red_point_info.h"
@@ -67,8 +68,10 @@ TEST_F(PartrolIncome, PaysTheHourlyAmountByWholeBlocksRoundedHalfAwayFromZero) {
 }
 
 TEST_F(PartrolIncome, BothMonthCardsAndTenTalentPercentRaiseAnHourOfSixtyToSeventySix) {
-    app().enable_monthcard(std::string(game::PuchaseManager::iapId_monthcard1), false);
-    app().enable_monthcard(std::string(game::PuchaseManager::iapId_monthcard2), false);
+    get<game::MonthCards>().enable_monthcard(std::string(game::PuchaseManager::iapId_monthcard1),
+                                             false);
+    get<game::MonthCards>().enable_monthcard(std::string(game::PuchaseManager::iapId_monthcard2),
+                                             false);
     get<game::MasteryManager>().set_gain_mastery(20, 10, 0);  // the talent of +10 %
     ASSERT_EQ(get<game::MasteryManager>().get_stat_to_outof_game_effect("stat_patrol_income"), 10);
     // 60 x 1.15 x 1.1 = 75.9

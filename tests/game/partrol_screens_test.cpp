@@ -9,6 +9,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/partrol_service.h"
 #include "game/singletons/ui.h"
@@ -104,9 +105,9 @@ TEST_F(PartrolScreens, ThePopupRevealsCrystalsGoldExperienceThenPiecesAndFliesTh
     step(60);
     for (const game::RewardItem* item : shown->items()) EXPECT_TRUE(item->root()->is_visible());
 
-    test_support::SignalSpy gold(get<game::App>().gold_changed_event);
-    test_support::SignalSpy exper(get<game::App>().player_exper_event);
-    test_support::SignalSpy diamonds(get<game::App>().diamond_changed_event);
+    test_support::SignalSpy gold(get<game::Currencies>().gold_changed_event);
+    test_support::SignalSpy exper(get<game::Currencies>().player_exper_event);
+    test_support::SignalSpy diamonds(get<game::Currencies>().diamond_changed_event);
     shown->close_popup();
     shown->close_popup();
     step(120);

@@ -19,6 +19,7 @@
 #include "game/singletons/reward_manger.h"
 #include "game/singletons/seven_day_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/zone_ui/chest_item.h"
 #include "game/ui/zone_ui/item_scroll.h"
@@ -51,13 +52,13 @@ protected:
         return panel;
     }
     void unlock_up_to(int64_t zone) {
-        for (int64_t z = 2; z <= zone; ++z) app().unlock_max_zone(10001, z);
+        for (int64_t z = 2; z <= zone; ++z) get<game::ZoneProgress>().unlock_max_zone(10001, z);
     }
 };
 
 TEST_F(ZoneScreens, OpensOnTheSelectedZoneAndListsThePlaceholderButNotTheGoldRush) {
     unlock_up_to(4);
-    app().set_current_zone(10001, 3);
+    get<game::ZoneProgress>().set_current_zone(10001, 3);
     UiZone* zones = open_zones();
     ASSERT_NE(zones, nullptr);
     // Zones 1 to 5 and the placeholder 6; the gold rush's 999 is not a card.
@@ -89,7 +90,8 @@ TEST_F(ZoneScreens, ALockedZoneNamesTheZoneToWinAndThePlaceholderOffersNothing) 
     EXPECT_TRUE(static_cast<game::ZoneItem*>(zones->carousel()->items()[5])->is_locked());
     // A locked zone cannot be chosen, whatever presses the button.
     zones->on_select_pressed();
-    EXPECT_EQ(app().get_current_zone_id(), 4);  // the selection the unlocks left
+    EXPECT_EQ(get<game::ZoneProgress>().get_current_zone_id(),
+              4);  // the selection the unlocks left
     EXPECT_NE(ui().get_ui(UiZone::NAME, game::UI::UI_LAYER::MIDDLE), nullptr);
 }
 
@@ -101,7 +103,7 @@ TEST_F(ZoneScreens, ChoosingAnOpenedZoneSelectsItTellsTheOpenerAndCloses) {
     zones->carousel()->selected_changed.emit(1);
     zones->select_button()->pressed.emit();
     step();
-    EXPECT_EQ(app().get_current_zone_id(), 2);
+    EXPECT_EQ(get<game::ZoneProgress>().get_current_zone_id(), 2);
     ASSERT_EQ(chosen.count(), 1u);
     EXPECT_EQ(chosen.last()->id, 2);
     EXPECT_EQ(ui().get_ui(UiZone::NAME, game::UI::UI_LAYER::MIDDLE), nullptr);
@@ -110,7 +112,7 @@ TEST_F(ZoneScreens, ChoosingAnOpenedZoneSelectsItTellsTheOpenerAndCloses) {
 TEST_F(ZoneScreens, TheCratePanelShowsTheFirstPendingCrateLockedUntilItsWave) {
     UiZoneChest* chests = open_chests();
     ASSERT_NE(chests, nullptr);
-    EXPECT_EQ(chests->cards().size(), app().all_wave_rewards.size());
+    EXPECT_EQ(chests->cards().size(), get<game::ZoneProgress>().all_wave_rewards.size());
     EXPECT_EQ(chests->current_zone_id(), "1");
     EXPECT_EQ(chests->current_reward_index(), 1);
     EXPECT_EQ(chests->current_reward_status(), 0);
@@ -123,7 +125,7 @@ TEST_F(ZoneScreens, TheCratePanelShowsTheFirstPendingCrateLockedUntilItsWave) {
 }
 
 TEST_F(ZoneScreens, AClaimPaysOnceCountsTheCrateAndMovesTheCarouselOn) {
-    app().unlock_zone_reward(1, true, 20);
+    get<game::ZoneProgress>().unlock_zone_reward(1, true, 20);
     UiZoneChest* chests = open_chests();
     ASSERT_NE(chests, nullptr);
     ASSERT_EQ(chests->current_reward_status(), 1);
@@ -145,7 +147,7 @@ TEST_F(ZoneScreens, AClaimPaysOnceCountsTheCrateAndMovesTheCarouselOn) {
 }
 
 TEST_F(ZoneScreens, AfterAZonesLastCrateTheNextZonesFirstShowsWithoutAClaim) {
-    app().unlock_zone_reward(1, true, 20);
+    get<game::ZoneProgress>().unlock_zone_reward(1, true, 20);
     UiZoneChest* chests = open_chests();
     ASSERT_NE(chests, nullptr);
     for (int i = 0; i < 4; ++i) {
@@ -181,9 +183,9 @@ TEST_F(ZoneScreens, EachCommunityButtonOnlyClosesThePanel) {
 }
 
 TEST_F(ZoneScreens, TheNewZoneIsAnnouncedAndATapDuringTheSlideDismissesAtOnce) {
-    app().unlock_max_zone(10001, 2);
-    app().unlock_max_zone(10001, 3);
-    app().unlocked_zone_id = 3;
+    get<game::ZoneProgress>().unlock_max_zone(10001, 2);
+    get<game::ZoneProgress>().unlock_max_zone(10001, 3);
+    get<game::ZoneProgress>().unlocked_zone_id = 3;
     auto* panel = ui().open_as<game::ZoneUnlockPanel>(game::ZoneUnlockPanel::NAME);
     ASSERT_NE(panel, nullptr);
     step(2);
@@ -192,7 +194,7 @@ TEST_F(ZoneScreens, TheNewZoneIsAnnouncedAndATapDuringTheSlideDismissesAtOnce) {
               "Black puddles, slick ground and things that breathe under the sludge.");
     EXPECT_EQ(panel->zone_texture()->get_texture(),
               eng().textures().load("res://resources/map_icons/zone_003.png"));
-    test_support::SignalSpy dismissed(app().zone_unlocked);
+    test_support::SignalSpy dismissed(get<game::ZoneProgress>().zone_unlocked);
     panel->bg_button()->pressed.emit();  // well within the 0.3 s slide
     step(2);
     EXPECT_EQ(dismissed.count(), 1u);
@@ -203,7 +205,7 @@ class ZoneCrateClaim : public test_support::LaunchTest {};
 
 TEST_F(ZoneCrateClaim, IsKeptWhenThePanelAndItsTipAreGoneBeforeTheTipCloses) {
     launch();
-    get<game::App>().unlock_zone_reward(1, true, 20);
+    get<game::ZoneProgress>().unlock_zone_reward(1, true, 20);
     auto& ui = get<game::UI>();
     auto* chests = ui.open_as<UiZoneChest>(UiZoneChest::NAME, {}, UiZoneChest::SUB_DIR);
     ASSERT_NE(chests, nullptr);
@@ -213,7 +215,7 @@ TEST_F(ZoneCrateClaim, IsKeptWhenThePanelAndItsTipAreGoneBeforeTheTipCloses) {
     // The game is closed with the tip still open.
     relaunch();
     EXPECT_EQ(get<game::PlayerData>().getPlayer().gold, gold + 800);
-    const auto pending = get<game::App>().check_has_zone_reward(10001);
+    const auto pending = get<game::ZoneProgress>().check_has_zone_reward(10001);
     ASSERT_FALSE(pending.empty());
     EXPECT_EQ(pending.front().zone_id, "1");
     EXPECT_EQ(pending.front().index, 2);

@@ -254,7 +254,8 @@ void PanelSelectCharacter::_on_OKButton_pressed() {
     const auto* menus = service<MenuData>(*this);
     if (!menus) return;
     const bool no_weapon_slot = !rule_flag(run->effects, rules::WEAPON_SLOT);
-    change_scene(no_weapon_slot ? menus.difficulty_selection_scene : menus.weapon_selection_scene);
+    change_scene(no_weapon_slot ? menus->difficulty_selection_scene
+                                : menus->weapon_selection_scene);
 }
 
 void PanelSelectCharacter::_on_returnBtn_pressed() {

@@ -186,7 +186,7 @@ engine::Dictionary partrol_reward_sample(engine::Node& /*in_game*/) {
     return {{"diamond", 5},
             {"gold", 3600},
             {"exper", 240},
-            {"pieces", engine::Array{engine::Array{App::DEFAULT_CHARACTER_ID, 2.0},
+            {"pieces", engine::Array{engine::Array{Characters::DEFAULT_CHARACTER_ID, 2.0},
                                      engine::Array{10002.0, 1.0}}}};
 }
 

@@ -14,6 +14,8 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/reward_manger.h"
@@ -80,13 +82,13 @@ void PartrolRewardUi::open(const engine::Dictionary& msg) {
     const int64_t gold = msg.get("gold", 0).to_int();
     const int64_t exper = msg.get("exper", 0).to_int();
     std::vector<RewardItem*> added;
-    if (diamond > 0) added.push_back(add_item(App::REWARD_ID_DIAMOND, diamond, 0));
-    if (gold > 0) added.push_back(add_item(App::REWARD_ID_GOLD, gold, 0));
+    if (diamond > 0) added.push_back(add_item(Currencies::REWARD_ID_DIAMOND, diamond, 0));
+    if (gold > 0) added.push_back(add_item(Currencies::REWARD_ID_GOLD, gold, 0));
     if (exper > 0) added.push_back(add_item(static_cast<int64_t>(EXP_REWARD_ID), exper, 0));
     diamond_ += std::max<int64_t>(0, diamond);
     gold_ += std::max<int64_t>(0, gold);
     exper_ += std::max<int64_t>(0, exper);
-    const auto* app = service<App>(*this);
+    const auto* characters = service<Characters>(*this);
     const engine::Variant pieces = msg.get("pieces");
     if (pieces.is_array()) {
         for (const engine::Variant& entry : pieces.as_array()) {
@@ -94,9 +96,10 @@ void PartrolRewardUi::open(const engine::Dictionary& msg) {
             const int64_t character_id = entry.as_array()[0].to_int();
             const int64_t count = entry.as_array()[1].to_int();
             if (count <= 0) continue;
-            const int64_t reward_id = App::characterid_to_rewardpieceid(character_id);
+            const int64_t reward_id = Characters::characterid_to_rewardpieceid(character_id);
             added.push_back(
-                add_item(reward_id, count, app ? app->get_character_role_quality(reward_id) : 0));
+                add_item(reward_id, count,
+                         characters ? characters->get_character_role_quality(reward_id) : 0));
         }
     }
     start(reveal(std::move(added)));

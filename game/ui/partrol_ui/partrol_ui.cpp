@@ -23,6 +23,7 @@
 #include "game/singletons/time_util.h"
 #include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/partrol_ui/partrol_preview.h"
 
@@ -131,7 +132,8 @@ void PartrolUi::_ready() {
     const auto* text = service<Text>(*this);
     const std::string hours = std::to_string(PartrolService::MAX_PARTROL_DURATION / App::UNIX_HOUR);
     max_label_->set_text((text ? text->text("Patrol_Max_Duration", {hours}) : hours) + " H");
-    const bool quick = app && app->get_max_unlocked_zoned_id() > 0;
+    const auto* zones = service<ZoneProgress>(*this);
+    const bool quick = zones && zones->get_max_unlocked_zoned_id() > 0;
     quick_button_->set_visible(quick);
     claim_button_->set_position({quick ? CLAIM_BESIDE_X : CLAIM_ALONE_X, 0});
     show_partrol_info(app ? app->get_timestamp() : 0);

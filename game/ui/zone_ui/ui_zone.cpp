@@ -13,10 +13,12 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/zone_ui/item_scroll.h"
 #include "game/ui/zone_ui/zone_item.h"
@@ -112,14 +114,15 @@ UiZone::UiZone() : engine::Control(NAME) {
 
 void UiZone::_ready() {
     const auto* app = service<App>(*this);
+    const auto* zones = service<ZoneProgress>(*this);
     if (app && app->config()) zones_ = zones_listed(*app->config());
-    const int64_t max_zone = app ? app->get_max_unlocked_zoned_id() : 1;
+    const int64_t max_zone = zones ? zones->get_max_unlocked_zoned_id() : 1;
     for (const GameDRGameZone* zone : zones_) {
         auto* card =
             static_cast<ZoneItem*>(carousel_->add_child_item(std::make_unique<ZoneItem>()));
         card->set_zone(*zone, max_zone);
     }
-    const int64_t selected = app ? app->get_current_zone_id() : 1;
+    const int64_t selected = zones ? zones->get_current_zone_id() : 1;
     const auto index =
         std::clamp<int64_t>(selected - 1, 0, static_cast<int64_t>(zones_.size()) - 1);
     carousel_->set_current_index(index);
@@ -157,8 +160,9 @@ engine::BaseButton* UiZone::close_control() const { return back_; }
 void UiZone::show_zone(const GameDRGameZone& zone) {
     current_ = &zone;
     const auto* app = service<App>(*this);
+    const auto* zones = service<ZoneProgress>(*this);
     const auto* text = service<Text>(*this);
-    if (!app || !text) return;
+    if (!app || !zones || !text) return;
     const int64_t id = zone.id;
     if (zone.type == static_cast<int64_t>(Gamezone_type::LOCKED)) {
         title_->set_text(text->tr("LOCK_NEW_ZONE_TITLE"));
@@ -169,7 +173,7 @@ void UiZone::show_zone(const GameDRGameZone& zone) {
     }
     title_->set_text(text->tr("ZONE_TITLE_" + std::to_string(id)));
     description_->set_text(text->tr("ZONE_DESC_" + std::to_string(id)));
-    const bool unlocked = id <= app->get_max_unlocked_zoned_id();
+    const bool unlocked = id <= zones->get_max_unlocked_zoned_id();
     select_->set_visible(unlocked);
     condition_->set_visible(!unlocked);
     if (!unlocked)
@@ -190,13 +194,15 @@ void UiZone::on_scroll_end() {
 
 void UiZone::on_select_pressed() {
     auto* app = service<App>(*this);
-    if (chosen_ || !app || !current_) return;
+    auto* zones = service<ZoneProgress>(*this);
+    auto* characters = service<Characters>(*this);
+    if (chosen_ || !app || !zones || !characters || !current_) return;
     const int64_t id = current_->id;
-    const bool unlocked = id <= app->get_max_unlocked_zoned_id() &&
+    const bool unlocked = id <= zones->get_max_unlocked_zoned_id() &&
                           current_->type != static_cast<int64_t>(Gamezone_type::LOCKED);
     if (!unlocked) return;
     chosen_ = true;
-    app->set_current_zone(app->get_current_character_id(), id);
+    zones->set_current_zone(characters->get_current_character_id(), id);
     zone_select_signal.emit(current_);
     if (auto* ui = service<UI>(*this)) ui->close(*this);
 }

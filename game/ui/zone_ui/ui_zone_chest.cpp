@@ -16,6 +16,7 @@
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/service_access.h"
@@ -23,6 +24,7 @@
 #include "game/singletons/text.h"
 #include "game/singletons/tween_manager.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_progress.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/zone_ui/chest_item.h"
 #include "game/ui/zone_ui/item_scroll.h"
@@ -73,6 +75,7 @@ UiZoneChest::UiZoneChest() : engine::Control(NAME) {
 
 void UiZoneChest::_ready() {
     auto* app = service<App>(*this);
+    auto* zones = service<ZoneProgress>(*this);
     engine::Engine& eng = engine_of(*this);
     if (app && app->config()) {
         for (const GameDRGameZoneReward& row : app->config()->DTGameZoneReward.get_data_list()) {
@@ -82,7 +85,7 @@ void UiZoneChest::_ready() {
                 card->set_chest(
                     row, j,
                     eng.textures().load(CHEST_PICTURES[std::min(j, CHEST_PICTURE_COUNT - 1)]),
-                    app->is_zone_reward_gained(row.id, static_cast<int64_t>(j)));
+                    zones->is_zone_reward_gained(row.id, static_cast<int64_t>(j)));
                 cards_.push_back(card);
             }
         }
@@ -104,15 +107,17 @@ engine::BaseButton* UiZoneChest::close_control() const { return close_->button()
 
 void UiZoneChest::mark_claimed_cards() {
     auto* app = service<App>(*this);
-    if (!app) return;
-    const auto pending = app->check_has_zone_reward(app->get_current_character_id());
+    auto* zones = service<ZoneProgress>(*this);
+    auto* characters = service<Characters>(*this);
+    if (!app || !zones || !characters) return;
+    const auto pending = zones->check_has_zone_reward(characters->get_current_character_id());
     for (ChestItem* card : cards_) {
         const GameDRGameZoneReward* row = card->row();
         if (!row) continue;
         const std::string zone = std::to_string(row->id);
         const int64_t index = row->rewards[card->position()].index;
         bool waiting = false;
-        for (const App::ZoneChestStatus& chest : pending)
+        for (const ZoneProgress::ZoneChestStatus& chest : pending)
             waiting = waiting || (chest.zone_id == zone && chest.index == index);
         if (!waiting) card->set_chest(*row, card->position(), card->picture()->get_texture(), true);
     }
@@ -120,9 +125,11 @@ void UiZoneChest::mark_claimed_cards() {
 
 void UiZoneChest::show_first_pending(bool reselect) {
     auto* app = service<App>(*this);
+    auto* zones = service<ZoneProgress>(*this);
+    auto* characters = service<Characters>(*this);
     const auto* text = service<Text>(*this);
-    if (!app || !text || !app->config()) return;
-    const auto pending = app->check_has_zone_reward(app->get_current_character_id());
+    if (!app || !zones || !characters || !text || !app->config()) return;
+    const auto pending = zones->check_has_zone_reward(characters->get_current_character_id());
     for (engine::Node* old : rewards_->get_children()) old->queue_free();
     if (pending.empty()) {
         current_zone_id_.clear();
@@ -133,7 +140,7 @@ void UiZoneChest::show_first_pending(bool reselect) {
         top_text_->set_text(text->tr("ZONE_CHEST_ALL_CLAIMED"));
         return;
     }
-    const App::ZoneChestStatus& first = pending.front();
+    const ZoneProgress::ZoneChestStatus& first = pending.front();
     current_zone_id_ = first.zone_id;
     current_reward_index_ = first.index;
     current_reward_status_ = first.status;
@@ -146,7 +153,7 @@ void UiZoneChest::show_first_pending(bool reselect) {
 }
 
 void UiZoneChest::show_chest(const Gamezone_reward& chest, bool last, int64_t zone_id) {
-    const auto* app = service<App>(*this);
+    const auto* characters = service<Characters>(*this);
     const auto* text = service<Text>(*this);
     const auto* pictures = service<ResourceManager>(*this);
     for (const ItemItemExchange& reward : chest.rewards) {
@@ -154,7 +161,7 @@ void UiZoneChest::show_chest(const Gamezone_reward& chest, bool last, int64_t zo
         const int64_t id = reward.id;
         item->show_item(pictures ? pictures->get_rewardIconTexture_by_reward_id(id) : nullptr,
                         std::to_string(reward.num), false,
-                        app ? app->get_character_role_quality(id) : 0);
+                        characters ? characters->get_character_role_quality(id) : 0);
     }
     const std::string zone = std::to_string(zone_id);
     const std::string wave = std::to_string(chest.wave);
@@ -169,9 +176,11 @@ void UiZoneChest::show_chest(const Gamezone_reward& chest, bool last, int64_t zo
 
 void UiZoneChest::on_claim_pressed() {
     auto* app = service<App>(*this);
-    if (moving_ || !app || current_reward_status_ != 1) return;
-    const int64_t character = app->get_current_character_id();
-    app->collect_zone_reward(character, std::stoll(current_zone_id_), current_reward_index_);
+    auto* zones = service<ZoneProgress>(*this);
+    auto* characters = service<Characters>(*this);
+    if (moving_ || !app || !zones || !characters || current_reward_status_ != 1) return;
+    const int64_t character = characters->get_current_character_id();
+    zones->collect_zone_reward(character, std::stoll(current_zone_id_), current_reward_index_);
     show_first_pending(false);
     mark_claimed_cards();
     if (carousel_->selected_index + 1 < static_cast<int64_t>(carousel_->items().size())) {

@@ -5,6 +5,7 @@
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/zone_progress.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void ZoneItem::set_zone(const GameDRGameZone& row, int64_t max_unlocked_zone_id)
     locked_ =
         row.id > max_unlocked_zone_id || row.type == static_cast<int64_t>(Gamezone_type::LOCKED);
     engine::Textures& textures = engine_of(*this).textures();
-    auto art = textures.load(App::get_zone_texture_path(row.id));
+    auto art = textures.load(ZoneProgress::get_zone_texture_path(row.id));
     for (engine::TextureRect* rect : {shadow_, picture_, mask_}) {
         rect->set_texture(art);
         rect->show();

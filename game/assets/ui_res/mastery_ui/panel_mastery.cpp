@@ -13,6 +13,7 @@
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/panel_look.h"
@@ -88,9 +89,9 @@ void PanelMastery::_ready() {
     place_bars();
     refresh_low();
     refresh_high();
-    if (auto* app = service<App>(*this)) {
-        app->gold_changed_event.connect(this, &PanelMastery::on_gold_changed);
-        app->talent_changed_event.connect(this, &PanelMastery::on_talent_changed);
+    if (auto* currencies = service<Currencies>(*this)) {
+        currencies->gold_changed_event.connect(this, &PanelMastery::on_gold_changed);
+        currencies->talent_changed_event.connect(this, &PanelMastery::on_talent_changed);
     }
     visibility_changed.connect(this, &PanelMastery::on_visibility_changed);
     on_visibility_changed();

@@ -9,6 +9,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/mastery_ui/panel_mastery.h"
 #include "game/singletons/app.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/panel_look.h"
@@ -67,7 +68,7 @@ void StatLockedPreview::show_node() {
         price_icon_->set_texture(resources->get_rewardIconTexture_by_reward_id(price_reward_id_));
         if (auto* icon = diamond_row_->find_child_as<engine::TextureRect>("DiamondIcon")) {
             icon->set_texture(resources->get_rewardIconTexture_by_reward_id(
-                static_cast<double>(App::REWARD_ID_DIAMOND)));
+                static_cast<double>(Currencies::REWARD_ID_DIAMOND)));
         }
     }
     price_label_->set_text(engine::vformat("x %d", {price_}));

@@ -210,8 +210,7 @@ void UIRoleUpgrade::show_buttom_buttons(int64_t id) {
     if (!record.config || !record.store) return;
     set_usable(evolution_, tutorials && tutorials->is_module_unlock(TutorialManager::EVOLUATION));
     const int64_t status = characters->get_unlock_status(id);
-    const bool by_ads =
-        record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
+    const bool by_ads = record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
     if (status < 2) {
         upgrade_->hide();
         evolution_->hide();
@@ -276,19 +275,18 @@ void UIRoleUpgrade::on_unlock_pressed() {
     const CharacterRecord record = characters->get_character_by_id(id);
     if (!record.config) return;
     const int64_t status = characters->get_unlock_status(id);
-    const bool by_ads =
-        record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
+    const bool by_ads = record.config->unlock_type == static_cast<int64_t>(Gameunlock_enum::AD);
     if (status == 0 && by_ads) {
         if (auto* ads = service<AdManager>(*this))
             ads->show_reward(AdManager::PORVENA_GLIMMER_KNOT);
         refresh_role_items();
     } else if (status == 0) {
         bool sold_in_shop = false;
-        if (const auto* tables = app.config()) {
+        if (const auto* tables = app->config()) {
             for (const GameDRRoleIap& row : tables->DTRoleIap.get_data_list())
                 sold_in_shop = sold_in_shop || row.roleid == id;
         }
-        app.character_unlock_pressed(sold_in_shop);
+        app->character_unlock_pressed(sold_in_shop);
     } else if (status == 1) {
         const int64_t quality_before = record.store ? record.store->quality : 0;
         characters->character_evoluation(id);

@@ -221,8 +221,8 @@ void HomePage::open_panel(const char* name, const char* sub_dir) {
 
 void HomePage::on_zone_pressed() {
     auto* ui = service<UI>(*this);
-    auto* zones = ui ? dynamic_cast<UiZone*>(ui->open(UiZone::NAME, {}, ZONE_DIR, UI::SCENE_SUFFIX,
-                                                      UI::UI_LAYER::MIDDLE))
+    auto* zones = ui ? dynamic_cast<UiZone*>(ui->open(panel_names::ZONE, {}, panel_names::ZONE_DIR,
+                                                      UI::SCENE_SUFFIX, UI::UI_LAYER::MIDDLE))
                      : nullptr;
     // The card shows the zone chosen there.
     if (zones) {
