@@ -78,7 +78,7 @@ std::shared_ptr<engine::Texture> ZoneProgress::get_current_zone_texture() const 
 int64_t ZoneProgress::get_zone_max_wave() const {
     if (!zone_info_) return 0;
     return zone_info_->get_zone_data(Characters::DEFAULT_CHARACTER_ID, true)
-        ->get_max_wave(static_cast<double>(get_current_zone_id()));
+        ->get_max_wave(get_current_zone_id());
 }
 
 // ---- unlocking and selecting ---------------------------------------------------------------
