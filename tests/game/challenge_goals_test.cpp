@@ -16,7 +16,6 @@
 #include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/red_point/red_point_info.h"
 #include "support/launch_fixture.h"
-#include "support/signal_spy.h"
 
 namespace {
 
@@ -30,10 +29,11 @@ protected:
         const game::RedPointInfo* node = get<game::RedPointManager>().get_red_point_node(key);
         return node ? node->point_num : -1;
     }
-    // The device clock past the next 06:00, and the global tick that registers the morning.
+    // The device clock past the next 06:00, and the title menus' daily check that registers
+    // the morning.
     void next_morning() {
         eng().clock().set(get<game::App>().get_next_morning_timestamp() + 1);
-        step(60);
+        get<game::OtherData>().check_Daily_state();
     }
     // The announced goals' event names, in order.
     std::vector<std::string> announced;
@@ -92,13 +92,15 @@ TEST_F(ChallengeGoals, OneEventCanReachSeveralGoalsAtOnce) {
 }
 
 TEST_F(ChallengeGoals, ACounterIsSavedWhenItReachesAGoalAndNotForTheHotInRunEvents) {
-    goals().trigger_challenge_event("BOSS", 1);                   // a goal: saved
-    goals().trigger_challenge_event("ENEMY", 150, false);         // a goal, but a hot event
-    goals().trigger_task_daily_event("SPEND_POWER", 15);          // a daily goal: saved
+    goals().trigger_challenge_event("BOSS", 1);            // a goal: saved
+    goals().trigger_task_daily_event("SPEND_POWER", 15);   // a daily goal: saved
+    goals().trigger_challenge_event("ENEMY", 150, false);  // a goal, but a hot event
+    goals().trigger_challenge_event("TREE", 3);            // no goal
     relaunch();
     EXPECT_EQ(goals().get_challenge_count("BOSS"), 1);
-    EXPECT_EQ(goals().get_challenge_count("ENEMY"), 0);
     EXPECT_EQ(goals().get_task_daily_count("SPEND_POWER"), 15);
+    EXPECT_EQ(goals().get_challenge_count("ENEMY"), 0);
+    EXPECT_EQ(goals().get_challenge_count("TREE"), 0);
     // Unsaved counts go with the next save by anyone.
     goals().trigger_challenge_event("ENEMY", 20, false);
     get<game::OtherData>().save();
@@ -157,10 +159,11 @@ TEST_F(ChallengeGoals, ClaimsAreKeptAndLightTheRedPointsOnlyWhileSomethingWaits)
     });
     ASSERT_NE(boss, challenges.end());
     const int64_t claims = get<game::PlayerData>().getPlayer().challenge_reward_count;
-    goals().gained_challenge(boss->id);
+    const int64_t boss_id = boss->id;  // the tables are built again at the launch
+    goals().gained_challenge(boss_id);
     EXPECT_EQ(red_point(game::RedPointManager::MAIN_CHALLENGE_COMMON), 0);
     relaunch();
-    EXPECT_TRUE(get<ChallengeManager>().isGained_challenge(boss->id));
+    EXPECT_TRUE(get<ChallengeManager>().isGained_challenge(boss_id));
     EXPECT_EQ(get<game::PlayerData>().getPlayer().challenge_reward_count, claims + 1);
     // A claimed goal is never announced again.
     announced.clear();
@@ -200,15 +203,15 @@ TEST_F(ChallengeGoals, QualityGoalsNameTheQualityReached) {
 
 TEST_F(ChallengeGoals, EverySecondClosingOfTheTaskPanelsAsksForTheInterstitial) {
     get<game::PlayerData>().getPlayer().game_end_count = game::AdManager::INTER_MIN_GAME_END_COUNT;
-    test_support::SignalSpy shown(get<game::AdManager>().ad_inter_event);
-    std::vector<size_t> after;
+    std::vector<bool> asked;
     for (int closing = 1; closing <= 4; ++closing) {
+        eng().log().clear_lines();
         goals().close_challenge_panel();
         step(10);
-        after.push_back(shown.count());
+        asked.push_back(eng().log().captured("Interstitial_Clicked adPlacement=TASK_INTER"));
     }
-    EXPECT_EQ(after, (std::vector<size_t>{0, 1, 1, 2}));
-    EXPECT_EQ(shown.last(), "TASK_INTER");
+    EXPECT_EQ(asked, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(goals().challenge_inter_count(), 0);
 }
 
 }  // namespace

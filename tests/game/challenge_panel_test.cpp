@@ -75,6 +75,12 @@ protected:
     static bool in(const GoalRow* row, engine::VBoxContainer* group) {
         return row && row->get_parent() == group;
     }
+    // The tips a claim left open; the panel stays.
+    void close_tips() {
+        ui().close(game::PanelAdRewardTip::NAME);
+        ui().close(game::PanelRewardTip::NAME);
+        step();
+    }
     void press(GoalRow* row) {
         row->button()->pressed.emit();
         step();
@@ -141,7 +147,7 @@ TEST_F(ChallengePanel, AChainShowsItsNextGoalAfterEachClaimAndItsLastOneDone) {
     PanelChallenge* panel = open_panel();
     ASSERT_NE(panel, nullptr);
     panel->_on_challenge_pressed();
-    EXPECT_EQ(panel->title()->get_text(), "Challenges");
+    EXPECT_EQ(panel->title()->get_text(), "CHALLENGE");
     ChallengeItemUi* enemies = chain_row(*panel, "ENEMY");
     ASSERT_NE(enemies, nullptr);
     EXPECT_EQ(enemies->shown()->condiNum, 100);
@@ -149,7 +155,7 @@ TEST_F(ChallengePanel, AChainShowsItsNextGoalAfterEachClaimAndItsLastOneDone) {
     EXPECT_EQ(enemies->shown()->condiNum, 500);
     EXPECT_EQ(enemies->state(), GoalRow::State::CLAIM);
     EXPECT_TRUE(in(enemies, panel->challenge_groups().active));
-    ui().close(game::PanelRewardTip::NAME);
+    close_tips();
     press(enemies);
     EXPECT_EQ(enemies->shown()->condiNum, 2000);
     EXPECT_EQ(enemies->progress_label()->get_text(), "600/2000");
@@ -184,8 +190,7 @@ TEST_F(ChallengePanel, EveryThirdLifetimeClaimOffersToDoubleItForAnAdvert) {
         if (offer && !watch) offer->gain_button()->pressed.emit();
         step(30);
         EXPECT_EQ(player().diamond, diamonds + (watch ? 2 : 1) * reward);
-        ui().close_all();
-        step();
+        close_tips();
     };
     claim(true, false);   // the 3rd, closed without the advert: the base only
     claim(false, false);  // the 4th
@@ -222,8 +227,7 @@ TEST_F(ChallengePanel, TheDaysChestsOpenInOrderAndAnUnreachableOneShowsItsConten
     EXPECT_EQ(player().gold, gold + first->config()->exchange.front().num);
     EXPECT_FALSE(first->glowing());
     EXPECT_TRUE(second->shaking());
-    ui().close_all();
-    step();
+    close_tips();
 
     third->on_pressed();
     step();
@@ -263,8 +267,10 @@ TEST_F(ChallengePanel, AFullCounterChestPaysOnceAndDropsWhatWasCountedBeyondItsG
 TEST_F(ChallengePanel, AfterANewMorningTheFirstOpeningShowsTodaysRows) {
     const game::GameDRTaskDaily& login = goals().task_daily_config_Array().front();
     goals().gained_task_daily(login.id);
+    // The game runs on into the morning: the title menus' daily check registers it.
     eng().clock().set(get<game::App>().get_next_morning_timestamp() + 1);
-    step(60);  // the game runs on into the morning
+    get<game::OtherData>().check_Daily_state();
+    step(60);
     PanelChallenge* panel = open_panel();
     ASSERT_NE(panel, nullptr);
     TaskItemUi* row = task_row(*panel, "LOGIN_COUNT");
