@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@
 #include "game/assets/ui_res/reward_tip/panel_preview_reward.h"
 #include "game/assets/ui_res/reward_tip/panel_reward_tip.h"
 #include "game/assets/ui_widget/panel_close.h"
+#include "game/scripts/gen/config_row_reader.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
@@ -114,6 +117,41 @@ TEST_F(ChallengePanel, ADailyClaimPaysItsRowMovesItAndAddsItsPoints) {
     EXPECT_EQ(panel->point_label()->get_text(), std::to_string(panel->current_point()));
     EXPECT_EQ(get<game::CustomData>().completed_daily_tasks.value, done + 1);
     EXPECT_NE(ui().get_ui(game::PanelRewardTip::NAME), nullptr);  // it shows what was paid
+}
+
+TEST_F(ChallengePanel, ADailyRowPaysWhateverItsRewardIs) {
+    // A task row of tokens (the shipped tasks all pay crystals), on the token offer's counter.
+    const game::ItemConditionItem* offers = nullptr;
+    for (const game::GameDRTaskDaily& row : goals().task_daily_config_Array()) {
+        const game::ItemConditionItem* c = goals().condition_of(row.condition);
+        if (c && c->key == "GOLD") offers = c;
+    }
+    ASSERT_NE(offers, nullptr);
+    const engine::Dictionary fields{
+        {"id", 900},
+        {"condition", engine::Dictionary{{"id", offers->id}, {"num", 1}}},
+        {"exchange", engine::Dictionary{{"id", game::Currencies::REWARD_ID_GOLD}, {"num", 700}}},
+        {"point", 10},
+        {"special", false},
+        {"navi", "TitleScreen.Shop.Gold"}};
+    game::ConfigFault fault;
+    game::ConfigRowReader reader(fields, fault);
+    const game::GameDRTaskDaily tokens(reader);
+    ASSERT_FALSE(fault) << fault.key << ": " << fault.problem;
+
+    goals().trigger_task_daily_event("GOLD", 1);
+    PanelChallenge* panel = open_panel();
+    ASSERT_NE(panel, nullptr);
+    auto* row = panel->daily_groups().active->add_child(std::make_unique<TaskItemUi>());
+    row->show_ui(false, goals().get_task_daily_count("GOLD"), tokens, *offers);
+    step();
+    ASSERT_EQ(row->state(), GoalRow::State::CLAIM);
+    const int64_t gold = player().gold;
+    const int64_t diamonds = player().diamond;
+    press(row);
+    EXPECT_EQ(player().gold, gold + 700);
+    EXPECT_EQ(player().diamond, diamonds);
+    EXPECT_TRUE(goals().isGained_task_daily(900));
 }
 
 TEST_F(ChallengePanel, ASpecialRowIsClaimedByItsAdvertOnceAndGoesFirstAmongTheClaimed) {
