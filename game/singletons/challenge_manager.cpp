@@ -319,9 +319,9 @@ void ChallengeManager::trigger_gain_difficulty(int64_t character_index, int64_t 
     auto* ui = service<UI>(*this);
     if (!row || !ui) return;
     ui->open(panel_names::DIFFICULTY_PACKAGE, {{"config", row->id},
-                                {"character_id", character_index},
-                                {"unlock_difficulty", difficulty},
-                                {"can_gain", true}});
+                                               {"character_id", character_index},
+                                               {"unlock_difficulty", difficulty},
+                                               {"can_gain", true}});
 }
 
 // ---- the panels' closing count

@@ -34,7 +34,6 @@ public:
     static constexpr int64_t DIAMOND_ITEM_KEY = 11000;
     // Every this many closings of the challenge and seven-day panels ask for the interstitial.
     static constexpr int64_t INTER_EVERY_CLOSINGS = 2;
-    
 
     ChallengeManager() : engine::Node("ChallengeManager") {}
 

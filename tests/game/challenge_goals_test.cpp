@@ -13,8 +13,8 @@
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
-#include "game/singletons/red_point/red_point_manager.h"
 #include "game/singletons/red_point/red_point_info.h"
+#include "game/singletons/red_point/red_point_manager.h"
 #include "support/launch_fixture.h"
 
 namespace {
@@ -55,11 +55,16 @@ TEST_F(ChallengeGoals, EachKindOfCounterAnnouncesTheGoalsItReachesOnce) {
     };
     // Shipped goals: bosses 1, 5, 10, 25; speed 20, 40, 60; daily power spent 15.
     const Step steps[] = {
-        {ADD, "BOSS", 1, true, 1},       {ADD, "BOSS", 3, false, 4},
-        {ADD, "BOSS", 1, true, 5},       {MAX, "SPEED", 25, true, 25},
-        {MAX, "SPEED", 10, false, 25},   {MAX, "SPEED", -4, false, 25},
-        {MAX, "SPEED", 40, true, 40},    {DAILY, "SPEND_POWER", 10, false, 10},
-        {DAILY, "SPEND_POWER", 5, true, 15}, {DAILY, "SPEND_POWER", 30, false, 45},
+        {ADD, "BOSS", 1, true, 1},
+        {ADD, "BOSS", 3, false, 4},
+        {ADD, "BOSS", 1, true, 5},
+        {MAX, "SPEED", 25, true, 25},
+        {MAX, "SPEED", 10, false, 25},
+        {MAX, "SPEED", -4, false, 25},
+        {MAX, "SPEED", 40, true, 40},
+        {DAILY, "SPEND_POWER", 10, false, 10},
+        {DAILY, "SPEND_POWER", 5, true, 15},
+        {DAILY, "SPEND_POWER", 30, false, 45},
         // A name that no goal serves still counts: a goal added later finds it counted.
         {ADD, "CHARACTER27_PASS_QUALITY", 1, false, 1},
     };

@@ -341,7 +341,8 @@ TEST_F(ChallengePanel, ADifficultyPackageIsClaimedOnceAndOnlyWhenItMayBe) {
     ASSERT_NE(row, nullptr);
     const int64_t gold = player().gold;
     auto* shown = ui().open_as<game::PanelDifficulty>(
-        game::PanelDifficulty::NAME, {{"config", row->id}, {"character_id", 1}, {"can_gain", false}});
+        game::PanelDifficulty::NAME,
+        {{"config", row->id}, {"character_id", 1}, {"can_gain", false}});
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->gain_button()->is_visible());
     EXPECT_TRUE(shown->close_button()->is_visible());
@@ -353,7 +354,8 @@ TEST_F(ChallengePanel, ADifficultyPackageIsClaimedOnceAndOnlyWhenItMayBe) {
     step();
 
     auto* claim = ui().open_as<game::PanelDifficulty>(
-        game::PanelDifficulty::NAME, {{"config", row->id}, {"character_id", 1}, {"can_gain", true}});
+        game::PanelDifficulty::NAME,
+        {{"config", row->id}, {"character_id", 1}, {"can_gain", true}});
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->gain_button()->is_visible());
     claim->gain();

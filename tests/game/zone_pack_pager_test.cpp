@@ -48,10 +48,11 @@ protected:
 };
 
 TEST_F(ZonePacks, TheCrossedOutPriceIsATenthAboveRoundedUpToNinetyNine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"$4.99", "6.99"}, {"$9.99", "12.99"}, {"$19.99", "24.99"},
-        {"$5.00", "6.99"}, {"Free", "0.99"},   {"", "0.99"}};
-    for (const auto& [price, old] : cases) EXPECT_EQ(PageDangerPack::old_price(price), old) << price;
+    const std::pair<const char*, const char*> cases[] = {{"$4.99", "6.99"},   {"$9.99", "12.99"},
+                                                         {"$19.99", "24.99"}, {"$5.00", "6.99"},
+                                                         {"Free", "0.99"},    {"", "0.99"}};
+    for (const auto& [price, old] : cases)
+        EXPECT_EQ(PageDangerPack::old_price(price), old) << price;
 }
 
 TEST_F(ZonePacks, EverySecondLossInAZoneOffersTheHighestUnboughtZone) {
@@ -109,7 +110,8 @@ TEST_F(ZonePacks, APackBoughtWhileThePagerShowsIsGrantedOnceAndItsPageLeaves) {
     const int64_t gold = get<game::PlayerData>().getPlayer().gold;
     last->on_buy_pressed();
     step();
-    auto* store = ui().get_ui_as<game::PanelStore>(game::PanelStore::NAME, game::UI::UI_LAYER::MIDDLE);
+    auto* store =
+        ui().get_ui_as<game::PanelStore>(game::PanelStore::NAME, game::UI::UI_LAYER::MIDDLE);
     ASSERT_NE(store, nullptr);
     store->buy_button()->pressed.emit();
     step(5);

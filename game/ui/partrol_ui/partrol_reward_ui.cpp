@@ -36,8 +36,7 @@ constexpr const char* EXP_ICON = "res://ui/rewards/icon_exp.svg";
 
 PartrolRewardUi::PartrolRewardUi() : PartrolRewardUi(NAME, "PATROL_REWARD_TITLE") {}
 
-PartrolRewardUi::PartrolRewardUi(const char* name, const char* title_key)
-    : engine::Control(name) {
+PartrolRewardUi::PartrolRewardUi(const char* name, const char* title_key) : engine::Control(name) {
     const PanelBoard parts = add_centred_board(*this, {.name = "Board", .width = PANEL_WIDTH});
     board_ = parts.board;
     auto* title = add_board_label(parts.column, "Title", 56, panel_look::ACCENT);

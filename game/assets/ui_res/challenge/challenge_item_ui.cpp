@@ -39,13 +39,16 @@ void ChallengeItemUi::refresh_ui(int64_t current_num) {
     const int64_t goal = task->condiNum;
     const int64_t value = task->isGain ? goal : std::min(goal, current_num);
     set_progress(value, goal);
-    if (task->isGain) set_state(State::DONE);
-    else set_state(value >= goal ? State::CLAIM : State::GO);
+    if (task->isGain)
+        set_state(State::DONE);
+    else
+        set_state(value >= goal ? State::CLAIM : State::GO);
     const auto* pictures = service<ResourceManager>(*this);
     const auto* characters = service<Characters>(*this);
     const ItemItemExchange& exchange = task->config->exchange;
-    set_reward(task->reward && pictures ? pictures->get_rewardIconTexture_by_rewardItem(*task->reward)
-                                        : nullptr,
+    set_reward(task->reward && pictures
+                   ? pictures->get_rewardIconTexture_by_rewardItem(*task->reward)
+                   : nullptr,
                exchange.num, characters ? characters->get_character_role_quality(exchange.id) : 0);
 }
 
@@ -65,10 +68,9 @@ void ChallengeItemUi::on_button_pressed() {
     if (state() == State::CLAIM) {
         claim();
     } else if (state() == State::GO) {
-        engine_of(*this).log().print(
-            "challenge " + std::to_string(task->config->id) + ": " +
-            (task->condition ? task->condition->desc : std::string()) + " " +
-            std::to_string(task->condiNum));
+        engine_of(*this).log().print("challenge " + std::to_string(task->config->id) + ": " +
+                                     (task->condition ? task->condition->desc : std::string()) +
+                                     " " + std::to_string(task->condiNum));
         // The panel closes on the signal: what follows needs nothing of the row.
         const std::string navi = task->config->navi;
         auto* goto_manager = service<GotoManager>(*this);
@@ -92,7 +94,8 @@ void ChallengeItemUi::claim() {
         else
             rewards->ShowExchangeTip(task->config->exchange);
     }
-    const int64_t count = task->condition ? challenges->get_challenge_count(task->condition->key) : 0;
+    const int64_t count =
+        task->condition ? challenges->get_challenge_count(task->condition->key) : 0;
     next_task(count);
     change_challenge_event.emit(this, false);
 }

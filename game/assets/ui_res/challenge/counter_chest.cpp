@@ -20,12 +20,14 @@
 
 namespace game {
 
-const CounterChest::Kind CounterChest::COMPLETION{
-    "PanelChallengeCompletionRewardChest", &CustomData::completed_daily_tasks, 10, 30, 2,
-    "TASK_COMPLETION_CHEST"};
+const CounterChest::Kind CounterChest::COMPLETION{"PanelChallengeCompletionRewardChest",
+                                                  &CustomData::completed_daily_tasks,
+                                                  10,
+                                                  30,
+                                                  2,
+                                                  "TASK_COMPLETION_CHEST"};
 const CounterChest::Kind CounterChest::ACCUMULATED_ADS{
-    "PanelChallengeAccumAdsChest", &CustomData::accumulated_ad_rewards, 8, 50, 2,
-    "TASK_ADS_CHEST"};
+    "PanelChallengeAccumAdsChest", &CustomData::accumulated_ad_rewards, 8, 50, 2, "TASK_ADS_CHEST"};
 
 namespace {
 

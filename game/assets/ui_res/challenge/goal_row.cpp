@@ -55,7 +55,9 @@ GoalRow::GoalRow(std::string name) : engine::PanelContainer(std::move(name)) {
     button_->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
 }
 
-void GoalRow::_ready() { button_->pressed.connect(this, [this] { on_button_pressed(); }); }
+void GoalRow::_ready() {
+    button_->pressed.connect(this, [this] { on_button_pressed(); });
+}
 
 void GoalRow::play_anim(double delay) {
     if (auto* tweens = service<TweenManager>(*this)) tweens->do_item_scale(content_, delay);
@@ -80,7 +82,8 @@ void GoalRow::set_state(State state) {
     const bool claimable = state == State::CLAIM || state == State::AD;
     button_->add_theme_stylebox_override(
         "normal", panel_look::board(claimable ? panel_look::ACCENT : panel_look::BOARD, 10));
-    button_->add_theme_color_override("font_color", claimable ? panel_look::OUTLINE : panel_look::TEXT);
+    button_->add_theme_color_override("font_color",
+                                      claimable ? panel_look::OUTLINE : panel_look::TEXT);
 }
 
 }  // namespace game

@@ -106,8 +106,10 @@ PanelChallenge::PanelChallenge() : engine::Control(NAME) {
     daily_ = add_list(daily_tab_, "TaskList", DAILY_LIST_HEIGHT);
     auto* daily_foot = daily_tab_->add_new<engine::HBoxContainer>("Foot");
     daily_foot->add_theme_constant_override("separation", 30);
-    completion_chest_ = daily_foot->add_child(std::make_unique<CounterChest>(CounterChest::COMPLETION));
-    ads_chest_ = daily_foot->add_child(std::make_unique<CounterChest>(CounterChest::ACCUMULATED_ADS));
+    completion_chest_ =
+        daily_foot->add_child(std::make_unique<CounterChest>(CounterChest::COMPLETION));
+    ads_chest_ =
+        daily_foot->add_child(std::make_unique<CounterChest>(CounterChest::ACCUMULATED_ADS));
     auto* spacer = daily_foot->add_new<engine::Control>("Spacer");
     spacer->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     to_challenge_ = add_tab_button(daily_foot, "ChallengeButton", "CHALLENGE");
@@ -159,8 +161,10 @@ void PanelChallenge::build_daily_list() {
         const bool gained = challenges->isGained_task_daily(row.id);
         item->show_ui(gained, challenges->get_task_daily_count(condition->key), row, *condition);
         item->change_task_daily_event.connect(this, &PanelChallenge::on_change_task_daily_event);
-        if (gained) place(item, daily_.claimed);
-        else if (item->state() == GoalRow::State::GO) place(item, daily_.inactive);
+        if (gained)
+            place(item, daily_.claimed);
+        else if (item->state() == GoalRow::State::GO)
+            place(item, daily_.inactive);
     }
     hide_empty(daily_);
 }
@@ -172,8 +176,9 @@ void PanelChallenge::build_challenge_list() {
     // Chains by condition row, in the order of their first rows.
     std::vector<std::pair<int64_t, std::vector<ChallengeItemUi::Task>>> chains;
     for (const GameDRChallenge& row : challenges->challenge_config_Array()) {
-        auto chain = std::find_if(chains.begin(), chains.end(),
-                                  [&](const auto& entry) { return entry.first == row.condition.id; });
+        auto chain = std::find_if(chains.begin(), chains.end(), [&](const auto& entry) {
+            return entry.first == row.condition.id;
+        });
         if (chain == chains.end()) {
             chains.emplace_back(row.condition.id, std::vector<ChallengeItemUi::Task>{});
             chain = std::prev(chains.end());
@@ -195,8 +200,10 @@ void PanelChallenge::build_challenge_list() {
         auto* item = challenge_.active->add_child(std::make_unique<ChallengeItemUi>());
         item->show_ui(std::move(tasks), shown, count);
         item->change_challenge_event.connect(this, &PanelChallenge::on_change_challenge_event);
-        if (item->state() == GoalRow::State::DONE) place(item, challenge_.claimed);
-        else if (item->state() == GoalRow::State::GO) place(item, challenge_.inactive);
+        if (item->state() == GoalRow::State::DONE)
+            place(item, challenge_.claimed);
+        else if (item->state() == GoalRow::State::GO)
+            place(item, challenge_.inactive);
     }
     hide_empty(challenge_);
 }
@@ -317,9 +324,10 @@ void PanelChallenge::_on_Timer_timeout() {
     const auto* app = service<App>(*this);
     const auto* text = service<Text>(*this);
     if (!app) return;
-    const int64_t left = std::max<int64_t>(0, app->get_game_nextMorningStmap() - app->get_timestamp());
-    const std::string time = two_digits(left / 3600) + ":" + two_digits(left / 60 % 60) + ":" +
-                             two_digits(left % 60);
+    const int64_t left =
+        std::max<int64_t>(0, app->get_game_nextMorningStmap() - app->get_timestamp());
+    const std::string time =
+        two_digits(left / 3600) + ":" + two_digits(left / 60 % 60) + ":" + two_digits(left % 60);
     refresh_label_->set_text((text ? text->tr("Refresh time") : std::string("Refresh time")) + " " +
                              time);
 }

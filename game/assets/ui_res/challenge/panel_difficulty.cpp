@@ -44,10 +44,10 @@ void PanelDifficulty::open(const engine::Dictionary& msg) {
     if (config_) {
         for (const ItemItemExchange& reward : config_->exchange) {
             auto* item = rewards_->add_child(std::make_unique<RewardItem>(true));
-            item->show_item(pictures ? pictures->get_rewardIconTexture_by_reward_id(reward.id)
-                                     : nullptr,
-                            std::to_string(reward.num), false,
-                            characters ? characters->get_character_role_quality(reward.id) : 0);
+            item->show_item(
+                pictures ? pictures->get_rewardIconTexture_by_reward_id(reward.id) : nullptr,
+                std::to_string(reward.num), false,
+                characters ? characters->get_character_role_quality(reward.id) : 0);
         }
     }
     gain_->set_visible(can_gain_);

@@ -28,7 +28,8 @@ TaskItemUi::TaskItemUi() : GoalRow("TaskItemUi") {}
 
 void TaskItemUi::_ready() {
     GoalRow::_ready();
-    if (auto* ads = service<AdManager>(*this)) ads->ad_event.connect(this, &TaskItemUi::on_ad_event);
+    if (auto* ads = service<AdManager>(*this))
+        ads->ad_event.connect(this, &TaskItemUi::on_ad_event);
 }
 
 void TaskItemUi::show_ui(bool gained, int64_t current_num, const GameDRTaskDaily& config,
@@ -43,13 +44,18 @@ void TaskItemUi::show_ui(bool gained, int64_t current_num, const GameDRTaskDaily
     const int64_t value = gained ? goal : std::min(goal, current_num);
     set_progress(value, goal);
     const bool reachable = value >= goal;
-    if (gained) set_state(State::DONE);
-    else if (!reachable) set_state(State::GO);
-    else set_state(config.special ? State::AD : State::CLAIM);
+    if (gained)
+        set_state(State::DONE);
+    else if (!reachable)
+        set_state(State::GO);
+    else
+        set_state(config.special ? State::AD : State::CLAIM);
     const auto* pictures = service<ResourceManager>(*this);
     const auto* characters = service<Characters>(*this);
-    set_reward(pictures ? pictures->get_rewardIconTexture_by_reward_id(config.exchange.id) : nullptr,
-               config.exchange.num, characters ? characters->get_character_role_quality(config.exchange.id) : 0);
+    set_reward(
+        pictures ? pictures->get_rewardIconTexture_by_reward_id(config.exchange.id) : nullptr,
+        config.exchange.num,
+        characters ? characters->get_character_role_quality(config.exchange.id) : 0);
 }
 
 void TaskItemUi::on_button_pressed() {

@@ -59,8 +59,9 @@ void TaskRewardUi::redraw() {
     if (!_config) return;
     const auto* challenges = service<ChallengeManager>(*this);
     _is_gained = challenges && challenges->isGained_task_daily_reward(_config->id);
-    _current_gain = !_is_gained && (!_last_config || (challenges && challenges->isGained_task_daily_reward(
-                                                                        _last_config->id)));
+    _current_gain =
+        !_is_gained &&
+        (!_last_config || (challenges && challenges->isGained_task_daily_reward(_last_config->id)));
     label_->set_text(std::to_string(_config->point));
     glow_->set_visible(glowing());
     const std::shared_ptr<engine::Texture>& picture = _is_gained ? open_ : close_;

@@ -80,8 +80,9 @@ void PageDangerPack::show_page(const GameDRIap& config, size_t indx, bool isGain
     const auto add = [&](int64_t reward_id, int64_t amount) {
         if (amount <= 0) return;
         auto* item = rewards_->add_child(std::make_unique<RewardItem>());
-        item->show_item(pictures ? pictures->get_rewardIconTexture_by_reward_id(reward_id) : nullptr,
-                        std::to_string(amount));
+        item->show_item(
+            pictures ? pictures->get_rewardIconTexture_by_reward_id(reward_id) : nullptr,
+            std::to_string(amount));
     };
     add(Currencies::REWARD_ID_GOLD, config.gold);
     add(Currencies::REWARD_ID_DIAMOND, config.diamond);

@@ -122,8 +122,10 @@ void PanelDangerPack::go_to_page(bool slide) {
     engine::HBoxContainer* strip = strip_;
     tween->tween_property<double>(
         strip_, [strip] { return strip->get_position().x; },
-        [strip](const double& x) { strip->set_position({x, 0}); }, target,
-        slide ? SLIDE_SECONDS : JUMP_SECONDS);
+        [strip](const double& x) {
+            strip->set_position({x, 0});
+        },
+        target, slide ? SLIDE_SECONDS : JUMP_SECONDS);
     if (!slide) {
         update_dots();
         return;
@@ -167,8 +169,9 @@ void PanelDangerPack::previous_page() {
 }
 
 void PanelDangerPack::on_danger_pack_purchase(const std::string& iap_id) {
-    const bool ours = std::any_of(_danger_pack_config_array.begin(), _danger_pack_config_array.end(),
-                                  [&](const GameDRIap* row) { return row->id == iap_id; });
+    const bool ours =
+        std::any_of(_danger_pack_config_array.begin(), _danger_pack_config_array.end(),
+                    [&](const GameDRIap* row) { return row->id == iap_id; });
     if (!ours) return;
     build_pages();
     set_buttons();
