@@ -61,18 +61,21 @@ protected:
     // The daily row of the task whose condition counts `key`, in whichever group it stands.
     TaskItemUi* task_row(PanelChallenge& panel, std::string_view key) {
         const PanelChallenge::Groups& g = panel.daily_groups();
-        for (engine::VBoxContainer* group : {g.active, g.inactive, g.claimed})
+        for (engine::VBoxContainer* group : {g.active, g.inactive, g.claimed}) {
             for (TaskItemUi* row : rows<TaskItemUi>(group)) {
                 const game::ItemConditionItem* c = goals().condition_of(row->config()->condition);
                 if (c && c->key == key) return row;
             }
+        }
         return nullptr;
     }
     ChallengeItemUi* chain_row(PanelChallenge& panel, std::string_view key) {
         const PanelChallenge::Groups& g = panel.challenge_groups();
-        for (engine::VBoxContainer* group : {g.active, g.inactive, g.claimed})
-            for (ChallengeItemUi* row : rows<ChallengeItemUi>(group))
+        for (engine::VBoxContainer* group : {g.active, g.inactive, g.claimed}) {
+            for (ChallengeItemUi* row : rows<ChallengeItemUi>(group)) {
                 if (row->shown()->condition->key == key) return row;
+            }
+        }
         return nullptr;
     }
     static bool in(const GoalRow* row, engine::VBoxContainer* group) {

@@ -39,10 +39,7 @@ void ChallengeItemUi::refresh_ui(int64_t current_num) {
     const int64_t goal = task->condiNum;
     const int64_t value = task->isGain ? goal : std::min(goal, current_num);
     set_progress(value, goal);
-    if (task->isGain)
-        set_state(State::DONE);
-    else
-        set_state(value >= goal ? State::CLAIM : State::GO);
+    set_state(task->isGain ? State::DONE : value >= goal ? State::CLAIM : State::GO);
     const auto* pictures = service<ResourceManager>(*this);
     const auto* characters = service<Characters>(*this);
     const ItemItemExchange& exchange = task->config->exchange;
@@ -89,10 +86,11 @@ void ChallengeItemUi::claim() {
     const auto* players = service<PlayerData>(*this);
     const int64_t claims = players ? players->getPlayer().challenge_reward_count : 0;
     if (auto* rewards = service<RewardManger>(*this)) {
-        if (claims > 0 && claims % DOUBLE_EVERY_CLAIMS == 0)
+        if (claims > 0 && claims % DOUBLE_EVERY_CLAIMS == 0) {
             rewards->ShowAdExchangeTip(AdManager::CHALLENGE_DOUBLE, task->config->exchange);
-        else
+        } else {
             rewards->ShowExchangeTip(task->config->exchange);
+        }
     }
     const int64_t count =
         task->condition ? challenges->get_challenge_count(task->condition->key) : 0;

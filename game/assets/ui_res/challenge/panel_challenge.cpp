@@ -161,10 +161,11 @@ void PanelChallenge::build_daily_list() {
         const bool gained = challenges->isGained_task_daily(row.id);
         item->show_ui(gained, challenges->get_task_daily_count(condition->key), row, *condition);
         item->change_task_daily_event.connect(this, &PanelChallenge::on_change_task_daily_event);
-        if (gained)
+        if (gained) {
             place(item, daily_.claimed);
-        else if (item->state() == GoalRow::State::GO)
+        } else if (item->state() == GoalRow::State::GO) {
             place(item, daily_.inactive);
+        }
     }
     hide_empty(daily_);
 }
@@ -200,10 +201,11 @@ void PanelChallenge::build_challenge_list() {
         auto* item = challenge_.active->add_child(std::make_unique<ChallengeItemUi>());
         item->show_ui(std::move(tasks), shown, count);
         item->change_challenge_event.connect(this, &PanelChallenge::on_change_challenge_event);
-        if (item->state() == GoalRow::State::DONE)
+        if (item->state() == GoalRow::State::DONE) {
             place(item, challenge_.claimed);
-        else if (item->state() == GoalRow::State::GO)
+        } else if (item->state() == GoalRow::State::GO) {
             place(item, challenge_.inactive);
+        }
     }
     hide_empty(challenge_);
 }
@@ -279,9 +281,10 @@ void PanelChallenge::on_change_task_daily_event(TaskItemUi* row, bool close) {
     refresh_points();
     auto* rewards = service<RewardManger>(*this);
     auto* icon = find_child_as<engine::TextureRect>("PointIcon");
-    if (rewards && icon && current_point_ > before)
+    if (rewards && icon && current_point_ > before) {
         rewards->play_anim_with_icon1(icon->get_texture(), icon->get_global_position(),
                                       current_point_ - before);
+    }
 }
 
 void PanelChallenge::on_change_challenge_event(ChallengeItemUi* row, bool close) {

@@ -44,12 +44,13 @@ void TaskItemUi::show_ui(bool gained, int64_t current_num, const GameDRTaskDaily
     const int64_t value = gained ? goal : std::min(goal, current_num);
     set_progress(value, goal);
     const bool reachable = value >= goal;
-    if (gained)
+    if (gained) {
         set_state(State::DONE);
-    else if (!reachable)
+    } else if (!reachable) {
         set_state(State::GO);
-    else
+    } else {
         set_state(config.special ? State::AD : State::CLAIM);
+    }
     const auto* pictures = service<ResourceManager>(*this);
     const auto* characters = service<Characters>(*this);
     set_reward(

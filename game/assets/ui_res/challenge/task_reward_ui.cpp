@@ -105,19 +105,21 @@ void TaskRewardUi::on_pressed() {
     if (!_config) return;
     if (!_can_gain) {
         // Out of reach: a look at what it holds.
-        if (auto* rewards = service<RewardManger>(*this))
+        if (auto* rewards = service<RewardManger>(*this)) {
             rewards->ShowPreviewReward(get_global_position() + engine::Vector2{20, 0},
                                        _config->exchange);
+        }
         return;
     }
     auto* challenges = service<ChallengeManager>(*this);
     if (!_current_gain || _is_gained || !challenges) return;
     challenges->gained_task_daily_reward(_config->id);
     if (auto* rewards = service<RewardManger>(*this)) {
-        if (_config->double_reward)
+        if (_config->double_reward) {
             rewards->ShowAdExchangesTip(AdManager::TASK_CHEST_DOUBLE, _config->exchange);
-        else
+        } else {
             rewards->ShowExchangesTip(_config->exchange);
+        }
     }
     redraw();
     on_reward_click.emit(_config);
