@@ -138,11 +138,11 @@ void RunLoot::on_enemy_killed(Unit& enemy, bool is_boss) {
 void RunLoot::count_kill(bool is_boss) {
     auto* challenges = service<ChallengeManager>(*this);
     if (is_boss) {
-        if (challenges) challenges->trigger_challenge_event("BOSS", 1);
+        if (challenges) challenges->trigger_challenge_event("BOSS", 1, false);
         return;
     }
     if (challenges) {
-        challenges->trigger_challenge_event("ENEMY", 1);
+        challenges->trigger_challenge_event("ENEMY", 1, false);
         challenges->trigger_task_daily_event("ENEMY", 1, false);
     }
     if (auto* seven_days = service<SevenDayManager>(*this))
@@ -408,7 +408,7 @@ void RunLoot::on_gold_picked_up(Item* item) {
     run->add_xp(value);
     if (auto* progress = service<ProgressData>(*this)) progress->add_data("materials_collected");
     if (auto* challenges = service<ChallengeManager>(*this))
-        challenges->trigger_challenge_event("MATERIAL", 1);
+        challenges->trigger_challenge_event("MATERIAL", 1, false);
 }
 
 void RunLoot::on_gold_coin_picked_up(Item* item) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/scripts/gen/config_enums.h"
+#include "game/scripts/gen/types.h"
+#include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/panel_names.h"
 #include "game/singletons/service_access.h"
@@ -36,6 +39,28 @@ int64_t DangerPackManager::get_max_difficult() const {
     // Every character shares one zone progress record.
     auto shared = other.get_ZoneInfo().get_zone_data(0, false);
     return shared ? std::max<int64_t>(0, shared->max_zone_id) : 0;
+}
+
+std::vector<const GameDRIap*> DangerPackManager::get_all_danger_pack_config() const {
+    std::vector<const GameDRIap*> rows;
+    const auto* app = service<App>(*this);
+    if (!app || !app->config()) return rows;
+    for (const GameDRIap& row : app->config()->DTIap.get_data_list())
+        if (row.iap_type == static_cast<int64_t>(Gameiap_type::zone_pack)) rows.push_back(&row);
+    return rows;
+}
+
+std::vector<const GameDRIap*> DangerPackManager::get_all_unlock_danger_pack_config() const {
+    std::vector<const GameDRIap*> rows = get_all_danger_pack_config();
+    rows.resize(std::min(rows.size(), static_cast<size_t>(get_max_difficult())));
+    return rows;
+}
+
+int64_t DangerPackManager::get_enable_danger_pack_count() const {
+    int64_t count = 0;
+    for (const GameDRIap* row : get_all_unlock_danger_pack_config())
+        if (!isGained_danger_pack_by_key(row->id)) ++count;
+    return count;
 }
 
 bool DangerPackManager::isGained_danger_pack_by_key(std::string_view key) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 class AchievementInfo;
+struct GameDRIap;
 
 // The zone packs (one store pack per zone) and the outcome of the last run that the pack offer
 // follows: which packs were bought, how often each zone was lost, whether the last run was won,
@@ -32,6 +34,12 @@ public:
     }
     // The highest unlocked zone over the zone progress records; 0 when there is none.
     int64_t get_max_difficult() const;
+    // The zone packs of the store table in table order: the k-th is zone k's.
+    std::vector<const GameDRIap*> get_all_danger_pack_config() const;
+    // Those of the unlocked zones, bought or not.
+    std::vector<const GameDRIap*> get_all_unlock_danger_pack_config() const;
+    // How many of the unlocked zones' packs are not bought.
+    int64_t get_enable_danger_pack_count() const;
     bool isGained_danger_pack(int64_t zone) const {
         return isGained_danger_pack_by_key(zone_pack_id(zone));
     }

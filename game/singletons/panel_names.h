@@ -60,5 +60,8 @@ inline constexpr const char* GIFT_PIECE = "PanelGiftPiece";
 inline constexpr const char* DANGER_PACK = "PanelDangerPack";
 inline constexpr const char* CHAPTER_GIFT = "PanelChapterGift";
 inline constexpr const char* CONTINUE_GAME = "PanelContinueGame";
+// The challenge panel's own: a difficulty's package and what a counter chest paid.
+inline constexpr const char* DIFFICULTY_PACKAGE = "PanelDifficulty";
+inline constexpr const char* COUNTER_CHEST_REWARD = "panel_reward_ui";
 
 }  // namespace game::panel_names

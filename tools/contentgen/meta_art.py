@@ -48,6 +48,19 @@ def crate(place):
     return svg.document(s, body)
 
 
+def open_crate():
+    """A daily job crate once claimed: the plain crate with its lid thrown back, empty inside."""
+    lid, wood, band = CRATE_COLOURS[0]
+    s = SIZE
+    body = "".join([
+        svg.rect(36, 110, 184, 110, wood, s, rx=14),
+        svg.rect(48, 100, 160, 30, "#2b2530", s, rx=8),                      # the empty inside
+        svg.polygon([(40, 98), (60, 40), (232, 56), (214, 104)], lid, s),     # the lid, open
+        svg.rect(112, 130, 32, 90, band, s, rx=6),
+    ])
+    return svg.document(s, body)
+
+
 def social_icon(kind):
     s = SIZE
     if kind == "forum":
@@ -68,5 +81,6 @@ def build(files):
     files.svg("ui/panels/patrol_robot.svg", patrol_robot())
     for place in range(len(CRATE_COLOURS)):
         files.svg("ui/panels/zone_crate_%d.svg" % (place + 1), crate(place))
+    files.svg("ui/panels/task_crate_open.svg", open_crate())
     for kind in ("forum", "videos", "chat"):
         files.svg("ui/panels/social_%s.svg" % kind, social_icon(kind))

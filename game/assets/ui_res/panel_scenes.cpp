@@ -5,6 +5,10 @@
 
 #include "engine/engine.h"
 #include "game/assets/ui_res/add_power.h"
+#include "game/assets/ui_res/challenge/panel_challenge.h"
+#include "game/assets/ui_res/challenge/panel_difficulty.h"
+#include "game/assets/ui_res/challenge/panel_reward_ui.h"
+#include "game/assets/ui_res/danger_pack/panel_danger_pack.h"
 #include "game/assets/ui_res/feature_page_panel.h"
 #include "game/assets/ui_res/mastery_ui/stat_locked_preview.h"
 #include "game/assets/ui_res/mastery_ui/stat_unlock_preview.h"
@@ -87,17 +91,36 @@ struct FeaturePage {
     UI::UI_LAYER layer;
 };
 constexpr FeaturePage FEATURE_PAGES[] = {
-    {panel_names::CHALLENGE, "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
     {panel_names::FUND, "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
     {panel_names::GATCHA, "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
     {panel_names::SIGN_DAILY, "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
     {panel_names::FIRST_CHARGE, "/", "HOME_FIRST_CHARGE", UI::UI_LAYER::NORMAL},
     {panel_names::DAILY_GIFT, "/", "HOME_DAILY_GIFT", UI::UI_LAYER::NORMAL},
     {panel_names::GIFT_PIECE, "/", "HOME_PIECE", UI::UI_LAYER::NORMAL},
-    {panel_names::DANGER_PACK, "/", "HOME_DANGER_PACK", UI::UI_LAYER::NORMAL},
 };
 
 // ---- sample messages, as the panels' openers send them
+
+// The first difficulty's package, claimable by the first robot.
+engine::Dictionary difficulty_sample(engine::Node& in_game) {
+    const auto* app = service<App>(in_game);
+    if (!app || !app->config() || app->config()->DTDifficulty.get_data_list().empty()) return {};
+    return {{PanelDifficulty::KEY_CONFIG, app->config()->DTDifficulty.get_data_list().front().id},
+            {PanelDifficulty::KEY_CHARACTER, 1},
+            {PanelDifficulty::KEY_CAN_GAIN, true}};
+}
+
+// The task-completion chest's pay: crystals and pieces of two robots.
+engine::Dictionary counter_chest_sample(engine::Node& /*in_game*/) {
+    return {{"diamond", 30},
+            {"gold", 0},
+            {"exper", 0},
+            {"pieces", engine::Array{engine::Array{Characters::DEFAULT_CHARACTER_ID, 1.0},
+                                     engine::Array{10002.0, 1.0}}}};
+}
+
+// The zone packs from the home page.
+engine::Dictionary danger_pack_sample(engine::Node& /*in_game*/) { return {{"on_menus", true}}; }
 
 engine::Dictionary toast_sample(engine::Node& in_game) {
     return {{"message_info", engine_of(in_game).translation().tr("GOLD_NOT_ENOUGH")}};
@@ -233,6 +256,10 @@ std::vector<RegisteredPanel> registered_panels() {
         panel<UiZoneChest>(UiZoneChest::NAME, UiZoneChest::SUB_DIR),
         panel<PanelSocial>(PanelSocial::NAME),
         panel<PartrolUi>(PartrolUi::NAME),
+        panel<PanelChallenge>(PanelChallenge::NAME),
+        panel_with<PanelDifficulty>(PanelDifficulty::NAME, "/", difficulty_sample),
+        panel_with<PanelRewardUi>(PanelRewardUi::NAME, "/", counter_chest_sample),
+        panel_with<PanelDangerPack>(PanelDangerPack::NAME, "/", danger_pack_sample),
         panel<QuickPartrolUi>(QuickPartrolUi::NAME),
         panel_with<PartrolRewardUi>(PartrolRewardUi::NAME, "/", partrol_reward_sample),
         on_layer(panel_with<PanelAdvert>(PanelAdvert::NAME, "/", advert_sample),

@@ -34,12 +34,14 @@ constexpr const char* EXP_ICON = "res://ui/rewards/icon_exp.svg";
 
 }  // namespace
 
-PartrolRewardUi::PartrolRewardUi() : engine::Control(NAME) {
+PartrolRewardUi::PartrolRewardUi() : PartrolRewardUi(NAME, "PATROL_REWARD_TITLE") {}
+
+PartrolRewardUi::PartrolRewardUi(const char* name, const char* title_key) : engine::Control(name) {
     const PanelBoard parts = add_centred_board(*this, {.name = "Board", .width = PANEL_WIDTH});
     board_ = parts.board;
     auto* title = add_board_label(parts.column, "Title", 56, panel_look::ACCENT);
     title->set_auto_translate(true);
-    title->set_text("PATROL_REWARD_TITLE");
+    title->set_text(title_key);
     auto* grid = parts.column->add_new<engine::GridContainer>("Items");
     grid->set_columns(COLUMNS);
     grid->add_theme_constant_override("h_separation", 24);

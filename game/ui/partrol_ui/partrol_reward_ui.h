@@ -34,6 +34,8 @@ public:
     const std::vector<RewardItem*>& items() const { return items_; }
 
 protected:
+    // A popup of the same kind under another name and title.
+    PartrolRewardUi(const char* name, const char* title_key);
     void _ready() override;
 
 private:
