@@ -60,5 +60,11 @@ inline constexpr const char* GIFT_PIECE = "PanelGiftPiece";
 inline constexpr const char* DANGER_PACK = "PanelDangerPack";
 inline constexpr const char* CHAPTER_GIFT = "PanelChapterGift";
 inline constexpr const char* CONTINUE_GAME = "PanelContinueGame";
+// ---- the store's offers and the title screen's greetings
+inline constexpr const char* ROLE_PACK = "PanelRolePack";
+inline constexpr const char* ROLE_PACK_DIR = "/role_pack/";
+inline constexpr const char* JOHN_PACK = "PanelRoleJohnPack";
+inline constexpr const char* PROPERTIES_GUIDE = "PanelUpProperticesGuide";
+inline constexpr const char* CHEST_OFFER = "PanelChestOffer";
 
 }  // namespace game::panel_names
