@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/assets/ui_res/panel_store.h"
+#include "game/assets/ui_res/reward_tip/reward_item.h"
 #include "game/assets/ui_res/role_pack/page_role_pack.h"
 #include "game/assets/ui_res/role_pack/panel_role_john_pack.h"
 #include "game/assets/ui_res/role_pack/panel_role_pack.h"
@@ -66,6 +68,23 @@ TEST_F(RolePackPanels, ABoughtPackClosesThePanelAndItsPageNeverShowsAgain) {
     EXPECT_TRUE(panel->page(1)->is_visible());
     EXPECT_FALSE(panel->page(2)->is_visible());
     EXPECT_TRUE(panel->page(3)->is_visible());
+}
+
+TEST_F(RolePackPanels, ARobotAlreadyOwnedShowsAsThePartsItIsGrantedAs) {
+    get<game::RolePacks>().set_role_pack_start();
+    get<game::Characters>().character_evoluation_direct(10005);
+    PanelRolePack* panel = open_packs();
+    ASSERT_NE(panel, nullptr);
+    auto cell = [](game::PageRolePack* page, size_t i) {
+        return dynamic_cast<game::RewardItem*>(page->items_row()->get_children()[i]);
+    };
+    ASSERT_NE(cell(panel->page(1), 0), nullptr);
+    EXPECT_EQ(cell(panel->page(1), 0)->label()->get_text(), "x40");
+    EXPECT_EQ(cell(panel->page(2), 0)->label()->get_text(), "x1");
+    const int64_t pieces = get<game::Characters>().get_character_store(10005)->pieces;
+    panel->page(1)->purchase_button()->pressed.emit();
+    answer_store(true);
+    EXPECT_EQ(get<game::Characters>().get_character_store(10005)->pieces, pieces + 40);
 }
 
 TEST_F(RolePackPanels, TheCountdownsOnlyInform) {

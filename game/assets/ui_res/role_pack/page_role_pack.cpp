@@ -9,6 +9,7 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/meta_clock.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/puchase_manager.h"
@@ -74,8 +75,21 @@ void PageRolePack::_show_info() {
     const GameDRIap* row = store ? store->get_driap(_iap_id) : nullptr;
     purchase_->set_text(store ? store->get_price(_iap_id) : std::string());
     RewardEntries items;
+    auto* characters = service<Characters>(*this);
     if (row) {
-        for (const ItemItemExchange& item : row->items) items.push_back({item.id, item.num});
+        for (const ItemItemExchange& item : row->items) {
+            // A robot the player has already comes as its parts, as App grants it.
+            const bool owned = characters && Characters::is_character_by_rewardid(item.id) &&
+                               characters->get_character_current_quality(
+                                   item.id - Characters::CHARACTER_REWARD_OFFSET) > 0;
+            if (owned) {
+                items.push_back({Characters::characterid_to_rewardpieceid(
+                                     item.id - Characters::CHARACTER_REWARD_OFFSET),
+                                 Characters::ROLE_SWITCH_PIECE_COUNT});
+            } else {
+                items.push_back({item.id, item.num});
+            }
+        }
     }
     show_offer_rewards(items_, items);
 }

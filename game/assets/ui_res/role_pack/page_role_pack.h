@@ -18,7 +18,8 @@ class MyMenuButton;
 // One role pack's page: its robots and currencies as the store table lists them, its price and,
 // for packs 1, 3 and 4, the time left on its offer ("PageRolePack1" to "PageRolePack4"). The
 // countdown only informs: a pack stays buyable after it, as long as it is unbought. App grants
-// the pack; paid, the page hides itself for good.
+// the pack; paid, the page hides itself for good. A robot the player owns shows as the parts it
+// is granted as.
 class PageRolePack : public engine::PanelContainer {
 public:
     // Pack 1 counts to the offer's start + 48 hours, pack 3 to its start + 120 hours, pack 4 to
@@ -38,6 +39,8 @@ public:
 
     engine::Button* purchase_button() const;
     engine::Label* countdown_label() const { return countdown_; }
+    // What the pack gives, one reward cell each.
+    engine::HBoxContainer* items_row() const { return items_; }
 
 protected:
     void _ready() override;

@@ -19,8 +19,7 @@ namespace game {
 
 namespace {
 
-constexpr double CELL_SIZE = 220;
-constexpr double LEVEL_WIDTH = 150;
+constexpr double MARK_HEIGHT = 44;
 constexpr engine::Color GREY{0.333, 0.333, 0.333, 1};
 constexpr engine::Color WHITE{1, 1, 1, 1};
 constexpr const char* COLUMN_NODES[] = {"free", "fund_1", "fund_2"};
@@ -29,7 +28,7 @@ constexpr const char* COLUMN_NODES[] = {"free", "fund_1", "fund_2"};
 
 FundRow::FundRow(const GameDRFund& config)
     : engine::HBoxContainer("Row" + std::to_string(config.id)), _config(&config) {
-    add_theme_constant_override("separation", 16);
+    add_theme_constant_override("separation", SEPARATION);
     auto* marker = add_new<engine::VBoxContainer>("Control");
     marker->set_custom_minimum_size({LEVEL_WIDTH, CELL_SIZE});
     marker->set_alignment(engine::BoxContainer::Alignment::CENTER);
@@ -46,6 +45,8 @@ FundRow::FundRow(const GameDRFund& config)
         item->set_mouse_filter(engine::MouseFilter::IGNORE);
         auto* mark = add_board_label(cell, "mark", text_size::TAG, panel_look::ACCENT);
         mark->set_anchors_and_offsets_preset(engine::LayoutPreset::BOTTOM_WIDE);
+        mark->set_offset(engine::Side::TOP, -MARK_HEIGHT);
+        mark->set_offset(engine::Side::BOTTOM, -8);
         mark->set_auto_translate(true);
         mark->set_mouse_filter(engine::MouseFilter::IGNORE);
         cell->pressed.connect(this, [this, c] { on_cell_pressed(c + 1); });

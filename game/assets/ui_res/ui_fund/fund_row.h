@@ -30,6 +30,10 @@ public:
     static constexpr const char* TIP_LEVEL_LOCK = "FUND_TIP_LEVEL_LOCK";
     static constexpr const char* TIP_GAINED = "FUND_TIP_GAINED";
     static constexpr int COLUMNS = 3;
+    // The widths of the level marker and of a column, and the gap between them.
+    static constexpr double LEVEL_WIDTH = 150;
+    static constexpr double CELL_SIZE = 220;
+    static constexpr int SEPARATION = 16;
 
     // `config` is a row of App's tables, which outlive every screen.
     explicit FundRow(const GameDRFund& config);

@@ -28,7 +28,6 @@ namespace {
 
 constexpr double BOARD_WIDTH = 1000;
 constexpr double LIST_HEIGHT = 1100;
-constexpr double HEADER_WIDTH = 220;
 
 std::string_view track_product(int track) {
     return track == 1 ? PurchaseGrants::GROWTH_GIFT : PurchaseGrants::GROWTH_GIFT_2;
@@ -43,15 +42,16 @@ PanelFund::PanelFund() : engine::Control(NAME) {
     title->set_text("HOME_FUND");
     title->set_auto_translate(true);
     auto* headers = parts.column->add_new<engine::HBoxContainer>("HBoxContainer");
-    headers->set_alignment(engine::BoxContainer::Alignment::END);
-    headers->add_theme_constant_override("separation", 16);
+    // Each header stands over its column of the rows.
+    headers->add_theme_constant_override("separation", FundRow::SEPARATION);
+    headers->add_new<engine::Control>("Level")->set_custom_minimum_size({FundRow::LEVEL_WIDTH, 0});
     auto* free = add_board_label(headers, "free", text_size::LABEL, panel_look::TEXT);
     free->set_text("FUND_FREE_TRACK");
     free->set_auto_translate(true);
-    free->set_custom_minimum_size({HEADER_WIDTH, 0});
+    free->set_custom_minimum_size({FundRow::CELL_SIZE, 0});
     for (int track = 1; track <= 2; ++track) {
         auto* button = headers->add_new<MyMenuButton>(track == 1 ? "fund_1_Btn" : "fund_2_Btn");
-        button->set_custom_minimum_size({HEADER_WIDTH, 110});
+        button->set_custom_minimum_size({FundRow::CELL_SIZE, 110});
         button->add_theme_font_size_override("font_size", text_size::SMALL_BODY);
         button->set_auto_translate(false);
         button->pressed.connect(this, [this, track] { on_track_pressed(track); });
