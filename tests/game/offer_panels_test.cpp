@@ -177,6 +177,24 @@ TEST_F(OfferPanels, TheNoAdsCountdownNeverShowsANegativeTimeAndStartsAnotherDay)
     EXPECT_EQ(offer->countdown_label()->get_text(), "Offer ends in 00m59s");
 }
 
+TEST_F(OfferPanels, TheNoAdsPackGivesPartsOfItsRobotWhenItIsBuiltAlready) {
+    auto& characters = get<game::Characters>();
+    characters.character_evoluation_direct(game::PurchaseGrants::NO_ADS_CHARACTER);
+    const int64_t pieces =
+        characters.get_character_store(game::PurchaseGrants::NO_ADS_CHARACTER)->pieces;
+    auto* offer = open<game::PanelNoAds>(game::PanelNoAds::NAME);
+    ASSERT_NE(offer, nullptr);
+    press_buy(offer->buy_button(), Answer::CANCEL);
+    EXPECT_EQ(ui().get_ui(game::PanelNoAds::NAME), offer);
+    EXPECT_FALSE(other().get_GiftDBInfo().puchased_no_ads);
+    press_buy(offer->buy_button());
+    EXPECT_EQ(ui().get_ui(game::PanelNoAds::NAME), nullptr);
+    EXPECT_TRUE(other().get_GiftDBInfo().puchased_no_ads);
+    EXPECT_EQ(characters.get_character_store(game::PurchaseGrants::NO_ADS_CHARACTER)->pieces,
+              pieces + game::PurchaseGrants::NO_ADS_PIECES);
+    EXPECT_EQ(characters.get_character_current_quality(game::PurchaseGrants::NO_ADS_CHARACTER), 1);
+}
+
 TEST_F(OfferPanels, TheDailyPackIsSoldOnceADay) {
     auto* pack = open<game::UiDailyGift>(game::UiDailyGift::NAME);
     ASSERT_NE(pack, nullptr);

@@ -121,6 +121,22 @@ TEST_F(TitlePopups, AfterARunEveryGreetingComesInOrderWithAtMostTwoOffers) {
     EXPECT_EQ(player().play_count, 10);
 }
 
+TEST_F(TitlePopups, TheNoAdsOfferGreetsAfterTwoInterstitialsAtMostThreeTimesADay) {
+    game::GiftDbInfo& gifts = get<game::OtherData>().get_GiftDBInfo();
+    gifts.inter_ads_trigger_count = 1;
+    EXPECT_TRUE(greet().empty());
+    for (int shown = 0; shown < 3; ++shown) {
+        gifts.inter_ads_trigger_count = 2;
+        EXPECT_EQ(greet(), (std::vector<std::string>{names::NO_ADS}));
+    }
+    gifts.inter_ads_trigger_count = 2;
+    EXPECT_TRUE(greet().empty());
+    // A new morning gives the day's offers back.
+    gifts.reset_today_noads_show_count();
+    gifts.inter_ads_trigger_count = 2;
+    EXPECT_EQ(greet(), (std::vector<std::string>{names::NO_ADS}));
+}
+
 TEST_F(TitlePopups, TheZonePackIsOfferedOnEverySecondLossOnceTheRolePacksHaveStarted) {
     get<game::App>().change_from_game(true);
     open_module(TutorialManager::CURRENCY2);
