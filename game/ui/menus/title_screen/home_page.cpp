@@ -173,9 +173,10 @@ void HomePage::_ready() {
     if (tutorials) tutorials->module_unlock.connect(this, &HomePage::on_module_unlock_handler);
     if (auto* purchases = service<PuchaseManager>(*this))
         purchases->purchase_event.connect(this, &HomePage::on_purchase_event_handler);
-    if (auto* grants = service<PurchaseGrants>(*this))
+    if (auto* grants = service<PurchaseGrants>(*this)) {
         grants->role_pack_bought.connect(this,
                                          [this](const std::string&) { on_role_pack_handler(); });
+    }
     if (auto* ads = service<AdManager>(*this))
         ads->no_ads_show.connect(this, &HomePage::check_no_ads_btn);
     if (auto* currencies = service<Currencies>(*this)) {
