@@ -14,6 +14,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/panel_names.h"
+#include "game/singletons/popup_manager.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/purchase_grants.h"
 #include "game/singletons/role_packs.h"
@@ -88,6 +89,15 @@ TEST_F(HomeOffers, TheRolePackButtonCountsToPackOneThenPackThreeThenShowsItsName
     }
     // Past the last countdown the timer stops, and the button stays while a pack is unbought.
     EXPECT_TRUE(home->role_pack_timer->is_stopped());
+    EXPECT_TRUE(home->role_pack_button->is_visible());
+}
+
+TEST_F(HomeOffers, TheRolePackButtonShowsOnceTheFirstOfferAfterARunStartsThePacks) {
+    game::HomePage* home = open_home();
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->role_pack_button->is_visible());
+    get<game::RolePacks>().set_role_pack_start();
+    get<game::PopupManager>().role_pack_unlock.emit();
     EXPECT_TRUE(home->role_pack_button->is_visible());
 }
 

@@ -112,6 +112,24 @@ TEST_F(OfferPanels, AnyZonePackGrantedClosesTheZoneGift) {
     EXPECT_EQ(ui().get_ui(game::PanelChapterGift::NAME), nullptr);
 }
 
+TEST_F(OfferPanels, APackPaidAfterItsPanelClosedIsGrantedOnce) {
+    auto* gift = open<game::PanelChapterGift>(game::PanelChapterGift::NAME, {{"pageNo", 1}});
+    ASSERT_NE(gift, nullptr);
+    const int64_t diamonds = player().diamond;
+    gift->buy_button()->pressed.emit();
+    step();
+    ui().close(*gift);
+    step();
+    ASSERT_NE(store_panel(), nullptr);
+    store_panel()->buy_button()->pressed.emit();
+    step(3);
+    EXPECT_EQ(player().diamond, diamonds + 200);
+    EXPECT_TRUE(get<game::DangerPackManager>().isGained_danger_pack(1));
+    relaunch();
+    step(3);
+    EXPECT_EQ(player().diamond, diamonds + 200);
+}
+
 TEST_F(OfferPanels, TheFirstBuyGiftSendsToTheShopUntilSomethingWasBoughtThenPaysOnce) {
     auto* gift = open<game::PanelFristCharge>(game::PanelFristCharge::NAME);
     ASSERT_NE(gift, nullptr);

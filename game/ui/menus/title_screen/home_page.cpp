@@ -235,7 +235,9 @@ void HomePage::_ready() {
         msg.set("on_menus", true);
         if (auto* ui = service<UI>(*this)) ui->open(panel_names::DANGER_PACK, msg);
     });
-    if (auto* popups = service<PopupManager>(*this)) popups->role_pack_unlock.connect(this, [] {});
+    // The role packs offered for the first time: their button shows at once.
+    if (auto* popups = service<PopupManager>(*this))
+        popups->role_pack_unlock.connect(this, &HomePage::on_role_pack_handler);
 
     refresh_daily_piece();
     show_zone_info();
