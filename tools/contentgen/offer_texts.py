@@ -10,6 +10,7 @@ OFFER_TEXTS = {
     "FIRST_CHARGE_TO_SHOP": "To the shop",
     "DAILY_GIFT_TITLE": "Daily supply drop",
     "NO_ADS_ENDS": "Offer ends in {0}",
+    "CRYSTALS_OFFER_PRICE": "Only {0}!",
 }
 
 ROLE_PACK_TEXTS = {
