@@ -5,6 +5,7 @@
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/fund_keys.h"
 #include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
 
@@ -15,11 +16,6 @@ namespace {
 constexpr int64_t WEEK_DAYS = 7;
 // The sign-in chests shown on one page.
 constexpr size_t CHESTS_PER_PAGE = 5;
-
-// The fund record's claim key of a row's column (1 free, 2 and 3 the paid tracks).
-std::string fund_reward_key(int64_t row_id, int column) {
-    return std::to_string(row_id) + "_" + std::to_string(column) + "_reward";
-}
 
 std::string sign_day_key(int64_t day) { return "day_gain_No" + std::to_string(day); }
 
@@ -42,9 +38,9 @@ void App::check_exists_can_fund() {
     for (const GameDRFund& row : config_->DTFund.get_data_list()) {
         if (row.level > level) continue;
         const int64_t id = row.id;
-        if (!fund.get_gained(fund_reward_key(id, 1)) ||
-            (paid_1 && !fund.get_gained(fund_reward_key(id, 2))) ||
-            (paid_2 && !fund.get_gained(fund_reward_key(id, 3)))) {
+        if (!fund.get_gained(fund_reward_key(id, FUND_FREE_COLUMN)) ||
+            (paid_1 && !fund.get_gained(fund_reward_key(id, FUND_1_COLUMN))) ||
+            (paid_2 && !fund.get_gained(fund_reward_key(id, FUND_2_COLUMN)))) {
             red_points->set_red_point_num(RedPointManager::MAIN_FUND_BUTTON, 1);
             return;
         }

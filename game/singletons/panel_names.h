@@ -63,5 +63,11 @@ inline constexpr const char* CONTINUE_GAME = "PanelContinueGame";
 // The challenge panel's own: a difficulty's package and what a counter chest paid.
 inline constexpr const char* DIFFICULTY_PACKAGE = "PanelDifficulty";
 inline constexpr const char* COUNTER_CHEST_REWARD = "panel_reward_ui";
+// ---- the store's offers and the title screen's greetings
+inline constexpr const char* ROLE_PACK = "PanelRolePack";
+inline constexpr const char* ROLE_PACK_DIR = "/role_pack/";
+inline constexpr const char* JOHN_PACK = "PanelRoleJohnPack";
+inline constexpr const char* PROPERTIES_GUIDE = "PanelUpProperticesGuide";
+inline constexpr const char* CHEST_OFFER = "PanelChestOffer";
 
 }  // namespace game::panel_names

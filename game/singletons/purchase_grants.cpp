@@ -198,27 +198,34 @@ const GameDRGift* PurchaseGrants::get_gift_config(int64_t id) const {
     return nullptr;
 }
 
-bool PurchaseGrants::get_frist_charge() {
+bool PurchaseGrants::get_frist_charge(RewardEntries* shown) {
     auto* other = service<OtherData>(*this);
     if (!other) return false;
     GiftDbInfo& gifts = other->get_GiftDBInfo();
     if (gifts.is_get_frist_charge || other->get_ShopDBInfo().purchase_times <= 0) return false;
     gifts.get_frist_charge();
+    RewardEntries granted;
     if (const GameDRGift* gift = get_gift_config(FIRST_CHARGE_GIFT_ID)) {
         if (auto* rewards = service<RewardManger>(*this)) {
-            for (const ItemItemExchange& entry : gift->rewardinfos)
-                rewards->gain_reward_by_id(entry.id, entry.num, false);
+            for (const ItemItemExchange& entry : gift->rewardinfos) {
+                rewards->gain_reward_by_id(entry.id, entry.num, false, false);
+                granted.push_back({entry.id, entry.num});
+            }
         }
     }
     home_ui_reward_gain.emit("charge_gift");
     if (auto* characters = service<Characters>(*this)) {
         if (characters->get_unlock_status(FIRST_CHARGE_CHARACTER) < UNLOCKED) {
             characters->character_evoluation_direct(FIRST_CHARGE_CHARACTER);
+            granted.push_back({Characters::characterid_to_rewardid(FIRST_CHARGE_CHARACTER), 1});
         } else {
             characters->add_chracter_pieces(FIRST_CHARGE_CHARACTER, FIRST_CHARGE_PIECES);
+            granted.push_back({Characters::characterid_to_rewardpieceid(FIRST_CHARGE_CHARACTER),
+                               FIRST_CHARGE_PIECES});
         }
     }
     save_player();
+    if (shown) *shown = std::move(granted);
     return true;
 }
 

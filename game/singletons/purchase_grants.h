@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "game/scripts/gen/types.h"
+#include "game/singletons/rewards/reward_entry.h"
 
 namespace game {
 
@@ -71,8 +72,9 @@ public:
     const GameDRGift* get_gift_config(int64_t id) const;
     // The first-charge gift, once something was bought: gift row 1001, then character 10013
     // unlocked, or 30 of its pieces when it is; marks it taken (saved) and emits
-    // `home_ui_reward_gain("charge_gift")`. False, granting nothing, when not due.
-    bool get_frist_charge();
+    // `home_ui_reward_gain("charge_gift")`. False, granting nothing, when not due. The rows are
+    // granted unannounced and listed in `shown` for a tip to fly in.
+    bool get_frist_charge(RewardEntries* shown = nullptr);
 
     engine::Signal<std::string> home_ui_reward_gain;  // "charge_gift" or "daily_piece"
     engine::Signal<std::string> role_pack_bought;     // the pack's product id

@@ -87,8 +87,11 @@ bool RolePacks::is_role_pack_1_3_active() const {
 
 bool RolePacks::is_role_pack_4_active() const {
     OtherData* other = other_data();
+    // A clock set back before the start does not open the offer again.
+    const int64_t start = get_role_pack_4_start_time();
+    const int64_t at = now();
     return other && other->get_RolePackInfo().get_stat_event(PurchaseGrants::ROLE_PACK_4) == 0 &&
-           get_role_pack_4_start_time() > 0 && get_role_pack_4_end_time() > now();
+           start > 0 && start <= at && get_role_pack_4_end_time() > at;
 }
 
 }  // namespace game

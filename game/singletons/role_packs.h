@@ -40,8 +40,8 @@ public:
     void set_role_pack_4_last_show_time();  // now: the title screen is to show the pack-4 offer
     int64_t get_role_pack_4_last_show_time() const;
     void reset_role_pack_4_last_show_time();  // back to 0: shown
-    // Packs 1 to 3: started and one of them unbought. Pack 4: started, unbought and its two
-    // hours not over.
+    // Packs 1 to 3: started and one of them unbought. Pack 4: started, unbought and within its
+    // two hours (a clock set before its start is not within them).
     bool is_role_pack_1_3_active() const;
     bool is_role_pack_4_active() const;
 

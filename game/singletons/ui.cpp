@@ -74,6 +74,14 @@ std::shared_ptr<const engine::PackedScene> UI::scene_of(std::string_view ui_name
     return scene;
 }
 
+bool UI::has_panel(std::string_view ui_name, std::string_view sub_dir,
+                   std::string_view suffix) const {
+    auto cached = ui_res_map.find(std::string(ui_name));
+    if (cached != ui_res_map.end()) return cached->second != nullptr;
+    return engine_of(*this).scenes().has(ui_dir + std::string(sub_dir) + std::string(ui_name) +
+                                         std::string(suffix));
+}
+
 engine::Node* UI::open(std::string_view ui_name, const engine::Dictionary& msg,
                        std::string_view sub_dir, std::string_view suffix, UI_LAYER which) {
     engine::CanvasLayer* parent = layer(which);

@@ -60,6 +60,9 @@ public:
     engine::Node* open(std::string_view ui_name, const engine::Dictionary& msg = {},
                        std::string_view sub_dir = DEFAULT_SUB_DIR,
                        std::string_view suffix = SCENE_SUFFIX, UI_LAYER layer = UI_LAYER::NORMAL);
+    // Whether a panel of that name can be had: its scene is registered (or already loaded).
+    bool has_panel(std::string_view ui_name, std::string_view sub_dir = DEFAULT_SUB_DIR,
+                   std::string_view suffix = SCENE_SUFFIX) const;
     template <class T>
     T* open_as(std::string_view ui_name, const engine::Dictionary& msg = {},
                std::string_view sub_dir = DEFAULT_SUB_DIR, std::string_view suffix = SCENE_SUFFIX,

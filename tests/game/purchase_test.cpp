@@ -112,6 +112,7 @@ TEST_F(Purchases, TheCrystalsOfferOnlyClosesOnceAppHasGrantedTheCrystals) {
     auto* offer = get<game::UI>().open_as<game::PanelCrystalsOffer>(game::PanelCrystalsOffer::NAME);
     ASSERT_NE(offer, nullptr);
     test_support::SignalSpy closed(offer->ui_close);
+    EXPECT_EQ(offer->buy_button()->get_text(), "Only $0.99!");
     const int64_t diamonds = player().diamond;
     offer->buy_button()->pressed.emit();
     step();

@@ -72,7 +72,8 @@ TEST_F(RolePacks, PackFourIsOnOfferForTwoHoursUntilBought) {
         int64_t started_ago;
         bool open;
     };
-    for (const Case c : {Case{0, true}, Case{7199, true}, Case{7200, false}}) {
+    // A clock set back before the start does not open it.
+    for (const Case c : {Case{0, true}, Case{7199, true}, Case{7200, false}, Case{-10, false}}) {
         SCOPED_TRACE(c.started_ago);
         packs().set_stat_event(game::RolePacks::ROLE_PACK_4_TIMESTAMP, now - c.started_ago, true);
         EXPECT_EQ(offers().is_role_pack_4_active(), c.open);

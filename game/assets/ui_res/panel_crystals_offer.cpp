@@ -68,7 +68,7 @@ void PanelCrystalsOffer::_ready() {
     const GameDRIap* row = app && app->config() ? app->config()->DTIap.get(product_id_) : nullptr;
     if (row && text) {
         amount_->set_text(text->text("CRYSTALS_OFFER_AMOUNT", {std::to_string(row->diamond)}));
-        buy_->set_text(row->price);
+        buy_->set_text(text->text("CRYSTALS_OFFER_PRICE", {row->price}));
     } else {
         // A store table without the pack: nothing to sell.
         engine_of(*this).log().print("crystals offer: no store row " + product_id_);

@@ -16,8 +16,10 @@
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
 #include "game/assets/ui_res/panel_advert.h"
+#include "game/assets/ui_res/panel_chapter_gift.h"
 #include "game/assets/ui_res/panel_continue_game2.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
+#include "game/assets/ui_res/panel_frist_charge.h"
 #include "game/assets/ui_res/panel_gold_gain_guide.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
@@ -32,12 +34,16 @@
 #include "game/assets/ui_res/reward_tip/panel_ad_reward_tip.h"
 #include "game/assets/ui_res/reward_tip/panel_preview_reward.h"
 #include "game/assets/ui_res/reward_tip/panel_reward_tip.h"
+#include "game/assets/ui_res/role_pack/panel_role_john_pack.h"
+#include "game/assets/ui_res/role_pack/panel_role_pack.h"
 #include "game/assets/ui_res/role_upgrades/role_upgrade_detail.h"
 #include "game/assets/ui_res/role_upgrades/ui_role_evolution.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
 #include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
+#include "game/assets/ui_res/ui_daily_gift.h"
+#include "game/assets/ui_res/ui_fund/panel_fund.h"
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/items/upgrade_data.h"
 #include "game/singletons/app.h"
@@ -91,11 +97,8 @@ struct FeaturePage {
     UI::UI_LAYER layer;
 };
 constexpr FeaturePage FEATURE_PAGES[] = {
-    {panel_names::FUND, "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
     {panel_names::GATCHA, "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
     {panel_names::SIGN_DAILY, "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
-    {panel_names::FIRST_CHARGE, "/", "HOME_FIRST_CHARGE", UI::UI_LAYER::NORMAL},
-    {panel_names::DAILY_GIFT, "/", "HOME_DAILY_GIFT", UI::UI_LAYER::NORMAL},
     {panel_names::GIFT_PIECE, "/", "HOME_PIECE", UI::UI_LAYER::NORMAL},
 };
 
@@ -174,6 +177,9 @@ engine::Dictionary store_sample(engine::Node& /*in_game*/) {
             {PanelStore::KEY_PRICE, "2.99"}};
 }
 
+// The zone gift after a loss in zone 2.
+engine::Dictionary zone_gift_sample(engine::Node& /*in_game*/) { return {{"pageNo", 2}}; }
+
 // The first robot, built from the start.
 engine::Dictionary first_robot_sample(engine::Node& /*in_game*/) {
     return {{"character_id", Characters::DEFAULT_CHARACTER_ID}};
@@ -237,6 +243,12 @@ std::vector<RegisteredPanel> registered_panels() {
                                     stat_tier_up_sample),
         panel<PanelCrystalsOffer>(PanelCrystalsOffer::NAME),
         panel<PanelNoAds>(PanelNoAds::NAME),
+        panel_with<PanelChapterGift>(PanelChapterGift::NAME, "/", zone_gift_sample),
+        panel<PanelFristCharge>(PanelFristCharge::NAME),
+        panel<UiDailyGift>(UiDailyGift::NAME),
+        panel<PanelRolePack>(PanelRolePack::NAME, PanelRolePack::SUB_DIR),
+        panel<PanelRoleJohnPack>(PanelRoleJohnPack::NAME),
+        panel<PanelFund>(PanelFund::NAME),
         panel<SimpleMenuOptions>(SimpleMenuOptions::NAME),
         panel<PanelGoldGainGuide>(PanelGoldGainGuide::NAME),
         panel_with<PanelTalentGainGuide>(PanelTalentGainGuide::NAME, "/", talent_guide_sample),

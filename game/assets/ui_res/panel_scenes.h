@@ -34,8 +34,9 @@ struct RegisteredPanel {
 // Every panel UI opens by name that exists so far: the toast, the fade cover, the power panel,
 // the run's two ad offers, the revive and quit dialogs, the level-up popup, the stat detail,
 // the module-unlock popup, the month cards' three panels, the shop's tier-up, crystals and
-// no-ads offers, the zone-unlock panel, the options, the talent nodes' dialogs and the talent
-// guide, and the pages of the features still to come.
+// no-ads offers, the store's zone gift, first-buy gift, daily pack, role packs and growth fund,
+// the zone-unlock panel, the options, the talent nodes' dialogs and the talent guide, and the
+// pages of the features still to come.
 std::vector<RegisteredPanel> registered_panels();
 
 // Registers the scenes of `registered_panels` under UI's panel folder `ui_dir`, each by its

@@ -39,6 +39,14 @@ void GiftDbInfo::popup_noads(bool in_game) {
 
 void GiftDbInfo::next_no_ads_stamp() { showed_no_ads_stamp = now() + NOADS_OFFER_DURATION; }
 
+int64_t GiftDbInfo::no_ads_time_left() {
+    const int64_t left = showed_no_ads_stamp - now();
+    if (left > 0 && left <= NOADS_OFFER_DURATION) return left;
+    next_no_ads_stamp();
+    save();
+    return showed_no_ads_stamp - now();
+}
+
 void GiftDbInfo::reset_today_noads_show_count() {
     today_noads_count = NOADS_OFFERS_PER_DAY;
     inter_ads_trigger_count = 0;

@@ -36,6 +36,10 @@ public:
     void popup_noads(bool in_game);
     // The offer's countdown starts again from now.
     void next_no_ads_stamp();
+    // The seconds the offer's countdown has left, between 1 and a day: a countdown found over
+    // (the game was closed past its end) or more than a day ahead (the clock was set back)
+    // starts a new day from now, saved.
+    int64_t no_ads_time_left();
     bool is_active_noads() const { return !puchased_no_ads && showed_no_ads; }
     void reset_today_noads_show_count();  // saves
     void get_frist_charge();              // saves

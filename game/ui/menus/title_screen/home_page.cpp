@@ -2,16 +2,20 @@
 
 #include <string>
 
+#include "engine/core/timer.h"
 #include "engine/engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/assets/ui_res/panel_board.h"
 #include "game/scripts/gen/types.h"
+#include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/characters.h"
+#include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/meta_clock.h"
 #include "game/singletons/music_manager.h"
 #include "game/singletons/panel_look.h"
 #include "game/singletons/panel_names.h"
@@ -19,9 +23,11 @@
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
+#include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/text.h"
+#include "game/singletons/time_util.h"
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "game/singletons/zone_progress.h"
@@ -37,6 +43,13 @@ constexpr double TOP_BAR_ROOM = 200;
 constexpr double COLUMN_WIDTH = 230;
 constexpr double ENTRY_HEIGHT = 104;
 constexpr double ZONE_ART = 520;  // leaves a gap to the side columns
+constexpr double TICK_SECONDS = 1.0;
+
+engine::Timer* tick_timer(engine::Node* parent, const char* name) {
+    auto* timer = parent->add_new<engine::Timer>(name);
+    timer->wait_time = TICK_SECONDS;
+    return timer;
+}
 
 MyMenuButton* entry(engine::Node* parent, const char* name, const char* text_key,
                     double width = COLUMN_WIDTH) {
@@ -129,6 +142,14 @@ HomePage::HomePage() : engine::Control(NAME) {
     danger_pack_button = entry(panel_left_vbox, "DangerPackButton", "HOME_DANGER_PACK");
     // The scene keeps the zone packs' entry hidden; the page does not decide it.
     danger_pack_button->hide();
+    role_pack_button = entry(panel_left_vbox, "RolePackButton", "MENU_ROLE_PACK");
+    role_pack_timer = tick_timer(role_pack_button, "RolePackTimer");
+    john_pack_button = entry(panel_left_vbox, "JohnPackButton", "MENU_JOHN_PACK");
+    john_pack_timer = tick_timer(john_pack_button, "JohnPackTimer");
+    no_ads_button = entry(panel_left_vbox, "BtnNoads", "MENU_NO_ADS");
+    no_ads_timer = tick_timer(no_ads_button, "NoadsTimer");
+    for (MyMenuButton* timed : {role_pack_button, john_pack_button, no_ads_button}) timed->hide();
+    main_timer = tick_timer(this, "Timer");
 
     panel_right_vbox = side_column(this, "PanelRight", false, panel_right);
     options_button = entry(panel_right_vbox, "OptionsButton", "HOME_OPTIONS");
@@ -152,12 +173,29 @@ void HomePage::_ready() {
     if (tutorials) tutorials->module_unlock.connect(this, &HomePage::on_module_unlock_handler);
     if (auto* purchases = service<PuchaseManager>(*this))
         purchases->purchase_event.connect(this, &HomePage::on_purchase_event_handler);
+    if (auto* grants = service<PurchaseGrants>(*this)) {
+        grants->role_pack_bought.connect(this,
+                                         [this](const std::string&) { on_role_pack_handler(); });
+    }
+    if (auto* ads = service<AdManager>(*this))
+        ads->no_ads_show.connect(this, &HomePage::check_no_ads_btn);
+    if (auto* currencies = service<Currencies>(*this)) {
+        currencies->player_levelUp_event.connect(this, [this](int64_t) {
+            if (auto* app = service<App>(*this)) app->check_exists_can_fund();
+        });
+    }
+    role_pack_timer->timeout.connect(this, &HomePage::_on_RolePackTimer_timeout);
+    john_pack_timer->timeout.connect(this, &HomePage::_on_JohnPackTimer_timeout);
+    no_ads_timer->timeout.connect(this, &HomePage::_on_NoadsTimer_timeout);
+    main_timer->timeout.connect(this, &HomePage::_on_Timer_timeout);
+    main_timer->start();
     if (auto* points = service<RedPointManager>(*this)) {
         points->bind_detail(challenge_button, RedPointManager::MAIN_CHALLENGE_BUTTON);
         points->bind_detail(first_charge_button, RedPointManager::MAIN_FIRST_CHARGE_BUTTON);
         points->bind_detail(btn_sign_daily, RedPointManager::MAIN_BUTTON_SIGN_DAY);
         points->bind_detail(partrol_button, RedPointManager::MAIN_BUTTON_PARTROL);
         points->bind_detail(zone_chest_button, RedPointManager::MAIN_ZONE_REWARD);
+        points->bind_detail(fund_button, RedPointManager::MAIN_FUND_BUTTON);
     }
     check_show_frist_charge_btn();
     if (auto* progress = service<ProgressData>(*this)) progress->update_mouse_cursor(true);
@@ -188,12 +226,18 @@ void HomePage::_ready() {
         this, [this] { open_panel(panel_names::MONTH_CARD, panel_names::MONTH_CARD_DIR); });
     daily_gift_button->pressed.connect(this, [this] { open_panel(panel_names::DAILY_GIFT); });
     piece_button->pressed.connect(this, &HomePage::on_piece_pressed);
+    role_pack_button->pressed.connect(
+        this, [this] { open_panel(panel_names::ROLE_PACK, panel_names::ROLE_PACK_DIR); });
+    john_pack_button->pressed.connect(this, [this] { open_panel(panel_names::JOHN_PACK); });
+    no_ads_button->pressed.connect(this, [this] { open_panel(panel_names::NO_ADS); });
     danger_pack_button->pressed.connect(this, [this] {
         engine::Dictionary msg;
         msg.set("on_menus", true);
         if (auto* ui = service<UI>(*this)) ui->open(panel_names::DANGER_PACK, msg);
     });
-    if (auto* popups = service<PopupManager>(*this)) popups->role_pack_unlock.connect(this, [] {});
+    // The role packs offered for the first time: their button shows at once.
+    if (auto* popups = service<PopupManager>(*this))
+        popups->role_pack_unlock.connect(this, &HomePage::on_role_pack_handler);
 
     refresh_daily_piece();
     show_zone_info();
@@ -212,6 +256,7 @@ void HomePage::_exit_tree() {
         points->unbind_info(RedPointManager::MAIN_BUTTON_SIGN_DAY, btn_sign_daily);
         points->unbind_info(RedPointManager::MAIN_BUTTON_PARTROL, partrol_button);
         points->unbind_info(RedPointManager::MAIN_ZONE_REWARD, zone_chest_button);
+        points->unbind_info(RedPointManager::MAIN_FUND_BUTTON, fund_button);
     }
 }
 
@@ -257,6 +302,8 @@ void HomePage::show_module_buttons() {
     fund_button->set_visible(open);
     gatcha->set_visible(open);
     check_show_daily_gift();
+    on_role_pack_handler();
+    check_no_ads_btn();
     fit_btns_panel_size();
 }
 
@@ -359,6 +406,9 @@ void HomePage::on_module_unlock_handler(int64_t /*type*/) { show_module_buttons(
 void HomePage::on_purchase_event_handler(const std::string& /*iap_id*/) {
     check_show_frist_charge_btn();
     check_show_daily_gift();
+    check_no_ads_btn();
+    // A fund track bought elsewhere may open claims.
+    if (auto* app = service<App>(*this)) app->check_exists_can_fund();
 }
 
 void HomePage::switch_page(engine::Control* from, engine::Control* to) {

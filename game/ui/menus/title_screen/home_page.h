@@ -7,7 +7,9 @@
 #include "engine/ui/control.h"
 
 namespace engine {
+class Button;
 class Label;
+class Timer;
 class TextureRect;
 class VBoxContainer;
 class HBoxContainer;
@@ -22,8 +24,12 @@ class MyTextureButton;
 // meta features, each shown only while its feature is open to the player (by runs played,
 // module unlocks, purchases and the day's state) and opening its panel by name. The side
 // columns fit what they show. Entering it refreshes the buttons and red points and ends with
-// the popup check of PopupManager. Its two groups of module-unlock popups have no entries of
-// their own yet and answer false.
+// the popup check of PopupManager. Three offer buttons carry a live countdown on one-second
+// timers that run only while their button shows: the role packs (to their start + 48 hours,
+// then + 120 hours, then their name), the parts deal (to its end) and the no-ads offer (its day,
+// started again when over). Purchases, grants, module unlocks and a new day, checked once a
+// second, re-run the buttons' rules. Its two groups of module-unlock popups fly a feature's icon
+// onto its button.
 class HomePage : public engine::Control {
 public:
     static constexpr const char* NAME = "Menus";
@@ -40,8 +46,25 @@ public:
 
     void on_start_game_pressed();
     void on_start_game_2_pressed();
-    bool check_unlock_module1() { return false; }
-    bool check_unlock_module2() { return false; }
+    // The home page's groups of module-unlock popups, in their order; true when one was queued.
+    bool check_unlock_module1();
+    bool check_unlock_module2();
+    // Queues the popup that flies the feature's icon onto `btn` and completes its tutorial.
+    void unlock_module_panel(engine::Button* btn, int64_t type);
+    void unlock_module_panel2(engine::Button* btn, int64_t type, const std::string& activity_name);
+    // The title screen shows the home tab.
+    void open_home();
+
+    // The timed offer buttons: each shows by its rule and runs its timer while it shows.
+    void show_role_pack_button();
+    void show_john_pack_button();
+    void check_no_ads_btn();
+    void on_role_pack_handler();
+    void _on_RolePackTimer_timeout();
+    void _on_JohnPackTimer_timeout();
+    void _on_NoadsTimer_timeout();
+    // The page's once-a-second check: a new day or morning, the daily entries.
+    void _on_Timer_timeout();
 
     void show_module_buttons();
     void check_show_frist_charge_btn();
@@ -83,6 +106,13 @@ public:
     MyMenuButton* daily_gift_button = nullptr;
     MyMenuButton* piece_button = nullptr;
     MyMenuButton* danger_pack_button = nullptr;
+    MyMenuButton* role_pack_button = nullptr;
+    MyMenuButton* john_pack_button = nullptr;
+    MyMenuButton* no_ads_button = nullptr;
+    engine::Timer* role_pack_timer = nullptr;
+    engine::Timer* john_pack_timer = nullptr;
+    engine::Timer* no_ads_timer = nullptr;
+    engine::Timer* main_timer = nullptr;
     engine::HBoxContainer* panel_bot = nullptr;
     engine::Control* panel_left = nullptr;
     engine::Control* panel_right = nullptr;
@@ -98,6 +128,8 @@ private:
     void on_zone_pressed();
     void on_first_charge_pressed();
     void on_piece_pressed();
+    // Shows or hides a timed button and starts or stops its timer with it.
+    static void show_timed(MyMenuButton* button, engine::Timer* timer, bool visible);
 
     bool first_charge_connected_ = false;
     bool entered_ = false;
