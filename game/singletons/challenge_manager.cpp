@@ -82,6 +82,33 @@ void ChallengeManager::trigger_pass_difficulty(int64_t character_index, int64_t 
     other.save();
 }
 
+namespace {
+bool recorded_at_least(OtherData* other, const std::string& key, int64_t difficulty) {
+    if (!other) return false;
+    const AchievementInfo& record = other->get_DifficultyInfo();
+    return record.has_stat_event(key) && record.get_stat_event(key) >= difficulty;
+}
+}  // namespace
+
+bool ChallengeManager::is_pass_difficulty(int64_t character_index, int64_t difficulty) const {
+    return recorded_at_least(service<OtherData>(*this),
+                             "pass_difficulty_" + std::to_string(character_index), difficulty);
+}
+
+bool ChallengeManager::is_gained_difficulty(int64_t character_index, int64_t difficulty) const {
+    return recorded_at_least(service<OtherData>(*this),
+                             "gain_difficulty_" + std::to_string(character_index), difficulty);
+}
+
+const GameDRDifficulty* ChallengeManager::get_unlock_difficulty(int64_t difficulty) const {
+    const Types* tables = config();
+    if (!tables) return nullptr;
+    for (const GameDRDifficulty& row : tables->DTDifficulty.get_data_list()) {
+        if (row.difficulty == difficulty) return &row;
+    }
+    return nullptr;
+}
+
 bool ChallengeManager::report_reached(std::string_view key) {
     const Types* tables = config();
     auto list = std::find_if(challenge_condition_dict_.begin(), challenge_condition_dict_.end(),

@@ -36,6 +36,12 @@ public:
     // The difficulty record's "pass_difficulty_<index>" keeps the larger of its value and
     // `zone_id`; saved at once.
     void trigger_pass_difficulty(int64_t character_index, int64_t zone_id);
+    // The difficulty packages of a character (its 1-based position in the character table):
+    // passed and claimed up to a difficulty; false while nothing was recorded, even for 0.
+    bool is_pass_difficulty(int64_t character_index, int64_t difficulty) const;
+    bool is_gained_difficulty(int64_t character_index, int64_t difficulty) const;
+    // The first package row of that difficulty; null when the table has none.
+    const GameDRDifficulty* get_unlock_difficulty(int64_t difficulty) const;
 
     // Emitted once for each goal that becomes reached, with its condition row.
     engine::Signal<const ItemConditionItem*> achievement_event;
