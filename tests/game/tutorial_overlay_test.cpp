@@ -159,9 +159,9 @@ TEST_F(TutorialOverlay, TheSpecialHandServesOneGuide) {
 
 TEST_F(TutorialOverlay, NearAnyEdgeTheHandAndHoleFollowTheControlAndTheBubbleStaysOnScreen) {
     struct Case {
-        const char* edge;
+        const char* edge = "";
         engine::Rect2 rect;
-        int64_t type;
+        int64_t type = 0;
     };
     const Case cases[] = {
         {"left", {{0, 900}, {120, 100}}, TutorialManager::LEVEL_UP},

@@ -31,6 +31,7 @@ MainMenu::MainMenu() : engine::VBoxContainer("MainMenu") {
     auto* start_row = add_new<engine::HBoxContainer>("StartRow");
     start_row->add_theme_constant_override("separation", 16);
     start_ = page_button(start_row, "StartButton", "MENU_START");
+    start_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     power_label_ = start_row->add_new<engine::Label>("PowerLabel");
     power_label_->set_auto_translate(false);
     power_label_->add_theme_font_size_override("font_size", text_size::ACTION);
@@ -41,6 +42,7 @@ MainMenu::MainMenu() : engine::VBoxContainer("MainMenu") {
     credits_ = page_button(this, "CreditsButton", "MENU_CREDITS");
     auto* links = add_new<engine::HBoxContainer>("Links");
     links->add_theme_constant_override("separation", 12);
+    links->set_alignment(engine::BoxContainer::Alignment::CENTER);
     for (const auto& [name, key] : {std::pair{"CommunityButton", "MENU_COMMUNITY"},
                                     std::pair{"NewsletterButton", "MENU_NEWSLETTER"},
                                     std::pair{"MoreGamesButton", "MENU_MORE_GAMES"}}) {
