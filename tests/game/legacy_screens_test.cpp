@@ -1,20 +1,23 @@
-// The older title pages and the older character selection, which no road of the current menus
-// opens but which still work wherever a scene names them.
+// The older title pages, zone selection and character selection, which no road of the current
+// menus opens but which still work wherever a scene names them.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "game/UINew/select/select_inventory_element.h"
 #include "game/items/character_data.h"
 #include "game/singletons/data/player_data.h"
+#include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/panel_names.h"
 #include "game/singletons/power.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/ui.h"
+#include "game/singletons/zone_service.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/global/price_tag.h"
 #include "game/ui/menus/pages/legacy_scenes.h"
@@ -22,6 +25,8 @@
 #include "game/ui/menus/pages/menu_credits.h"
 #include "game/ui/menus/pages/title_pages.h"
 #include "game/ui/menus/run/character_selection.h"
+#include "game/ui/menus/run/zone_cards.h"
+#include "game/ui/menus/run/zone_selection.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -112,6 +117,37 @@ TEST_F(LegacyScreens, TheOldCharacterSelectionMakesThePressedRobotTheRunsAndLead
     EXPECT_EQ(run().current_character->my_id, plain->item->my_id);
     step(2);
     EXPECT_EQ(scene(), get<game::MenuData>().weapon_selection_scene);
+}
+
+TEST_F(LegacyScreens, TheZoneSelectionOffersTheOpenZonesAndLeadsToTheCharacterSelection) {
+    eng().scenes().add(get<game::MenuData>().title_screen_scene,
+                       [] { return std::make_unique<engine::Node>("Title"); });
+    auto& progress = get<game::ProgressData>();
+    progress.zones_unlocked = {1};
+    auto* screen = enter<game::ZoneSelection>(game::ZoneSelection::PATH);
+    ASSERT_NE(screen, nullptr);
+    const auto& zones = get<game::ZoneService>().zones;
+    ASSERT_GE(zones.size(), 2u);
+    ASSERT_EQ(screen->cards()->get_child_count(), static_cast<int>(zones.size()));
+    auto* open = dynamic_cast<game::ZoneUI*>(screen->cards()->get_child(0));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->my_id, zones[0]->my_id);
+    EXPECT_TRUE(open->choose_button()->has_focus());
+    auto* closed = dynamic_cast<game::ZoneUILocked*>(screen->cards()->get_child(1));
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->description()->get_text(), "Win zone 1 to open it");
+
+    run().current_zone = 0;
+    open->choose_button()->pressed.emit();
+    EXPECT_EQ(run().current_zone, zones[0]->my_id);
+    step(2);
+    EXPECT_EQ(scene(), get<game::MenuData>().character_selection_scene);
+
+    screen = enter<game::ZoneSelection>(game::ZoneSelection::PATH);
+    ASSERT_NE(screen, nullptr);
+    screen->return_button()->pressed.emit();
+    step(2);
+    EXPECT_EQ(scene(), get<game::MenuData>().title_screen_scene);
 }
 
 }  // namespace
