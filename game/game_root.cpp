@@ -61,6 +61,7 @@
 #include "game/singletons/vibrate_manager.h"
 #include "game/singletons/zone_progress.h"
 #include "game/singletons/zone_service.h"
+#include "game/ui/menus/pages/legacy_scenes.h"
 #include "game/ui/menus/title_screen/menu_scenes.h"
 #include "game/ui/top_bar/reward_fly_in.h"
 #include "game/weapons/weapon_scenes.h"
@@ -103,7 +104,9 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     if (set_switches) set_switches(*debug);
     tree.add_service(std::make_unique<SaveFolder>());
     tree.add_service(std::make_unique<MetaClock>());
-    register_menu_scenes(engine.scenes(), *tree.add_service(std::make_unique<MenuData>()));
+    const MenuData& menus = *tree.add_service(std::make_unique<MenuData>());
+    register_menu_scenes(engine.scenes(), menus);
+    register_legacy_scenes(engine.scenes(), menus);
     tree.add_service(std::make_unique<InputService>());
     tree.add_service(std::make_unique<SoundManager>());
     tree.add_service(std::make_unique<SoundManager2D>());

@@ -12,8 +12,10 @@
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
+#include "game/singletons/development_build.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/month_cards.h"
+#include "game/singletons/panel_names.h"
 #include "game/singletons/power.h"
 #include "game/singletons/puchase_manager.h"
 #include "game/singletons/purchase_grants.h"
@@ -67,11 +69,14 @@ void App::test_init() {
     PlayerInfo& player = players->getPlayer();
     if (player.data_refresh_time == 0) player.diamond = config_->DTGlobal.DefaultDiamond();
     if (is_test_mode()) {
-        if (auto* ui = service<UI>(*this)) ui->open("ui_test", {}, "/ui_test/");
+        if (auto* ui = service<UI>(*this))
+            ui->open(panel_names::TEST_PANEL, {}, panel_names::TEST_PANEL_DIR);
     }
 }
 
-bool App::is_test_mode() const { return config_ && config_->DTGlobal.TestMode(); }
+bool App::is_test_mode() const {
+    return DEVELOPMENT_BUILD && config_ && config_->DTGlobal.TestMode();
+}
 
 void App::unlock_partrol() {
     auto* players = service<PlayerData>(*this);

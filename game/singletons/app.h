@@ -66,7 +66,8 @@ public:
     // Start-up step of the patrol income: says when the patrol clock started; starting it on
     // the first launch comes with the patrol rules.
     void unlock_partrol();
-    // Whether the game runs in the tables' test mode, and inside the engine's editor (never).
+    // Whether the game runs in the tables' test mode (only ever in a development build), and
+    // inside the engine's editor (never).
     bool is_test_mode() const;
     bool is_running_on_editor() const { return false; }
 

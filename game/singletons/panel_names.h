@@ -33,9 +33,14 @@ inline constexpr const char* STORE = "PanelStore";
 inline constexpr const char* TUTORIAL = "PanelTutorial";  // made by the tutorial service, not UI
 inline constexpr const char* UNLOCK_MODULE = "PanelUnlockModule";
 inline constexpr const char* ZONE_UNLOCK = "ZoneUnlockPanel";
+// The developer panel, opened in development builds when the global table asks for it.
+inline constexpr const char* TEST_PANEL = "ui_test";
+inline constexpr const char* TEST_PANEL_DIR = "/ui_test/";
 
 // ---- the title screen
 inline constexpr const char* GOLD_GUIDE = "PanelGoldGainGuide";
+inline constexpr const char* UP_PROPERTIES_GUIDE = "PanelUpProperticesGuide";
+inline constexpr const char* DIFFICULTY_PACKAGE = "PanelDifficulty";
 inline constexpr const char* ROLE_DETAIL = "role_upgrade_detail";
 inline constexpr const char* ROLE_DETAIL_DIR = "/role_upgrades/";
 inline constexpr const char* ROLE_EVOLUTION = "role_upgrades/ui_role_evolution";

@@ -156,6 +156,13 @@ void PanelTutorial::_ready() {
 
 engine::Vector2 PanelTutorial::panel_size() const { return delay_content_->get_size(); }
 
+// A bubble near an edge is moved in until the whole of it shows.
+engine::Vector2 PanelTutorial::on_screen(engine::Vector2 position, engine::Vector2 size) const {
+    const engine::Vector2 screen = panel_size();
+    return {std::clamp(position.x, 0.0, std::max(0.0, screen.x - size.x)),
+            std::clamp(position.y, 0.0, std::max(0.0, screen.y - size.y))};
+}
+
 void PanelTutorial::show_panel() {
     set_visible(true);
     play_hand_scale();
@@ -293,9 +300,10 @@ void PanelTutorial::show_hand_tutorial(const engine::Control& target) {
     hand_->set_position(rect.position + rect.size * 0.8);
     auto* tutorials = service<TutorialManager>(*this);
     if (tutorials && tutorials->special_finger && tutorials->special_hand_applies()) {
-        // Turned to point down at the middle of the control, its fingertip on it.
+        // Turned to point down at the middle of the control's top edge, its fingertip there.
         hand_->set_rotation_degrees(SPECIAL_HAND_ROTATION);
-        hand_->set_position(rect.position + rect.size * 0.5 - HAND_TIP);
+        hand_->set_position(engine::Vector2{rect.position.x + 0.5 * rect.size.x, rect.position.y} -
+                            HAND_TIP);
         // The tip reads across the screen, above the turned hand.
         special_label_->set_anchors_preset(engine::LayoutPreset::TOP_LEFT);
         special_label_->set_position({0, rect.position.y - HAND_SIZE - 100});
@@ -324,8 +332,9 @@ void PanelTutorial::place_bubble(const std::string& text) {
         fill_bubble(*info_bg2_, *info_label2_, text);
         // Its tail points down at the hand: a taller bubble grows upward.
         const double growth = info_bg2_->get_size().y - BUBBLE_HEIGHT;
-        info_bg2_->set_position(
-            {hand.x - 0.5 * hand_size.x, hand.y + 0.7 * hand_size.y - 0.8 * BUBBLE_WIDTH - growth});
+        info_bg2_->set_position(on_screen(
+            {hand.x - 0.5 * hand_size.x, hand.y + 0.7 * hand_size.y - 0.8 * BUBBLE_WIDTH - growth},
+            info_bg2_->get_size()));
         return;
     }
     const bool mirrored = hand.x > 0.5 * panel_size().x;
@@ -333,7 +342,11 @@ void PanelTutorial::place_bubble(const std::string& text) {
     double x = hand.x - 0.5 * hand_size.x;
     if (mirrored) x -= 0.5 * BUBBLE_WIDTH;
     fill_bubble(*info_bg_, *info_label_, text);
-    info_bg_->set_position({x, hand.y + 0.7 * hand_size.y});
+    engine::Vector2 at{x, hand.y + 0.7 * hand_size.y};
+    // Under a control low on the screen there is no room: the bubble stands above the control.
+    if (at.y + info_bg_->get_size().y > panel_size().y)
+        at.y = close_rect_->get_position().y - info_bg_->get_size().y;
+    info_bg_->set_position(on_screen(at, info_bg_->get_size()));
     if (currency_type == TutorialManager::SHOP_COMBINE2) special_label_->set_visible(false);
 }
 

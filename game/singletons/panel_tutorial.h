@@ -100,6 +100,7 @@ private:
     void show_hand_tutorial(const engine::Control& target);
     void place_bubble(const std::string& text);
     engine::Vector2 panel_size() const;
+    engine::Vector2 on_screen(engine::Vector2 position, engine::Vector2 size) const;
     void play_hand_scale();
     void play_path_move();
 

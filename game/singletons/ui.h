@@ -39,7 +39,7 @@ public:
     static constexpr std::string_view DEFAULT_SUB_DIR = "/";
     // Panels that never count as showing: the toast and the developer panel.
     static constexpr std::string_view TIP_MESSAGE = panel_names::TIP_MESSAGE;
-    static constexpr std::string_view TEST_PANEL = "ui_test";
+    static constexpr std::string_view TEST_PANEL = panel_names::TEST_PANEL;
 
     // A panel waiting in the queue.
     struct QueuedPanel {

@@ -5,6 +5,7 @@
 #include "game/assets/ui_res/panel_scenes.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/ui.h"
+#include "game/ui/menus/pages/legacy_scenes.h"
 #include "game/ui/menus/title_screen/title_screen.h"
 
 namespace game {
@@ -32,6 +33,9 @@ public:
         title->on_bottom_button_toggle(TitleScreen::HOME_TAB);
         clear_screen();
         for (const RegisteredPanel& entry : registered_panels()) visit(entry);
+        if (const MenuData* menus = eng_.tree().service<MenuData>()) {
+            for (const std::string& path : legacy_scene_paths(*menus)) visit_scene(path);
+        }
         return faults_;
     }
 
@@ -61,6 +65,16 @@ private:
             return;
         }
         settle(entry.name, UI::node_name_of(entry.name));
+        clear_screen();
+    }
+
+    // A whole scene that no road of the menus opens, shot as its file name ("title_pages").
+    void visit_scene(const std::string& path) {
+        if (eng_.tree().change_scene(path) != engine::Error::OK) {
+            faults_.push_back("tour: the scene \"" + path + "\" does not open");
+            return;
+        }
+        settle(path, path.substr(path.find_last_of('/') + 1));
         clear_screen();
     }
 

@@ -278,12 +278,23 @@ TEST_F(NewGame, PowerSpentMeanwhileStopsTheWeaponSelectionsStart) {
     ASSERT_TRUE(step_until_scene(game::PanelSelectWeapon::PATH, 1));
     power() = 3;
     auto* screen = dynamic_cast<game::PanelSelectWeapon*>(tree().current_scene());
+    const size_t items = run().items.size();
     choose(*screen, run().current_character->starting_weapons.front());
     step(60);
     EXPECT_EQ(scene(), game::PanelSelectWeapon::PATH);
     EXPECT_EQ(ui().get_ui("PanelInOutGame"), nullptr);
     EXPECT_EQ(power(), 3);
     EXPECT_EQ(player().play_count, 0);
+    // The run state stays as the player left it: no weapon, no starting item.
+    EXPECT_TRUE(run().weapons.empty());
+    EXPECT_EQ(run().starting_weapon, nullptr);
+    EXPECT_EQ(run().items.size(), items);
+    EXPECT_FALSE(screen->weapon_added);
+    // With the power back, the same press starts the run.
+    power() = 5;
+    choose(*screen, run().current_character->starting_weapons.front());
+    EXPECT_EQ(power(), 0);
+    EXPECT_EQ(run().weapons.size(), 1u);
 }
 
 TEST_F(NewGame, BackFromTheWeaponSelectionDropsThePreparedRun) {

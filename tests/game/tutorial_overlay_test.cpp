@@ -134,13 +134,14 @@ TEST_F(TutorialOverlay, TheSpecialHandServesOneGuide) {
     step(2);
     ASSERT_NE(guide, nullptr);
     EXPECT_NEAR(guide->hand()->get_rotation(), -130 * std::numbers::pi / 180, 1e-9);
-    // The turned hand's fingertip rests on the middle of its control, however it pulses.
+    // The turned hand's fingertip rests on the middle of its control's top edge, however it
+    // pulses.
     for (double pulse : {1.0, 0.85}) {
         guide->hand()->set_scale({pulse, pulse});
         const engine::Vector2 tip =
             guide->hand()->get_global_transform().xform(game::PanelTutorial::HAND_TIP);
         EXPECT_NEAR(tip.x, 700 + 100, 1e-6);
-        EXPECT_NEAR(tip.y, 400 + 50, 1e-6);
+        EXPECT_NEAR(tip.y, 400, 1e-6);
     }
     EXPECT_TRUE(guide->special_label()->is_visible());
     EXPECT_EQ(guide->special_label()->get_text(), "Unlock talent to improve ability.");
@@ -154,6 +155,50 @@ TEST_F(TutorialOverlay, TheSpecialHandServesOneGuide) {
     EXPECT_FALSE(next->special_label()->is_visible());
     // Finger guides stay out of the in-run queue.
     EXPECT_TRUE(tutorials().panels.empty());
+}
+
+TEST_F(TutorialOverlay, NearAnyEdgeTheHandAndHoleFollowTheControlAndTheBubbleStaysOnScreen) {
+    struct Case {
+        const char* edge = "";
+        engine::Rect2 rect;
+        int64_t type = 0;
+    };
+    const Case cases[] = {
+        {"left", {{0, 900}, {120, 100}}, TutorialManager::LEVEL_UP},
+        {"right", {{960, 900}, {120, 100}}, TutorialManager::LEVEL_UP},
+        {"top", {{480, 0}, {120, 100}}, TutorialManager::LEVEL_UP},
+        {"bottom", {{480, 1820}, {120, 100}}, TutorialManager::LEVEL_UP},
+        {"bottom right", {{960, 1820}, {120, 100}}, TutorialManager::LEVEL_UP},
+        {"buying, top left", {{0, 0}, {120, 100}}, TutorialManager::SHOP_BUY},
+        {"buying, right", {{960, 900}, {120, 100}}, TutorialManager::SHOP_BUY},
+    };
+    const engine::Rect2 screen{{0, 0}, {1080, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        target_->set_position(c.rect.position);
+        target_->set_size(c.rect.size);
+        step();
+        tutorials().show_panel_by_control(target_, c.type, 0, true);
+        step(2);
+        ASSERT_EQ(tutorials().panels.size(), 1u);
+        game::PanelTutorial& overlay = *tutorials().panels[0];
+        EXPECT_EQ(overlay.close_rect()->get_global_rect(), c.rect);
+        EXPECT_EQ(overlay.hand()->get_position(), c.rect.position + c.rect.size * 0.8);
+        EXPECT_EQ(overlay.dim()->get_cull_uv_position(),
+                  engine::Vector2(c.rect.position.x / 1080, c.rect.position.y / 1920));
+        EXPECT_EQ(overlay.dim()->get_cull_uv_size(),
+                  engine::Vector2(c.rect.size.x / 1080, c.rect.size.y / 1920));
+        engine::Control* bubble =
+            c.type == TutorialManager::SHOP_BUY ? overlay.info_bg2() : overlay.info_bg();
+        ASSERT_TRUE(bubble->is_visible());
+        EXPECT_TRUE(screen.encloses(bubble->get_global_rect()));
+        // With no room under a control low on the screen, the bubble stands above it.
+        if (c.rect.end().y >= 1900 && c.type != TutorialManager::SHOP_BUY) {
+            EXPECT_LE(bubble->get_global_rect().end().y, c.rect.position.y);
+        }
+        overlay._on_TextureButton_pressed();
+        step();
+    }
 }
 
 TEST_F(TutorialOverlay, SkippingEveryModuleOpensAndFinishesAllOfThem) {

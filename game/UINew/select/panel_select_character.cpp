@@ -143,7 +143,7 @@ void PanelSelectCharacter::build_list() {
     if (const auto* run = service<RunData>(*this);
         run && run->current_character && run->current_character->starting_ad_weapon)
         ad_weapon = run->current_character->starting_ad_weapon;
-    if (ad_weapon) {
+    if (ad_weapon && add_ad_weapon) {
         inventory_->add_special_element(eng.textures().load(ad_weapon->icon), false, 1.0, ad_weapon,
                                         Inventory::SPECIAL_TYPE::AD_WEAPON);
     }

@@ -46,6 +46,8 @@ public:
     std::shared_ptr<WeaponData> ad_weapon_data;
     bool add_random_element = true;
     bool hide_ok = false;
+    // Whether the weapon a rewarded ad lends is offered last.
+    bool add_ad_weapon = true;
 
     std::vector<std::shared_ptr<ItemParentData>> available_elements;
     bool character_added = false;

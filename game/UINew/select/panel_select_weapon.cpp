@@ -162,8 +162,16 @@ void PanelSelectWeapon::add_copies(const std::shared_ptr<WeaponData>& weapon) {
     for (int i = 0; i < copies; ++i) run->add_weapon(weapon, true);
 }
 
+bool PanelSelectWeapon::has_power_for_run() const {
+    const auto* run = service<RunData>(*this);
+    if (run && run->is_gold_challenge) return true;
+    const auto* players = service<PlayerData>(*this);
+    return players && players->get_power_info().power >= Power::START_GAME_POWER;
+}
+
 void PanelSelectWeapon::_on_OKButton_pressed() {
-    if (weapon_added || !_current_weapon) return;
+    // Short of power nothing is added, so the run state stays as the player left it.
+    if (weapon_added || !_current_weapon || !has_power_for_run()) return;
     if (_current_weapon->is_random) {
         const auto* utils = service<Utils>(*this);
         const auto* drawn = utils ? utils->get_rand_element(available_elements) : nullptr;
@@ -186,7 +194,9 @@ void PanelSelectWeapon::_on_OKButton_pressed() {
 }
 
 void PanelSelectWeapon::on_ad_handler(const std::string& place_id, bool given) {
-    if (place_id != ad_place_id || !given || weapon_added || !_current_weapon) return;
+    if (place_id != ad_place_id || !given || weapon_added || !_current_weapon ||
+        !has_power_for_run())
+        return;
     auto weapon = std::dynamic_pointer_cast<WeaponData>(_current_weapon->item);
     if (!weapon) return;
     weapon_added = true;

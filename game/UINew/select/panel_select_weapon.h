@@ -18,7 +18,8 @@ namespace game {
 // the run's character with its level and quality frame, then its unlocked starting weapons (a
 // random one first when it has a choice) and last a weapon lent for a rewarded ad. OK adds the
 // weapon (six copies in a gold challenge), the starting items, spends the run's power (not in a
-// gold challenge), counts the run and goes into the run behind the fade cover. The ad weapon's
+// gold challenge), counts the run and goes into the run behind the fade cover; short of power it
+// adds nothing. The ad weapon's
 // cell asks for its ad first and starts only when its own placement pays. Return discards the
 // prepared run and goes back to the title screen, which then skips its login popups once.
 class PanelSelectWeapon : public PanelSelectCharacter {
@@ -67,6 +68,8 @@ protected:
 private:
     void _show_character_level();
     void _show_role_tip();
+    // A gold challenge is free; a normal run needs its power.
+    bool has_power_for_run() const;
     void add_copies(const std::shared_ptr<WeaponData>& weapon);
     engine::Task<> start_game();
 

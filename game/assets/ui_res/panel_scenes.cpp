@@ -30,6 +30,7 @@
 #include "game/assets/ui_res/panel_store.h"
 #include "game/assets/ui_res/panel_talent_gain_guide.h"
 #include "game/assets/ui_res/panel_tip_message.h"
+#include "game/assets/ui_res/panel_up_propertices_guide.h"
 #include "game/assets/ui_res/player_level_up.h"
 #include "game/assets/ui_res/reward_tip/panel_ad_reward_tip.h"
 #include "game/assets/ui_res/reward_tip/panel_preview_reward.h"
@@ -44,6 +45,7 @@
 #include "game/assets/ui_res/ui_ad_weapon_upgrade/ui_ad_weapon_upgrade.h"
 #include "game/assets/ui_res/ui_daily_gift.h"
 #include "game/assets/ui_res/ui_fund/panel_fund.h"
+#include "game/assets/ui_res/ui_test/ui_test.h"
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/items/upgrade_data.h"
 #include "game/singletons/app.h"
@@ -251,6 +253,7 @@ std::vector<RegisteredPanel> registered_panels() {
         panel<PanelFund>(PanelFund::NAME),
         panel<SimpleMenuOptions>(SimpleMenuOptions::NAME),
         panel<PanelGoldGainGuide>(PanelGoldGainGuide::NAME),
+        panel<PanelUpProperticesGuide>(PanelUpProperticesGuide::NAME),
         panel_with<PanelTalentGainGuide>(PanelTalentGainGuide::NAME, "/", talent_guide_sample),
         panel_with<StatLockedPreview>(
             StatLockedPreview::NAME, StatLockedPreview::SUB_DIR,
@@ -301,6 +304,9 @@ void register_panel_scenes(engine::SceneRegistry& scenes, std::string_view ui_di
     // Not opened by UI: the tutorial service makes one overlay per step from it.
     scenes.add(path_of("/tutorial/", panel_names::TUTORIAL),
                [] { return std::make_unique<PanelTutorial>(); });
+    // The developer panel: UI opens it, but it is no screen of the game, so neither the tour
+    // nor the pilot meets it.
+    scenes.add(path_of(UITest::SUB_DIR, UITest::NAME), [] { return std::make_unique<UITest>(); });
 }
 
 }  // namespace game
