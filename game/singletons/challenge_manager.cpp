@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/number_format.h"
+#include "engine/core/waits.h"
 #include "engine/math/rounding.h"
+#include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/data/other_data.h"
+#include "game/singletons/popup_manager.h"
 #include "game/singletons/service_access.h"
 #include "game/singletons/utils.h"
 
@@ -99,6 +102,20 @@ bool ChallengeManager::report_reached(std::string_view key) {
     }
     for (const ItemConditionItem* condition : reached) achievement_event.emit(condition);
     return !reached.empty();
+}
+
+void ChallengeManager::close_challenge_panel() {
+    ++panel_close_count_;
+    if (panel_close_count_ % 2 != 0) return;
+    panel_close_count_ = 0;
+    if (auto* ads = service<AdManager>(*this)) ads->show_inter(AdManager::TASK_INTER);
+    start(offer_no_ads_later());
+}
+
+engine::Task<> ChallengeManager::offer_no_ads_later() {
+    co_await engine::wait_idle_frame(this);
+    co_await engine::wait_idle_frame(this);
+    if (auto* popups = service<PopupManager>(*this)) popups->check_no_ads();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
 #include "game/scripts/gen/types.h"
 
 namespace game {
@@ -37,6 +38,12 @@ public:
     // `zone_id`; saved at once.
     void trigger_pass_difficulty(int64_t character_index, int64_t zone_id);
 
+    // A closing of the challenge panel or the seven-day panel, counted together for this run of
+    // the game (not saved): every 2nd asks for the "TASK_INTER" interstitial and, two frames on,
+    // lets the popup manager offer the no-ads pack. A closing in those frames counts from 0.
+    void close_challenge_panel();
+    int64_t panel_close_count() const { return panel_close_count_; }
+
     // Emitted once for each goal that becomes reached, with its condition row.
     engine::Signal<const ItemConditionItem*> achievement_event;
 
@@ -45,12 +52,14 @@ protected:
 
 private:
     bool report_reached(std::string_view key);
+    engine::Task<> offer_no_ads_later();
     AchievementInfo* record() const;
     const Types* config() const;
 
     // Event name to the goals ({condition row, target}) of unclaimed challenges not yet reached.
     std::vector<std::pair<std::string, std::vector<const ItemItemExchange*>>>
         challenge_condition_dict_;
+    int64_t panel_close_count_ = 0;
 };
 
 }  // namespace game
