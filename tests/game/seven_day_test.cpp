@@ -4,6 +4,7 @@
 // claim-only eighth day after which the panel closes itself.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/label.h"
@@ -13,7 +14,9 @@
 #include "game/assets/ui_res/seven_day/seven_day_item.h"
 #include "game/assets/ui_res/seven_day/seven_day_tab.h"
 #include "game/assets/ui_res/seven_day/seven_day_task_item.h"
+#include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/challenge_manager.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/red_point/red_point_info.h"
@@ -22,6 +25,7 @@
 #include "game/singletons/tutorial_manager.h"
 #include "game/singletons/ui.h"
 #include "game/ui/menus/global/my_menu_button.h"
+#include "game/ui/menus/title_screen/home_page.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -200,6 +204,28 @@ TEST_F(SevenDay, TheRedPointLightsForADoneTaskOfAnOpenDayOnly) {
     on_event_day(2);
     seven_day().check_exists_can_seven_day();
     EXPECT_EQ(red_point(), 1);
+}
+
+TEST_F(SevenDay, TheHomePageShowsTheEntryForTheEventsEightDays) {
+    auto* home = root()->add_child(std::make_unique<game::HomePage>());
+    step();
+    EXPECT_TRUE(home->seven_day_button->is_visible());
+    eng().clock().set(seven_day().get_end_stamp() + 1);
+    step(61);  // a global tick
+    EXPECT_FALSE(home->seven_day_button->is_visible());
+}
+
+TEST_F(SevenDay, EverySecondClosingCountedWithTheChallengePanelAsksForTheTasksInterstitial) {
+    get<game::PlayerData>().getPlayer().game_end_count = game::AdManager::INTER_MIN_GAME_END_COUNT;
+    auto& challenges = get<game::ChallengeManager>();
+    close_panel(open_panel());
+    EXPECT_EQ(challenges.panel_close_count(), 1);
+    step(10);
+    EXPECT_EQ(get<game::AdManager>().current_inter_place_id, "");
+    challenges.close_challenge_panel();  // the challenge panel's closing
+    EXPECT_EQ(challenges.panel_close_count(), 0);
+    step(10);
+    EXPECT_EQ(get<game::AdManager>().current_inter_place_id, game::AdManager::TASK_INTER);
 }
 
 }  // namespace

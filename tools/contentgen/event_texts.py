@@ -8,7 +8,7 @@ SIGN_DAILY_TEXTS = {
 }
 
 SEVEN_DAY_TEXTS = {
-    "HOME_SEVEN_DAY": "7-day event",
+    "HOME_SEVEN_DAY": "7 days",
     "SEVEN_DAY_TITLE": "Seven days of scrap",
     "SEVEN_DAY_GO": "Go",
     "SEVEN_DAY_DONE": "Done",

@@ -56,12 +56,17 @@ UiActivity::UiActivity() : engine::Control(NAME) {
     start_button_->set_custom_minimum_size({560, 170});
     start_button_->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
     red_point_ = start_button_->add_new<engine::TextureRect>("RedPoint");
-    red_point_->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_RIGHT);
-    red_point_->set_size({DOT_SIZE, DOT_SIZE});
+    // Over the button's top right corner.
+    red_point_->set_anchors_preset(engine::LayoutPreset::TOP_RIGHT);
+    red_point_->set_offset(engine::Side::LEFT, -DOT_SIZE * 0.7);
+    red_point_->set_offset(engine::Side::RIGHT, DOT_SIZE * 0.3);
+    red_point_->set_offset(engine::Side::TOP, -DOT_SIZE * 0.3);
+    red_point_->set_offset(engine::Side::BOTTOM, DOT_SIZE * 0.7);
     red_point_->set_mouse_filter(engine::MouseFilter::IGNORE);
     red_point_label_ = red_point_->add_new<engine::Label>("Label");
     red_point_label_->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     red_point_label_->set_align(engine::HAlign::CENTER);
+    red_point_label_->set_valign(engine::VAlign::CENTER);
     red_point_label_->add_theme_font_size_override("font_size", text_size::NOTE);
     red_point_label_->set_auto_translate(false);
     timer_label_ = add_board_label(column, "TimerLabel2", text_size::NOTE);

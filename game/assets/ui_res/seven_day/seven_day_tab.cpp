@@ -17,11 +17,15 @@ constexpr double TAB_WIDTH = 124;
 constexpr double TAB_HEIGHT = 90;
 constexpr double MARK_SIZE = 34;
 
-engine::TextureRect* mark(engine::Node* tab, const char* name, engine::LayoutPreset corner) {
+// A small mark inside the tab's corner: the top right one, or with `bottom` the bottom right.
+engine::TextureRect* mark(engine::Node* tab, const char* name, bool bottom) {
     auto* rect = tab->add_new<engine::TextureRect>(name);
-    rect->set_anchors_and_offsets_preset(corner);
-    rect->set_custom_minimum_size({MARK_SIZE, MARK_SIZE});
-    rect->set_size({MARK_SIZE, MARK_SIZE});
+    rect->set_anchors_preset(bottom ? engine::LayoutPreset::BOTTOM_RIGHT
+                                    : engine::LayoutPreset::TOP_RIGHT);
+    rect->set_offset(engine::Side::LEFT, -MARK_SIZE);
+    rect->set_offset(engine::Side::RIGHT, 0);
+    rect->set_offset(engine::Side::TOP, bottom ? -MARK_SIZE : 0);
+    rect->set_offset(engine::Side::BOTTOM, bottom ? 0 : MARK_SIZE);
     rect->set_expand(true);
     rect->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     rect->set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -36,8 +40,8 @@ SevenDayTab::SevenDayTab(int64_t index)
     set_text("Day" + std::to_string(index + 1));
     add_theme_font_size_override("font_size", text_size::CAPTION);
     set_custom_minimum_size({TAB_WIDTH, TAB_HEIGHT});
-    lock_ = mark(this, "Lock", engine::LayoutPreset::BOTTOM_RIGHT);
-    dot_ = mark(this, "RedDot", engine::LayoutPreset::TOP_RIGHT);
+    lock_ = mark(this, "Lock", true);
+    dot_ = mark(this, "RedDot", false);
     pressed.connect(this, [this] {
         if (!locking_) select_tab.emit(index_);
     });
