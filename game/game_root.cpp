@@ -50,6 +50,7 @@
 #include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
+#include "game/singletons/sign_daily_manager.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/sound_manager_2d.h"
 #include "game/singletons/temp_stats.h"
@@ -147,11 +148,13 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<RedPointManager>());
     tree.add_service(std::make_unique<MasteryManager>());
     tree.add_service(std::make_unique<ChallengeManager>());
-    tree.add_service(std::make_unique<SevenDayManager>());
     tree.add_service(std::make_unique<PartrolService>());
     tree.add_service(std::make_unique<GoldChallenge>());
     tree.add_service(std::make_unique<DangerPackManager>());
     tree.add_service(std::make_unique<TutorialManager>());
+    // The seven-day event opens its module as it starts on the first launch.
+    tree.add_service(std::make_unique<SevenDayManager>());
+    tree.add_service(std::make_unique<SignDailyManager>());
     tree.add_service(std::make_unique<PopupManager>());
     tree.add_service(std::make_unique<GotoManager>());
     // Asked for only once a run is played.

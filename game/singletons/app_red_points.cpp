@@ -8,6 +8,7 @@
 #include "game/singletons/fund_keys.h"
 #include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
+#include "game/singletons/sign_daily_manager.h"
 
 namespace game {
 
@@ -18,6 +19,11 @@ constexpr int64_t WEEK_DAYS = 7;
 constexpr size_t CHESTS_PER_PAGE = 5;
 
 std::string sign_day_key(int64_t day) { return "day_gain_No" + std::to_string(day); }
+
+// The fund record's claim key of a row's column (1 free, 2 and 3 the paid tracks).
+std::string fund_reward_key(int64_t row_id, int column) {
+    return std::to_string(row_id) + "_" + std::to_string(column) + "_reward";
+}
 
 }  // namespace
 
@@ -49,47 +55,8 @@ void App::check_exists_can_fund() {
 }
 
 void App::check_exists_can_SignDaily() {
-    auto* red_points = service<RedPointManager>(*this);
-    OtherData* other = other_data();
-    if (!red_points || !other || !config_) return;
-    const AchievementInfo& sign = other->get_SignDailyInfo();
-    const int64_t active_day = other->get_StatisticsInfo().activeDay;
-    const int64_t today = active_day % WEEK_DAYS == 0 ? WEEK_DAYS : active_day % WEEK_DAYS;
-    const bool novice_week = active_day <= WEEK_DAYS;
-    auto set_due = [&](bool due) {
-        red_points->set_red_point_num(RedPointManager::MAIN_BUTTON_SIGN_DAY, due ? 1 : 0);
-    };
-    for (const GameDRDaily& row : config_->DTDaily.get_data_list()) {
-        if (row.novice != novice_week) continue;
-        const int64_t day = row.dayNo;
-        if (sign.get_stat_event(sign_day_key(day)) != 0) continue;
-        // Missed days, today and tomorrow (signed early) can be signed; day 7 only on its day.
-        const bool due = day < WEEK_DAYS ? today >= day || today + 1 == day : today == WEEK_DAYS;
-        if (due) return set_due(true);
-    }
-    const auto& chests = config_->DTDailyReward.get_data_list();
-    if (chests.empty()) return set_due(false);
-    const int64_t active = sign.get_stat_event("progress_active_num");
-    const int64_t gained = sign.get_stat_event("progress_gain_num");
-    const int64_t max = chests.back().gain_amount;
-    if (max <= 0) return set_due(false);
-    const int64_t rest = gained % max;
-    const int64_t loops = gained / max;
-    int64_t page = 1;
-    for (const GameDRDailyReward& chest : chests) {
-        const int64_t ahead = chest.gain_amount - rest;
-        if (ahead == 1 || ahead == 2) {
-            page = chest.page;
-            break;
-        }
-    }
-    size_t on_page = 0;
-    for (const GameDRDailyReward& chest : chests) {
-        if (chest.page != page || on_page++ >= CHESTS_PER_PAGE) continue;
-        const int64_t point = chest.gain_amount + loops * max;
-        if (point <= active && point > gained) return set_due(true);
-    }
-    set_due(false);
+    // The sign-in's own days decide: the calendar and its dot count the same morning days.
+    if (const auto* sign = service<SignDailyManager>(*this)) sign->refresh_red_point();
 }
 
 }  // namespace game

@@ -35,6 +35,13 @@ std::string TimeUtil::formatTimeHMS(int64_t ticks) {
     return buffer;
 }
 
+std::string TimeUtil::formatTimeHHMMSS(int64_t ticks) {
+    const Parts p = parts_of(ticks);
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", p.hours, p.minutes, p.seconds);
+    return buffer;
+}
+
 std::string TimeUtil::formatTimeHMS2(int64_t ticks) {
     const Parts p = parts_of(ticks);
     char buffer[48];

@@ -13,6 +13,8 @@ public:
     static std::string formatTimeHMS(int64_t ticks);
     // "1d1h01m" beyond 24 hours, "24h00m00s" from one hour up to 24, else "00m59s".
     static std::string formatTimeHMS2(int64_t ticks);
+    // Hours, minutes and seconds of two digits each: "02:05:09", "30:00:00".
+    static std::string formatTimeHHMMSS(int64_t ticks);
     // Whole days: "1d".
     static std::string formatTimeD(int64_t ticks);
     // Whole days and the hours left: "1d23h".

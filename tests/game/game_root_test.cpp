@@ -67,11 +67,12 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                "RedPointManager",
                                                "MasteryManager",
                                                "ChallengeManager",
-                                               "SevenDayManager",
                                                "PartrolService",
                                                "GoldChallenge",
                                                "DangerPackManager",
                                                "TutorialManager",
+                                               "SevenDayManager",
+                                               "SignDailyManager",
                                                "PopupManager",
                                                "GotoManager"};
     std::vector<std::string> order = before_app;

@@ -10,6 +10,7 @@
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/purchase_grants.h"
 #include "game/singletons/red_point/red_point_manager.h"
+#include "game/singletons/sign_daily_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -73,7 +74,8 @@ TEST_F(ShopCounters, TheFundRedPointWantsAClaimableRowTheLevelReaches) {
 TEST_F(ShopCounters, TheSignInRedPointWantsADayToSignOrAReachedChest) {
     game::AchievementInfo& sign = other().get_SignDailyInfo();
     auto& stats = other().get_StatisticsInfo();
-    stats.activeDay = 3;  // the novice week's third day
+    stats.totalMorningDay = 3;  // the novice week's third day
+    get<game::SignDailyManager>().check_new_daily();
     app().check_exists_can_SignDaily();
     EXPECT_EQ(red_point(RedPointManager::MAIN_BUTTON_SIGN_DAY), 1);
     // Days 1 to 3 signed and day 4 early: nothing left but day 5 onwards, not due yet.

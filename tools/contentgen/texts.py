@@ -10,8 +10,8 @@ import io
 from configgen import characters as config_characters
 from configgen import meta as config_meta
 
-from . import (challenge_texts, content, items, meta_screen_texts, offer_texts, options_texts,
-               robots, stats, ui_texts, weapons)
+from . import (challenge_texts, content, event_texts, items, meta_screen_texts, offer_texts,
+               options_texts, robots, stats, ui_texts, weapons)
 
 LANGUAGES = [("en", "English"), ("fr", "Français"), ("zh", "简体中文"), ("zh_TW", "繁體中文"),
              ("ja", "日本語"), ("ko", "한국어"), ("ru", "Русский"), ("pl", "Polski"),
@@ -404,6 +404,7 @@ def table():
     rows.extend(challenge_texts.texts())
     rows.extend(offer_texts.texts())
     rows.extend(options_texts.texts())
+    rows.extend(event_texts.texts())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)
     keys = [k for k, _ in rows]
     assert len(keys) == len(set(keys)), "a text key is listed twice"

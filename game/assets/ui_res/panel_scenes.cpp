@@ -15,11 +15,14 @@
 #include "game/assets/ui_res/month_card/panel_month_card.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_daily.h"
 #include "game/assets/ui_res/month_card/panel_monthcard_timeout.h"
+#include "game/assets/ui_res/panel_ad_activity.h"
+#include "game/assets/ui_res/panel_ad_choices.h"
 #include "game/assets/ui_res/panel_advert.h"
 #include "game/assets/ui_res/panel_chapter_gift.h"
 #include "game/assets/ui_res/panel_continue_game2.h"
 #include "game/assets/ui_res/panel_crystals_offer.h"
 #include "game/assets/ui_res/panel_frist_charge.h"
+#include "game/assets/ui_res/panel_gift_piece.h"
 #include "game/assets/ui_res/panel_gold_gain_guide.h"
 #include "game/assets/ui_res/panel_in_out_game.h"
 #include "game/assets/ui_res/panel_materials_offer.h"
@@ -39,6 +42,8 @@
 #include "game/assets/ui_res/role_pack/panel_role_pack.h"
 #include "game/assets/ui_res/role_upgrades/role_upgrade_detail.h"
 #include "game/assets/ui_res/role_upgrades/ui_role_evolution.h"
+#include "game/assets/ui_res/seven_day/panel_seven_day.h"
+#include "game/assets/ui_res/sign_daily/panel_sign_daily.h"
 #include "game/assets/ui_res/statdetail_ui/panel_stat_detail.h"
 #include "game/assets/ui_res/tutorial/panel_unlock_module.h"
 #include "game/assets/ui_res/ui_ad_stat_upgrade/ui_ad_stat_upgrade.h"
@@ -48,6 +53,7 @@
 #include "game/assets/ui_res/ui_test/ui_test.h"
 #include "game/assets/ui_res/zone_unlock_panel.h"
 #include "game/items/upgrade_data.h"
+#include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/characters.h"
 #include "game/singletons/currencies.h"
@@ -100,8 +106,6 @@ struct FeaturePage {
 };
 constexpr FeaturePage FEATURE_PAGES[] = {
     {panel_names::GATCHA, "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
-    {panel_names::SIGN_DAILY, "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
-    {panel_names::GIFT_PIECE, "/", "HOME_PIECE", UI::UI_LAYER::NORMAL},
 };
 
 // ---- sample messages, as the panels' openers send them
@@ -221,6 +225,19 @@ engine::Dictionary partrol_reward_sample(engine::Node& /*in_game*/) {
                                      engine::Array{10002.0, 1.0}}}};
 }
 
+// A missed sign-in day's make-up, as the calendar offers it.
+engine::Dictionary ad_choices_sample(engine::Node& /*in_game*/) {
+    return {{PanelAdChoices::KEY_CURRENCY, 20},
+            {PanelAdChoices::KEY_PLACE, std::string(AdManager::COMPLEMENT_SIGNED)},
+            {PanelAdChoices::KEY_REWARD, 11000},
+            {PanelAdChoices::KEY_AMOUNT, 50}};
+}
+
+// Today's pieces not taken yet.
+engine::Dictionary gift_piece_sample(engine::Node& /*in_game*/) {
+    return {{PanelGiftPiece::KEY_GAINED, false}};
+}
+
 }  // namespace
 
 std::vector<RegisteredPanel> registered_panels() {
@@ -280,6 +297,12 @@ std::vector<RegisteredPanel> registered_panels() {
         on_layer(panel_with<PanelAdvert>(PanelAdvert::NAME, "/", advert_sample),
                  UI::UI_LAYER::MIDDLE),
         on_layer(panel_with<PanelStore>(PanelStore::NAME, "/", store_sample), UI::UI_LAYER::MIDDLE),
+        panel<PanelSignDaily>(PanelSignDaily::NAME),
+        on_layer(panel_with<PanelAdChoices>(PanelAdChoices::NAME, "/", ad_choices_sample),
+                 UI::UI_LAYER::MIDDLE),
+        panel<PanelSevenDay>(PanelSevenDay::NAME),
+        panel<PanelAdActivity>(PanelAdActivity::NAME),
+        panel_with<PanelGiftPiece>(PanelGiftPiece::NAME, "/", gift_piece_sample),
     };
     for (const FeaturePage& page : FEATURE_PAGES) {
         RegisteredPanel entry;

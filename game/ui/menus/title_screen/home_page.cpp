@@ -26,6 +26,7 @@
 #include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/service_access.h"
+#include "game/singletons/seven_day_manager.h"
 #include "game/singletons/text.h"
 #include "game/singletons/time_util.h"
 #include "game/singletons/tutorial_manager.h"
@@ -135,6 +136,8 @@ HomePage::HomePage() : engine::Control(NAME) {
 
     panel_left_vbox = side_column(this, "PanelLeft", true, panel_left);
     btn_sign_daily = entry(panel_left_vbox, "BtnSignDaily", "HOME_SIGN_DAILY");
+    seven_day_button = entry(panel_left_vbox, "SevenDayButton", "HOME_SEVEN_DAY");
+    seven_day_button->set_auto_translate(false);
     month_card_button = entry(panel_left_vbox, "MonthCardButton", "HOME_MONTH_CARD");
     first_charge_button = entry(panel_left_vbox, "FirstChargeButton", "HOME_FIRST_CHARGE");
     daily_gift_button = entry(panel_left_vbox, "DailyGiftButton", "HOME_DAILY_GIFT");
@@ -193,6 +196,7 @@ void HomePage::_ready() {
         points->bind_detail(challenge_button, RedPointManager::MAIN_CHALLENGE_BUTTON);
         points->bind_detail(first_charge_button, RedPointManager::MAIN_FIRST_CHARGE_BUTTON);
         points->bind_detail(btn_sign_daily, RedPointManager::MAIN_BUTTON_SIGN_DAY);
+        points->bind_detail(seven_day_button, RedPointManager::MAIN_SEVEN_DAY_BUTTON);
         points->bind_detail(partrol_button, RedPointManager::MAIN_BUTTON_PARTROL);
         points->bind_detail(zone_chest_button, RedPointManager::MAIN_ZONE_REWARD);
         points->bind_detail(fund_button, RedPointManager::MAIN_FUND_BUTTON);
@@ -222,6 +226,9 @@ void HomePage::_ready() {
     challenge_button->pressed.connect(this, [this] { open_panel(panel_names::CHALLENGE); });
     fund_button->pressed.connect(this, [this] { open_panel(panel_names::FUND); });
     btn_sign_daily->pressed.connect(this, [this] { open_panel(panel_names::SIGN_DAILY); });
+    seven_day_button->pressed.connect(this, [this] { open_panel(panel_names::SEVEN_DAY); });
+    if (auto* app = service<App>(*this))
+        app->global_timer_event.connect(this, [this](int64_t) { check_show_seven_day(); });
     month_card_button->pressed.connect(
         this, [this] { open_panel(panel_names::MONTH_CARD, panel_names::MONTH_CARD_DIR); });
     daily_gift_button->pressed.connect(this, [this] { open_panel(panel_names::DAILY_GIFT); });
@@ -254,6 +261,7 @@ void HomePage::_exit_tree() {
         points->unbind_info(RedPointManager::MAIN_CHALLENGE_BUTTON, challenge_button);
         points->unbind_info(RedPointManager::MAIN_FIRST_CHARGE_BUTTON, first_charge_button);
         points->unbind_info(RedPointManager::MAIN_BUTTON_SIGN_DAY, btn_sign_daily);
+        points->unbind_info(RedPointManager::MAIN_SEVEN_DAY_BUTTON, seven_day_button);
         points->unbind_info(RedPointManager::MAIN_BUTTON_PARTROL, partrol_button);
         points->unbind_info(RedPointManager::MAIN_ZONE_REWARD, zone_chest_button);
         points->unbind_info(RedPointManager::MAIN_FUND_BUTTON, fund_button);
@@ -294,6 +302,7 @@ void HomePage::show_module_buttons() {
     month_card_button->set_visible(unlocked(TutorialManager::MONTH_CARD));
     check_show_frist_charge_btn();
     check_show_sign_daily();
+    check_show_seven_day();
     refresh_daily_piece();
     const bool open = app && app->get_play_count() >= OPEN_PLAY_COUNT;
     panel_bot->set_visible(open);
@@ -328,6 +337,24 @@ void HomePage::check_show_sign_daily() {
     const auto* tutorials = service<TutorialManager>(*this);
     btn_sign_daily->set_visible(tutorials &&
                                 tutorials->is_module_unlock(TutorialManager::DAILY_SIGN));
+}
+
+void HomePage::check_show_seven_day() {
+    const auto* app = service<App>(*this);
+    const auto* tutorials = service<TutorialManager>(*this);
+    const auto* seven_day = service<SevenDayManager>(*this);
+    const int64_t left =
+        app && seven_day ? seven_day->get_end_stamp() - app->get_unix_timestamp() : -1;
+    const bool shown =
+        left >= 0 && tutorials && tutorials->is_module_unlock(TutorialManager::SEVENT_CHALLENGE);
+    if (shown != seven_day_button->is_visible()) {
+        seven_day_button->set_visible(shown);
+        fit_btns_panel_size();
+    }
+    if (shown) {
+        seven_day_button->set_text(engine_of(*this).translation().tr("HOME_SEVEN_DAY") + "\n" +
+                                   TimeUtil::formatTimeHMS2(left));
+    }
 }
 
 void HomePage::check_show_daily_gift() {
@@ -385,7 +412,10 @@ void HomePage::show_red_point() {
     // The feature services that count their own dots come with their features. The first
     // tutorial run is started by the start-up scene alone: a title screen opened without it
     // stays the title screen.
+    if (auto* app = service<App>(*this)) app->check_exists_can_SignDaily();
+    if (auto* seven_day = service<SevenDayManager>(*this)) seven_day->check_exists_can_seven_day();
     check_show_sign_daily();
+    check_show_seven_day();
     check_show_daily_gift();
     auto* characters = service<Characters>(*this);
     if (auto* zones = service<ZoneProgress>(*this); zones && characters)

@@ -69,6 +69,9 @@ public:
     void show_module_buttons();
     void check_show_frist_charge_btn();
     void check_show_sign_daily();
+    // The seven-day event's entry, with the time it has left, while its module is open and it
+    // has not ended.
+    void check_show_seven_day();
     void check_show_daily_gift();
     void refresh_daily_piece();
     void fit_btns_panel_size();
@@ -101,6 +104,7 @@ public:
     engine::Control* gatcha = nullptr;
     MyMenuButton* gatcha_button = nullptr;
     MyMenuButton* btn_sign_daily = nullptr;
+    MyMenuButton* seven_day_button = nullptr;
     MyMenuButton* month_card_button = nullptr;
     MyMenuButton* first_charge_button = nullptr;
     MyMenuButton* daily_gift_button = nullptr;

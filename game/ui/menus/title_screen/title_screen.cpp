@@ -29,6 +29,7 @@
 #include "game/ui/menus/title_screen/home_page.h"
 #include "game/ui/menus/title_screen/tab_page.h"
 #include "game/ui/top_bar/top_currency.h"
+#include "game/ui/ui_activity/ui_activity.h"
 
 namespace game {
 
@@ -62,9 +63,7 @@ TitleScreen::TitleScreen() : engine::Control(NAME) {
     role_panel = tab(tabs, 1)->add_child(std::make_unique<UIRoleUpgrade>());
     menus = tab(tabs, 2)->add_child(std::make_unique<HomePage>());
     menus->set_unique_name_in_owner(true);
-    tab(tabs, 3)->add_child(std::make_unique<TabPage>("ActivityPage", "MAIN_TAB_ACTIVITY",
-                                                      "TAB_ACTIVITY_DESC",
-                                                      "res://ui/title/tab_activity.svg"));
+    tab(tabs, 3)->add_child(std::make_unique<UiActivity>());
     mastery_panel = tab(tabs, 4)->add_child(std::make_unique<PanelMastery>());
 
     top_currency = add_child(std::make_unique<TopCurrency>());
