@@ -340,18 +340,4 @@ engine::Task<> ChallengeManager::offer_no_ads_after_inter() {
     if (auto* popups = service<PopupManager>(*this)) popups->check_no_ads();
 }
 
-void ChallengeManager::close_challenge_panel() {
-    ++panel_close_count_;
-    if (panel_close_count_ % 2 != 0) return;
-    panel_close_count_ = 0;
-    if (auto* ads = service<AdManager>(*this)) ads->show_inter(AdManager::TASK_INTER);
-    start(offer_no_ads_later());
-}
-
-engine::Task<> ChallengeManager::offer_no_ads_later() {
-    co_await engine::wait_idle_frame(this);
-    co_await engine::wait_idle_frame(this);
-    if (auto* popups = service<PopupManager>(*this)) popups->check_no_ads();
-}
-
 }  // namespace game

@@ -97,12 +97,6 @@ public:
     const std::vector<GameDRTaskDaily>& task_daily_config_Array() const;
     const ItemConditionItem* condition_of(const ItemItemExchange& condition) const;
 
-    // A closing of the challenge panel or the seven-day panel, counted together for this run of
-    // the game (not saved): every 2nd asks for the "TASK_INTER" interstitial and, two frames on,
-    // lets the popup manager offer the no-ads pack. A closing in those frames counts from 0.
-    void close_challenge_panel();
-    int64_t panel_close_count() const { return panel_close_count_; }
-
     // Emitted once for each goal that becomes reached, with its condition row.
     engine::Signal<const ItemConditionItem*> achievement_event;
 

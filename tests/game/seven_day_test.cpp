@@ -219,11 +219,11 @@ TEST_F(SevenDay, EverySecondClosingCountedWithTheChallengePanelAsksForTheTasksIn
     get<game::PlayerData>().getPlayer().game_end_count = game::AdManager::INTER_MIN_GAME_END_COUNT;
     auto& challenges = get<game::ChallengeManager>();
     close_panel(open_panel());
-    EXPECT_EQ(challenges.panel_close_count(), 1);
+    EXPECT_EQ(challenges.challenge_inter_count(), 1);
     step(10);
     EXPECT_EQ(get<game::AdManager>().current_inter_place_id, "");
     challenges.close_challenge_panel();  // the challenge panel's closing
-    EXPECT_EQ(challenges.panel_close_count(), 0);
+    EXPECT_EQ(challenges.challenge_inter_count(), 0);
     step(10);
     EXPECT_EQ(get<game::AdManager>().current_inter_place_id, game::AdManager::TASK_INTER);
 }
