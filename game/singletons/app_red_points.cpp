@@ -12,21 +12,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int64_t WEEK_DAYS = 7;
-// The sign-in chests shown on one page.
-constexpr size_t CHESTS_PER_PAGE = 5;
-
-std::string sign_day_key(int64_t day) { return "day_gain_No" + std::to_string(day); }
-
-// The fund record's claim key of a row's column (1 free, 2 and 3 the paid tracks).
-std::string fund_reward_key(int64_t row_id, int column) {
-    return std::to_string(row_id) + "_" + std::to_string(column) + "_reward";
-}
-
-}  // namespace
-
 void App::check_exists_can_fund() {
     const PlayerData* players = this->players();
     const int64_t level = players ? players->getPlayer().level : 0;

@@ -69,8 +69,7 @@ inline constexpr const char* GIFT_PIECE = "PanelGiftPiece";
 inline constexpr const char* DANGER_PACK = "PanelDangerPack";
 inline constexpr const char* CHAPTER_GIFT = "PanelChapterGift";
 inline constexpr const char* CONTINUE_GAME = "PanelContinueGame";
-// The challenge panel's own: a difficulty's package and what a counter chest paid.
-inline constexpr const char* DIFFICULTY_PACKAGE = "PanelDifficulty";
+// What a counter chest of the challenge panel paid.
 inline constexpr const char* COUNTER_CHEST_REWARD = "panel_reward_ui";
 // ---- the store's offers and the title screen's greetings
 inline constexpr const char* ROLE_PACK = "PanelRolePack";
