@@ -1,5 +1,5 @@
-// The older title pages, zone selection and character selection, which no road of the current
-// menus opens but which still work wherever a scene names them.
+// The older title pages (main, progress, credits), zone selection and character selection, which no
+// road of the current menus opens but which still work wherever a scene names them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +8,10 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "game/UINew/select/select_inventory_element.h"
+#include "game/assets/ui_widget/inventory_element.h"
+#include "game/challenges/challenge_data.h"
 #include "game/items/character_data.h"
+#include "game/singletons/challenge_service.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/data/progress_data.h"
 #include "game/singletons/item_service.h"
@@ -20,9 +23,13 @@
 #include "game/singletons/zone_service.h"
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/global/price_tag.h"
+#include "game/ui/menus/ingame/inventory.h"
+#include "game/ui/menus/ingame/item_panel_ui.h"
+#include "game/ui/menus/pages/challenge_and_reward_ui.h"
 #include "game/ui/menus/pages/legacy_scenes.h"
 #include "game/ui/menus/pages/main_menu.h"
 #include "game/ui/menus/pages/menu_credits.h"
+#include "game/ui/menus/pages/progression_ui.h"
 #include "game/ui/menus/pages/title_pages.h"
 #include "game/ui/menus/run/character_selection.h"
 #include "game/ui/menus/run/zone_cards.h"
@@ -99,6 +106,33 @@ TEST_F(LegacyScreens, TheMainPagesButtonsDoWhatTheySayAndTheLinksNothing) {
     EXPECT_NE(get<game::UI>().get_ui(game::panel_names::OPTIONS), nullptr);
     menu.quit_button()->pressed.emit();
     EXPECT_TRUE(tree().quit_requested());
+}
+
+TEST_F(LegacyScreens, TheProgressPageListsTheChallengesAndShowsTheFocusedOnesReward) {
+    auto& challenges = get<game::ChallengeService>().challenges;
+    ASSERT_GE(challenges.size(), 2u);
+    auto& progress = get<game::ProgressData>();
+    progress.challenges_completed = {challenges[0]->my_id};
+    auto* pages = enter<game::TitlePages>(game::TitlePages::PATH);
+    ASSERT_NE(pages, nullptr);
+    pages->main_menu()->progress_button()->pressed.emit();
+    game::ProgressionUI& page = *pages->progression();
+    ASSERT_TRUE(page.is_visible());
+    const auto cells = page.grid()->get_items();
+    ASSERT_EQ(cells.size(), challenges.size());  // none of ours opens a danger
+    EXPECT_FALSE(cells[0]->is_special);
+    EXPECT_TRUE(cells[1]->is_special);  // not completed: locked
+    // See-through until a challenge is shown; a completed one shows what it gave.
+    EXPECT_EQ(page.card()->get_modulate().a, 0);
+    cells[0]->element_focused.emit(cells[0]);
+    EXPECT_EQ(page.card()->get_modulate().a, 1);
+    EXPECT_TRUE(page.card()->reward_label()->is_visible());
+    EXPECT_FALSE(page.card()->title()->get_text().empty());
+    cells[1]->element_hovered.emit(cells[1]);
+    EXPECT_FALSE(page.card()->reward_label()->is_visible());
+    EXPECT_FALSE(page.card()->item_card()->is_visible());
+    page.back_button()->pressed.emit();
+    EXPECT_TRUE(pages->main_menu()->is_visible());
 }
 
 TEST_F(LegacyScreens, TheOldCharacterSelectionMakesThePressedRobotTheRunsAndLeadsOn) {

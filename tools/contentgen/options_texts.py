@@ -48,6 +48,7 @@ LEGACY_TEXTS = {
     "MENU_COMMUNITY": "Community",
     "MENU_NEWSLETTER": "Newsletter",
     "MENU_MORE_GAMES": "More games",
+    "PROGRESS_REWARD": "It gave:",
     "CREDITS_TEXT": "Built in the junkyard by the scrap heap's own tinkerers.",
     "SELECT_ZONE_TITLE": "Pick a zone",
     "SELECT_CHARACTER_TITLE": "Pick a robot",

@@ -9,6 +9,7 @@
 #include "game/ui/menus/global/my_menu_button.h"
 #include "game/ui/menus/pages/main_menu.h"
 #include "game/ui/menus/pages/menu_credits.h"
+#include "game/ui/menus/pages/progression_ui.h"
 
 namespace game {
 
@@ -18,10 +19,16 @@ TitlePages::TitlePages() : engine::Control("TitlePages") {
     ground->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     main_ = add_child(std::make_unique<MainMenu>());
     credits_ = add_child(std::make_unique<MenuCredits>());
+    progression_ = add_child(std::make_unique<ProgressionUI>());
     for (engine::Control* page :
-         {static_cast<engine::Control*>(main_), static_cast<engine::Control*>(credits_)})
+         {static_cast<engine::Control*>(main_), static_cast<engine::Control*>(credits_),
+          static_cast<engine::Control*>(progression_)})
         page->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, 80);
-    main_->progress_button()->hide();
+    main_->progress_button_pressed.connect(this, [this] {
+        show_page(progression_);
+        progression_->init();
+    });
+    progression_->back_button_pressed.connect(this, [this] { show_page(main_); });
     main_->options_button_pressed.connect(this, [this] {
         if (auto* ui = service<UI>(*this)) ui->open(panel_names::OPTIONS);
     });
@@ -36,6 +43,7 @@ TitlePages::TitlePages() : engine::Control("TitlePages") {
 void TitlePages::show_page(engine::Control* page) {
     main_->set_visible(page == main_);
     credits_->set_visible(page == credits_);
+    progression_->set_visible(page == progression_);
 }
 
 }  // namespace game
