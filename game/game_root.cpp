@@ -19,6 +19,7 @@
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/challenge_service.h"
 #include "game/singletons/characters.h"
+#include "game/singletons/chest_draws.h"
 #include "game/singletons/content_check.h"
 #include "game/singletons/currencies.h"
 #include "game/singletons/danger_pack_manager.h"
@@ -50,6 +51,7 @@
 #include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
+#include "game/singletons/shop_role_offers.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/sound_manager_2d.h"
 #include "game/singletons/temp_stats.h"
@@ -149,6 +151,8 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<GoldChallenge>());
     tree.add_service(std::make_unique<DangerPackManager>());
     tree.add_service(std::make_unique<TutorialManager>());
+    tree.add_service(std::make_unique<ChestDraws>());
+    tree.add_service(std::make_unique<ShopRoleOffers>());
     tree.add_service(std::make_unique<PopupManager>());
     tree.add_service(std::make_unique<GotoManager>());
     // Asked for only once a run is played.

@@ -72,6 +72,8 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                "GoldChallenge",
                                                "DangerPackManager",
                                                "TutorialManager",
+                                               "ChestDraws",
+                                               "ShopRoleOffers",
                                                "PopupManager",
                                                "GotoManager"};
     std::vector<std::string> order = before_app;

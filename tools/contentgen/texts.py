@@ -10,7 +10,7 @@ import io
 from configgen import characters as config_characters
 from configgen import meta as config_meta
 
-from . import content, items, meta_screen_texts, robots, stats, ui_texts, weapons
+from . import content, items, meta_screen_texts, robots, shop_texts, stats, ui_texts, weapons
 
 LANGUAGES = [("en", "English"), ("fr", "Français"), ("zh", "简体中文"), ("zh_TW", "繁體中文"),
              ("ja", "日本語"), ("ko", "한국어"), ("ru", "Русский"), ("pl", "Polski"),
@@ -229,7 +229,6 @@ MENU_TEXTS = {
     "MAIN_BUTTON_SHOP": "The shop opens after your second run",
     "MAIN_BUTTON_ACTIVITY": "Events open after your second run",
     "MAIN_BUTTON_MASTERY": "Know-how opens at player level 1",
-    "TAB_SHOP_DESC": "Crystals, brass tokens and crates of robot parts will be sold here.",
     "TAB_ACTIVITY_DESC": "Special runs and limited events of the junkyard will start here.",
     "MENU_START": "Start",
     "MENU_CLOSE": "Close",
@@ -400,6 +399,7 @@ def table():
         rows.extend(group.items())
     rows.extend(ui_texts.texts())
     rows.extend(meta_screen_texts.texts())
+    rows.extend(shop_texts.texts())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)
     keys = [k for k, _ in rows]
     assert len(keys) == len(set(keys)), "a text key is listed twice"

@@ -5,6 +5,9 @@
 
 #include "engine/engine.h"
 #include "game/assets/ui_res/add_power.h"
+#include "game/assets/ui_res/currency_shop_ui/panel_chest_detail.h"
+#include "game/assets/ui_res/currency_shop_ui/panel_chest_offer.h"
+#include "game/assets/ui_res/currency_shop_ui/panel_chest_reward.h"
 #include "game/assets/ui_res/feature_page_panel.h"
 #include "game/assets/ui_res/mastery_ui/stat_locked_preview.h"
 #include "game/assets/ui_res/mastery_ui/stat_unlock_preview.h"
@@ -38,6 +41,7 @@
 #include "game/items/upgrade_data.h"
 #include "game/singletons/app.h"
 #include "game/singletons/characters.h"
+#include "game/singletons/chest_draws.h"
 #include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
@@ -190,6 +194,23 @@ engine::Dictionary partrol_reward_sample(engine::Node& /*in_game*/) {
                                      engine::Array{10002.0, 1.0}}}};
 }
 
+// A single diamond opening that gave pieces, and a gold ten-draw, as the shop shows them.
+engine::Dictionary chest_reward_1_sample(engine::Node& /*in_game*/) {
+    return {{"chest_id", ChestDraws::DIAMOND_SINGLE},
+            {"reward_array", engine::Array{31003}},
+            {"amount_array", engine::Array{40}}};
+}
+
+engine::Dictionary chest_reward_10_sample(engine::Node& /*in_game*/) {
+    engine::Array ids;
+    engine::Array amounts;
+    for (int i = 0; i < 10; ++i) {
+        ids.push_back(i % 3 == 0 ? Currencies::REWARD_ID_GOLD : 31000 + i);
+        amounts.push_back(i % 3 == 0 ? 1500 : 3);
+    }
+    return {{"chest_id", ChestDraws::GOLD_TEN}, {"reward_array", ids}, {"amount_array", amounts}};
+}
+
 }  // namespace
 
 std::vector<RegisteredPanel> registered_panels() {
@@ -232,6 +253,14 @@ std::vector<RegisteredPanel> registered_panels() {
         on_layer(panel<UiZone>(UiZone::NAME, UiZone::SUB_DIR), UI::UI_LAYER::MIDDLE),
         panel<UiZoneChest>(UiZoneChest::NAME, UiZoneChest::SUB_DIR),
         panel<PanelSocial>(PanelSocial::NAME),
+        panel_with<PanelChestReward1>(PanelChestReward1::NAME, panel_names::CURRENCY_SHOP_DIR,
+                                      chest_reward_1_sample),
+        panel_with<PanelChestReward10>(PanelChestReward10::NAME, panel_names::CURRENCY_SHOP_DIR,
+                                       chest_reward_10_sample),
+        panel<PanelChestDiamondDetail>(PanelChestDiamondDetail::NAME,
+                                       panel_names::CURRENCY_SHOP_DIR),
+        panel<PanelChestGoldDetail>(PanelChestGoldDetail::NAME, panel_names::CURRENCY_SHOP_DIR),
+        panel<PanelChestOffer>(PanelChestOffer::NAME),
         panel<PartrolUi>(PartrolUi::NAME),
         panel<QuickPartrolUi>(QuickPartrolUi::NAME),
         panel_with<PartrolRewardUi>(PartrolRewardUi::NAME, "/", partrol_reward_sample),
