@@ -34,6 +34,7 @@
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
+#include "game/singletons/lottery.h"
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/meta_clock.h"
@@ -153,6 +154,7 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     tree.add_service(std::make_unique<TutorialManager>());
     tree.add_service(std::make_unique<ChestDraws>());
     tree.add_service(std::make_unique<ShopRoleOffers>());
+    tree.add_service(std::make_unique<Lottery>());
     tree.add_service(std::make_unique<PopupManager>());
     tree.add_service(std::make_unique<GotoManager>());
     // Asked for only once a run is played.

@@ -74,6 +74,7 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                "TutorialManager",
                                                "ChestDraws",
                                                "ShopRoleOffers",
+                                               "Lottery",
                                                "PopupManager",
                                                "GotoManager"};
     std::vector<std::string> order = before_app;

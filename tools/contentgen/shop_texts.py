@@ -39,12 +39,27 @@ CHEST_TEXTS = {
     "CHEST_OFFER_TAKE": "Take it",
 }
 
+GATCHA_TEXTS = {
+    "GATCHA_FEATURED": "This cycle's star: {0}",
+    "GATCHA_TIME_LEFT": "Next star in {0}",
+    "GATCHA_ROLL": "Spin: {0} crystals",
+    "GATCHA_ROLL_10": "Spin 10: {0} crystals",
+    "GATCHA_ROLL_FREE": "Spin for free",
+    "GATCHA_ROLL_AD": "Spin: watch an advert",
+    "GATCHA_ROLL_KEY": "Spin with a key ({0})",
+    "GATCHA_DETAIL": "Spins made",
+    "GATCHA_ROLLS_MADE": "Spins made so far",
+    "GATCHA_NEW_ROBOT": "New robot!",
+    "GATCHA_AGAIN": "Again: {0} crystals",
+    "GATCHA_AGAIN_KEY": "Again with a key ({0})",
+}
+
 
 def texts():
     """(key, English) rows in a fixed order: the groups, then each robot's parts by the name of
     its reward item."""
     rows = []
-    for group in (SHOP_TEXTS, CHEST_TEXTS):
+    for group in (SHOP_TEXTS, CHEST_TEXTS, GATCHA_TEXTS):
         rows.extend(group.items())
     for row in config_characters.ROSTER:
         rows.append((config_characters.name_key(row) + "_PIECES",

@@ -9,6 +9,9 @@
 #include "game/assets/ui_res/currency_shop_ui/panel_chest_offer.h"
 #include "game/assets/ui_res/currency_shop_ui/panel_chest_reward.h"
 #include "game/assets/ui_res/feature_page_panel.h"
+#include "game/assets/ui_res/gatcha/panel_gatcha.h"
+#include "game/assets/ui_res/gatcha/panel_gatcha_detail.h"
+#include "game/assets/ui_res/gatcha/panel_gatcha_reward.h"
 #include "game/assets/ui_res/mastery_ui/stat_locked_preview.h"
 #include "game/assets/ui_res/mastery_ui/stat_unlock_preview.h"
 #include "game/assets/ui_res/month_card/panel_month_card.h"
@@ -93,7 +96,6 @@ struct FeaturePage {
 constexpr FeaturePage FEATURE_PAGES[] = {
     {panel_names::CHALLENGE, "/", "HOME_CHALLENGE", UI::UI_LAYER::NORMAL},
     {panel_names::FUND, "/", "HOME_FUND", UI::UI_LAYER::NORMAL},
-    {panel_names::GATCHA, "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
     {panel_names::SIGN_DAILY, "/", "HOME_SIGN_DAILY", UI::UI_LAYER::NORMAL},
     {panel_names::FIRST_CHARGE, "/", "HOME_FIRST_CHARGE", UI::UI_LAYER::NORMAL},
     {panel_names::DAILY_GIFT, "/", "HOME_DAILY_GIFT", UI::UI_LAYER::NORMAL},
@@ -201,6 +203,12 @@ engine::Dictionary chest_reward_1_sample(engine::Node& /*in_game*/) {
             {"amount_array", engine::Array{40}}};
 }
 
+// A single roll that built the first robot.
+engine::Dictionary gatcha_reward_sample(engine::Node& /*in_game*/) {
+    return {{"reward_array", engine::Array{Characters::characterid_to_rewardid(10004)}},
+            {"amount_array", engine::Array{1}}};
+}
+
 engine::Dictionary chest_reward_10_sample(engine::Node& /*in_game*/) {
     engine::Array ids;
     engine::Array amounts;
@@ -261,6 +269,9 @@ std::vector<RegisteredPanel> registered_panels() {
                                        panel_names::CURRENCY_SHOP_DIR),
         panel<PanelChestGoldDetail>(PanelChestGoldDetail::NAME, panel_names::CURRENCY_SHOP_DIR),
         panel<PanelChestOffer>(PanelChestOffer::NAME),
+        panel<PanelGatcha>(PanelGatcha::NAME),
+        panel_with<PanelGatchaReward>(PanelGatchaReward::NAME, "/", gatcha_reward_sample),
+        panel<PanelGatchaDetail>(PanelGatchaDetail::NAME),
         panel<PartrolUi>(PartrolUi::NAME),
         panel<QuickPartrolUi>(QuickPartrolUi::NAME),
         panel_with<PartrolRewardUi>(PartrolRewardUi::NAME, "/", partrol_reward_sample),
