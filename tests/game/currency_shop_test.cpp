@@ -16,6 +16,7 @@
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/challenge_manager.h"
+#include "game/singletons/characters.h"
 #include "game/singletons/chest_draws.h"
 #include "game/singletons/currencies.h"
 #include "game/singletons/data/custom_data.h"
@@ -180,12 +181,22 @@ TEST_F(CurrencyShop, OffersKeepTheirAmountsAcrossVisitsAndChangeAtTheirCycle) {
     offers.refresh_role_items(false);
     for (size_t i = 0; i < kept.size(); ++i)
         EXPECT_EQ(offers.offers()[i].reward_num, kept[i].reward_num);
-    // Bought, the offer is sold out until the cycle's end replaces them all.
-    player().diamond = 10000;
+    // Too few crystals buy nothing; bought, the offer is sold out until the cycle's end
+    // replaces them all.
     shop = open_shop();
+    const game::RoleOffer sold = offers.offers()[0];
+    const int64_t pieces = get<game::Characters>().get_character_store(sold.row->roleid)->pieces;
+    player().diamond = sold.price_num - 1;
+    shop->role_items[0]->button()->pressed.emit();
+    EXPECT_FALSE(offers.offers()[0].sold_out);
+    EXPECT_EQ(player().diamond, sold.price_num - 1);
+    player().diamond = sold.price_num;
     shop->role_items[0]->button()->pressed.emit();
     step();
     EXPECT_TRUE(offers.offers()[0].sold_out);
+    EXPECT_EQ(player().diamond, 0);
+    EXPECT_EQ(get<game::Characters>().get_character_store(sold.row->roleid)->pieces,
+              pieces + sold.reward_num);
     ui().close_all();
     eng().clock().advance(game::ShopRoleOffers::REFRESH_SECONDS + 1);
     step(70);
