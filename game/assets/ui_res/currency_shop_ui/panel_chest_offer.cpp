@@ -87,9 +87,10 @@ void PanelChestOffer::on_take() {
             msg.set("activity_name", engine_of(*this).translation().tr(home->title()->get_text()));
             ui->enqueue_or_open_ui(panel_names::UNLOCK_MODULE, msg);
         }
-        if (auto* tutorials = service<TutorialManager>(*this); tutorials && title->menus)
+        if (auto* tutorials = service<TutorialManager>(*this); tutorials && title->menus) {
             tutorials->show_panel_by_control(title->menus->gatcha_button, TutorialManager::GATCHA,
                                              FINGER_DELAY, true);
+        }
     }
     close();
 }

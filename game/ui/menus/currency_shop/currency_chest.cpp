@@ -85,10 +85,11 @@ void CurrencyChest::_ready() {
     if (auto* app = service<App>(*this))
         app->global_timer_event.connect(this, &CurrencyChest::on_tick);
     detail_->pressed.connect(this, [this] {
-        if (auto* ui = service<UI>(*this))
+        if (auto* ui = service<UI>(*this)) {
             ui->open(chest_type == ChestType::GOLD ? panel_names::CHEST_GOLD_DETAIL
                                                    : panel_names::CHEST_DIAMOND_DETAIL,
                      {}, panel_names::CURRENCY_SHOP_DIR);
+        }
     });
 }
 
@@ -150,9 +151,10 @@ void GoldChest::refresh_btn() {
     ad_->set_disabled(!free);
     ad_red_point_->set_visible(free);
     time_->set_visible(!free);
-    if (!free)
+    if (!free) {
         time_->set_text(
             countdown(*this, "SHOP_NEXT_FREE", other->get_ShopDBInfo().last_ad_open_chest - now));
+    }
 }
 
 void GoldChest::on_ad_event(const std::string& place, bool given) {
