@@ -19,6 +19,7 @@
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/challenge_service.h"
 #include "game/singletons/characters.h"
+#include "game/singletons/chest_draws.h"
 #include "game/singletons/content_check.h"
 #include "game/singletons/currencies.h"
 #include "game/singletons/danger_pack_manager.h"
@@ -33,6 +34,7 @@
 #include "game/singletons/input_service.h"
 #include "game/singletons/item_service.h"
 #include "game/singletons/linked_stats.h"
+#include "game/singletons/lottery.h"
 #include "game/singletons/mastery_manager.h"
 #include "game/singletons/menu_data.h"
 #include "game/singletons/meta_clock.h"
@@ -50,6 +52,7 @@
 #include "game/singletons/role_packs.h"
 #include "game/singletons/run_data.h"
 #include "game/singletons/seven_day_manager.h"
+#include "game/singletons/shop_role_offers.h"
 #include "game/singletons/sign_daily_manager.h"
 #include "game/singletons/sound_manager.h"
 #include "game/singletons/sound_manager_2d.h"
@@ -155,6 +158,9 @@ GameRoot::GameRoot(engine::Engine& engine, const SetSwitches& set_switches) : en
     // The seven-day event opens its module as it starts on the first launch.
     tree.add_service(std::make_unique<SevenDayManager>());
     tree.add_service(std::make_unique<SignDailyManager>());
+    tree.add_service(std::make_unique<ChestDraws>());
+    tree.add_service(std::make_unique<ShopRoleOffers>());
+    tree.add_service(std::make_unique<Lottery>());
     tree.add_service(std::make_unique<PopupManager>());
     tree.add_service(std::make_unique<GotoManager>());
     // Asked for only once a run is played.

@@ -48,6 +48,14 @@ inline constexpr const char* MONTH_CARD = "PanelMonthCard";
 inline constexpr const char* MONTH_CARD_DAILY = "PanelMonthcardDaily";
 inline constexpr const char* MONTH_CARD_TIMEOUT = "PanelMonthcardTimeout";
 inline constexpr const char* MONTH_CARD_DIR = "/month_card/";
+// The currency shop's chests and their panels.
+inline constexpr const char* CURRENCY_SHOP = "PanelCurrencyShop";
+inline constexpr const char* CURRENCY_SHOP_DIR = "/currency_shop_ui/";
+inline constexpr const char* CHEST_REWARD_1 = "PanelChestReward1";
+inline constexpr const char* CHEST_REWARD_10 = "PanelChestReward10";
+inline constexpr const char* CHEST_GOLD_DETAIL = "PanelChestGoldDetail";
+inline constexpr const char* CHEST_DIAMOND_DETAIL = "PanelChestDiamondDetail";
+inline constexpr const char* CHEST_OFFER = "PanelChestOffer";
 // The feature pages whose screens come later, and the panels still to come that a place opens.
 inline constexpr const char* ZONE = "ui_zone";
 inline constexpr const char* ZONE_CHEST = "ui_zone_chest";
@@ -58,6 +66,8 @@ inline constexpr const char* QUICK_PATROL = "quick_partrol_ui";
 inline constexpr const char* CHALLENGE = "PanelChallenge";
 inline constexpr const char* FUND = "PanelFund";
 inline constexpr const char* GATCHA = "PanelGatcha";
+inline constexpr const char* GATCHA_REWARD = "PanelGatchaReward";
+inline constexpr const char* GATCHA_DETAIL = "PanelGatchaDetail";
 inline constexpr const char* SIGN_DAILY = "PanelSignDaily";
 inline constexpr const char* AD_CHOICES = "PanelAdChoices";
 inline constexpr const char* SEVEN_DAY = "PanelSevenDay";

@@ -14,7 +14,6 @@
 #include "engine/ui/label.h"
 #include "game/UINew/select/panel_select_weapon.h"
 #include "game/assets/ui_res/add_power.h"
-#include "game/assets/ui_res/feature_page_panel.h"
 #include "game/assets/ui_res/panel_scenes.h"
 #include "game/assets/ui_res/panel_tip_message.h"
 #include "game/autoplay/choices.h"

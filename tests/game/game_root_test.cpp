@@ -73,6 +73,9 @@ TEST_F(GameRootTest, StartsEveryServiceWithAFreshRun) {
                                                "TutorialManager",
                                                "SevenDayManager",
                                                "SignDailyManager",
+                                               "ChestDraws",
+                                               "ShopRoleOffers",
+                                               "Lottery",
                                                "PopupManager",
                                                "GotoManager"};
     std::vector<std::string> order = before_app;

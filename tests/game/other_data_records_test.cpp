@@ -118,6 +118,7 @@ TEST(OtherDataRecords, EveryRecordReadsBackAsItWasWritten) {
              s.double_diamond_finish_timestamp = 300;
              s.last_ad_gold_time = 400;
              s.chest_diamond_ad_count = 0;
+             s.cur_sell_role_nums = {0, 2, 1};
              return s.serialize();
          },
          read_back_as<game::ShopDbInfo>()},
@@ -214,7 +215,7 @@ TEST(OtherDataRecords, StoredKeysAndTextFormsAreFixed) {
         R"({"last_ad_open_chest":0,"purchase_times":0,"purchase_roles":"[10003]",)"
         R"("single_diamond_chest_times":0,"cur_sell_roleiap_ids":"[]","last_refesh_sell_role_time":0,)"
         R"("purchase_iaps":"[]","double_diamond_finish_timestamp":0,"last_ad_gold_time":0,)"
-        R"("chest_diamond_ad_count":1})");
+        R"("chest_diamond_ad_count":1,"cur_sell_role_nums":"[]"})");
 
     // A month card is the text of its object; the achievement record has its two members.
     game::MonthcardDbInfo cards;

@@ -206,8 +206,10 @@ TEST_F(FrontDoor, OnlyTabsWithTheirOwnPageShowARedPointAndEveryDotStaysOnTheScre
         auto* dot = tab->find_child_as<game::RedPoint>(game::RedPoint::NAME);
         if (!dot) continue;
         ++dots;
-        // The robots and know-how tabs answer their dots; the shop page is still to come.
-        const bool answered = tab == title->buttons_container->character_button ||
+        // The shop, robots and know-how tabs answer their dots (the shop's free adverts are
+        // there); the events page is still to come.
+        const bool answered = tab == title->buttons_container->shop_button ||
+                              tab == title->buttons_container->character_button ||
                               tab == title->buttons_container->talent_button;
         EXPECT_EQ(dot->is_visible_in_tree() && dot->dot_image()->is_visible(), answered);
         const engine::Rect2 placed = dot->get_global_rect();

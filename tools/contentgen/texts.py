@@ -11,7 +11,7 @@ from configgen import characters as config_characters
 from configgen import meta as config_meta
 
 from . import (challenge_texts, content, event_texts, items, meta_screen_texts, offer_texts,
-               options_texts, robots, stats, ui_texts, weapons)
+               options_texts, robots, shop_texts, stats, ui_texts, weapons)
 
 LANGUAGES = [("en", "English"), ("fr", "Français"), ("zh", "简体中文"), ("zh_TW", "繁體中文"),
              ("ja", "日本語"), ("ko", "한국어"), ("ru", "Русский"), ("pl", "Polski"),
@@ -230,7 +230,6 @@ MENU_TEXTS = {
     "MAIN_BUTTON_SHOP": "The shop opens after your second run",
     "MAIN_BUTTON_ACTIVITY": "Events open after your second run",
     "MAIN_BUTTON_MASTERY": "Know-how opens at player level 1",
-    "TAB_SHOP_DESC": "Crystals, brass tokens and crates of robot parts will be sold here.",
     "TAB_ACTIVITY_DESC": "Special runs and limited events of the junkyard will start here.",
     "MENU_START": "Start",
     "MENU_CLOSE": "Close",
@@ -312,9 +311,6 @@ HOME_TEXTS = {
     "HOME_DAILY_GIFT": "Daily pack",
     "HOME_PIECE": "Free parts",
     "HOME_DANGER_PACK": "Zone packs",
-    "FEATURE_PAGE_SOON": "This corner of the junkyard is still being bolted together. "
-                         "Come back soon!",
-    "FEATURE_PAGE_OK": "OK",
     "ZONE_TITLE_MAX_WAVE": "Best wave {0}",
     "ZONE_UNLOCK_HEADER": "New zone open!",
     "ZONE_TITLE_1": "Scrap Yard",
@@ -405,6 +401,7 @@ def table():
     rows.extend(offer_texts.texts())
     rows.extend(options_texts.texts())
     rows.extend(event_texts.texts())
+    rows.extend(shop_texts.texts())
     rows.extend(("LANGUAGE_" + code.upper(), name) for code, name in LANGUAGES)
     keys = [k for k, _ in rows]
     assert len(keys) == len(set(keys)), "a text key is listed twice"

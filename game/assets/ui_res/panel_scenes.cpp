@@ -8,8 +8,13 @@
 #include "game/assets/ui_res/challenge/panel_challenge.h"
 #include "game/assets/ui_res/challenge/panel_difficulty.h"
 #include "game/assets/ui_res/challenge/panel_reward_ui.h"
+#include "game/assets/ui_res/currency_shop_ui/panel_chest_detail.h"
+#include "game/assets/ui_res/currency_shop_ui/panel_chest_offer.h"
+#include "game/assets/ui_res/currency_shop_ui/panel_chest_reward.h"
 #include "game/assets/ui_res/danger_pack/panel_danger_pack.h"
-#include "game/assets/ui_res/feature_page_panel.h"
+#include "game/assets/ui_res/gatcha/panel_gatcha.h"
+#include "game/assets/ui_res/gatcha/panel_gatcha_detail.h"
+#include "game/assets/ui_res/gatcha/panel_gatcha_reward.h"
 #include "game/assets/ui_res/mastery_ui/stat_locked_preview.h"
 #include "game/assets/ui_res/mastery_ui/stat_unlock_preview.h"
 #include "game/assets/ui_res/month_card/panel_month_card.h"
@@ -56,6 +61,7 @@
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
 #include "game/singletons/characters.h"
+#include "game/singletons/chest_draws.h"
 #include "game/singletons/currencies.h"
 #include "game/singletons/data/player_data.h"
 #include "game/singletons/item_service.h"
@@ -96,17 +102,6 @@ RegisteredPanel panel_with(std::string name, std::string sub_dir,
     entry.sample = std::move(sample);
     return entry;
 }
-
-// The features whose screens come later: each opens a page of its own with its title.
-struct FeaturePage {
-    const char* name;
-    const char* sub_dir;
-    const char* title_key;
-    UI::UI_LAYER layer;
-};
-constexpr FeaturePage FEATURE_PAGES[] = {
-    {panel_names::GATCHA, "/", "HOME_GATCHA", UI::UI_LAYER::NORMAL},
-};
 
 // ---- sample messages, as the panels' openers send them
 
@@ -238,6 +233,29 @@ engine::Dictionary gift_piece_sample(engine::Node& /*in_game*/) {
     return {{PanelGiftPiece::KEY_GAINED, false}};
 }
 
+// A single diamond opening that gave pieces, and a gold ten-draw, as the shop shows them.
+engine::Dictionary chest_reward_1_sample(engine::Node& /*in_game*/) {
+    return {{"chest_id", ChestDraws::DIAMOND_SINGLE},
+            {"reward_array", engine::Array{31003}},
+            {"amount_array", engine::Array{40}}};
+}
+
+// A single roll that built the first robot.
+engine::Dictionary gatcha_reward_sample(engine::Node& /*in_game*/) {
+    return {{"reward_array", engine::Array{Characters::characterid_to_rewardid(10004)}},
+            {"amount_array", engine::Array{1}}};
+}
+
+engine::Dictionary chest_reward_10_sample(engine::Node& /*in_game*/) {
+    engine::Array ids;
+    engine::Array amounts;
+    for (int i = 0; i < 10; ++i) {
+        ids.push_back(i % 3 == 0 ? Currencies::REWARD_ID_GOLD : 31000 + i);
+        amounts.push_back(i % 3 == 0 ? 1500 : 3);
+    }
+    return {{"chest_id", ChestDraws::GOLD_TEN}, {"reward_array", ids}, {"amount_array", amounts}};
+}
+
 }  // namespace
 
 std::vector<RegisteredPanel> registered_panels() {
@@ -287,6 +305,17 @@ std::vector<RegisteredPanel> registered_panels() {
         on_layer(panel<UiZone>(UiZone::NAME, UiZone::SUB_DIR), UI::UI_LAYER::MIDDLE),
         panel<UiZoneChest>(UiZoneChest::NAME, UiZoneChest::SUB_DIR),
         panel<PanelSocial>(PanelSocial::NAME),
+        panel_with<PanelChestReward1>(PanelChestReward1::NAME, panel_names::CURRENCY_SHOP_DIR,
+                                      chest_reward_1_sample),
+        panel_with<PanelChestReward10>(PanelChestReward10::NAME, panel_names::CURRENCY_SHOP_DIR,
+                                       chest_reward_10_sample),
+        panel<PanelChestDiamondDetail>(PanelChestDiamondDetail::NAME,
+                                       panel_names::CURRENCY_SHOP_DIR),
+        panel<PanelChestGoldDetail>(PanelChestGoldDetail::NAME, panel_names::CURRENCY_SHOP_DIR),
+        panel<PanelChestOffer>(PanelChestOffer::NAME),
+        panel<PanelGatcha>(PanelGatcha::NAME),
+        panel_with<PanelGatchaReward>(PanelGatchaReward::NAME, "/", gatcha_reward_sample),
+        panel<PanelGatchaDetail>(PanelGatchaDetail::NAME),
         panel<PartrolUi>(PartrolUi::NAME),
         panel<PanelChallenge>(PanelChallenge::NAME),
         panel_with<PanelDifficulty>(PanelDifficulty::NAME, "/", difficulty_sample),
@@ -304,17 +333,6 @@ std::vector<RegisteredPanel> registered_panels() {
         panel<PanelAdActivity>(PanelAdActivity::NAME),
         panel_with<PanelGiftPiece>(PanelGiftPiece::NAME, "/", gift_piece_sample),
     };
-    for (const FeaturePage& page : FEATURE_PAGES) {
-        RegisteredPanel entry;
-        entry.name = page.name;
-        entry.sub_dir = page.sub_dir;
-        entry.layer = page.layer;
-        entry.make = [page] {
-            return std::make_unique<FeaturePagePanel>(page.name, page.title_key,
-                                                      "FEATURE_PAGE_SOON");
-        };
-        panels.push_back(std::move(entry));
-    }
     return panels;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/io/json.h"
 #include "game/data/stored_fields.h"
@@ -54,6 +55,11 @@ void ShopDbInfo::refresh_sell_role_ids(const engine::Array& ids, int64_t timesta
 
 void ShopDbInfo::clear_purchase_role() {
     purchase_roles.clear();
+    save();
+}
+
+void ShopDbInfo::set_sell_role_nums(std::vector<int64_t> nums) {
+    cur_sell_role_nums = std::move(nums);
     save();
 }
 
@@ -113,6 +119,8 @@ engine::Dictionary ShopDbInfo::serialize() const {
         {"double_diamond_finish_timestamp", double_diamond_finish_timestamp},
         {"last_ad_gold_time", last_ad_gold_time},
         {"chest_diamond_ad_count", chest_diamond_ad_count},
+        {"cur_sell_role_nums",
+         text_of(engine::Array(cur_sell_role_nums.begin(), cur_sell_role_nums.end()))},
     };
 }
 
@@ -138,6 +146,12 @@ void ShopDbInfo::deserialize_and_merge(const engine::Dictionary& stored) {
     }
     if (auto ids = stored_list(stored, "cur_sell_roleiap_ids"))
         cur_sell_roleiap_ids = std::move(*ids);
+    if (auto nums = stored_list(stored, "cur_sell_role_nums")) {
+        cur_sell_role_nums.clear();
+        for (const engine::Variant& num : *nums) {
+            if (num.is_number()) cur_sell_role_nums.push_back(num.to_int());
+        }
+    }
     if (auto iaps = stored_list(stored, "purchase_iaps")) {
         purchase_iaps.clear();
         for (const engine::Variant& iap : *iaps) {

@@ -27,6 +27,9 @@ public:
     std::vector<double> purchase_roles;  // role ids bought from the current role offers
     int64_t single_diamond_chest_times = 0;
     engine::Array cur_sell_roleiap_ids;  // the role offers on sale
+    // The amount index of each role offer on sale, drawn with the offers; empty in a record
+    // from before it was kept.
+    std::vector<int64_t> cur_sell_role_nums;
     int64_t last_refesh_sell_role_time = 0;
     std::vector<std::string> purchase_iaps;  // product ids bought, in order (repeats kept)
     int64_t double_diamond_finish_timestamp = 0;
@@ -39,8 +42,9 @@ public:
     void purchase_role(double role_id);  // saves
     // A new set of role offers on sale from `timestamp`; forgets the roles bought. Saves.
     void refresh_sell_role_ids(const engine::Array& ids, int64_t timestamp);
-    void clear_purchase_role();                      // saves
-    void set_ad_chest_timestamp(int64_t gain_time);  // saves
+    void clear_purchase_role();                          // saves
+    void set_sell_role_nums(std::vector<int64_t> nums);  // saves
+    void set_ad_chest_timestamp(int64_t gain_time);      // saves
     bool ad_chest_isfree(int64_t time0stamp) const;
     bool is_ad_gold_free(int64_t timestamp) const;
     void set_last_ad_gold_time(int64_t timestamp);      // saves
@@ -59,9 +63,10 @@ public:
         {"cur_sell_roleiap_ids"}, {"last_refesh_sell_role_time"},
         {"purchase_iaps"},        {"double_diamond_finish_timestamp"},
         {"last_ad_gold_time"},    {"chest_diamond_ad_count"},
+        {"cur_sell_role_nums"},
     };
 
-    // The three lists are stored as the JSON text of each list.
+    // The four lists are stored as the JSON text of each list.
     engine::Dictionary serialize() const;
     // The numbers by the default rule; a list stored as the text of a list replaces the list.
     void deserialize_and_merge(const engine::Dictionary& stored);

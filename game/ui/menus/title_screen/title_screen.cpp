@@ -25,6 +25,7 @@
 #include "game/singletons/ui.h"
 #include "game/ui/main_ui/main_ui_button.h"
 #include "game/ui/main_ui/main_ui_button_container.h"
+#include "game/ui/menus/currency_shop/panel_currency_shop.h"
 #include "game/ui/menus/role_upgrades/ui_role_upgrade.h"
 #include "game/ui/menus/title_screen/home_page.h"
 #include "game/ui/menus/title_screen/tab_page.h"
@@ -58,8 +59,7 @@ TitleScreen::TitleScreen() : engine::Control(NAME) {
     tabs->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     tabs->set_offset(engine::Side::BOTTOM, -MainUIButton::HEIGHT);
     tabs->set_mouse_filter(engine::MouseFilter::IGNORE);
-    tab(tabs, 0)->add_child(std::make_unique<TabPage>(
-        "PanelCurrencyShop", "MAIN_TAB_SHOP", "TAB_SHOP_DESC", "res://ui/title/tab_shop.svg"));
+    currency_shop = tab(tabs, 0)->add_child(std::make_unique<PanelCurrencyShop>());
     role_panel = tab(tabs, 1)->add_child(std::make_unique<UIRoleUpgrade>());
     menus = tab(tabs, 2)->add_child(std::make_unique<HomePage>());
     menus->set_unique_name_in_owner(true);

@@ -16,6 +16,7 @@ namespace game {
 class HomePage;
 class MainUIButton;
 class MainUIButtonContainer;
+class PanelCurrencyShop;
 class PanelMastery;
 class TopCurrency;
 class UIRoleUpgrade;
@@ -43,6 +44,7 @@ public:
     engine::Control* tabs = nullptr;
     MainUIButtonContainer* buttons_container = nullptr;
     HomePage* menus = nullptr;
+    PanelCurrencyShop* currency_shop = nullptr;
     UIRoleUpgrade* role_panel = nullptr;
     PanelMastery* mastery_panel = nullptr;
     TopCurrency* top_currency = nullptr;
