@@ -9,6 +9,7 @@
 #include "game/assets/ui_res/panel_board.h"
 #include "game/scripts/gen/types.h"
 #include "game/singletons/app.h"
+#include "game/singletons/challenge_manager.h"
 #include "game/singletons/characters.h"
 #include "game/singletons/data/other_data.h"
 #include "game/singletons/data/progress_data.h"
@@ -340,6 +341,7 @@ void HomePage::show_red_point() {
     // stays the title screen.
     check_show_sign_daily();
     check_show_daily_gift();
+    if (auto* challenges = service<ChallengeManager>(*this)) challenges->check_exists_can_gain();
     auto* characters = service<Characters>(*this);
     if (auto* zones = service<ZoneProgress>(*this); zones && characters)
         zones->check_has_zone_reward(characters->get_current_character_id());
