@@ -48,7 +48,6 @@ void ChallengeManager::_ready() {
     }
     // A start on a new morning builds the day's index itself, after its "LOGIN_COUNT".
     if (!check_new_daily()) build_daily_index();
-    check_exists_can_gain();
 }
 
 const Types* ChallengeManager::config() const {
@@ -155,13 +154,12 @@ bool ChallengeManager::check_new_daily() {
     AchievementInfo& today = other->get_TaskDailyInfo();
     today.reset_event();
     today.reset_gained();
-    other->save();
     // The login is counted before the day's goals are listed: it is claimable from its counter
-    // without being announced.
+    // without being announced. It is saved with the reset, so a restart the same day keeps it.
     task_daily_condition_dict_.clear();
-    trigger_task_daily_event("LOGIN_COUNT", 1);
+    trigger_task_daily_event("LOGIN_COUNT", 1, false);
+    other->save();
     build_daily_index();
-    check_exists_can_gain();
     return true;
 }
 

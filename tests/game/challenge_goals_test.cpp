@@ -114,11 +114,12 @@ TEST_F(ChallengeGoals, ACounterIsSavedWhenItReachesAGoalAndNotForTheHotInRunEven
 }
 
 TEST_F(ChallengeGoals, TheMorningWipesTheDayOnceAndItsGoalsAreAnnouncedAgain) {
-    const std::vector<game::GameDRTaskDaily>& tasks = goals().task_daily_config_Array();
-    ASSERT_FALSE(tasks.empty());
+    ASSERT_FALSE(goals().task_daily_config_Array().empty());
+    // By id: the tables are built again at each launch.
+    const int64_t first_task = goals().task_daily_config_Array().front().id;
     goals().trigger_task_daily_event("SPEND_POWER", 15);
     goals().trigger_challenge_event("BOSS", 1);
-    goals().gained_task_daily(tasks.front().id);
+    goals().gained_task_daily(first_task);
     goals().gained_task_daily_reward(1);
     EXPECT_FALSE(goals().check_new_daily());  // no new morning yet
 
@@ -128,19 +129,25 @@ TEST_F(ChallengeGoals, TheMorningWipesTheDayOnceAndItsGoalsAreAnnouncedAgain) {
     EXPECT_FALSE(goals().check_new_daily());
     EXPECT_EQ(goals().get_task_daily_count("SPEND_POWER"), 0);
     EXPECT_EQ(goals().get_task_daily_count("LOGIN_COUNT"), 1);
-    EXPECT_FALSE(goals().isGained_task_daily(tasks.front().id));
+    EXPECT_FALSE(goals().isGained_task_daily(first_task));
     EXPECT_FALSE(goals().isGained_task_daily_reward(1));
     EXPECT_EQ(goals().get_challenge_count("BOSS"), 1);  // the lifetime counters stay
-    // The login goal is claimable from its counter; its red point shows.
+    // The login goal is claimable from its counter; its red point shows once the red points are
+    // counted again (the home page does so as it is set up).
+    goals().check_exists_can_gain();
     EXPECT_EQ(red_point(game::RedPointManager::MAIN_CHALLENGE_DAILY), 1);
-
-    // Today's goals are listed again: reaching one announces it and saves.
+    // Today's goals are listed again while the game runs on: reaching one announces it.
     listen();
     EXPECT_TRUE(goals().trigger_task_daily_event("SPEND_POWER", 15));
     EXPECT_EQ(announced, (std::vector<std::string>{"SPEND_POWER"}));
+    // The reset is saved with its login: a restart the same morning finds the day as it is.
+    listening = {};
     relaunch();
-    EXPECT_EQ(get<ChallengeManager>().get_task_daily_count("SPEND_POWER"), 15);
-    EXPECT_EQ(get<ChallengeManager>().get_task_daily_count("LOGIN_COUNT"), 1);
+    EXPECT_FALSE(goals().check_new_daily());
+    EXPECT_EQ(goals().get_task_daily_count("LOGIN_COUNT"), 1);
+    EXPECT_EQ(goals().get_task_daily_count("SPEND_POWER"), 15);
+    EXPECT_EQ(goals().get_challenge_count("BOSS"), 1);
+    EXPECT_FALSE(goals().isGained_task_daily(first_task));
 }
 
 TEST_F(ChallengeGoals, ClaimsAreKeptAndLightTheRedPointsOnlyWhileSomethingWaits) {

@@ -130,7 +130,8 @@ bool PanelChallenge::daily_shown() const { return daily_tab_->is_visible(); }
 
 void PanelChallenge::_ready() {
     // A morning registered while the game ran: today's tasks are drawn, not yesterday's.
-    if (auto* challenges = service<ChallengeManager>(*this)) challenges->check_new_daily();
+    auto* challenges = service<ChallengeManager>(*this);
+    if (challenges && challenges->check_new_daily()) challenges->check_exists_can_gain();
     find_child_as<engine::TextureRect>("PointIcon")
         ->set_texture(engine_of(*this).textures().load(POINT_ICON));
     to_challenge_->pressed.connect(this, &PanelChallenge::_on_challenge_pressed);

@@ -20,8 +20,8 @@ struct GameDRTaskDailyReward;
 // A chest of the day's points bar, opened in table order. Reachable (today's points at its
 // threshold) it glows; reachable, next in order and not claimed it also shakes and a press claims
 // and pays it (doubled for an advert where its row says so); an unreachable one shows what it
-// holds instead. A reachable chest whose predecessor is
-// still closed glows but neither shakes nor opens.
+// holds instead. A reachable chest whose predecessor is still closed glows but neither shakes
+// nor opens.
 class TaskRewardUi : public engine::VBoxContainer {
 public:
     static constexpr double SIZE = 120;

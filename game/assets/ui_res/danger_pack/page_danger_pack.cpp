@@ -26,6 +26,7 @@ constexpr const char* FIRST_PACK = "com.morquell.games.kelb.zonepack1";
 constexpr const char* PLAIN_BACKGROUND = "iap_danger_pack_1";
 constexpr engine::Color ZONE_FILL = engine::Color::from_rgba8(92, 58, 64);
 constexpr engine::Color PLAIN_FILL = engine::Color::from_rgba8(60, 55, 66);
+constexpr engine::Color OLD_PRICE_COLOUR = engine::Color::from_rgba8(150, 140, 150);
 
 }  // namespace
 
@@ -38,7 +39,8 @@ PageDangerPack::PageDangerPack() : engine::PanelContainer("PageDangerPack") {
     rewards_ = column->add_new<engine::HBoxContainer>("Rewards");
     rewards_->set_alignment(engine::BoxContainer::Alignment::CENTER);
     rewards_->add_theme_constant_override("separation", 24);
-    old_price_ = add_board_label(column, "OldPrice", text_size::BODY);
+    // The price it would cost without the pack, dimmed beside the real one.
+    old_price_ = add_board_label(column, "OldPrice", text_size::BODY, OLD_PRICE_COLOUR);
     buy_ = column->add_new<MyMenuButton>("BuyButton");
     buy_->add_theme_font_size_override("font_size", text_size::ACTION);
     buy_->add_theme_stylebox_override("normal", panel_look::board(panel_look::ACCENT, 12));

@@ -11,6 +11,7 @@
 #include "game/scripts/gen/types.h"
 #include "game/singletons/ad_manager.h"
 #include "game/singletons/app.h"
+#include "game/singletons/challenge_manager.h"
 #include "game/singletons/characters.h"
 #include "game/singletons/currencies.h"
 #include "game/singletons/data/other_data.h"
@@ -417,6 +418,7 @@ void HomePage::show_red_point() {
     check_show_sign_daily();
     check_show_seven_day();
     check_show_daily_gift();
+    if (auto* challenges = service<ChallengeManager>(*this)) challenges->check_exists_can_gain();
     auto* characters = service<Characters>(*this);
     if (auto* zones = service<ZoneProgress>(*this); zones && characters)
         zones->check_has_zone_reward(characters->get_current_character_id());
