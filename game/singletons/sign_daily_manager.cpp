@@ -117,12 +117,13 @@ SignDayState SignDailyManager::day_state(int64_t dayNo) const {
     state.is_prior = today + 1 == dayNo;
     state.is_lock = !today_done && !state.is_current;
     if (state.is_gained || !state.row) return state;
-    if (state.is_current)
+    if (state.is_current) {
         state.road = SignRoad::TODAY;
-    else if (today_done && state.is_prior)
+    } else if (today_done && state.is_prior) {
         state.road = SignRoad::EARLY;
-    else if (today_done && state.is_miss)
+    } else if (today_done && state.is_miss) {
         state.road = SignRoad::MAKE_UP;
+    }
     return state;
 }
 
@@ -184,15 +185,17 @@ bool SignDailyManager::sign_day(int64_t dayNo, SignRoad road) {
     save();
     const RewardEntries paid = RewardManger::entries_of(day_rewards(*state.row));
     if (dayNo == WEEK_DAYS) {
-        if (state.row->double_reward)
+        if (state.row->double_reward) {
             rewards->ShowAdRewardsTip(AdManager::SEVEN_DAY_DOUBLE, paid);
-        else
+        } else {
             rewards->ShowRewardsTip(paid);
+        }
     } else if (!paid.empty()) {
-        if (state.row->double_reward)
+        if (state.row->double_reward) {
             rewards->ShowAdRewardTip(AdManager::SIGN_DOUBLE, paid.front().id, paid.front().amount);
-        else
+        } else {
             rewards->ShowRewardTip(paid.front().id, paid.front().amount);
+        }
     }
     refresh_red_point();
     return true;
@@ -208,10 +211,11 @@ bool SignDailyManager::open_chest(size_t slot) {
     set_gain_progress_daily(CHEST_POINTS);
     save();
     const ItemItemExchange& paid = chest.row->exchange.front();
-    if (chest.row->double_reward)
+    if (chest.row->double_reward) {
         rewards->ShowAdExchangeTip(AdManager::SIGN_CHEST_DOUBLE, paid);
-    else
+    } else {
         rewards->ShowExchangeTip(paid);
+    }
     refresh_red_point();
     return true;
 }

@@ -58,7 +58,11 @@ TEST_F(OtherDataFileTest, FirstLaunchWritesTwentyLinesAndTheCopy) {
     EXPECT_EQ(lines[16], lines[13]);  // the fund again
     EXPECT_EQ(lines[17], lines[14]);  // the seven-day event again
     EXPECT_EQ(lines[11], R"({"global_time_span":0})");
-    EXPECT_EQ(lines[3], R"({"Dict":{},"event_Dict":{}})");
+    // The sign-in's first week, rolled in at the first launch.
+    EXPECT_EQ(lines[3],
+              R"({"Dict":{},"event_Dict":{"day_max_No":7,"day_gain_No1":0,"day_gain_No2":0,)"
+              R"("day_gain_No3":0,"day_gain_No4":0,"day_gain_No5":0,"day_gain_No6":0,)"
+              R"("day_gain_No7":0}})");
     EXPECT_EQ(parse(lines[0]).get("today_login_count"), engine::Variant(1));
     expect_whole(BACKUP);
     EXPECT_FALSE(eng().log().captured("other_data write data error!!!"));

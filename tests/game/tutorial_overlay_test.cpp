@@ -203,13 +203,18 @@ TEST_F(TutorialOverlay, NearAnyEdgeTheHandAndHoleFollowTheControlAndTheBubbleSta
 
 TEST_F(TutorialOverlay, SkippingEveryModuleOpensAndFinishesAllOfThem) {
     tutorials().set_module_unlock(TutorialManager::CHARACTER);
+    // The character module and the seven-day event's, opened at the first launch.
+    size_t open_before = 0;
+    for (int64_t module : TutorialManager::ALL_MODULES)
+        open_before += tutorials().is_module_unlock(module) ? 1 : 0;
+    ASSERT_EQ(open_before, 2u);
     test_support::SignalSpy<int64_t> unlocked(tutorials().module_unlock);
     test_support::SignalSpy<int64_t> next(tutorials().tutorial_complete);
     tutorials().set_external_type(TutorialManager::CURRENCY);
     tutorials().Skip_All_Moudle_Tutorial();
     for (int64_t module : TutorialManager::ALL_MODULES)
         EXPECT_TRUE(tutorials().is_module_tutorial_completed(module)) << module;
-    EXPECT_EQ(unlocked.count(), TutorialManager::ALL_MODULES.size() - 1);
+    EXPECT_EQ(unlocked.count(), TutorialManager::ALL_MODULES.size() - open_before);
     EXPECT_EQ(next.count(), TutorialManager::ALL_MODULES.size());
     EXPECT_FALSE(tutorials().is_tutorial_opened());
 }

@@ -50,9 +50,10 @@ void PanelGiftPiece::_ready() {
     if (auto* ads = service<AdManager>(*this))
         ads->ad_event.connect(this, &PanelGiftPiece::on_ad_event);
     const auto* pictures = service<ResourceManager>(*this);
-    if (pictures)
+    if (pictures) {
         icon_->set_texture(
             pictures->get_rewardIconTexture_by_reward_id(Characters::REWARD_ID_PIECE_RAN));
+    }
     const auto* text = service<Text>(*this);
     const std::vector<std::string> range = {std::to_string(min_amount), std::to_string(max_amount)};
     amount_label_->set_text(text ? text->text("GIFT_PIECE_RANGE", range)

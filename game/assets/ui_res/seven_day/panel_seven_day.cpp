@@ -41,8 +41,8 @@ constexpr double PREVIEW_SHIFT = 20;
 // The bar's value: whole rows reached, plus the way to the next one.
 double bar_value(const std::vector<int64_t>& points, int64_t active) {
     if (points.empty()) return 0;
-    if (active < points.front())
-        return points.front() > 0 ? static_cast<double>(active) / points.front() : 0;
+    const auto first = static_cast<double>(points.front());
+    if (active < points.front()) return first > 0 ? static_cast<double>(active) / first : 0;
     for (size_t i = points.size(); i-- > 0;) {
         if (points[i] > active) continue;
         if (i + 1 == points.size()) return static_cast<double>(points.size());

@@ -41,12 +41,13 @@ void SevenDayItem::show_item(const GameDRSevenDayReward& config, bool reached, b
     gained_ = gained;
     points_->set_text(std::to_string(config.point));
     engine::Color tint{0.45, 0.45, 0.45, 1};
-    if (gained)
+    if (gained) {
         tint = {0.3, 0.3, 0.3, 0.6};
-    else if (reached && next)
+    } else if (reached && next) {
         tint = {1.2, 1.1, 0.8, 1};
-    else if (reached)
+    } else if (reached) {
         tint = {1, 1, 1, 1};
+    }
     button_->set_self_modulate(tint);
 }
 

@@ -37,12 +37,13 @@ void SignDailyProgressItem::show_chest(const SignChestSlot& chest) {
     points_->set_text(std::to_string(chest.point));
     // Bright while it waits to be opened; the next one in line is the brightest.
     engine::Color tint{0.45, 0.45, 0.45, 1};
-    if (chest.opened)
+    if (chest.opened) {
         tint = {0.3, 0.3, 0.3, 0.6};
-    else if (chest.reached && chest.next)
+    } else if (chest.reached && chest.next) {
         tint = {1.2, 1.1, 0.8, 1};
-    else if (chest.reached)
+    } else if (chest.reached) {
         tint = {1, 1, 1, 1};
+    }
     button_->set_self_modulate(tint);
 }
 
