@@ -162,6 +162,23 @@ TEST_F(HomeOffers, PurchasesMadeElsewhereShowAtOnce) {
     EXPECT_FALSE(home->daily_gift_button->is_visible());
 }
 
+TEST_F(HomeOffers, TheSignInFollowsItsUnlockPopupAndTheFirstBuyPopupComesLast) {
+    game::HomePage* home = open_home();
+    ASSERT_NE(home, nullptr);
+    step(60);
+    auto& tutorials = get<TutorialManager>();
+    tutorials.set_module_unlock(TutorialManager::DAILY_SIGN);
+    tutorials.set_module_unlock(TutorialManager::FIRST_CHARGE);
+    game::UI& ui = get<game::UI>();
+    ASSERT_TRUE(home->check_unlock_module1());
+    ASSERT_NE(ui.get_ui(game::panel_names::UNLOCK_MODULE), nullptr);
+    ASSERT_EQ(ui.queue().size(), 2u);
+    EXPECT_EQ(ui.queue()[0].ui_name, game::panel_names::SIGN_DAILY);
+    EXPECT_EQ(ui.queue()[1].ui_name, game::panel_names::UNLOCK_MODULE);
+    EXPECT_EQ(ui.queue()[1].msg.get("activity_name").to_string(), "First buy");
+    EXPECT_FALSE(home->check_unlock_module1());
+}
+
 TEST_F(HomeOffers, TheHomeGroupQueuesItsUnlockPopupsInOrderAndThePatrolsQuickPatrol) {
     game::HomePage* home = open_home();
     ASSERT_NE(home, nullptr);

@@ -3,6 +3,7 @@
 // launches.
 #include <gtest/gtest.h>
 
+#include "game/assets/ui_res/panel_chapter_gift.h"
 #include "game/singletons/challenge_manager.h"
 #include "game/singletons/danger_pack_manager.h"
 #include "game/singletons/data/other_data.h"
@@ -75,7 +76,11 @@ TEST_F(MetaCounters, TheZonePackOfferComesOnEverySecondLossInAZone) {
     EXPECT_FALSE(packs().Check_popup_danger_pack(2));
     packs().danger_lost(2);
     EXPECT_TRUE(packs().Check_popup_danger_pack(2));
-    EXPECT_TRUE(eng().log().captured("Failed to open UI:PanelChapterGift"));
+    // The zone gift opens, on the first zone's pack while that one is unbought.
+    step();
+    auto* gift = get<game::UI>().get_ui_as<game::PanelChapterGift>(game::PanelChapterGift::NAME);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->page(), 1);
     EXPECT_EQ(packs().get_last_danger(), 2);
 
     test_support::SignalSpy bought(packs().danger_pack_purchase);

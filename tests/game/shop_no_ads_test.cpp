@@ -12,9 +12,9 @@
 
 namespace {
 
-using test_support::ShopTest;
+class ShopNoAds : public test_support::ShopTest {};
 
-TEST_F(ShopTest, EverySecondShopInterstitialOffersNoAdsWithoutUsingUpTheDaysOffers) {
+TEST_F(ShopNoAds, EverySecondShopInterstitialOffersNoAdsWithoutUsingUpTheDaysOffers) {
     ASSERT_NE(open_shop(), nullptr);
     auto& ads = get<game::AdManager>();
     auto& ui = get<game::UI>();

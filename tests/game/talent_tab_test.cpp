@@ -59,9 +59,13 @@ protected:
     game::PlayerInfo& player() { return get<game::PlayerData>().getPlayer(); }
 
     // The title screen on its talent tab, settled; the TALENT guide done unless `guide_done` is
-    // false.
+    // false, with the unlock popups of the modules it opens already seen.
     game::PanelMastery* open_tab(bool guide_done = true) {
-        if (guide_done) tutorials().complete_moduel_tutorial(TutorialManager::TALENT, false);
+        if (guide_done) {
+            tutorials().complete_moduel_tutorial(TutorialManager::TALENT, false);
+            for (int64_t opened : {TutorialManager::DAILY_SIGN, TutorialManager::DAILY_TASK})
+                tutorials().complete_moduel_tutorial(opened, false);
+        }
         EXPECT_EQ(tree().change_scene(get<game::MenuData>().title_screen_scene), engine::Error::OK);
         step(3);
         title_ = dynamic_cast<game::TitleScreen*>(tree().current_scene());

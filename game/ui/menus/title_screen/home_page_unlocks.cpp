@@ -27,7 +27,10 @@ bool HomePage::check_unlock_module1() {
     bool queued = false;
     if (tutorials.check_show_tutorial(TutorialManager::DAILY_SIGN)) {
         unlock_module_panel(btn_sign_daily, TutorialManager::DAILY_SIGN);
-        if (auto* ui = service<UI>(*this)) ui->enqueue_or_open_ui(panel_names::SIGN_DAILY);
+        // The sign-in follows its popup, once the game has its panel.
+        auto* ui = service<UI>(*this);
+        if (ui && ui->has_panel(panel_names::SIGN_DAILY))
+            ui->enqueue_or_open_ui(panel_names::SIGN_DAILY);
         queued = true;
     }
     if (tutorials.check_show_tutorial(TutorialManager::FIRST_CHARGE)) {
