@@ -241,7 +241,8 @@ struct RunFight {
             enemy->current_stats.speed = 0;
             enemy->_speed_rand_value = 0;
         }
-        enemy->took_damage.connect(enemy, [this](auto&&...) { ++hits; });
+        // Owned by the spawner, so that the connection goes with this enemy's first use.
+        enemy->took_damage.connect(spawner(), [this](auto&&...) { ++hits; });
     }
 
     void place_pickups() {

@@ -426,6 +426,11 @@ void Node::propagate_enter(SceneTree* tree) {
     if (queued_free_) tree->queue_delete(this);
 }
 
+void Node::request_ready() {
+    ready_done_ = false;
+    for (const auto& child : children_) child->request_ready();
+}
+
 void Node::propagate_ready() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
     if (!ready_done_ && tree_) {

@@ -155,6 +155,9 @@ public:
     // ---- tree
     bool is_inside_tree() const { return tree_ != nullptr; }
     bool is_node_ready() const { return ready_done_; }
+    // Outside the tree: this node and every node below it run `_ready` again the next time
+    // they enter (for a scene kept for use again, which begins as a new instance does).
+    void request_ready();
     SceneTree* get_tree() const { return tree_; }
     // The engine's service the tree was given under `T` (see Interfaces), for the engine's own
     // node types. Only inside the tree and for a service the engine root provides; anything

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/node.h"
 #include "engine/scene2d/node2d.h"
@@ -21,6 +22,10 @@ public:
         _parent = parent;
         return this;
     }
+    // For an owner kept for use again: whether reset_for_reuse puts back all this behaviour's
+    // state (each class that does says so for its exact type), and doing it.
+    virtual bool can_be_reused() const { return false; }
+    virtual void reset_for_reuse() { _parent = nullptr; }
 };
 
 }  // namespace game

@@ -68,4 +68,29 @@ void Entity::die(engine::Vector2 /*knockback_vector*/, bool p_cleaning_up) {
 
 void Entity::death_animation_finished() { queue_free(); }
 
+void Entity::reset_for_reuse() {
+    dead = false;
+    cleaning_up = false;
+    _min_pos = {-9999, -9999};
+    _max_pos = {9999, 9999};
+    set_position({});
+    // The death faded the picture out; a unit faces the way it walks.
+    animation_->set_modulate(engine::Color(1, 1, 1, 1));
+    engine::Vector2 scale = animation_->get_scale();
+    scale.x = std::fabs(scale.x);
+    animation_->set_scale(scale);
+    // Loaded again as it enters, before the zone's skin is put on.
+    sprite_->set_texture(nullptr);
+    sprite_->set_scale({1, 1});
+    sprite_->set_modulate(engine::Color(1, 1, 1, 1));
+    animation_player_->stop();
+    animation_player_->playback_speed = 1.0;
+    collision_->set_disabled(false);
+    died.disconnect_all_except(this);
+    tree_entered.disconnect_all_except(this);
+    tree_exiting.disconnect_all_except(this);
+    tree_exited.disconnect_all_except(this);
+    ready.disconnect_all_except(this);
+}
+
 }  // namespace game

@@ -49,6 +49,11 @@ public:
     virtual void die(engine::Vector2 knockback_vector = {}, bool p_cleaning_up = false);
     // Called when "death" ends: frees the entity at the end of the frame.
     virtual void death_animation_finished();
+    // Back to a new instance's state, for an entity kept by the spawner for its next birth of
+    // the same scene (outside the tree, before it enters again): the kinds that can be kept
+    // say so (`can_be_reused`), reset their own fields and nodes, then call up.
+    virtual bool can_be_reused() const { return false; }
+    virtual void reset_for_reuse();
 
     engine::Node2D* animation_node() const { return animation_; }
     engine::Sprite* sprite() const { return sprite_; }

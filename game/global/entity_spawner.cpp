@@ -337,7 +337,12 @@ Entity* EntitySpawner::spawn_entity(const std::shared_ptr<const engine::PackedSc
                                     int64_t wave_unit_id, int64_t wave_group_id) {
     engine::Node* container = entities_container_.get();
     if (!scene || !container) return nullptr;
-    std::unique_ptr<engine::Node> instance = scene->instance();
+    std::unique_ptr<engine::Node> instance = kept_.take(scene->path());
+    if (instance) {
+        static_cast<Entity*>(instance.get())->reset_for_reuse();
+    } else {
+        instance = scene->instance();
+    }
     if (!dynamic_cast<Entity*>(instance.get())) {
         engine_of(*this).log().error("spawner: the scene " + scene->path() + " makes no entity");
         return nullptr;
@@ -478,6 +483,15 @@ engine::Node2D* EntitySpawner::get_rand_enemy(const engine::Node* ignore_unit) {
         pick = enemies[rng.pick_index(enemies.size())].get();
     } while (pick == ignore_unit);
     return pick;
+}
+
+bool EntitySpawner::keep_for_reuse(Entity& entity) {
+    engine::Node* container = entities_container_.get();
+    if (cleaning_up_ || !container || entity.get_parent() != container ||
+        entity.is_queued_for_deletion())
+        return false;
+    kept_.keep(container->remove_child(&entity));
+    return true;
 }
 
 // ---- the wave's end

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_pool.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
@@ -120,6 +122,13 @@ public:
     void on_enemy_wanted_to_spawn_an_enemy(std::shared_ptr<const engine::PackedScene> enemy_scene,
                                            engine::Vector2 at_position, int64_t spawn_count);
     engine::Node2D* get_rand_enemy(const engine::Node* ignore_unit = nullptr) override;
+    // For an entity whose death has played out, at the end of the frame: it leaves the arena
+    // and waits for the next birth of its scene, which takes it instead of a new instance
+    // (reset as one, it enters the tree and is set up as a new one is, drawing the same random
+    // numbers). False, leaving it where it is, during the clean-up, or for one not in the
+    // arena or already to be freed.
+    bool keep_for_reuse(Entity& entity);
+    size_t kept_for_reuse(std::string_view scene) const { return kept_.waiting(scene); }
     // Ends the wave's spawning for good and kills everything spawned, lists left as they are.
     void clean_up_room();
 
@@ -164,6 +173,7 @@ private:
     engine::Handle<engine::Timer> wave_timer_;
     engine::Handle<Player> player_;
     bool cleaning_up_ = false;
+    engine::ScenePool kept_;  // the fallen waiting for a birth of their scene
 };
 
 }  // namespace game

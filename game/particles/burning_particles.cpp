@@ -48,6 +48,19 @@ void BurningParticles::start_emitting() {
 
 void BurningParticles::stop_emitting() { set_emitting(false); }
 
+void BurningParticles::reset_for_reuse() {
+    restart();
+    set_emitting(false);
+    set_process_internal(false);
+    set_physics_process(false);
+    spread_on_ = false;
+    spread_shape_->set_disabled(true);
+    burning_data.reset();
+    bodies.clear();
+    color = red_mat.color;
+    color_end = red_mat.color_end;
+}
+
 void BurningParticles::process_internal(double delta) {
     engine::Particles2D::process_internal(delta);
     if (!is_emitting() && alive_count() == 0) set_process_internal(false);

@@ -55,6 +55,8 @@ public:
     void update_color();
     void activate_spread();
     void deactivate_spread();
+    // Out, with no flame left, no burning and nobody to spread to, as a new unit's.
+    void reset_for_reuse();
     // Whether the area is on (as of the last switch asked).
     bool spread_active() const { return spread_on_; }
 

@@ -1,7 +1,8 @@
 // The entity spawner: the player first, the groups' counts under the run's enemy and tree
 // numbers, the points away from the player (bounded on a small arena), the queue taken newest
 // first, the births' blinks and their restart under the player, the live-enemy and structure
-// caps, the wave-unit rows' numbers, the random enemy and the clean-up.
+// caps, the wave-unit rows' numbers, the random enemy, the clean-up, and the fallen enemies
+// kept for the next births of their kind.
 #include "game/global/entity_spawner.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/animation_player.h"
+#include "engine/core/timer.h"
+#include "engine/physics/collision_shape2d.h"
+#include "engine/render/material.h"
 #include "engine/scene2d/sprite.h"
+#include "game/effects/burning_data.h"
 #include "game/effects/structure_effects.h"
 #include "game/entities/structures/structure.h"
 #include "game/entities/structures/structure_scenes.h"
@@ -19,6 +25,8 @@
 #include "game/entities/units/unit_scenes.h"
 #include "game/global/entity_birth.h"
 #include "game/overlap/hitbox.h"
+#include "game/overlap/hurtbox.h"
+#include "game/particles/burning_particles.h"
 #include "game/singletons/app.h"
 #include "game/singletons/resource_manager.h"
 #include "game/singletons/zone_progress.h"
@@ -331,6 +339,105 @@ TEST_F(SpawnerTest, EnemiesWearTheirZonesSkinWhereItHasOne) {
     // A kind the zone has no skin for keeps its own picture, and is asked for again next time.
     EXPECT_EQ(pictures.get_enemy_image(zone->map_enemies, "no_such_kind"), nullptr);
     EXPECT_EQ(pictures.get_enemy_image("player", "player"), nullptr);
+}
+
+// What a fresh enemy and one used again must agree on as they are set up.
+struct Begun {
+    bool dead, can_move, hurtbox_off, hitbox_off, body_off, idle_drawn, flames;
+    int64_t health, max_health, damage, hitbox_damage, speed;
+    double alpha, burning_wait;
+    std::string playing;
+    bool operator==(const Begun&) const = default;
+};
+
+Begun begun(game::Enemy& enemy) {
+    return {enemy.dead,
+            enemy._can_move,
+            enemy.hurtbox()->is_disabled(),
+            enemy.hitbox()->is_disabled(),
+            enemy.collision()->is_disabled(),
+            enemy._idle_playback_speed > 0,
+            enemy.burning_particles()->is_emitting(),
+            enemy.current_stats.health,
+            enemy.max_stats.health,
+            enemy.current_stats.damage,
+            enemy.hitbox()->damage,
+            enemy.current_stats.speed,
+            enemy.animation_node()->get_modulate().a,
+            enemy.burning_timer()->wait_time,
+            enemy.animation_player()->current_animation()};
+}
+
+TEST_F(SpawnerTest, AFallenEnemyIsTheNextBirthOfItsKindBegunAsANewOne) {
+    // The first zone's plain chaser with its row's numbers, and the skitter the hatchers lay.
+    const int64_t row_id = 10000 + 1 * 10 + 0;
+    for (const int64_t number : {int64_t{1}, int64_t{13}}) {
+        SCOPED_TRACE(number);
+        const auto scene = kind(number);
+        auto* fresh = dynamic_cast<game::Enemy*>(
+            spawner_->spawn_entity(scene, {300, 300}, false, nullptr, row_id));
+        ASSERT_NE(fresh, nullptr);
+        int reached = 0;
+        fresh->died.connect(spawner_, [&reached](game::Entity*) { ++reached; });
+        const Begun as_new = begun(*fresh);
+        engine::Handle<game::Enemy> old(fresh);
+        // Hit, burning, boosted and mirrored, then dead.
+        game::BurningData burning(1.0, 2, 3);
+        fresh->apply_burning(burning);
+        fresh->set_boosted();
+        fresh->update_animation({-1, 0});
+        fresh->take_damage(1);
+        fresh->die();
+        step(30);  // the death plays out
+        EXPECT_EQ(old.get(), nullptr);
+        EXPECT_EQ(fresh->get_parent(), nullptr);
+        EXPECT_EQ(spawner_->kept_for_reuse(scene->path()), 1u);
+
+        // A hatchling comes with the scene's own numbers, the row's are gone.
+        auto* again =
+            dynamic_cast<game::Enemy*>(spawner_->spawn_entity(scene, {400, 400}, false, nullptr));
+        ASSERT_EQ(again, fresh);
+        auto* made_new = dynamic_cast<game::Enemy*>(scene->instance().release());
+        std::unique_ptr<game::Enemy> owned_new(made_new);
+        EXPECT_EQ(again->stats->health, made_new->stats->health);
+        EXPECT_EQ(again->stats->speed, made_new->stats->speed);
+        EXPECT_TRUE(again->can_be_boosted);
+        EXPECT_FALSE(again->sprite()->get_material()->has_param("outline_color"));
+        EXPECT_GT(again->animation_node()->get_scale().x, 0);
+        EXPECT_EQ(again->get_position(), Vector2(400, 400));
+        EXPECT_EQ(spawner_->kept_for_reuse(scene->path()), 0u);
+
+        // With the row again it begins as the fresh one did; the old listener is gone.
+        again->die();
+        step(30);
+        again = dynamic_cast<game::Enemy*>(
+            spawner_->spawn_entity(scene, {300, 300}, false, nullptr, row_id));
+        ASSERT_EQ(again, fresh);
+        const int before = reached;
+        EXPECT_EQ(begun(*again), as_new);
+        again->die();
+        EXPECT_EQ(reached, before);
+        step(30);
+    }
+}
+
+TEST_F(SpawnerTest, AKindWithNoResetOfItsOwnAndTheCleanUpsDeadAreFreed) {
+    // The booster frees its boost zone as it dies: it is made anew each time.
+    const auto booster = kind(7);
+    game::Entity* made = spawner_->spawn_entity(booster, {300, 300});
+    ASSERT_NE(made, nullptr);
+    engine::Handle<game::Entity> gone(made);
+    made->die();
+    step(30);
+    EXPECT_EQ(gone.get(), nullptr);
+    EXPECT_EQ(spawner_->kept_for_reuse(booster->path()), 0u);
+
+    game::Unit* chaser = listed();
+    engine::Handle<game::Unit> cleaned(chaser);
+    spawner_->clean_up_room();
+    step(30);
+    EXPECT_EQ(cleaned.get(), nullptr);
+    EXPECT_EQ(spawner_->kept_for_reuse(kind(1)->path()), 0u);
 }
 
 }  // namespace

@@ -30,6 +30,27 @@ public:
     Tier max_consumable_tier = Tier::COMMON;
     int64_t armor = 0;
     double armor_increase_each_wave = 0.0;
+
+    // Every number of `other` (a resource is not copied whole: it keeps its own path).
+    void copy_numbers(const Stats& other) {
+        health = other.health;
+        health_increase_each_wave = other.health_increase_each_wave;
+        speed = other.speed;
+        speed_randomization = other.speed_randomization;
+        damage = other.damage;
+        damage_increase_each_wave = other.damage_increase_each_wave;
+        attack_cd = other.attack_cd;
+        value = other.value;
+        knockback_resistance = other.knockback_resistance;
+        gold_spread = other.gold_spread;
+        can_drop_consumables = other.can_drop_consumables;
+        base_drop_chance = other.base_drop_chance;
+        item_drop_chance = other.item_drop_chance;
+        min_consumable_tier = other.min_consumable_tier;
+        max_consumable_tier = other.max_consumable_tier;
+        armor = other.armor;
+        armor_increase_each_wave = other.armor_increase_each_wave;
+    }
 };
 
 // The numbers of a unit in force (or their ceiling). Reals assigned to whole fields are cut

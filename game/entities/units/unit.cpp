@@ -51,6 +51,10 @@ void Unit::set_movement_behavior(std::unique_ptr<MovementBehavior> behavior) {
 void Unit::_enter_tree() {
     Entity::_enter_tree();
     _current_movement_behavior = movement_behavior_;
+    if (!scene_stats_ && stats) {
+        scene_stats_ = std::make_shared<Stats>();
+        scene_stats_->copy_numbers(*stats);
+    }
 }
 
 void Unit::init(engine::Vector2 zone_min_pos, engine::Vector2 zone_max_pos,
@@ -188,6 +192,36 @@ void Unit::die(engine::Vector2 knockback_vector, bool p_cleaning_up) {
     hurtbox_->disable();
     call_deferred([this] { collision()->set_disabled(true); });
     burning_particles_->deactivate_spread();
+}
+
+void Unit::reset_for_reuse() {
+    Entity::reset_for_reuse();
+    if (stats && scene_stats_) stats->copy_numbers(*scene_stats_);
+    current_stats = {};
+    max_stats = {};
+    can_drop_loot = true;
+    drops_diamond_boxes = false;
+    bonus_speed = 0;
+    decaying_bonus_speed = 0.0;
+    _speed_rand_value = 0;
+    _knockback_vector = {};
+    player_ref.reset();
+    _entity_spawner_ref.reset();
+    _can_move = true;
+    _current_movement = {};
+    _move_locked = false;
+    _burning.reset();
+    _current_movement_behavior = nullptr;
+    flash_timer_->stop();
+    burning_timer_->stop();
+    burning_timer_->wait_time = BURNING_INTERVAL;
+    material_->set_param("flash_modifier", 0.0);
+    burning_particles_->reset_for_reuse();
+    hurtbox_->enable();
+    movement_behavior_->reset_for_reuse();
+    speed_removed.disconnect_all_except(this);
+    health_updated.disconnect_all_except(this);
+    took_damage.disconnect_all_except(this);
 }
 
 }  // namespace game

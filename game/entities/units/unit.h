@@ -99,6 +99,10 @@ public:
     // Stops burning, takes the death's knockback, stops moving and switches its hurtbox and
     // body off at the end of the frame.
     void die(engine::Vector2 knockback_vector = {}, bool p_cleaning_up = false) override;
+    // Its scene's numbers back in `stats` (the spawner writes a wave-unit row's over them), a
+    // new unit's state, timers stopped, flames out, hurtbox on, and only its own connections on
+    // its signals.
+    void reset_for_reuse() override;
 
     // ---- numbers of an enemy or a tree for the run's current wave
     void init_current_stats();
@@ -175,6 +179,8 @@ private:
     BurningParticles* burning_particles_ = nullptr;
     MovementBehavior* movement_behavior_ = nullptr;
     std::shared_ptr<engine::Material> material_;
+    // The numbers its scene gave `stats`, kept as it first enters the tree.
+    std::shared_ptr<Stats> scene_stats_;
     CachedService<App> app_;
     CachedService<RunData> run_;
     CachedService<WeaponService> weapons_;

@@ -12,6 +12,7 @@
 #include "game/entities/units/enemies/attack_behaviors/spawning_attack_behavior.h"
 #include "game/entities/units/enemies/enemy_animations.h"
 #include "game/entities/units/movement_behaviors/follow_behaviors.h"
+#include "game/global/entity_spawner.h"
 #include "game/overlap/collision_layers.h"
 #include "game/overlap/hitbox.h"
 #include "game/overlap/hurtbox.h"
@@ -61,6 +62,10 @@ void Enemy::connect_spawns(AttackBehavior& behavior) {
 
 void Enemy::_enter_tree() {
     Unit::_enter_tree();
+    if (!scene_read_) {
+        scene_read_ = true;
+        scene_can_be_boosted_ = can_be_boosted;
+    }
     if (_idle_playback_speed == 0.0) {
         _idle_playback_speed = engine_of(*this).rng().randf_range(MIN_IDLE_SPEED, MAX_IDLE_SPEED);
     }
@@ -183,6 +188,40 @@ void Enemy::die(engine::Vector2 knockback_vector, bool p_cleaning_up) {
     Unit::die(knockback_vector, p_cleaning_up);
     if (first_death && !p_cleaning_up) play_sound(random_sound(death_sounds));
     hitbox_->disable();
+}
+
+void Enemy::death_animation_finished() {
+    if (cleaning_up || !can_be_reused()) {
+        Unit::death_animation_finished();
+        return;
+    }
+    // At the end of the frame, as a node is freed.
+    call_deferred([this] {
+        EntitySpawner* spawner = _entity_spawner_ref.get();
+        if (!spawner || !spawner->keep_for_reuse(*this)) queue_free();
+    });
+}
+
+bool Enemy::can_be_reused() const {
+    return is_reusable_kind() && routine_count() == 0 && movement_behavior()->can_be_reused() &&
+           attack_behavior_->can_be_reused();
+}
+
+void Enemy::reset_for_reuse() {
+    Unit::reset_for_reuse();
+    is_Elite = false;
+    is_boss = false;
+    _idle_playback_speed = 0.0;
+    _current_attack_behavior = nullptr;
+    knocked_back_ = false;
+    can_be_boosted = scene_can_be_boosted_;
+    sprite()->get_material()->clear_param("outline_color");
+    hitbox_->reset(this);
+    attack_behavior_->reset_for_reuse();
+    healed.disconnect_all_except(this);
+    stats_boosted.disconnect_all_except(this);
+    state_changed.disconnect_all_except(this);
+    wanted_to_spawn_an_enemy.disconnect_all_except(this);
 }
 
 }  // namespace game

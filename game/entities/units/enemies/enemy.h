@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/audio/audio_stream.h"
@@ -71,6 +72,13 @@ public:
     // The unit's death with its sound (silent in the clean-up), and the contact hitbox off at
     // the end of the frame.
     void die(engine::Vector2 knockback_vector = {}, bool p_cleaning_up = false) override;
+    // Its faded body goes back to the spawner for the next birth of its scene when it can be
+    // used again, else it is freed.
+    void death_animation_finished() override;
+    // The kinds whose own fields and nodes are put back by reset_for_reuse, with behaviours
+    // that are too, and no routine of their own running.
+    bool can_be_reused() const override;
+    void reset_for_reuse() override;
     // Never boosted again, and outlined.
     void set_boosted();
     // The unit's value, times 100 under the god-damage switch and more against bosses.
@@ -116,6 +124,9 @@ protected:
     void _physics_process(double delta) override;
     // The enemy's own step, before the unit's movement.
     virtual void enemy_step(double delta);
+    // Whether reset_for_reuse puts back all this kind's own fields and nodes: each kind that
+    // does says so for its exact class, so that a kind added later is freed until it does.
+    virtual bool is_reusable_kind() const { return typeid(*this) == typeid(Enemy); }
 
 private:
     void replace_attack_behavior(std::unique_ptr<AttackBehavior> behavior);
@@ -124,6 +135,9 @@ private:
     Hitbox* hitbox_ = nullptr;
     double size_;
     bool knocked_back_ = false;
+    // Whether its scene let it be boosted, kept as it first enters the tree.
+    bool scene_can_be_boosted_ = true;
+    bool scene_read_ = false;
 };
 
 }  // namespace game

@@ -12,6 +12,9 @@ class FollowPlayerMovementBehavior : public MovementBehavior {
 public:
     FollowPlayerMovementBehavior() : MovementBehavior("FollowPlayerMovementBehavior") {}
     engine::Vector2 get_movement() override;
+    bool can_be_reused() const override {
+        return typeid(*this) == typeid(FollowPlayerMovementBehavior);
+    }
 };
 
 // To a spot of its own beside the player, kept as the player moves: the player's position plus
@@ -30,6 +33,13 @@ public:
     engine::Vector2 get_movement() override;
 
     engine::Vector2 offset() const { return offset_; }
+    bool can_be_reused() const override {
+        return typeid(*this) == typeid(FollowRandPosAroundPlayerMovementBehavior);
+    }
+    void reset_for_reuse() override {
+        MovementBehavior::reset_for_reuse();
+        offset_ = {};
+    }
 
 private:
     engine::Vector2 offset_;
@@ -47,6 +57,13 @@ public:
 
     engine::Vector2 get_movement() override;
     double distance() const { return distance_; }
+    bool can_be_reused() const override {
+        return typeid(*this) == typeid(StayInRangeFromPlayerMovementBehavior);
+    }
+    void reset_for_reuse() override {
+        MovementBehavior::reset_for_reuse();
+        distance_ = 0.0;
+    }
 
 protected:
     void _enter_tree() override;

@@ -22,6 +22,11 @@ public:
     // The owner must be a unit; its player and bounds are read through `unit()`.
     Behavior* init(engine::Node2D* parent) override;
     virtual engine::Vector2 get_movement() { return {}; }
+    bool can_be_reused() const override { return typeid(*this) == typeid(MovementBehavior); }
+    void reset_for_reuse() override {
+        Behavior::reset_for_reuse();
+        unit_ = nullptr;
+    }
 
 protected:
     Unit* unit() const { return unit_; }

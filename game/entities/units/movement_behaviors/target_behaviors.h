@@ -17,6 +17,10 @@ public:
     engine::Vector2 _current_target;
 
     engine::Vector2 get_movement() override;
+    void reset_for_reuse() override {
+        MovementBehavior::reset_for_reuse();
+        _current_target = {};
+    }
 
 protected:
     explicit TargetingMovementBehavior(std::string name) : MovementBehavior(std::move(name)) {}
@@ -36,6 +40,13 @@ public:
     int64_t range_randomization = 100;
 
     Behavior* init(engine::Node2D* parent) override;
+    bool can_be_reused() const override {
+        return typeid(*this) == typeid(TargetRandPosAroundPlayerMovementBehavior);
+    }
+    void reset_for_reuse() override {
+        TargetingMovementBehavior::reset_for_reuse();
+        range_ = 0.0;
+    }
 
 protected:
     engine::Vector2 new_target() override;
@@ -48,6 +59,9 @@ private:
 class TargetRandPosMovementBehavior : public TargetingMovementBehavior {
 public:
     TargetRandPosMovementBehavior() : TargetingMovementBehavior("TargetRandPosMovementBehavior") {}
+    bool can_be_reused() const override {
+        return typeid(*this) == typeid(TargetRandPosMovementBehavior);
+    }
 
 protected:
     engine::Vector2 new_target() override;

@@ -24,6 +24,11 @@ public:
     virtual void animation_finished(const std::string& /*anim_name*/) {}
     virtual void start_shoot() {}
     virtual void shoot() {}
+    bool can_be_reused() const override { return typeid(*this) == typeid(AttackBehavior); }
+    void reset_for_reuse() override {
+        Behavior::reset_for_reuse();
+        enemy_ = nullptr;
+    }
 
 protected:
     Enemy* enemy() const { return enemy_; }

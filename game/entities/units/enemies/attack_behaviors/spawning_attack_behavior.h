@@ -32,6 +32,11 @@ public:
     void shoot() override;
     // The enemy's position; kinds may place their spawns elsewhere.
     virtual engine::Vector2 get_spawn_position();
+    bool can_be_reused() const override { return typeid(*this) == typeid(SpawningAttackBehavior); }
+    void reset_for_reuse() override {
+        AttackBehavior::reset_for_reuse();
+        _current_cd = 0.0;
+    }
 
     engine::Signal<std::shared_ptr<const engine::PackedScene>, engine::Vector2, int64_t>
         wanted_to_spawn_an_enemy;

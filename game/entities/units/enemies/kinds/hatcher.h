@@ -13,6 +13,10 @@ public:
     void _on_AttackBehavior_wanted_to_spawn_an_enemy(
         std::shared_ptr<const engine::PackedScene> enemy_scene, engine::Vector2 at_position,
         int64_t spawn_count) override;
+
+protected:
+    // It keeps nothing of its own beside the enemy's.
+    bool is_reusable_kind() const override { return typeid(*this) == typeid(Hatcher); }
 };
 
 }  // namespace game
