@@ -174,6 +174,8 @@ void PanelTutorial::hide_panel() {
     hand_tween_.reset();
 }
 
+// The finger taps, then holds still a while before it taps again: a guide left showing draws
+// only while the finger moves, not every frame.
 void PanelTutorial::play_hand_scale() {
     if (hand_tween_) hand_tween_->kill();
     hand_tween_ = create_tween();
@@ -183,8 +185,9 @@ void PanelTutorial::play_hand_scale() {
             hand_, [this] { return hand_->get_scale(); },
             [this](const engine::Vector2& s) { hand_->set_scale(s); }, {to, to}, seconds);
     };
-    scale_to(0.85, 0.4);
-    scale_to(1.0, 0.4);
+    scale_to(0.85, HAND_PRESS_SECONDS);
+    scale_to(1.0, HAND_PRESS_SECONDS);
+    hand_tween_->tween_interval(HAND_REST_SECONDS);
 }
 
 void PanelTutorial::play_path_move() {

@@ -37,6 +37,10 @@ public:
     static constexpr const char* HAND_ICON = "res://ui/tutorial/hand.svg";
     static constexpr const char* BUBBLE_ICON = "res://ui/tutorial/hint_bubble.svg";
     static constexpr double HAND_SIZE = 150;
+    // The pointing finger's tap: the press and the release each take this long, and it
+    // rests this long between taps.
+    static constexpr double HAND_PRESS_SECONDS = 0.3;
+    static constexpr double HAND_REST_SECONDS = 2.4;
     static constexpr double BUBBLE_WIDTH = 560;
     static constexpr double BUBBLE_HEIGHT = 230;
     // The special hand's turn, in degrees.
