@@ -85,7 +85,5 @@ inline constexpr const char* COUNTER_CHEST_REWARD = "panel_reward_ui";
 inline constexpr const char* ROLE_PACK = "PanelRolePack";
 inline constexpr const char* ROLE_PACK_DIR = "/role_pack/";
 inline constexpr const char* JOHN_PACK = "PanelRoleJohnPack";
-inline constexpr const char* PROPERTIES_GUIDE = "PanelUpProperticesGuide";
-inline constexpr const char* CHEST_OFFER = "PanelChestOffer";
 
 }  // namespace game::panel_names

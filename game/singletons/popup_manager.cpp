@@ -131,7 +131,7 @@ void PopupManager::check_danger_pack() {
 void PopupManager::check_properties_guide() {
     auto* other = service<OtherData>(*this);
     if (!other || !other->get_StatisticsInfo().showProperticesGuide) return;
-    if (enqueue(panel_names::PROPERTIES_GUIDE))
+    if (enqueue(panel_names::UP_PROPERTIES_GUIDE))
         other->get_StatisticsInfo().showProperticesGuide = false;
 }
 

@@ -37,7 +37,7 @@ struct Greeting {
 constexpr Greeting GREETINGS[] = {
     {names::SIGN_DAILY, "/"},  {names::PATROL, "/"},       {names::DAILY_GIFT, "/"},
     {names::ZONE_UNLOCK, "/"}, {names::NO_ADS, "/"},       {names::ROLE_PACK, names::ROLE_PACK_DIR},
-    {names::JOHN_PACK, "/"},   {names::CHAPTER_GIFT, "/"}, {names::PROPERTIES_GUIDE, "/"},
+    {names::JOHN_PACK, "/"},   {names::CHAPTER_GIFT, "/"}, {names::UP_PROPERTIES_GUIDE, "/"},
 };
 
 class TitlePopups : public test_support::GameTest {
@@ -107,7 +107,7 @@ TEST_F(TitlePopups, AfterARunEveryGreetingComesInOrderWithAtMostTwoOffers) {
     test_support::SignalSpy unlocked(get<game::PopupManager>().role_pack_unlock);
     EXPECT_EQ(greet(),
               (std::vector<std::string>{names::ZONE_UNLOCK, names::NO_ADS, names::ROLE_PACK,
-                                        names::PROPERTIES_GUIDE, names::CHEST_OFFER}));
+                                        names::UP_PROPERTIES_GUIDE, names::CHEST_OFFER}));
     EXPECT_EQ(get<game::PopupManager>().pop_count(), 2);
     EXPECT_EQ(unlocked.count(), 1u);
     EXPECT_GT(get<game::RolePacks>().get_role_pack_start_time(), 0);
