@@ -166,6 +166,11 @@ TEST_F(HomeOffers, TheSignInFollowsItsUnlockPopupAndTheFirstBuyPopupComesLast) {
     game::HomePage* home = open_home();
     ASSERT_NE(home, nullptr);
     step(60);
+    // The greetings of a first visit (the sign-in, the offers) are done with.
+    while (get<game::UI>().is_has_showing_ui()) {
+        get<game::UI>().close_all();
+        step();
+    }
     auto& tutorials = get<TutorialManager>();
     tutorials.set_module_unlock(TutorialManager::DAILY_SIGN);
     tutorials.set_module_unlock(TutorialManager::FIRST_CHARGE);
@@ -183,6 +188,11 @@ TEST_F(HomeOffers, TheHomeGroupQueuesItsUnlockPopupsInOrderAndThePatrolsQuickPat
     game::HomePage* home = open_home();
     ASSERT_NE(home, nullptr);
     step(60);
+    // The greetings of a first visit (the sign-in, the offers) are done with.
+    while (get<game::UI>().is_has_showing_ui()) {
+        get<game::UI>().close_all();
+        step();
+    }
     auto& tutorials = get<TutorialManager>();
     for (int64_t type :
          {TutorialManager::DAILY_TASK, TutorialManager::PARTROL, TutorialManager::QUICK_PARTROL})

@@ -73,7 +73,7 @@ TEST_F(OfferPanels, TheZoneGiftOffersTheFirstZonesPackFirstAndSellsEachPackOnce)
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->page(), 1);
     EXPECT_EQ(gift->product_id(), product("zonepack1"));
-    EXPECT_EQ(gift->title_label()->get_text(), "Scrapyard starter crate");
+    EXPECT_EQ(gift->title_label()->get_text(), "Scrapyard starter pack");
     const int64_t gold = player().gold;
     const int64_t keys = get<game::CustomData>().gatcha_keys_count.value;
     // Neither a cancelled nor a failed payment grants or closes.
@@ -91,7 +91,7 @@ TEST_F(OfferPanels, TheZoneGiftOffersTheFirstZonesPackFirstAndSellsEachPackOnce)
     gift = open<game::PanelChapterGift>(game::PanelChapterGift::NAME, {{"pageNo", 3}});
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->page(), 3);
-    EXPECT_EQ(gift->title_label()->get_text(), "Zone 3 supply crate");
+    EXPECT_EQ(gift->title_label()->get_text(), "Zone 3 supply pack");
     EXPECT_EQ(gift->buy_button()->get_text(), "$9.99");
     gift->open({{"pageNo", 1}});
     EXPECT_EQ(gift->buy_button()->get_text(), game::PanelChapterGift::SOLD_OUT);

@@ -165,14 +165,12 @@ TEST_F(TitlePopups, TheRolePacksComeOnceADayOutsideARunAndThePartsDealAfterItsRu
     EXPECT_EQ(packs.get_role_pack_4_last_show_time(), 0);
 }
 
-TEST_F(TitlePopups, APanelNotInTheGameYetIsSkippedWithOneLineAndItsOfferWaits) {
+TEST_F(TitlePopups, AfterTheSecondRunTheChestOfferShowsOnceAndMarksThePlayerPastTheFirstRuns) {
     player().play_count = 2;
     get<game::CustomData>().gatcha_offer_received.set_value(0);
-    eng().log().clear_lines();
-    EXPECT_TRUE(greet().empty());
-    EXPECT_TRUE(eng().log().captured("popup: no panel PanelChestOffer yet, skipped"));
-    EXPECT_EQ(get<game::CustomData>().currency_shop_chest_offer_available.value, 1);
-    EXPECT_EQ(player().play_count, 2);
+    EXPECT_EQ(greet(), (std::vector<std::string>{names::CHEST_OFFER}));
+    EXPECT_EQ(get<game::CustomData>().currency_shop_chest_offer_available.value, 0);
+    EXPECT_EQ(player().play_count, 3);
 }
 
 }  // namespace
