@@ -92,13 +92,11 @@ void RewardManger::grant_one(int64_t reward_id, int64_t amount, bool play_anim) 
     } else if (reward_id == Characters::REWARD_ID_PIECE_RAN) {
         characters->add_chracter_pieces(characters->ran_character_piece(), amount);
     } else if (reward_id >= first_piece && reward_id <= first_piece + last_offset) {
-        characters->add_chracter_pieces(first_id + reward_id - first_piece,
-                                        amount);
+        characters->add_chracter_pieces(first_id + reward_id - first_piece, amount);
     } else if (reward_id == Characters::REWARD_ID_CHARACTER_RAN) {
         characters->character_evoluation_direct(characters->ran_character());
     } else if (reward_id >= first_character && reward_id <= first_character + last_offset) {
-        characters->character_evoluation_direct(first_id +
-                                                reward_id - first_character);
+        characters->character_evoluation_direct(first_id + reward_id - first_character);
     } else {
         eng.log().error("rewards: " + named + " grants nothing");
     }

@@ -88,11 +88,8 @@ TEST_F(Characters, RewardIdsNamePiecesAndCharacters) {
     // The shipped rows follow the same rule.
     for (const game::CharacterRecord& c : characters().get_all_characters(true)) {
         const int64_t id = c.config->id;
-        EXPECT_EQ(c.config->piece_id, game::Characters::characterid_to_rewardpieceid(id))
-            << id;
-        EXPECT_EQ(c.config->character_item_id,
-                  game::Characters::characterid_to_rewardid(id))
-            << id;
+        EXPECT_EQ(c.config->piece_id, game::Characters::characterid_to_rewardpieceid(id)) << id;
+        EXPECT_EQ(c.config->character_item_id, game::Characters::characterid_to_rewardid(id)) << id;
     }
     EXPECT_EQ(characters().get_character_index_by_myId("character_sparky"), 3);
     EXPECT_EQ(characters().get_character_index_by_myId("character_nobody"), 0);

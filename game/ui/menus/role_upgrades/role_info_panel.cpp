@@ -138,8 +138,8 @@ void RoleInfoPanel::show_info(int64_t character_id) {
     characters->add_temp_character(character_id);
 
     const int64_t chosen = characters->temp_select_character_id != 0
-                              ? characters->temp_select_character_id
-                              : characters->get_current_character_id();
+                               ? characters->temp_select_character_id
+                               : characters->get_current_character_id();
     const bool is_selected = chosen == character_id;
     select_->set_visible(unlocked && !is_selected);
     const bool was_shown = icon_selected_->is_visible();
