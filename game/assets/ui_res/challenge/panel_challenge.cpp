@@ -1,7 +1,6 @@
 #include "game/assets/ui_res/challenge/panel_challenge.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,9 +66,8 @@ MyMenuButton* add_tab_button(engine::Node* parent, const char* name, const char*
 }
 
 std::string two_digits(int64_t n) {
-    char out[8];
-    std::snprintf(out, sizeof out, "%02lld", static_cast<long long>(n));
-    return out;
+    std::string digits = std::to_string(n);
+    return n >= 0 && n < 10 ? "0" + digits : digits;
 }
 
 }  // namespace
