@@ -1,19 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "game/assets/ui_res/board_panel.h"
+#include "game/assets/ui_res/module_guide_panel.h"
 #include "game/singletons/panel_names.h"
 
 namespace game {
-
-class ItemGuideGo;
 
 // "PanelGoldGainGuide": where brass tokens come from, shown when a purchase finds too few. Its
 // entries lead to the shop's token rows, the daily tasks and the events; each shows only while
 // its module is open, and the guide shows only when all three are: otherwise the player is told
 // "GOLD_NOT_ENOUGH" and the guide closes at once.
-class PanelGoldGainGuide : public BoardPanel {
+class PanelGoldGainGuide : public ModuleGuidePanel {
 public:
     static constexpr const char* NAME = panel_names::GOLD_GUIDE;
     static constexpr const char* SHOP_ENTRY_KEY = "GOLD_GAIN_DEC_SHOP";
@@ -25,15 +21,11 @@ public:
     ItemGuideGo* gold_entry() const { return gold_; }
     ItemGuideGo* task_entry() const { return task_; }
     ItemGuideGo* activity_entry() const { return activity_; }
-    engine::BaseButton* close_control() const override;
 
 private:
-    void on_entry_pressed(const std::string& dec_key);
-
     ItemGuideGo* gold_ = nullptr;
     ItemGuideGo* task_ = nullptr;
     ItemGuideGo* activity_ = nullptr;
-    engine::BaseButton* close_ = nullptr;
 };
 
 }  // namespace game
