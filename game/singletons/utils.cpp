@@ -180,6 +180,7 @@ std::string Utils::task_text_format(std::string tr_text, int64_t condition_num) 
     if (condition_num == 1) {
         replace_all(tr_text, "times", "time");
         replace_all(tr_text, "enemies", "enemy");
+        replace_all(tr_text, "days", "day");
     }
     replace_all(tr_text, "{0}", std::to_string(condition_num));
     return tr_text;

@@ -84,7 +84,7 @@ public:
     static std::string get_enemy_scaling_text(double enemy_health, double enemy_damage,
                                               double enemy_speed, bool with_hyphen = true);
     std::string get_scaling_stat_text(std::string_view stat, double scaling = 1.0) const override;
-    // Fills "{0}" with the count; with a count of 1, "times" and "enemies" become singular.
+    // Fills "{0}" with the count; with a count of 1, "times", "enemies" and "days" become singular.
     static std::string task_text_format(std::string tr_text, int64_t condition_num);
     // 9999, 10K, 999K, 1M, 1a ... 999j, then the number unchanged.
     static std::string formatCash(double n);

@@ -38,6 +38,8 @@ TEST(UtilsTexts, TaskCountsAndLanguageKeys) {
               "Defeat 1 enemy, 1 time");
     EXPECT_EQ(Utils::task_text_format("Defeat {0} enemies, {0} times", 2),
               "Defeat 2 enemies, 2 times");
+    EXPECT_EQ(Utils::task_text_format("Log in on {0} days", 1), "Log in on 1 day");
+    EXPECT_EQ(Utils::task_text_format("Log in on {0} days", 3), "Log in on 3 days");
     EXPECT_EQ(Utils::get_lang_key("zh_TW"), "LANGUAGE_ZH_TW");
 }
 
