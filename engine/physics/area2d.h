@@ -16,7 +16,9 @@ class PhysicsBody2D;
 // exit, then every enter, each by the order in which the areas and then the others entered the
 // tree. Switching a shape or monitorable off, or changing a layer or mask, reports the exits
 // (and later the enters) that follow at the next step; an area switched back on reports what
-// it overlaps as entering again; a node leaving the tree reports its exits at once.
+// it overlaps as entering again; a node leaving the tree reports its exits at once. An area
+// that stops monitoring while the step's reports run (a spent shot) hears no more enters of that
+// step: those overlaps are dropped, and no exit follows them.
 class Area2D : public CollisionObject2D {
 public:
     explicit Area2D(std::string name = "Area2D") : CollisionObject2D(std::move(name), Kind::AREA) {}

@@ -38,7 +38,7 @@ void PhysicsWorld::add(CollisionObject2D* object) {
     s.area = object->is_area();
     object->world_ = this;
     object->slot_ = slot;
-    order_.push_back(slot);
+    order_.push_back({slot, s.serial});
     if (object->collision_kind() == CollisionObject2D::Kind::STATIC_BODY) statics_.push_back(slot);
     ++live_objects_;
     read_collision(slot);
@@ -141,6 +141,10 @@ std::vector<PhysicsWorld::Exit> PhysicsWorld::take_exits_of(uint32_t slot) {
     removal_exits_.clear();
     unreported_enters_.clear();
     if (emitting_) {
+        if (!events_indexed_) {
+            index_by_slot(events_, event_start_, event_index_);
+            events_indexed_ = true;
+        }
         for (uint32_t i : indexed(event_start_, event_index_, slot)) {
             Event& e = events_[i];
             if (i < emit_next_ || e.done) continue;
@@ -232,7 +236,7 @@ void PhysicsWorld::switch_object(CollisionObject2D& object, bool on) {
     s.serial = next_serial_++;
     for (uint32_t id = first_shape_[slot]; id != NONE; id = shapes_[id].next)
         placed_[id].serial = s.serial;
-    order_.push_back(slot);  // the older listing goes at the next list rebuild
+    order_.push_back({slot, s.serial});  // the older listing goes at the next list rebuild
     read_collision(slot);
     mark_unread(slot);
 }
@@ -268,19 +272,16 @@ void PhysicsWorld::refresh() {
 
 void PhysicsWorld::rebuild_lists() {
     lists_stale_ = false;
-    std::erase_if(order_, [this](uint32_t slot) { return slots_[slot].object == nullptr; });
-    // A slot freed and reused keeps its place by serial: re-sort only when that happened. It
-    // was listed again, so drop the older listing.
-    if (!std::is_sorted(order_.begin(), order_.end(),
-                        [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); })) {
-        std::sort(order_.begin(), order_.end(),
-                  [this](uint32_t a, uint32_t b) { return serial_of(a) < serial_of(b); });
-    }
-    order_.erase(std::unique(order_.begin(), order_.end()), order_.end());
+    // Listings are made in serial order; dropping those of freed slots and the older listings of
+    // slots listed again keeps that order.
+    std::erase_if(order_, [this](const Listing& l) {
+        return slots_[l.slot].object == nullptr || slots_[l.slot].serial != l.serial;
+    });
     seers_.clear();
     seen_.clear();
     listed_shapes_ = 0;
-    for (uint32_t slot : order_) {
+    for (const Listing& listing : order_) {
+        const uint32_t slot = listing.slot;
         const Slot& s = slots_[slot];
         if (!s.seer && !s.seen) continue;
         for (uint32_t shape = first_shape_[slot]; shape != NONE; shape = shapes_[shape].next) {
@@ -332,11 +333,14 @@ void PhysicsWorld::diff_and_report() {
         gone_pairs_ = 0;
     }
     size_t i = 0, j = 0;
-    auto make = [](const Pair& p, bool enter) { return Event{p, enter, false}; };
+    auto make = [](const Pair& p, bool enter, size_t at) {
+        return Event{p, static_cast<uint32_t>(at), enter, false};
+    };
     // Exits first, then enters; each in key order.
     while (i < previous_.size() || j < current_.size()) {
         if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
-            events_.push_back(make(previous_[i++], false));
+            events_.push_back(make(previous_[i], false, i));
+            ++i;
         } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
             ++j;
         } else {
@@ -347,12 +351,12 @@ void PhysicsWorld::diff_and_report() {
     for (i = 0, j = 0; j < current_.size(); ++j) {
         while (i < previous_.size() && previous_[i].key < current_[j].key) ++i;
         if (i == previous_.size() || previous_[i].key != current_[j].key)
-            events_.push_back(make(current_[j], true));
+            events_.push_back(make(current_[j], true, j));
     }
     previous_.swap(current_);
     fill_growing(pair_gone_, previous_.size(), uint8_t{0});
     index_by_slot(previous_, pair_start_, pair_index_);
-    index_by_slot(events_, event_start_, event_index_);
+    events_indexed_ = false;  // indexed at the first removal during the reports, if any
     stats_.events = events_.size();
 
     emitting_ = true;
@@ -386,7 +390,17 @@ void PhysicsWorld::emit(const Event& e) {
     const Slot& seer = slots_[e.pair.seer];
     const Slot& seen = slots_[e.pair.seen];
     if (!seer.object || !seen.object) return;
+    if (e.enter && !seer.seer) {
+        forget_overlap(e.at);
+        return;
+    }
     static_cast<Area2D*>(seer.object)->report(seen.object, seen.area, e.enter);
+}
+
+void PhysicsWorld::forget_overlap(uint32_t at) {
+    if (pair_gone_[at]) return;
+    pair_gone_[at] = 1;
+    ++gone_pairs_;
 }
 
 void PhysicsWorld::overlaps_of(const Area2D* area, std::vector<CollisionObject2D*>& out) const {

@@ -107,6 +107,7 @@ private:
     // done, so one not done names two living objects.
     struct Event {
         Pair pair;
+        uint32_t at;  // the pair's place in the overlaps in force (an enter's, once found)
         bool enter;
         bool done;
     };
@@ -137,7 +138,11 @@ private:
     void give_back(std::vector<Exit>& exits);
     void rebuild_lists();
     void diff_and_report();
+    // Reports an event. An area that stopped seeing (monitoring or mask off) while the step's
+    // reports run hears no more enters of the step: such an overlap is forgotten as if it had
+    // not been found, so that no exit follows it either.
     void emit(const Event& e);
+    void forget_overlap(uint32_t at);  // its place in the overlaps in force
     // Lists, for every slot, the indices of the items (pairs or events) it is an end of: those
     // of slot s run from start[s] to start[s + 1], in the items' order.
     template <class Item>
@@ -152,7 +157,13 @@ private:
     std::vector<uint32_t> first_shape_;
     std::vector<uint8_t> is_unread_;  // listed in unread_
     std::vector<uint32_t> free_slots_;
-    std::vector<uint32_t> order_;    // slots by serial; dead ones dropped at list rebuilds
+    // Slots by serial, each with the serial it was listed under; the dead ones and older
+    // listings are dropped at list rebuilds.
+    struct Listing {
+        uint32_t slot;
+        uint32_t serial;
+    };
+    std::vector<Listing> order_;
     std::vector<uint32_t> statics_;  // slots of static bodies
     uint32_t next_serial_ = 1;
     size_t live_objects_ = 0;
@@ -183,6 +194,7 @@ private:
     std::vector<Event> events_;
     std::vector<uint32_t> event_start_;  // the events of the step by object, as the pairs
     std::vector<uint32_t> event_index_;
+    bool events_indexed_ = false;
     std::vector<uint32_t> index_cursor_;
     std::vector<Exit> removal_exits_;
     std::vector<uint64_t> unreported_enters_;

@@ -33,6 +33,11 @@ bool Hitbox::ignores(const engine::Node* unit) const {
                        [unit](const engine::Handle<engine::Node>& h) { return h.get() == unit; });
 }
 
+void Hitbox::spend() {
+    active = false;
+    set_monitoring(false);
+}
+
 void Hitbox::reset(const engine::Object* owner) {
     damage = 1;
     knockback_direction = {};
@@ -44,6 +49,7 @@ void Hitbox::reset(const engine::Object* owner) {
     accuracy = 1.0;
     is_healing = false;
     active = true;
+    set_monitoring(get_collision_mask() != 0);  // a watcher again, if it was one
     projectiles_on_hit.reset();
     ignored_objects.clear();
     effects.clear();

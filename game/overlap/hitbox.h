@@ -55,6 +55,9 @@ public:
                     bool p_is_healing = false);
     void set_knockback(engine::Vector2 direction, double amount);
     bool ignores(const engine::Node* unit) const;
+    // Finished (a spent shot): it touches nobody from now on, and a watching one hears no more
+    // of the areas it meets in this step.
+    void spend();
     // Back to a new hitbox's numbers, lists and switches (switched on), with only the connections
     // of `owner` left on its three signals: for the areas of nodes used again (projectiles).
     // `deals_damage` stays, being the area's kind.

@@ -55,7 +55,7 @@ void Projectile::enable_hitbox() { hitbox_->enable(); }
 
 void Projectile::set_to_be_destroyed() {
     to_be_destroyed = true;
-    hitbox_->active = false;
+    hitbox_->spend();
     disable_hitbox();
     release();
 }

@@ -15,11 +15,6 @@
 
 namespace game {
 
-bool EffectsManager::setting_on(std::string_view key) const {
-    const ProgressData* progress = progress_.get(*this);
-    return !progress || progress->settings.get(key, true).to_bool();
-}
-
 engine::Node* EffectsManager::effects_parent() {
     engine::Node* parent = get_parent();
     return parent ? parent : this;
@@ -138,7 +133,7 @@ void EffectsManager::_on_unit_took_damage(Unit* unit, int64_t value,
                                           double /*knockback_amount*/, bool /*is_crit*/,
                                           bool /*is_miss*/, double effect_scale,
                                           HitType /*hit_type*/) {
-    if (value <= 0 || !setting_on("visual_effects") || !unit) return;
+    if (value <= 0 || !visual_effects_.on(*this) || !unit) return;
     double width = 0;
     if (const engine::Sprite* sprite = unit->sprite(); sprite && sprite->get_texture())
         width = sprite->get_texture()->size().x;

@@ -11,6 +11,7 @@
 #include "game/entities/units/stats.h"
 #include "game/particles/effect_scenes.h"
 #include "game/particles/recycle_particles.h"
+#include "game/singletons/frame_setting.h"
 #include "game/singletons/service_access.h"
 
 namespace game {
@@ -78,7 +79,6 @@ public:
 private:
     engine::Node* effects_parent();
     bool may_start(double effect_scale) const;
-    bool setting_on(std::string_view key) const;
     static double rotation_of(engine::Vector2 direction);
     // The hit's flash, from those waiting or made anew; joins the tree as a new one would.
     void play_flash(engine::Vector2 effect_pos, engine::Vector2 direction, double effect_scale);
@@ -91,7 +91,7 @@ private:
     bool cleaning_up_ = false;
     // Visual chance of its own, so that the feedback never changes the fight's random draws.
     engine::RandomNumberGenerator rng_;
-    CachedService<ProgressData> progress_;
+    FrameSetting visual_effects_{"visual_effects"};
 };
 
 }  // namespace game

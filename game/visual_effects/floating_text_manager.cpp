@@ -43,11 +43,6 @@ void FloatingTextManager::_ready() {
         run->stat_added.connect(this, &FloatingTextManager::on_stat_added);
 }
 
-bool FloatingTextManager::setting_on(std::string_view key) const {
-    const ProgressData* progress = progress_.get(*this);
-    return !progress || progress->settings.get(key, true).to_bool();
-}
-
 std::shared_ptr<engine::Texture> FloatingTextManager::texture(const std::string& path) {
     if (path.empty()) return nullptr;
     return engine_of(*this).resources().load_as<engine::Texture>(path);
@@ -161,7 +156,7 @@ void FloatingTextManager::_on_unit_took_damage(Unit* unit, int64_t value,
                                                double /*knockback_amount*/, bool is_crit,
                                                bool /*is_miss*/, double /*effect_scale*/,
                                                HitType hit_type) {
-    if (!unit || !setting_on("damage_display")) return;
+    if (!unit || !damage_display_.on(*this)) return;
     const std::string icon = hit_type != HitType::NORMAL ? gold_on_crit_kill_icon : "";
     const engine::Vector2 at = unit->get_global_position();
     if (dynamic_cast<const Player*>(unit)) {

@@ -14,6 +14,7 @@
 #include "engine/math/vector2.h"
 #include "engine/scene2d/node2d.h"
 #include "game/entities/units/stats.h"
+#include "game/singletons/frame_setting.h"
 #include "game/singletons/service_access.h"
 
 namespace engine {
@@ -101,7 +102,6 @@ protected:
     void _ready() override;
 
 private:
-    bool setting_on(std::string_view key) const;
     std::shared_ptr<engine::Texture> texture(const std::string& path);
     void play_random(const std::vector<std::shared_ptr<engine::AudioStream>>& sounds,
                      double volume_db);
@@ -110,7 +110,7 @@ private:
     std::vector<engine::Handle<FloatingText>> pool_;
     bool cleaning_up_ = false;
     engine::RandomNumberGenerator rng_;
-    CachedService<ProgressData> progress_;
+    FrameSetting damage_display_{"damage_display"};
 };
 
 }  // namespace game

@@ -26,8 +26,7 @@ void Screenshaker::_on_unit_took_damage(Unit* /*unit*/, int64_t value,
 }
 
 void Screenshaker::shake(double intensity, double duration) {
-    const auto* progress = service<ProgressData>(*this);
-    if (progress && !progress->settings.get("screenshake", true).to_bool()) return;
+    if (!screenshake_.on(*this)) return;
     if (intensity <= intensity_ || duration <= duration_) return;
     intensity_ = intensity;
     duration_ = duration;

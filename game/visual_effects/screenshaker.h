@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/math/vector2.h"
 #include "game/entities/units/stats.h"
+#include "game/singletons/frame_setting.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ protected:
 private:
     double intensity_ = 0;
     double duration_ = 0;
+    FrameSetting screenshake_{"screenshake"};
     // Visual chance of its own, so that shaking never changes the fight's random draws.
     engine::RandomNumberGenerator rng_;
 };

@@ -177,6 +177,28 @@ TEST_F(PhysicsTest, ANodeRemovedWhileTheStepReportsGetsNoStrayEvents) {
     EXPECT_EQ(take(), (Events{"A-B", "A-D"}));
 }
 
+// A spent shot stops monitoring as its first hit is told: the other enters of that step are
+// not told, nor any exit of them later; monitoring again, it hears them as new.
+TEST_F(PhysicsTest, AnAreaThatStopsMonitoringWhileTheStepReportsHearsNoMoreEntersOfIt) {
+    auto* shot = area("S", {0, 0}, 10, 0, 1);
+    area("B", {5, 0}, 10, 1, 0);
+    area("C", {-5, 0}, 10, 1, 0);
+    auto spending =
+        shot->area_entered.connect(nullptr, [&](Area2D*) { shot->set_monitoring(false); });
+    step();
+    EXPECT_EQ(take(), Events{"S+B"});
+    EXPECT_EQ(shot->get_overlapping_areas().size(), 1u);
+    step();
+    EXPECT_EQ(take(), Events{"S-B"});
+    step();
+    EXPECT_EQ(take(), Events{});
+
+    spending.disconnect();
+    shot->set_monitoring(true);
+    step();
+    EXPECT_EQ(take(), (Events{"S+B", "S+C"}));
+}
+
 TEST_F(PhysicsTest, ANodeMadeWhileTheStepReportsHearsNothingOfTheOneBefore) {
     auto* a = area("A", {0, 0});
     auto* b = area("B", {5, 0}, 10, 1, 0);
