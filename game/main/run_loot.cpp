@@ -286,7 +286,7 @@ void RunLoot::spawn_gold(Unit& unit, EntityType entity_type) {
         scatter(std::move(gold), unit, *scene_.items(), std::move(picture));
         _golds.emplace_back(raw);
         if (scene_._player && eng.rng().randf() < instant_chance)
-            raw->attracted_by = engine::Handle<engine::Node2D>(scene_._player.get());
+            raw->attract_to(scene_._player.get());
         if (tutorials) tutorials->show_panel_by_control(raw, TutorialManager::COLLECT_GOLD);
     }
 }
@@ -397,7 +397,7 @@ void RunLoot::on_gold_picked_up(Item* item) {
     }
     if (rng.randf() < rule_number(run->effects, rules::HEAL_WHEN_PICKUP_GOLD) / PERCENT)
         run->healing_effect.emit(1);
-    const bool by_player = scene_._player && gold->attracted_by.get() == scene_._player.get();
+    const bool by_player = scene_._player && gold->attracted_by().get() == scene_._player.get();
     if (!by_player) {
         // Gathered by the collector at the wave's end: it boosts the next wave's golds.
         run->add_bonus_gold(value);

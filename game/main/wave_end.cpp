@@ -258,7 +258,7 @@ void WaveEnd::gather_leftovers() {
     }
     const auto send = [](Item& pickup, const engine::Handle<engine::Node2D>& target) {
         pickup.set_collision_layer(LEFTOVER_LAYER);
-        pickup.attracted_by = target;
+        pickup.attract_to(target.get());
     };
     for (const auto& gold : loot._golds) {
         if (Gold* g = gold.get()) send(*g, loot._gold_bag);
@@ -269,7 +269,7 @@ void WaveEnd::gather_leftovers() {
     for (const auto& consumable : loot._consumables) {
         Consumable* box = consumable.get();
         if (box && box->consumable_data && box->consumable_data->to_be_processed_at_end_of_wave)
-            box->attracted_by = engine::Handle<engine::Node2D>(scene_._player.get());
+            box->attract_to(scene_._player.get());
     }
 }
 

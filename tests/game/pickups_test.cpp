@@ -42,7 +42,7 @@ public:
         set_collision_layer(0);
         set_collision_mask(bit(Item::MATERIAL_LAYER_BIT) | bit(Item::CONSUMABLE_LAYER_BIT));
         area_entered.connect(this, [this](engine::Area2D* a) {
-            if (auto* item = dynamic_cast<Item*>(a)) item->attracted_by = this;
+            if (auto* item = dynamic_cast<Item*>(a)) item->attract_to(this);
         });
         auto* pickup_area = add_new<engine::Area2D>("PickupArea");
         pickup_area->add_new<engine::CollisionShape2D>(engine::Shape2D::circle(PICKUP_RADIUS));
@@ -115,7 +115,7 @@ TEST_F(PickupTest, AnAttractedPickupRestsTenFramesAfterItsSlideThenFlies) {
     auto* far_away = root()->add_child(std::make_unique<engine::Node2D>("Far"));
     far_away->set_global_position({1000, 0});
     auto* item = drop("Gold", {0, 0}, {10, 0});  // no slide to speak of
-    item->attracted_by = far_away;  // attracted from the start, as an instant attraction is
+    item->attract_to(far_away);  // attracted from the start, as an instant attraction is
     const engine::Vector2 rest_at = item->get_global_position();
     step(10);
     EXPECT_EQ(item->get_global_position(), rest_at) << "the ten rest frames hold it still";
@@ -128,7 +128,7 @@ TEST_F(PickupTest, AFlyingPickupGainsTwentyEveryStepAndNeverOvershootsItsTarget)
     auto* goal = root()->add_child(std::make_unique<engine::Node2D>("Goal"));
     goal->set_global_position({3000, 0});
     auto* item = drop("Gold", {0, 0}, {0, 0});
-    item->attracted_by = goal;
+    item->attract_to(goal);
     step(10);  // the rest
     double travelled = 0;
     for (int i = 0; i < 30; ++i) {
@@ -145,7 +145,7 @@ TEST_F(PickupTest, AFlyingPickupGainsTwentyEveryStepAndNeverOvershootsItsTarget)
     EXPECT_EQ(item->get_global_position(), goal->get_global_position()) << "it stays on it";
 }
 
-TEST_F(PickupTest, WithNothingToAttractItARestedPickupStaysWhereItIs) {
+TEST_F(PickupTest, WithNothingToAttractItARestedPickupStaysWhereItIsUntilAttracted) {
     auto* item = drop("Gold", {0, 0}, {100, 0});
     step(300);
     const engine::Vector2 at = item->get_global_position();
@@ -153,6 +153,14 @@ TEST_F(PickupTest, WithNothingToAttractItARestedPickupStaysWhereItIs) {
     step(120);
     EXPECT_EQ(item->get_global_position(), at);
     EXPECT_TRUE(collected.empty());
+    EXPECT_FALSE(item->is_physics_processing()) << "a pickup with nothing to do is not stepped";
+
+    // Attracted later, it flies from its first step on.
+    auto* goal = root()->add_child(std::make_unique<engine::Node2D>("Goal"));
+    goal->set_global_position(at + engine::Vector2{1000, 0});
+    item->attract_to(goal);
+    step();
+    EXPECT_NEAR(item->get_global_position().x, at.x + 500.0 / 60, 1e-9);
 }
 
 TEST_F(PickupTest, TheTargetSeesOnlyRestedPickupsAndCollectsTheNearestFirst) {
@@ -191,7 +199,7 @@ TEST_F(PickupTest, APickupWhoseTargetIsFreedMidFlightStopsAndCanBeSentElsewhereA
     auto* first = root()->add_child(std::make_unique<engine::Node2D>("First"));
     first->set_global_position({2000, 0});
     auto* item = drop("Gold", {0, 0}, {0, 0});
-    item->attracted_by = first;
+    item->attract_to(first);
     step(20);  // ten resting, ten flying
     first->queue_free();
     step();  // the target goes at the end of this step
@@ -202,7 +210,7 @@ TEST_F(PickupTest, APickupWhoseTargetIsFreedMidFlightStopsAndCanBeSentElsewhereA
     EXPECT_DOUBLE_EQ(item->_current_speed, speed) << "a stopped pickup gains nothing";
 
     auto* second = target({stopped.x - 400, 0});
-    item->attracted_by = second;
+    item->attract_to(second);
     step();
     EXPECT_NEAR(stopped.x - item->get_global_position().x, speed / 60, 1e-9)
         << "a new target keeps the speed it had";
@@ -227,8 +235,8 @@ TEST_F(PickupTest, AtAWavesEndTheCollectorsGatherLeftoversThePlayerNoLongerSees)
     player->set_collision_mask_bit(Item::MATERIAL_LAYER_BIT, false);
     gold->set_collision_layer(bit(Item::LEFTOVER_LAYER_BIT));
     coin->set_collision_layer(bit(Item::LEFTOVER_LAYER_BIT));
-    gold->attracted_by = gold_bag;
-    coin->attracted_by = coin_bag;
+    gold->attract_to(gold_bag);
+    coin->attract_to(coin_bag);
     step(120);
     ASSERT_EQ(collected, (std::vector<std::string>{"Gold", "Coin"}));
     const double reach = Item::RADIUS + game::GoldBag::RADIUS;

@@ -254,7 +254,7 @@ TEST_F(PlayerTest, PickupsInRangeFlyInAndAreCollectedNearestFirst) {
     play(1);
     EXPECT_EQ(order, (std::vector<std::string>{"Near", "Far"}));
     ASSERT_NE(outside.get(), nullptr);
-    EXPECT_EQ(outside.get()->attracted_by.get(), nullptr);
+    EXPECT_EQ(outside.get()->attracted_by().get(), nullptr);
     // At the wave's end the player no longer sees gold.
     player->disable_gold_pickup();
     outside.get()->set_global_position(at);

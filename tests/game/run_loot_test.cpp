@@ -257,7 +257,7 @@ TEST_F(RunLoot, GoldPaysTheRunWhenThePlayerTakesItAndBoostsTheNextWaveAtTheColle
     const int64_t challenge_before = get<game::ChallengeManager>().get_challenge_count("MATERIAL");
 
     game::Gold* taken = main->loot()->_golds[0].get();
-    taken->attracted_by = main->_player.get();
+    taken->attract_to(main->_player.get());
     taken->pickup();
     EXPECT_EQ(run().gold, gold_before + 1);
     EXPECT_DOUBLE_EQ(run().current_xp, xp_before + 1);
@@ -266,7 +266,7 @@ TEST_F(RunLoot, GoldPaysTheRunWhenThePlayerTakesItAndBoostsTheNextWaveAtTheColle
     EXPECT_EQ(main->loot()->_golds.size(), 1u);
 
     game::Gold* gathered = main->loot()->_golds[0].get();
-    gathered->attracted_by = engine::Handle<engine::Node2D>(main->loot()->_gold_bag.get());
+    gathered->attract_to(main->loot()->_gold_bag.get());
     gathered->pickup();
     EXPECT_EQ(run().gold, gold_before + 1);
     EXPECT_EQ(run().bonus_gold, 1);
@@ -294,7 +294,7 @@ TEST_F(RunLoot, LuckyDoublesAndTheGoldChallengeEachDoubleAPickedGold) {
         bring()->die();
         step();
         game::Gold* gold = main->loot()->_golds.back().get();
-        gold->attracted_by = main->_player.get();
+        gold->attract_to(main->_player.get());
         const int64_t before = run().gold;
         gold->pickup();
         EXPECT_EQ(run().gold - before, c.worth);
@@ -357,7 +357,7 @@ TEST_F(RunLoot, ThreeLevelsFromOnePickupQueueThreeChoicesAndHealThreeTimes) {
     step();
     game::Gold* gold = main->loot()->_golds.back().get();
     gold->value = needed;
-    gold->attracted_by = main->_player.get();
+    gold->attract_to(main->_player.get());
     gold->pickup();
     EXPECT_EQ(run().current_level, level + 3);
     EXPECT_EQ(main->wave_end()->_upgrades_to_process,

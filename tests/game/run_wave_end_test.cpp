@@ -185,10 +185,10 @@ TEST_F(RunWaveEnd, LeftoversFlyToTheirCollectorsAndItemBoxesToThePlayer) {
     constexpr int64_t LEFTOVER = int64_t{1} << game::Item::LEFTOVER_LAYER_BIT;
     EXPECT_EQ(gold->get_collision_layer(), LEFTOVER);
     EXPECT_EQ(coin->get_collision_layer(), LEFTOVER);
-    EXPECT_EQ(gold->attracted_by.get(), main->loot()->_gold_bag.get());
-    EXPECT_EQ(coin->attracted_by.get(), main->loot()->_gold_coin_bag.get());
-    EXPECT_EQ(box->attracted_by.get(), main->_player.get());
-    EXPECT_EQ(repair->attracted_by.get(), nullptr);
+    EXPECT_EQ(gold->attracted_by().get(), main->loot()->_gold_bag.get());
+    EXPECT_EQ(coin->attracted_by().get(), main->loot()->_gold_coin_bag.get());
+    EXPECT_EQ(box->attracted_by().get(), main->_player.get());
+    EXPECT_EQ(repair->attracted_by().get(), nullptr);
     // The collectors stand under their counters' markers (the counter shown moves its marker,
     // which the collector follows at the next step) and gather what reaches them.
     step(2);

@@ -444,7 +444,7 @@ void Player::_on_ItemAttractArea_area_entered(engine::Area2D* area) {
         consumables_in_range.emplace_back(consumable);
         return;
     }
-    item->attracted_by = engine::Handle<engine::Node2D>(this);
+    item->attract_to(this);
 }
 
 void Player::_on_ItemAttractArea_area_exited(engine::Area2D* area) {

@@ -81,8 +81,7 @@ int64_t Player::take_damage(int64_t value, Hitbox* hitbox, bool dodgeable, bool 
                                              std::move(custom_sound), base_effect_scale);
     if (damage > 0) {
         for (const auto& waiting : consumables_in_range) {
-            if (Consumable* consumable = waiting.get())
-                consumable->attracted_by = engine::Handle<engine::Node2D>(this);
+            if (Consumable* consumable = waiting.get()) consumable->attract_to(this);
         }
     }
     if (dodgeable) {

@@ -44,6 +44,11 @@ void Item::set_texture(std::shared_ptr<engine::Texture> texture) {
     sprite_->set_texture(std::move(texture));
 }
 
+void Item::attract_to(engine::Node2D* target) {
+    attracted_by_ = engine::Handle<engine::Node2D>(target);
+    if (target) set_physics_process(true);
+}
+
 void Item::pickup() {
     if (picked_up_) return;
     picked_up_ = true;
@@ -63,9 +68,11 @@ void Item::_physics_process(double delta) {
         }
         push_back = false;
         idle_time_after_pushed_back -= delta / engine::SceneTree::PHYSICS_DELTA;
-    } else if (const engine::Node2D* target = attracted_by.get()) {
+    } else if (const engine::Node2D* target = attracted_by_.get()) {
         set_global_position(move_toward(at, target->get_global_position(), delta * _current_speed));
         _current_speed += SPEED_GAIN_PER_STEP;
+    } else {
+        set_physics_process(false);  // rested, and nothing to fly to
     }
 }
 

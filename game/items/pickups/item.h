@@ -21,7 +21,8 @@ namespace game {
 // `push_back_destination`, rests IDLE_FRAMES physics frames, then flies to `attracted_by`
 // (whatever node attracts it: the player, a collector) with a speed that grows every step.
 // Reaching that node collects nothing by itself: a collecting area that sees the pickup calls
-// `pickup()`. While it slides nothing can see it; from its rest on it sits on its layer.
+// `pickup()`. While it slides nothing can see it; from its rest on it sits on its layer. Once
+// rested with nothing attracting it, it is not stepped until something does.
 //
 // The run scene creates pickups and the tree owns them; `pickup()` frees one at the end of the
 // frame, and the wave's scene frees the rest with it. Keep a Handle, not a pointer.
@@ -45,14 +46,16 @@ public:
 
     bool push_back = true;
     engine::Vector2 push_back_destination;
-    // Null while nothing attracts it; a freed target leaves it where it is, keeping its speed.
-    engine::Handle<engine::Node2D> attracted_by;
     double idle_time_after_pushed_back = IDLE_FRAMES;
     int64_t _push_back_speed = 5;
     double _current_speed = START_SPEED;
 
     // Emitted once, when it is collected, with itself; every listener sees it before it goes.
     engine::Signal<Item*> picked_up;
+
+    // Null while nothing attracts it; a freed target leaves it where it is, keeping its speed.
+    const engine::Handle<engine::Node2D>& attracted_by() const { return attracted_by_; }
+    void attract_to(engine::Node2D* target);
 
     void set_texture(std::shared_ptr<engine::Texture> texture);
     engine::Sprite* sprite() const { return sprite_; }
@@ -72,6 +75,7 @@ protected:
 
 private:
     engine::Sprite* sprite_ = nullptr;
+    engine::Handle<engine::Node2D> attracted_by_;
     int layer_bit_;
     bool detectable_ = false;
     bool picked_up_ = false;
