@@ -49,14 +49,9 @@ void Projectile::set_ignored_objects(std::vector<engine::Handle<engine::Node>> o
     hitbox_->ignored_objects = std::move(objects);
 }
 
-void Projectile::disable_hitbox() { hitbox_->disable(); }
-
-void Projectile::enable_hitbox() { hitbox_->enable(); }
-
 void Projectile::set_to_be_destroyed() {
     to_be_destroyed = true;
     hitbox_->spend();
-    disable_hitbox();
     release();
 }
 

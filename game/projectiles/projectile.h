@@ -49,12 +49,10 @@ public:
                     bool is_healing = false);
     void set_knockback_vector(engine::Vector2 knockback_direction, double knockback_amount);
     void set_effect_scale(double effect_scale);
-    // Finishes it: the hit area touches nobody from now on, its shape goes off, and the
-    // projectile is released at the end of the frame.
+    // Finishes it: the hit area touches nobody from now on and hears of no more areas, and the
+    // projectile is released at the end of the frame, its shape going with it.
     virtual void set_to_be_destroyed();
     void set_ignored_objects(std::vector<engine::Handle<engine::Node>> objects);
-    void disable_hitbox();
-    void enable_hitbox();
 
     void reset_for_pool() override;
 

@@ -30,8 +30,7 @@ void TaserProjectile::_on_SlowHitbox_hit_something(engine::Node* thing_hit) {
 }
 
 void TaserProjectile::set_to_be_destroyed() {
-    slow_hitbox_->active = false;
-    slow_hitbox_->disable();
+    slow_hitbox_->spend();
     PlayerProjectile::set_to_be_destroyed();
 }
 
