@@ -81,7 +81,7 @@ struct CanvasRenderer::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;  // from their run's first vertex
     std::vector<Run> runs;
-    std::vector<int> scratch;
+    std::vector<int> scratch, ring;  // for splitting polygons
     Rect2 clip;
     bool clipped = false;
 
@@ -173,8 +173,19 @@ CanvasRenderer::CanvasRenderer(Textures& textures)
 CanvasRenderer::~CanvasRenderer() = default;
 
 void CanvasRenderer::walk_children(Node* node, const Chain& chain) {
+    // The children lie apart on the heap and the walk reads a few lines of each: they are
+    // fetched a few children ahead, so that their loads overlap instead of following each other.
+    constexpr size_t AHEAD = 4, LINES = 12;
+    const auto fetch = [](const Node* child) {
+        for (size_t line = 0; line < LINES; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(child) + line * 64);
+    };
     const size_t count = node->get_child_count();
-    for (size_t i = 0; i < count; ++i) walk(node->get_child(i), chain);
+    for (size_t i = 0; i < count && i < AHEAD; ++i) fetch(node->get_child(i));
+    for (size_t i = 0; i < count; ++i) {
+        if (i + AHEAD < count) fetch(node->get_child(i + AHEAD));
+        walk(node->get_child(i), chain);
+    }
 }
 
 void CanvasRenderer::walk(Node* node, const Chain& above) {
@@ -432,7 +443,7 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
         if (shines) effect_offset = material->get_number("effect_offset");
     }
 
-    auto corners = [](const Transform2D& t, const Rect2& rect, Vector2(&p)[4]) {
+    auto corners_of = [](const Transform2D& t, const Rect2& rect, Vector2(&p)[4]) {
         const Vector2 p0 = rect.position, p1 = rect.end();
         p[0] = t.xform(p0);
         p[1] = t.xform({p1.x, p0.y});
@@ -443,7 +454,7 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
                         const Rect2& rect, const Rect2& src, const Color& color) {
         if (!tex || color.a <= 0.0) return;
         Vector2 p[4];
-        corners(t, rect, p);
+        corners_of(t, rect, p);
         SDL_Texture* gpu = batch.uploads->get(tex, detail);
         if (!gpu) return;
         batch.use(gpu);
@@ -519,7 +530,7 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
             case DrawCommand::Type::POLYGON: {
                 std::span<const Vector2> poly(points.data() + cmd.first_point, cmd.point_count);
                 batch.scratch.clear();
-                if (!triangulate_polygon(poly, batch.scratch)) break;
+                if (!triangulate_polygon(poly, batch.scratch, batch.ring)) break;
                 batch.use(nullptr);
                 const int first = batch.next_vertex();
                 for (uint32_t i = 0; i < cmd.point_count; ++i) {
@@ -554,7 +565,7 @@ void CanvasRenderer::draw_item(const Item& it, Batch& batch) {
                 const Rect2 ringed(cmd.rect.position - Vector2{w * k.x, w * k.y},
                                    cmd.rect.size + Vector2{2 * w * k.x, 2 * w * k.y});
                 Vector2 reach[4];
-                corners(t, outline ? ringed : cmd.rect, reach);
+                corners_of(t, outline ? ringed : cmd.rect, reach);
                 if (!batch.seen(reach)) break;
                 if (outline) {
                     if (auto ring = textures_.outline_of(tex, w)) {
