@@ -202,40 +202,43 @@ void CanvasRenderer::walk(Node* node, const Chain& above) {
         return;
     }
     if (!item->is_visible()) return;
-    Chain chain = above;
-    chain.modulate = (above.linked ? above.modulate : colors::WHITE) * item->get_modulate();
     const int own_z = item->is_z_relative() ? (above.linked ? above.z : 0) + item->get_z_index()
                                             : item->get_z_index();
-    chain.z = std::clamp(own_z, CanvasItem::Z_MIN, CanvasItem::Z_MAX);
-    // Worked out down the walk as the item would work it out (the parent's times its own), so
-    // that no item is asked for its own and none of their kept transforms is touched.
-    chain.global = above.linked ? above.global * item->get_transform() : item->get_transform();
-    chain.linked = true;
-    const Transform2D screen = above.base * chain.global;
-    Rect2 local, own_clip;
-    if (item->get_clip_rect(local)) {
-        own_clip = transformed_bounds(screen, local);
-        if (above.clip) own_clip = own_clip.intersection(*above.clip);
-        chain.clip = &own_clip;
-    }
     // Every recording is made before anything is uploaded: a text drawn for the first time adds
     // its letters to the shared glyph pages, and a page must not change under a batch that
     // already holds its uploaded copy.
-    item->draw_list();
+    const bool draws = !item->draw_list().empty();
     Item& entry = items_.emplace_back();
     entry.item = item;
-    entry.layer = chain.layer;
-    entry.z = chain.z;
-    entry.screen = screen;
-    entry.color = chain.modulate * item->get_self_modulate();
-    if (chain.clip) {
-        entry.clip = *chain.clip;
-        entry.clipped = true;
-    }
+    entry.layer = above.layer;
+    entry.z = std::clamp(own_z, CanvasItem::Z_MIN, CanvasItem::Z_MAX);
+    entry.draws = draws;
     if (items_.size() > 1) {
         const Item& before = items_[items_.size() - 2];
         if (before.layer > entry.layer || (before.layer == entry.layer && before.z > entry.z))
             in_order_ = false;
+    }
+    // Most items of a fight draw nothing and hold nothing (shapes, areas): nothing more to
+    // work out for them.
+    if (!draws && node->get_child_count() == 0) return;
+    Chain chain = above;
+    chain.modulate = (above.linked ? above.modulate : colors::WHITE) * item->get_modulate();
+    chain.z = entry.z;
+    // Worked out down the walk as the item would work it out (the parent's times its own), so
+    // that no item is asked for its own and none of their kept transforms is touched.
+    chain.global = above.linked ? above.global * item->get_transform() : item->get_transform();
+    chain.linked = true;
+    entry.screen = above.base * chain.global;
+    entry.color = chain.modulate * item->get_self_modulate();
+    Rect2 local, own_clip;
+    if (item->get_clip_rect(local)) {
+        own_clip = transformed_bounds(entry.screen, local);
+        if (above.clip) own_clip = own_clip.intersection(*above.clip);
+        chain.clip = &own_clip;
+    }
+    if (chain.clip) {
+        entry.clip = *chain.clip;
+        entry.clipped = true;
     }
     walk_children(node, chain);
 }
@@ -308,6 +311,7 @@ void CanvasRenderer::build(UploadedTextures& uploads, const Rect2& view, const R
     Batch& batch = *batch_;
     batch.start(uploads, seen);
     for (const Item& item : items_) {
+        if (!item.draws) continue;
         if (item.clipped && (item.clip.size.x <= 0 || item.clip.size.y <= 0)) continue;
         std::optional<Rect2> clip;
         if (item.clipped) clip = whole_units(item.clip);

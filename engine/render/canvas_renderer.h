@@ -26,7 +26,8 @@ class UploadedTextures;
 // built batches.
 class CanvasRenderer {
 public:
-    // One item to draw, with what the walk worked out for it.
+    // One item to draw, with what the walk worked out for it: for one that draws nothing and
+    // has nothing below it, its place in the order alone.
     struct Item {
         CanvasItem* item = nullptr;
         int layer = 0;
@@ -35,6 +36,7 @@ public:
         Color color;         // the chain's modulate times the item's self-modulate
         Rect2 clip;          // where the item may draw, in logical screen coordinates
         bool clipped = false;
+        bool draws = false;  // its recording holds anything (so drawing need not look)
     };
 
     explicit CanvasRenderer(Textures& textures);
