@@ -370,6 +370,9 @@ struct Figures {
 // by a turn of the flat reference.
 Figures measure(const Case& c) {
     constexpr int WARM_STEPS = 300, STEPS_PER_TURN = 20, MAX_TURNS = 25;
+    // A drawn frame is slow in software: a few seconds would take the first turns after the
+    // warming alone, while the crowd is still being topped up, and not the fight the others see.
+    constexpr int DRAWN_TURNS = 10;
     constexpr double ENOUGH_SECONDS = 3.0, WARM_SECONDS = 8.0;
     RunFight fight(c);
     Figures out;
@@ -404,7 +407,7 @@ Figures measure(const Case& c) {
     const size_t hits_before = fight.hits;
     double total = 0, alive = 0;
     int turns = 0;
-    while (turns < MAX_TURNS && total < ENOUGH_SECONDS) {
+    while (turns < MAX_TURNS && (total < ENOUGH_SECONDS || (c.drawn && turns < DRAWN_TURNS))) {
         fight.top_up();
         alive +=
             static_cast<double>(fight.spawner()->enemies.size() + fight.spawner()->bosses.size());
