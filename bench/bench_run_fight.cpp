@@ -10,7 +10,9 @@
 //   enemies' own hatchings and shots come on top. 50 structures fight beside the player, 300 of
 //   its shots fly with a chance to burn, 500 scrap bolts lie beyond its reach, damage numbers,
 //   sparks and the shake on. "realistic drawn" also draws every frame into an off-screen frame
-//   with the software renderer.
+//   of the screen's size with the software renderer; the line below it, "drawn (ours)", is the
+//   same turns without the time spent inside the software renderer (clearing and filling the
+//   frame's pixels, a graphics chip's work on a phone).
 // - "stress": 2,000 enemies of the first kind that cannot die, walking at the player, 1,000
 //   shots and 500 bolts, in the first zone's first wave; "large": 10,000 enemies and 5,000
 //   shots.
@@ -93,13 +95,16 @@ struct Case {
 };
 
 // Draws the tree every frame as the window would, through the software renderer into a frame
-// of one pixel: every item is collected, sorted, recorded and turned into triangles, and the
-// renderer takes them, but filling the screen's pixels (a phone's graphics chip's work, some
-// 80 ms a frame on this processor) is left out.
+// of the screen's logical size (1080 wide, portrait): every item is collected, ordered,
+// recorded and turned into triangles, and the renderer fills the frame's pixels. The time the
+// renderer takes (clearing, filling and showing: a phone's graphics chip's work) is kept apart,
+// so that the fight can be told with and without it.
 class OffscreenFrame {
 public:
     explicit OffscreenFrame(engine::Engine& eng) : eng_(eng) {
-        surface_ = engine::new_rgba_surface(1, 1);
+        const engine::Vector2 size = eng.display().get_viewport_size();
+        view_ = {{}, size};
+        surface_ = engine::new_rgba_surface(static_cast<int>(size.x), static_cast<int>(size.y));
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (renderer_) uploads_ = std::make_unique<engine::UploadedTextures>(renderer_);
     }
@@ -113,18 +118,32 @@ public:
 
     void draw() {
         if (!uploads_) return;
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        engine::CanvasRenderer& drawing = eng_.display().canvas_renderer();
+        drawing.prepare(eng_.tree().root(), eng_.display().get_canvas_transform());
+        drawing.build(*uploads_, view_);
+        const auto start = std::chrono::steady_clock::now();
+        const engine::Color& background = eng_.display().clear_color;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(background.r8()),
+                               static_cast<Uint8>(background.g8()),
+                               static_cast<Uint8>(background.b8()), 255);
         SDL_RenderClear(renderer_);
-        eng_.display().canvas_renderer().render(
-            eng_.tree().root(), eng_.display().get_canvas_transform(), renderer_, *uploads_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        drawing.submit(renderer_);
         SDL_RenderPresent(renderer_);
+        renderer_seconds_ +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    // The time spent in the renderer so far.
+    double renderer_seconds() const { return renderer_seconds_; }
 
 private:
     engine::Engine& eng_;
+    engine::Rect2 view_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<engine::UploadedTextures> uploads_;
+    double renderer_seconds_ = 0;
 };
 
 struct RunFight {
@@ -300,7 +319,8 @@ struct RunFight {
         return made - game.get<game::ProjectilePool>().idle_count(numbers->projectile_scene);
     }
 
-    void frame() {
+    // `drawn` false skips the drawing, which changes nothing in the fight.
+    void frame(bool drawn = true) {
         game::Player* player = scene ? scene->_player.get() : nullptr;
         if (player && numbers) {
             auto& pool = game.get<game::ProjectilePool>();
@@ -316,7 +336,7 @@ struct RunFight {
             }
         }
         eng.step_fixed();
-        if (frame_drawn) frame_drawn->draw();
+        if (frame_drawn && drawn) frame_drawn->draw();
     }
 
     engine::Engine eng{bench_options("kelb-bench-run-fight")};
@@ -342,6 +362,7 @@ struct Figures {
     int64_t bytes_per_enemy = 0;
     double enemies_alive = 0;  // on average through the timed turns
     double flat_steps_per_second = 0;
+    double ours_steps_per_second = 0;  // drawn: the renderer's own time left out
     double ratio() const { return flat_steps_per_second / steps_per_second; }
 };
 
@@ -349,6 +370,9 @@ struct Figures {
 // by a turn of the flat reference.
 Figures measure(const Case& c) {
     constexpr int WARM_STEPS = 300, STEPS_PER_TURN = 20, MAX_TURNS = 25;
+    // A drawn frame is slow in software: a few seconds would take the first turns after the
+    // warming alone, while the crowd is still being topped up, and not the fight the others see.
+    constexpr int DRAWN_TURNS = 10;
     constexpr double ENOUGH_SECONDS = 3.0, WARM_SECONDS = 8.0;
     RunFight fight(c);
     Figures out;
@@ -364,7 +388,9 @@ Figures measure(const Case& c) {
     const auto warming = std::chrono::steady_clock::now();
     for (int i = 0; i < WARM_STEPS; ++i) {
         if (i % STEPS_PER_TURN == 0) fight.top_up();
-        fight.frame();
+        // Drawn only at the end: a drawn frame is slow, and the fight reaches the state it is
+        // measured in sooner without.
+        fight.frame(i >= WARM_STEPS - STEPS_PER_TURN);
         flat.step();
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - warming).count() >
             WARM_SECONDS)
@@ -373,19 +399,24 @@ Figures measure(const Case& c) {
     const auto seconds_since = [](auto start) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    std::vector<double> rates, flat_rates;
+    std::vector<double> rates, flat_rates, ours_rates;
+    const auto renderer_seconds = [&fight] {
+        return fight.frame_drawn ? fight.frame_drawn->renderer_seconds() : 0.0;
+    };
     uint64_t allocations = 0;
     const size_t hits_before = fight.hits;
     double total = 0, alive = 0;
     int turns = 0;
-    while (turns < MAX_TURNS && total < ENOUGH_SECONDS) {
+    while (turns < MAX_TURNS && (total < ENOUGH_SECONDS || (c.drawn && turns < DRAWN_TURNS))) {
         fight.top_up();
         alive +=
             static_cast<double>(fight.spawner()->enemies.size() + fight.spawner()->bosses.size());
         const uint64_t before = counted_allocations();
+        const double rendered = renderer_seconds();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < STEPS_PER_TURN; ++i) fight.frame();
         const double seconds = seconds_since(start);
+        ours_rates.push_back(STEPS_PER_TURN / (seconds - (renderer_seconds() - rendered)));
         allocations += counted_allocations() - before;
         total += seconds;
         rates.push_back(STEPS_PER_TURN / seconds);
@@ -397,6 +428,7 @@ Figures measure(const Case& c) {
     const double steps = turns * STEPS_PER_TURN;
     out.steps_per_second = median(rates);
     out.flat_steps_per_second = median(flat_rates);
+    out.ours_steps_per_second = median(ours_rates);
     out.allocations_per_step = static_cast<double>(allocations) / steps;
     out.hits_per_step = static_cast<double>(fight.hits - hits_before) / steps;
     out.bytes_per_enemy = fight.bytes_per_enemy;
@@ -463,7 +495,16 @@ int main(int argc, char** argv) {
     }
     print_head();
     for (const Case& c : {realistic, drawn, stress, large}) {
-        if (only.empty() || only == c.name) print(c, measure(c));
+        if (!only.empty() && only != c.name) continue;
+        Figures f = measure(c);
+        print(c, f);
+        if (!c.drawn) continue;
+        // The same turns without the software renderer's time: what is left on a device whose
+        // graphics chip fills the pixels.
+        Case ours = c;
+        ours.name = "  drawn (ours)";
+        f.steps_per_second = f.ours_steps_per_second;
+        print(ours, f);
     }
     std::printf(
         "goals: realistic at least 2000 steps/s and 10x the flat reference at most, "

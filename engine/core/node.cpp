@@ -78,10 +78,6 @@ std::string Node::get_path() const {
     return path;
 }
 
-Node* Node::get_child(size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
-}
-
 std::vector<Node*> Node::get_children() const {
     std::vector<Node*> out;
     out.reserve(children_.size());

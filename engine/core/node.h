@@ -64,7 +64,9 @@ public:
     // ---- hierarchy
     Node* get_parent() const { return parent_; }
     size_t get_child_count() const { return children_.size(); }
-    Node* get_child(size_t index) const;
+    Node* get_child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     std::vector<Node*> get_children() const;
     // Position among the parent's children, -1 without a parent.
     int get_index() const;

@@ -20,11 +20,12 @@ bool inside_triangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 
 }  // namespace
 
-bool triangulate_polygon(std::span<const Vector2> points, std::vector<int>& indices) {
+bool triangulate_polygon(std::span<const Vector2> points, std::vector<int>& indices,
+                         std::vector<int>& ring) {
     const size_t n = points.size();
     if (n < 3) return false;
     const size_t start = indices.size();
-    std::vector<int> ring(n);
+    ring.resize(n);
     const bool ccw = signed_area(points) > 0;  // in y-down screen terms: clockwise on screen
     for (size_t i = 0; i < n; ++i) ring[i] = static_cast<int>(ccw ? i : n - 1 - i);
 
