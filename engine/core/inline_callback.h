@@ -15,7 +15,7 @@ namespace engine {
 template <class... Args>
 class InlineCallback {
 public:
-    static constexpr size_t ROOM = 48;
+    static constexpr size_t ROOM = 32;
 
     InlineCallback() = default;
     InlineCallback(const InlineCallback&) = delete;
