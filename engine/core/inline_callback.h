@@ -57,7 +57,7 @@ private:
         return held;
     }
 
-    alignas(std::max_align_t) unsigned char room_[ROOM];
+    alignas(std::max_align_t) unsigned char room_[ROOM]{};
     void (*call_)(void*, const Args&...) = nullptr;
     void (*destroy_)(void*) = nullptr;
 };

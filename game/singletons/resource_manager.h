@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 
 #include "engine/core/node.h"
 
@@ -83,7 +83,8 @@ private:
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.zone, a.kind) < std::tie(b.zone, b.kind);
+            using Views = std::pair<std::string_view, std::string_view>;
+            return Views(a.zone, a.kind) < Views(b.zone, b.kind);
         }
     };
     struct SkinKeyView {
