@@ -53,8 +53,10 @@
 #include "game/game_root.h"
 #include "game/global/entity_birth.h"
 #include "game/global/entity_spawner.h"
+#include "game/items/pickups/item.h"
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/items/weapon_data.h"
+#include "game/main/run_loot.h"
 #include "game/main/run_scene.h"
 #include "game/main/wave_timer.h"
 #include "game/projectiles/projectile_pool.h"
@@ -295,7 +297,7 @@ struct RunFight {
     }
 
     // What the live-enemy cap lets a wave's groups do: births for the fallen, hatching during
-    // the frames that follow; the bolts beyond the 500 taken away again.
+    // the frames that follow; the bolts beyond the 500 taken away again, as if collected.
     void top_up() {
         if (!fight.realistic) return;
         spawner()->on_group_spawn_timing_reached(nothing_due);  // the cap, and no group's units
@@ -309,8 +311,16 @@ struct RunFight {
         }
         if (engine::Node* items = scene->get_node("Items")) {
             const auto count = static_cast<int>(items->get_child_count());
-            for (int i = 0; i < count - fight.pickups; ++i)
-                items->get_child(static_cast<size_t>(i))->queue_free();
+            size_t at = 0;
+            for (int i = 0; i < count - fight.pickups; ++i) {
+                engine::Node* extra = items->get_child(at);
+                // As if collected: a bolt or a token goes back to the loot for the next drops.
+                auto* pickup = dynamic_cast<game::Item*>(extra);
+                if (pickup && !pickup->is_picked_up() && scene->loot()->keep_for_reuse(*pickup))
+                    continue;
+                extra->queue_free();
+                ++at;
+            }
         }
     }
 

@@ -13,7 +13,10 @@ std::unique_ptr<Node> PackedScene::instance() const {
     return node;
 }
 
-std::string SceneRegistry::normalize(std::string_view path) {
+namespace {
+
+// The path without its scheme, its leading slashes and its scene extension.
+std::string_view trimmed(std::string_view path) {
     constexpr std::string_view SCHEME = "res://";
     if (path.substr(0, SCHEME.size()) == SCHEME) path.remove_prefix(SCHEME.size());
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
@@ -23,6 +26,13 @@ std::string SceneRegistry::normalize(std::string_view path) {
             break;
         }
     }
+    return path;
+}
+
+}  // namespace
+
+std::string SceneRegistry::normalize(std::string_view path) {
+    path = trimmed(path);
     std::string out;
     out.reserve(path.size());
     for (char c : path) {
@@ -32,13 +42,19 @@ std::string SceneRegistry::normalize(std::string_view path) {
     return out;
 }
 
-void SceneRegistry::add(std::string_view path, Factory factory) {
-    factories_[normalize(path)] = std::move(factory);
+SceneRegistry::Scenes::const_iterator SceneRegistry::find(std::string_view path) const {
+    const std::string_view key = trimmed(path);
+    return key.find("//") == std::string_view::npos ? scenes_.find(key)
+                                                    : scenes_.find(normalize(path));
 }
 
-bool SceneRegistry::has(std::string_view path) const {
-    return factories_.count(normalize(path)) > 0;
+void SceneRegistry::add(std::string_view path, Factory factory) {
+    std::string key = normalize(path);
+    auto scene = std::make_shared<const PackedScene>(key, std::move(factory));
+    scenes_[std::move(key)] = std::move(scene);
 }
+
+bool SceneRegistry::has(std::string_view path) const { return find(path) != scenes_.end(); }
 
 std::unique_ptr<Node> SceneRegistry::instance(std::string_view path) const {
     auto scene = load(path);
@@ -46,16 +62,14 @@ std::unique_ptr<Node> SceneRegistry::instance(std::string_view path) const {
 }
 
 std::shared_ptr<const PackedScene> SceneRegistry::load(std::string_view path) const {
-    std::string key = normalize(path);
-    auto it = factories_.find(key);
-    if (it == factories_.end()) return nullptr;
-    return std::make_shared<PackedScene>(std::move(key), it->second);
+    auto it = find(path);
+    return it == scenes_.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> SceneRegistry::paths() const {
     std::vector<std::string> out;
-    out.reserve(factories_.size());
-    for (const auto& [p, f] : factories_) out.push_back(p);
+    out.reserve(scenes_.size());
+    for (const auto& [p, scene] : scenes_) out.push_back(p);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -49,7 +49,19 @@ public:
     static std::string normalize(std::string_view path);
 
 private:
-    std::unordered_map<std::string, Factory> factories_;
+    // Each scene is made once, when registered, and looked up by a path's view: loading one
+    // makes no string or scene unless the path holds doubled slashes.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    using Scenes = std::unordered_map<std::string, std::shared_ptr<const PackedScene>, PathHash,
+                                      std::equal_to<>>;
+    Scenes::const_iterator find(std::string_view path) const;
+
+    Scenes scenes_;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/call_queue.h"
+#include "engine/core/inline_callback.h"
 #include "engine/core/object.h"
 #include "engine/core/scoped_connection.h"
 
@@ -61,7 +62,10 @@ MethodKey method_key(M method) {
 // The connections form a chain, each holding its callable, so that an emission walks them in
 // place: nothing is copied or allocated to call them. None is unlinked while an emission runs;
 // a signal destroyed by one of its listeners leaves its chain to the outermost emission, which
-// frees it once the listener has returned.
+// frees it once the listener has returned. An unlinked connection's record is kept by the signal
+// for its next connection, and a method's connection keeps its receiver and method in the
+// record: a signal connected and disconnected again and again (a pooled node's) allocates
+// nothing once it has had as many connections at a time as it needs.
 template <class... Args>
 class Signal {
 public:
@@ -82,6 +86,7 @@ public:
         } else {
             free_chain(std::move(head_));
         }
+        free_chain(std::move(spares_));
     }
 
     // Connects a method of `receiver`. Extra `bound` values are passed after the signal's own.
@@ -93,11 +98,12 @@ public:
         static_assert(std::is_base_of_v<Object, Obj>, "receivers are engine objects");
         auto key = detail::method_key(method);
         if (auto* existing = find(receiver, key)) return existing->id;
-        Callback fn = [receiver, method, bound...](const Args&... args) {
-            (receiver->*method)(args..., bound...);
-        };
-        return add(receiver, receiver ? receiver->life_token() : nullptr, key, std::move(fn),
-                   flags);
+        return add(
+            receiver, receiver ? receiver->life_token() : nullptr, key,
+            [receiver, method, bound...](const Args&... args) {
+                (receiver->*method)(args..., bound...);
+            },
+            flags);
     }
 
     template <class Obj, class Cls, class R, class... Params, class... Bound>
@@ -106,11 +112,12 @@ public:
         static_assert(std::is_base_of_v<Cls, Obj>, "method must belong to the receiver");
         auto key = detail::method_key(method);
         if (auto* existing = find(receiver, key)) return existing->id;
-        Callback fn = [receiver, method, bound...](const Args&... args) {
-            (receiver->*method)(args..., bound...);
-        };
-        return add(receiver, receiver ? receiver->life_token() : nullptr, key, std::move(fn),
-                   flags);
+        return add(
+            receiver, receiver ? receiver->life_token() : nullptr, key,
+            [receiver, method, bound...](const Args&... args) {
+                (receiver->*method)(args..., bound...);
+            },
+            flags);
     }
 
     // Connects any callable, kept alive by `owner`: the connection drops when the owner dies.
@@ -119,7 +126,7 @@ public:
              std::is_invocable_v<F&, const Args&...>) ConnectionId
         connect(Object* owner, F&& fn, unsigned flags = 0) {
         return add(owner, owner ? owner->life_token() : nullptr, detail::MethodKey{},
-                   Callback(std::forward<F>(fn)), flags);
+                   std::forward<F>(fn), flags);
     }
 
     // Connects a callable that no object owns: it stays connected while the returned
@@ -128,14 +135,16 @@ public:
     requires(std::is_invocable_v<F&, const Args&...>) [[nodiscard]] ScopedConnection
         connect(std::nullptr_t, F&& fn, unsigned flags = 0) {
         auto life = std::make_shared<LifeToken>();
-        add(nullptr, life, detail::MethodKey{}, Callback(std::forward<F>(fn)), flags);
+        add(nullptr, life, detail::MethodKey{}, std::forward<F>(fn), flags);
         return ScopedConnection(std::move(life));
     }
 
     // For awaiters: a one-shot connection living as long as `anchor`; when the signal dies
     // before emitting, `on_gone` is called instead.
-    void connect_awaiting(Object* anchor, Callback fn, std::function<void()> on_gone) {
-        add(anchor, anchor->life_token(), detail::MethodKey{}, std::move(fn), CONNECT_ONE_SHOT);
+    template <class F>
+    void connect_awaiting(Object* anchor, F&& fn, std::function<void()> on_gone) {
+        add(anchor, anchor->life_token(), detail::MethodKey{}, std::forward<F>(fn),
+            CONNECT_ONE_SHOT);
         tail_->on_gone = std::move(on_gone);
     }
 
@@ -225,7 +234,7 @@ private:
     struct Slot {
         std::unique_ptr<Slot> next;
         std::shared_ptr<LifeToken> token;  // null: never dies
-        Callback fn;
+        InlineCallback<Args...> fn;
         unsigned flags = 0;
         bool removed = false;
         ConnectionId id = 0;
@@ -248,28 +257,47 @@ private:
         while (chain) chain = std::move(chain->next);
     }
 
+    // Empties an unlinked record and keeps it for the next connection.
+    void keep_spare(std::unique_ptr<Slot> slot) {
+        slot->token.reset();
+        slot->fn.reset();
+        slot->queued_fn.reset();
+        slot->on_gone = nullptr;
+        slot->next = std::move(spares_);
+        spares_ = std::move(slot);
+    }
+    std::unique_ptr<Slot> take_spare() {
+        if (!spares_) return std::make_unique<Slot>();
+        std::unique_ptr<Slot> slot = std::move(spares_);
+        spares_ = std::move(slot->next);
+        slot->removed = false;
+        return slot;
+    }
+
     Slot* find(const Object* receiver, const detail::MethodKey& key) const {
         for (Slot* s = head_.get(); s; s = s->next.get())
             if (s->receiver == receiver && s->key == key && live(*s)) return s;
         return nullptr;
     }
 
+    template <class F>
     ConnectionId add(Object* receiver, std::shared_ptr<LifeToken> life,
-                     const detail::MethodKey& key, Callback fn, unsigned flags) {
+                     const detail::MethodKey& key, F&& fn, unsigned flags) {
         // Dead connections are swept when the chain has doubled since the last sweep, so that
         // many listeners connecting again each step (waiting routines) cost no walk each.
         if (!frames_ && length_ >= sweep_at_) compact();
-        auto slot = std::make_unique<Slot>();
+        std::unique_ptr<Slot> slot = take_spare();
         slot->id = ++last_id_;
         slot->receiver = receiver;
         slot->token = std::move(life);
         slot->key = key;
         slot->flags = flags;
         if (flags & CONNECT_DEFERRED) {
-            slot->queued_fn = std::make_shared<Callback>(std::move(fn));
-            slot->fn = [queued = slot->queued_fn](const Args&... args) { (*queued)(args...); };
+            slot->queued_fn = std::make_shared<Callback>(std::forward<F>(fn));
+            slot->fn.emplace(
+                [queued = slot->queued_fn](const Args&... args) { (*queued)(args...); });
         } else {
-            slot->fn = std::move(fn);
+            slot->fn.emplace(std::forward<F>(fn));
         }
         Slot* added = slot.get();
         (tail_ ? tail_->next : head_) = std::move(slot);
@@ -290,7 +318,9 @@ private:
         size_t length = 0;
         for (std::unique_ptr<Slot>* link = &head_; *link;) {
             if (!live(**link)) {
-                *link = std::move((*link)->next);
+                std::unique_ptr<Slot> dead = std::move(*link);
+                *link = std::move(dead->next);
+                keep_spare(std::move(dead));
                 continue;
             }
             last = link->get();
@@ -328,6 +358,7 @@ private:
     }
 
     std::unique_ptr<Slot> head_;
+    std::unique_ptr<Slot> spares_;  // records of unlinked connections, for the next ones
     Slot* tail_ = nullptr;
     EmitFrame* frames_ = nullptr;
     size_t length_ = 0;  // connections in the chain, dead ones included

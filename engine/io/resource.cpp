@@ -7,9 +7,11 @@
 namespace engine {
 namespace {
 
+bool has_scheme(std::string_view path) { return path.find("://") != std::string_view::npos; }
+
 std::string normalize(std::string_view path) {
     std::string p(path);
-    if (p.find("://") == std::string::npos) p = "res://" + p;
+    if (!has_scheme(p)) p = "res://" + p;
     return p;
 }
 
@@ -39,9 +41,13 @@ bool ResourceLoader::has_json_type(std::string_view type_name) const {
     return json_types_.count(std::string(type_name)) > 0;
 }
 
+ResourceLoader::Cache::const_iterator ResourceLoader::find_cached(std::string_view path) const {
+    return has_scheme(path) ? cache_.find(path) : cache_.find(normalize(path));
+}
+
 std::shared_ptr<Resource> ResourceLoader::load(std::string_view path_in) {
+    if (auto it = find_cached(path_in); it != cache_.end()) return it->second;
     std::string path = normalize(path_in);
-    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
     auto loader = loaders_.find(extension_of(path));
     if (loader == loaders_.end()) {
         log_.error("Cannot load \"" + path + "\": no loader for this kind of file");
@@ -116,8 +122,7 @@ void ResourceLoader::log_wrong_type(std::string_view where) {
 }
 
 bool ResourceLoader::exists(std::string_view path) const {
-    std::string p = normalize(path);
-    return cache_.count(p) > 0 || files_.file_exists(p);
+    return find_cached(path) != cache_.end() || files_.file_exists(normalize(path));
 }
 
 void ResourceLoader::add(std::string_view path, std::shared_ptr<Resource> resource) {
@@ -127,7 +132,7 @@ void ResourceLoader::add(std::string_view path, std::shared_ptr<Resource> resour
 }
 
 std::shared_ptr<Resource> ResourceLoader::cached(std::string_view path) const {
-    auto it = cache_.find(normalize(path));
+    auto it = find_cached(path);
     return it == cache_.end() ? nullptr : it->second;
 }
 

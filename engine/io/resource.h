@@ -80,6 +80,17 @@ public:
     Log& log() { return log_; }
 
 private:
+    // Looked up by a path's view: a full path, as the game's are, makes no string.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    using Cache =
+        std::unordered_map<std::string, std::shared_ptr<Resource>, PathHash, std::equal_to<>>;
+    Cache::const_iterator find_cached(std::string_view path) const;
+
     std::shared_ptr<Resource> load_json(const std::string& path, Error& error);
     std::shared_ptr<Resource> build_typed(const Dictionary& data, const std::string& where,
                                           Error& error);
@@ -89,7 +100,7 @@ private:
     Log& log_;
     std::unordered_map<std::string, Loader> loaders_;
     std::unordered_map<std::string, JsonResourceFactory> json_types_;
-    std::unordered_map<std::string, std::shared_ptr<Resource>> cache_;
+    Cache cache_;
     std::unordered_set<std::string> loading_;  // to refuse a file that includes itself
 };
 

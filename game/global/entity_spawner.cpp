@@ -28,10 +28,10 @@ namespace game {
 namespace {
 
 // The scene's file name without folder: "entities/units/enemies/007/7" gives "7".
-std::string file_name_of(const engine::PackedScene& scene) {
-    const std::string& path = scene.path();
+std::string_view file_name_of(const engine::PackedScene& scene) {
+    const std::string_view path = scene.path();
     const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 template <class T>

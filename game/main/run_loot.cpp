@@ -71,7 +71,34 @@ std::unique_ptr<T> instance_pickup(engine::Engine& eng, const std::string& scene
 
 }  // namespace
 
-RunLoot::RunLoot(RunScene& scene) : engine::Node("Loot"), scene_(scene) {}
+RunLoot::RunLoot(RunScene& scene) : PickupKeeper("Loot"), scene_(scene) {}
+
+template <class T>
+std::unique_ptr<T> RunLoot::take_pickup(const std::string& scene) {
+    std::unique_ptr<engine::Node> node;
+    const auto named = std::find_if(kept_names_.begin(), kept_names_.end(),
+                                    [&](const auto& names) { return names.first == scene; });
+    if (named != kept_names_.end()) node = kept_pickups_.take(named->second);
+    std::unique_ptr<T> made;
+    if (auto* kept = dynamic_cast<T*>(node.get())) {
+        kept->reset_for_reuse();
+        made.reset(static_cast<T*>(node.release()));
+    } else {
+        made = instance_pickup<T>(engine_of(*this), scene);
+        if (!made) return nullptr;
+        if (named == kept_names_.end())
+            kept_names_.emplace_back(scene, made->get_scene_file_path());
+    }
+    made->set_keeper(this);
+    return made;
+}
+
+bool RunLoot::keep_for_reuse(Item& pickup) {
+    engine::Node* parent = pickup.get_parent();
+    if (!parent || pickup.is_queued_for_deletion()) return false;
+    kept_pickups_.keep(parent->remove_child(&pickup));
+    return true;
+}
 
 void RunLoot::load_loot_resources() {
     engine::Engine& eng = engine_of(*this);
@@ -243,15 +270,24 @@ void RunLoot::scatter(std::unique_ptr<Item> pickup, const Unit& unit, engine::No
     pickup->set_position(container.to_local(at));
     pickup->push_back_destination =
         at + engine::Vector2{rng.randf_range(-reach, reach), rng.randf_range(-reach, reach)};
-    // Drops come from inside overlap callbacks: the pickup joins the arena at the frame's end.
-    auto owned = std::make_shared<std::unique_ptr<Item>>(std::move(pickup));
-    call_deferred(
-        [into = engine::Handle<engine::Node2D>(&container), owned, texture = std::move(texture)] {
-            engine::Node2D* parent = into.get();
-            if (!parent || !*owned) return;
-            auto* added = static_cast<Item*>(parent->add_child(std::move(*owned)));
-            if (texture) added->set_texture(texture);
-        });
+    // Drops come from inside overlap callbacks: the pickup joins the arena at the frame's end,
+    // each in its own deferred call, in the order they dropped.
+    scattered_.push_back(Scattered{std::move(pickup), engine::Handle<engine::Node2D>(&container),
+                                   std::move(texture)});
+    call_deferred([this] { add_next_scattered(); });
+}
+
+void RunLoot::add_next_scattered() {
+    if (next_scattered_ >= scattered_.size()) return;
+    Scattered next = std::move(scattered_[next_scattered_++]);
+    if (next_scattered_ == scattered_.size()) {
+        scattered_.clear();
+        next_scattered_ = 0;
+    }
+    engine::Node2D* parent = next.into.get();
+    if (!parent || !next.pickup) return;
+    auto* added = static_cast<Item*>(parent->add_child(std::move(next.pickup)));
+    if (next.texture) added->set_texture(next.texture);
 }
 
 void RunLoot::spawn_gold(Unit& unit, EntityType entity_type) {
@@ -262,7 +298,7 @@ void RunLoot::spawn_gold(Unit& unit, EntityType entity_type) {
         run ? rule_number(run->effects, rules::INSTANT_GOLD_ATTRACTING) / PERCENT : 0.0;
     const int64_t count = drop_count(unit, entity_type);
     for (int64_t i = 0; i < count; ++i) {
-        std::unique_ptr<Gold> gold = instance_pickup<Gold>(eng, gold_scene);
+        std::unique_ptr<Gold> gold = take_pickup<Gold>(gold_scene);
         if (!gold) return;
         if (run && run->bonus_gold > 0) {
             const int64_t own = gold->value;
@@ -297,7 +333,7 @@ void RunLoot::spawn_gold_coin(Unit& unit, EntityType entity_type) {
     const double double_chance = run ? run->get_stat("stat_double_coin_chance") / PERCENT : 0.0;
     const int64_t count = drop_count(unit, entity_type);
     for (int64_t i = 0; i < count; ++i) {
-        std::unique_ptr<GoldCoin> coin = instance_pickup<GoldCoin>(eng, gold_coin_scene);
+        std::unique_ptr<GoldCoin> coin = take_pickup<GoldCoin>(gold_coin_scene);
         if (!coin) return;
         if (eng.rng().randf() < double_chance) coin->value *= 2;
         coin->picked_up.connect(this, &RunLoot::on_gold_coin_picked_up);

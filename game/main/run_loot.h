@@ -8,10 +8,13 @@
 
 #include "engine/audio/audio_stream.h"
 #include "engine/core/node.h"
+#include "engine/core/scene_pool.h"
 #include "engine/core/signal.h"
 #include "engine/math/vector2.h"
 #include "game/effects/effects_table.h"
 #include "game/items/consumable_data.h"
+#include "game/items/pickups/item.h"
+#include "game/items/pickups/pickup_keeper.h"
 #include "game/items/pickups/pickup_scenes.h"
 #include "game/zones/entity_type.h"
 
@@ -36,7 +39,7 @@ class Unit;
 // picks up pays materials, experience and coins, and queues item boxes for the wave's end.
 // The scene wires it: the units' deaths come in through the scene, which also tells the wave's
 // end of a boss's fall.
-class RunLoot : public engine::Node {
+class RunLoot : public PickupKeeper {
 public:
     static constexpr int64_t MAX_GOLDS = 50;
 
@@ -96,6 +99,8 @@ public:
     void on_gold_picked_up(Item* gold);
     void on_gold_coin_picked_up(Item* gold_coin);
     void on_consumable_picked_up(Item* consumable);
+    // A collected gold or coin waits here for the next drop of its scene.
+    bool keep_for_reuse(Item& pickup) override;
 
     engine::Signal<std::shared_ptr<ConsumableData>> consumable_to_process_added;
 
@@ -117,7 +122,25 @@ private:
     void count_kill(bool is_boss);
     void play_gold_pickup_sound();
 
+    // A gold or coin of `scene`: one collected earlier, put back in a new one's state, or a new
+    // instance.
+    template <class T>
+    std::unique_ptr<T> take_pickup(const std::string& scene);
+    // Adds the oldest scattered pickup still waiting to its container.
+    void add_next_scattered();
+
+    // A pickup that dropped during the step and joins its container at the step's end.
+    struct Scattered {
+        std::unique_ptr<Item> pickup;
+        engine::Handle<engine::Node2D> into;
+        std::shared_ptr<engine::Texture> texture;
+    };
+
     RunScene& scene_;
+    engine::ScenePool kept_pickups_;
+    std::vector<std::pair<std::string, std::string>> kept_names_;  // a scene as named, as kept
+    std::vector<Scattered> scattered_;  // in the order they dropped, from `next_scattered_` on
+    size_t next_scattered_ = 0;
 };
 
 }  // namespace game

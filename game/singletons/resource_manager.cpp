@@ -22,11 +22,10 @@ std::string ResourceManager::enemy_image_path(std::string_view enemies_res,
 std::shared_ptr<engine::Texture> ResourceManager::get_enemy_image(
     std::string_view enemies_res, std::string_view enemy_file_name) {
     if (enemy_file_name == "player") return nullptr;
-    std::string key = std::string(enemies_res) + "_" + std::string(enemy_file_name);
+    const SkinKeyView key{enemies_res, enemy_file_name};
     if (auto found = enemy_images_.find(key); found != enemy_images_.end()) return found->second;
     auto picture = load_if_there(enemy_image_path(enemies_res, enemy_file_name));
-    if (!picture) return nullptr;
-    enemy_images_.emplace(std::move(key), picture);
+    enemy_images_.emplace(SkinKey{std::string(enemies_res), std::string(enemy_file_name)}, picture);
     return picture;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/core/node.h"
 
@@ -20,8 +21,8 @@ struct ItemRewardItem;
 
 // Pictures and texts looked up from configuration rows: a reward's icon and name, the
 // role-quality tags of the characters, a talent's icon and text, and the zones' enemy skins.
-// Only the enemy skins are kept (every spawned enemy asks for one); a skin that is missing
-// gives none and is asked for anew next time.
+// Only the enemy skins are kept (every spawned enemy asks for one), a missing one as none: the
+// shipped pictures do not change while the game runs.
 class ResourceManager : public engine::Node {
 public:
     // A zone's skin of an enemy kind: this folder, the zone's `map_enemies`, the enemy scene's
@@ -74,7 +75,22 @@ private:
     std::shared_ptr<engine::Texture> load_if_there(const std::string& path) const;
     std::shared_ptr<engine::Texture> or_fallback(std::shared_ptr<engine::Texture> texture) const;
 
-    std::unordered_map<std::string, std::shared_ptr<engine::Texture>> enemy_images_;
+    // A zone's skin of a kind, looked up by views: a birth asks without making a string.
+    struct SkinKey {
+        std::string zone, kind;
+    };
+    struct SkinOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            using Views = std::pair<std::string_view, std::string_view>;
+            return Views(a.zone, a.kind) < Views(b.zone, b.kind);
+        }
+    };
+    struct SkinKeyView {
+        std::string_view zone, kind;
+    };
+    std::map<SkinKey, std::shared_ptr<engine::Texture>, SkinOrder> enemy_images_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -203,6 +204,34 @@ TEST(Signal, AScopedConnectionOrASpyMayOutliveTheSignal) {
     EXPECT_EQ(spy.emissions(), (std::vector<std::tuple<int, std::string>>{{1, "one"}, {2, "two"}}));
     spy.clear();
     EXPECT_TRUE(spy.empty());
+}
+
+// Dropped connections leave their records to the next ones: a record used again carries
+// nothing of its last connection (flags, callable, what it held), in order and for each size of
+// callable.
+TEST(Signal, ConnectionsMadeAfterOthersDroppedStartClean) {
+    Journal j;
+    Listener a(&j, "a"), b(&j, "b");
+    Signal<int> s;
+    auto held = std::make_shared<int>(0);
+    std::array<char, 200> large{};  // more than a record holds in place
+    large[0] = 'L';
+    s.connect(
+         nullptr, [held](int) {}, CONNECT_ONE_SHOT)
+        .disconnect();
+    s.connect(&a, &Listener::on_value, CONNECT_ONE_SHOT);
+    s.connect(&b, [&j, large](int v) { j.add(std::string(1, large[0]) + std::to_string(v)); });
+    s.emit(1);  // a's one-shot goes
+    EXPECT_EQ(held.use_count(), 1) << "a dropped connection lets go of what it held";
+
+    s.disconnect_all();
+    s.connect(&b, &Listener::on_value);
+    s.connect(&a, &Listener::on_value_with, 0, std::string("again"));
+    s.emit(2);
+    s.emit(3);
+    EXPECT_EQ(j.entries,
+              (std::vector<std::string>{"a:1", "L1", "b:2", "a:2:again", "b:3", "a:3:again"}));
+    EXPECT_EQ(s.connection_count(), 2u);
 }
 
 class SignalInTree : public test_support::EngineTest {};

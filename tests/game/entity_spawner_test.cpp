@@ -336,7 +336,7 @@ TEST_F(SpawnerTest, EnemiesWearTheirZonesSkinWhereItHasOne) {
     const auto skin = pictures.get_enemy_image(zone->map_enemies, "1");
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(made->sprite()->get_texture(), skin);
-    // A kind the zone has no skin for keeps its own picture, and is asked for again next time.
+    // A kind the zone has no skin for keeps its own picture.
     EXPECT_EQ(pictures.get_enemy_image(zone->map_enemies, "no_such_kind"), nullptr);
     EXPECT_EQ(pictures.get_enemy_image("player", "player"), nullptr);
 }

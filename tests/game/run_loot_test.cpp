@@ -279,6 +279,46 @@ TEST_F(RunLoot, GoldPaysTheRunWhenThePlayerTakesItAndBoostsTheNextWaveAtTheColle
     EXPECT_TRUE(main->loot()->_gold_coins.empty());
 }
 
+// A collected gold or coin waits for the next drop, which gets it back as a new one: its boost,
+// growth, target and the listeners of its last drop gone.
+TEST_F(RunLoot, ACollectedGoldOrCoinDropsAgainAsANewOne) {
+    game::RunScene* main = start_wave();
+    run().set_bonus_gold(1);
+    bring()->die();
+    step();
+    ASSERT_EQ(main->loot()->_golds.size(), 1u);
+    ASSERT_EQ(main->loot()->_gold_coins.size(), 1u);
+    game::Gold* first = main->loot()->_golds[0].get();
+    game::GoldCoin* first_coin = main->loot()->_gold_coins[0].get();
+    ASSERT_EQ(first->boosted, 2);
+    first->attract_to(main->_player.get());
+    first->pickup();
+    first_coin->pickup();
+    step();
+
+    bring()->die();
+    step();
+    ASSERT_EQ(main->loot()->_golds.size(), 1u);
+    game::Gold* again = main->loot()->_golds[0].get();
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(main->loot()->_gold_coins[0].get(), first_coin);
+    EXPECT_EQ(again->value, 1);
+    EXPECT_EQ(again->boosted, 1);
+    EXPECT_DOUBLE_EQ(again->get_scale().x, 1.0);
+    EXPECT_FALSE(again->is_picked_up());
+    EXPECT_EQ(again->attracted_by().get(), nullptr);
+    EXPECT_TRUE(again->is_physics_processing()) << "it slides and rests as a new drop does";
+    EXPECT_EQ(again->get_parent()->get_name(), "Items");
+
+    again->attract_to(main->_player.get());
+    const int64_t gold_before = run().gold;
+    const int64_t coins_before = run().gold_coin_drop;
+    again->pickup();
+    main->loot()->_gold_coins[0].get()->pickup();
+    EXPECT_EQ(run().gold, gold_before + 1) << "paid once, by this drop's listeners alone";
+    EXPECT_EQ(run().gold_coin_drop, coins_before + 1);
+}
+
 TEST_F(RunLoot, LuckyDoublesAndTheGoldChallengeEachDoubleAPickedGold) {
     struct Case {
         double chance_double_gold;

@@ -24,6 +24,12 @@ public:
 
     int64_t value = 1;
     int64_t boosted = 1;
+
+    void reset_for_reuse() override {
+        value = 1;
+        boosted = 1;
+        Item::reset_for_reuse();
+    }
 };
 
 // A brass token, the meta game's coins gathered in a run: `value` coins, `boosted` as for gold.
@@ -33,6 +39,12 @@ public:
 
     int64_t value = 1;
     int64_t boosted = 1;
+
+    void reset_for_reuse() override {
+        value = 1;
+        boosted = 1;
+        Item::reset_for_reuse();
+    }
 };
 
 }  // namespace game

@@ -53,7 +53,30 @@ void Item::pickup() {
     if (picked_up_) return;
     picked_up_ = true;
     picked_up.emit(this);
-    queue_free();
+    if (!keeper_) {
+        queue_free();
+        return;
+    }
+    call_deferred([this] {
+        PickupKeeper* keeper = keeper_.get();
+        if (!keeper || !keeper->keep_for_reuse(*this)) queue_free();
+    });
+}
+
+void Item::reset_for_reuse() {
+    push_back = true;
+    push_back_destination = {};
+    attracted_by_.reset();
+    set_physics_process(true);  // it may have rested idle in its last use
+    idle_time_after_pushed_back = IDLE_FRAMES;
+    _current_speed = START_SPEED;
+    detectable_ = false;
+    picked_up_ = false;
+    set_rotation(0.0);
+    set_scale({1, 1});
+    set_collision_layer(0);
+    set_collision_layer_bit(layer_bit_, true);
+    picked_up.disconnect_all_except(this);
 }
 
 void Item::_physics_process(double delta) {

@@ -8,6 +8,7 @@
 #include "engine/core/signal.h"
 #include "engine/math/vector2.h"
 #include "engine/physics/area2d.h"
+#include "game/items/pickups/pickup_keeper.h"
 
 namespace engine {
 class Sprite;
@@ -25,7 +26,8 @@ namespace game {
 // rested with nothing attracting it, it is not stepped until something does.
 //
 // The run scene creates pickups and the tree owns them; `pickup()` frees one at the end of the
-// frame, and the wave's scene frees the rest with it. Keep a Handle, not a pointer.
+// frame (or gives it back to its keeper, for use again), and the wave's scene frees the rest
+// with it. Keep a Handle, not a pointer.
 class Item : public engine::Area2D {
 public:
     // Collision layers (bits counted from 0): gold and coins lie on MATERIAL_LAYER_BIT, which
@@ -65,6 +67,12 @@ public:
     virtual void pickup();
     bool is_picked_up() const { return picked_up_; }
 
+    // Where it goes once collected: back to `keeper`, which may give it out again.
+    void set_keeper(PickupKeeper* keeper) { keeper_ = engine::Handle<PickupKeeper>(keeper); }
+    // Back to a new instance's state (the keeper's own connections and its picture kept), before
+    // it drops again. Subclasses reset their own fields, then call up.
+    virtual void reset_for_reuse();
+
 protected:
     // What it wears until its creator gives it a picture; none for a consumable.
     std::string_view default_picture;
@@ -76,6 +84,7 @@ protected:
 private:
     engine::Sprite* sprite_ = nullptr;
     engine::Handle<engine::Node2D> attracted_by_;
+    engine::Handle<PickupKeeper> keeper_;
     int layer_bit_;
     bool detectable_ = false;
     bool picked_up_ = false;
